@@ -1,0 +1,102 @@
+#include "engine/core/Timers.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace engine {
+namespace {
+
+constexpr int kAfterFrameCallbacks = std::numeric_limits<int>::max();
+// Frame times do not add up exactly; without this a one-second timer would often fire a frame late.
+constexpr double kTolerance = 1e-5;
+
+}  // namespace
+
+struct Timers::Timer {
+    std::string name;
+    std::function<void(float)> callback;
+    int priority = 0;
+    float interval = 0;
+    int timesLeft = kForever;
+    double elapsed = 0;
+    bool paused = false;
+
+    bool isOver() const { return timesLeft == 0; }
+
+    void step(float seconds) {
+        if (isOver() || paused) return;
+        elapsed += seconds;
+        if (elapsed + kTolerance < interval) return;
+        elapsed = std::min<double>(elapsed - interval, interval);
+        if (timesLeft != kForever) --timesLeft;
+        callback(seconds);
+    }
+};
+
+struct Timers::Schedule {
+    std::vector<std::shared_ptr<Timer>> running;
+    std::vector<std::shared_ptr<Timer>> started;  // They join at the next step, so that `running` holds still.
+
+    static Schedule& instance() {
+        static auto* schedule = new Schedule;
+        return *schedule;
+    }
+};
+
+void Timers::everyFrame(std::string_view name, std::function<void(float)> callback, int priority) {
+    start({std::string(name), std::move(callback), priority});
+}
+
+void Timers::every(std::string_view name, float seconds, std::function<void()> callback, int times) {
+    start({std::string(name), [callback = std::move(callback)](float) { callback(); }, kAfterFrameCallbacks, seconds,
+           times});
+}
+
+void Timers::after(std::string_view name, float seconds, std::function<void()> callback) {
+    every(name, seconds, std::move(callback), 1);
+}
+
+void Timers::start(Timer timer) {
+    if (!timer.name.empty()) cancel(timer.name);
+    std::erase_if(m_timers, [](const auto& earlier) { return earlier->isOver(); });
+    timer.paused = m_paused;
+    m_timers.push_back(std::make_shared<Timer>(std::move(timer)));
+    Schedule::instance().started.push_back(m_timers.back());
+}
+
+void Timers::cancel(std::string_view name) {
+    for (const auto& timer : m_timers) {
+        if (timer->name == name) timer->timesLeft = 0;
+    }
+}
+
+void Timers::cancelAll() {
+    for (const auto& timer : m_timers) timer->timesLeft = 0;
+    m_timers.clear();
+}
+
+bool Timers::isScheduled(std::string_view name) const {
+    return std::ranges::any_of(m_timers, [&](const auto& timer) { return !timer->isOver() && timer->name == name; });
+}
+
+void Timers::setPaused(bool paused) {
+    m_paused = paused;
+    for (const auto& timer : m_timers) timer->paused = paused;
+}
+
+void Timers::stepAll(float seconds) {
+    auto& [running, started] = Schedule::instance();
+    for (auto& timer : started) {
+        running.insert(std::ranges::upper_bound(running, timer->priority, {}, &Timer::priority), timer);
+    }
+    started.clear();
+
+    for (const auto& timer : running) timer->step(seconds);
+
+    for (const auto& timer : running) {
+        if (timer->isOver()) timer->callback = nullptr;
+    }
+    std::erase_if(running, [](const auto& timer) { return timer->isOver(); });
+}
+
+}  // namespace engine
