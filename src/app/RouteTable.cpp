@@ -1,0 +1,5 @@
+#include "app/RouteTable.h"
+
+#include "common/Routes.h"
+
+void fillRoutes() {}

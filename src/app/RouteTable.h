@@ -1,0 +1,4 @@
+// Ties every route to the operation that serves it.
+#pragma once
+
+void fillRoutes();

@@ -1,0 +1,70 @@
+// Every call that goes up the order of folders, grouped by the folder that serves it. app/RouteTable.cpp fills them.
+// Records of higher folders appear here as declarations only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/Route.h"
+#include "common/SceneType.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Node;
+class Scene;
+}  // namespace engine
+
+struct Routes {
+    struct App {
+        /// Null for a type that has no scene.
+        Route<engine::Ref<engine::Scene>(SceneType)> createScene{"app.createScene"};
+    } app;
+
+    struct Account {
+        Route<void(std::string_view body)> showMaintenance{"account.showMaintenance"};
+    } account;
+
+    struct Lobby {
+        Route<void()> clearGameHallPlayData{"lobby.clearGameHallPlayData"};
+    } lobby;
+
+    struct Table {
+        /// Puts the loading scene that has just been created into join mode.
+        Route<void(float barSeconds)> join{"table.join"};
+    } table;
+
+    struct Club {
+    } club;
+
+    struct Tournament {
+    } tournament;
+
+    struct Activity {
+    } activity;
+
+    struct Social {
+    } social;
+
+    struct Shop {
+        Route<void(engine::Node* parent, bool flag, std::string_view source, int tab, bool exchangeGuide)> open{
+            "shop.open"};
+    } shop;
+
+    struct Session {
+        Route<void(bool withPlatform)> logOut{"session.logOut"};
+    } session;
+
+    struct Platform {
+        Route<void()> moveTaskToBack{"platform.moveTaskToBack"};
+        Route<void()> shake{"platform.shake"};
+    } platform;
+
+    struct Ui {
+    } ui;
+
+    struct State {
+    } state;
+};
+
+Routes& routes();

@@ -1,0 +1,214 @@
+// The ids of the event bus. A comment names the data that an event carries; without one it carries none.
+#pragma once
+
+enum class Event {
+    // Application
+    EnteredBackground = 0,
+    EnteredForeground = 1,
+    HeartbeatAnswered = 2,  ///< number: the round trip in seconds
+    SpriteSheetLoaded = 3,
+    TableSceneEntered = 8,
+    RoleDataAwaited = 62,
+    RoleDataArrived = 63,
+    DownloadedPictureApplied = 67,  ///< the sprite
+    PlayModeChanged = 122,          ///< nothing when a room was asked for, else number: the new mode
+    AppConfigDownloaded = 126,      ///< text
+    AppVersionReported = 138,
+    ChannelConfigRead = 173,
+
+    // The table
+    PlayerStoodUp = 6,  ///< number: the seat
+    PlayerSatDown = 7,  ///< number: the seat
+    TutorialStepChanged = 9,
+    TableInfoReceived = 12,
+    SeatRaised = 14,         ///< number: the seat
+    SeatRaisedNothing = 15,  ///< number: the seat
+    SeatCalled = 16,         ///< number: the seat
+    SeatChecked = 17,        ///< number: the seat
+    SeatFolded = 18,         ///< number: the seat
+    SeatWentAllIn = 19,      ///< number: the seat
+    ActionTaken = 20,
+    RedrawTable = 21,
+    SeatChipsSynced = 22,  ///< number: the seat
+    HandStarted = 23,
+    BetsPlaced = 24,
+    OwnTurnTimedOut = 25,
+    HoleCardsDealt = 26,
+    ActiveSeatChanged = 27,
+    BetsSwept = 28,
+    FlopDealt = 29,
+    TurnDealt = 30,
+    RiverDealt = 31,
+    HandEnded = 32,
+    TableNotice = 41,  ///< text
+    HandStartComplete = 43,
+    TutorialRedrewDesk = 44,
+    EmoticonReceived = 47,        ///< message
+    OnlineRewardInfo = 48,        ///< message
+    ChatLineReceived = 49,        ///< message
+    DealerTipped = 50,            ///< message
+    TableInvitation = 59,         ///< message
+    InteractivePropUsed = 93,     ///< message
+    VoiceMessageReceived = 96,    ///< message
+    VoiceMessageDownloaded = 97,  ///< record
+    VoiceMessagePlaying = 98,     ///< the voice bubble
+    BlindsRaised = 120,           ///< message
+    LeftRoom = 121,               ///< message
+    AutoPlayBegan = 123,          ///< message
+    AutoPlayCancelled = 124,
+    RaisePanelClosed = 141,
+    BattleHistoryEntry = 164,  ///< message
+    AddOnInfo = 176,           ///< message
+    TasteCardInfo = 179,
+    HandReviewAdded = 180,
+    SeatChipsInfo = 181,        ///< message
+    HandShown = 182,            ///< message
+    MasterScoreChanged = 183,   ///< number: the previous score
+    RoomPresenceChanged = 204,  ///< message
+    LastMasterLevel = 209,      ///< message
+
+    // Account and role
+    BrokeReliefAvailable = 4,
+    TutorialFinished = 10,
+    TutorialLeft = 11,
+    RoleDataRefreshed = 33,
+    GoldRefreshed = 34,
+    ChipsRefreshed = 35,  ///< message or nothing
+    LevelUp = 36,
+    NoticeArrived = 37,
+    AnnouncementLine = 38,              ///< text
+    BroadcastLine = 40,                 ///< text
+    RoleQueryFailed = 54,               ///< number: the result code
+    OtherRoleDataArrived = 55,          ///< record
+    TableRoleDataArrived = 56,          ///< record
+    HttpLoginSucceeded = 64,            ///< record
+    HttpLoginFailed = 65,               ///< number: the status, or text
+    HttpLoginRefused = 66,              ///< text
+    CharmChanged = 94,                  ///< message
+    CharmRanking = 95,                  ///< message
+    ChampionStatistics = 118,           ///< message
+    MasterScoreInfo = 119,              ///< message
+    MasterLevelsDownloaded = 188,       ///< text
+    TableMasterLevelsDownloaded = 189,  ///< text
+    PasswordChangeAnswered = 190,       ///< text
+    VipHeadFrames = 212,                ///< message
+    PhoneRegistered = 213,              ///< text
+    PasswordChanged = 214,              ///< text
+    WinRanking = 215,                   ///< text
+    WinRankingPlayer = 216,             ///< text
+    VerificationCodeSent = 217,         ///< text
+    HeadPictureChanged = 218,           ///< text
+    RankInfo = 219,                     ///< number: the rank type plus one; then again with text
+    HeadPictureAnswered = 220,          ///< record
+    BindingDone = 221,                  ///< text
+    BindingLoginRefused = 222,          ///< text
+    SessionChecked = 223,               ///< text: the channel's user id
+    BindingCodeAccepted = 228,          ///< text
+    BindingCodeRefused = 229,           ///< text
+    BindingFailed = 231,                ///< text
+
+    // Platform results
+    PlatformLoginNeeded = 57,
+    PlatformLoggedOut = 58,
+    PlatformLoginSucceeded = 60,
+    PlatformLoginFailed = 61,  ///< failure record
+    UserDataArrived = 68,      ///< nothing, or the channel's record
+    UserDataFailed = 69,       ///< failure record
+    FriendListArrived = 70,
+    FriendListFailed = 71,  ///< failure record
+    NearbyListArrived = 72,
+    NearbyListFailed = 73,      ///< failure record
+    FriendRankingArrived = 74,  ///< number: the ranking kind
+    FriendRankingFailed = 75,   ///< failure record
+    WorldRankingArrived = 76,   ///< number: the ranking kind
+    WorldRankingFailed = 77,    ///< failure record
+    AreaRankingArrived = 78,    ///< number: the ranking kind
+    AreaRankingFailed = 79,     ///< failure record
+    FriendRequestSent = 80,
+    FriendRequestFailed = 81,  ///< failure record
+    ShareSucceeded = 82,       ///< number: the kind of share
+    ShareFailed = 83,          ///< number: the kind of share
+    PhotoSaved = 86,
+    PhotoSaveFailed = 87,
+    PaymentSucceeded = 88,
+    PaymentFailed = 89,
+    PaymentFinished = 90,
+    FeedbackSent = 91,
+    FeedbackFailed = 92,
+    ProductListFailed = 160,
+    PurchaseFailed = 161,
+
+    // Lobby
+    RoomListLoaded = 45,     ///< number: the client room type
+    RoomDetailsLoaded = 46,  ///< number: the room id
+    RoomDataChanged = 51,
+    PasswordRoomConfigDownloaded = 184,  ///< text
+    RoomPasswordArrived = 186,           ///< message
+    PasswordRoomListArrived = 191,
+    RoomWatcherCounts = 210,  ///< message
+
+    // Mail, gifts and activities
+    TasksChanged = 42,
+    ReceivedGifts = 53,    ///< message
+    MailBodyArrived = 99,  ///< record
+    MailBodyFailed = 101,
+    MailListArrived = 102,              ///< message
+    MailAdded = 106,                    ///< record
+    ActivityConfigDownloaded = 108,     ///< text
+    CardPartyStatus = 109,              ///< message
+    CardPartyClaimers = 110,            ///< message
+    CardPartyRewardReceived = 111,      ///< message
+    CardPartyItemChanged = 112,         ///< record
+    JackpotInfo = 136,                  ///< message or nothing
+    JackpotRewardList = 137,            ///< message
+    JackpotAwarded = 139,               ///< message
+    AchievementConfigDownloaded = 143,  ///< text
+    AchievementInfo = 144,              ///< message
+    AchievementProgress = 147,          ///< message
+    JackpotChipsGained = 159,           ///< message
+    LoginDaysInfo = 165,                ///< message
+    PlayRoundsInfo = 166,               ///< message
+    BrokeReliefRefreshed = 168,         ///< message
+    JackpotConfigDownloaded = 187,      ///< text
+
+    // Tournaments
+    SngEnrolled = 113,          ///< message
+    SngQueueCount = 114,        ///< message
+    SngResult = 115,            ///< message
+    SngConfigDownloaded = 116,  ///< text or nothing
+    MttConfigDownloaded = 117,  ///< text or nothing
+    MatchPlayerCounts = 125,    ///< message
+    MttTableReady = 127,        ///< message
+    MttSignUpResult = 128,      ///< message
+    MttSignUpCancelled = 129,   ///< message
+    MttCancelled = 130,         ///< message
+    MatchStandings = 131,       ///< message or nothing
+    MatchResult = 132,          ///< message
+    MatchOver = 133,
+    MatchUserList = 134,           ///< message
+    RebuyOffered = 135,            ///< message
+    MttStartWarning = 145,         ///< message
+    MatchQueueWaiting = 146,       ///< message
+    MatchRewardsDownloaded = 153,  ///< text
+    MatchRewardArrived = 162,      ///< message
+    MttStarted = 167,              ///< number: the match id
+    GuessHandList = 169,           ///< message
+    FinalTableReached = 174,       ///< message
+
+    // Shop, props and exchange
+    OpenShop = 5,
+    FirstPurchaseChanged = 140,
+    ExchangeConfigDownloaded = 148,  ///< text
+    ExchangeItemInfo = 149,          ///< message
+    ExchangedTableChanged = 150,
+    ExchangedCardBackChanged = 151,  ///< number: whether anyone at the table holds one
+    PropConfigDownloaded = 154,      ///< text
+    PropRemoved = 155,               ///< message
+    PropUpdated = 156,               ///< message
+    NobleInfoDownloaded = 175,       ///< text
+    SafeBoxValueArrived = 192,
+    SlotMachineConfigDownloaded = 193,  ///< text
+    RichManCardInfo = 194,              ///< message
+    DealerRanking = 208,                ///< message
+    DragonBallPlayers = 211,            ///< message
+};
