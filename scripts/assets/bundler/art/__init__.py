@@ -1,0 +1,1 @@
+"""Pictures, sheets and bitmap fonts."""
