@@ -1,0 +1,65 @@
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+Director& Director::shared() {
+    static auto* instance = new Director;
+    return *instance;
+}
+
+Point Director::toDesign(Point pixel) const {
+    return {pixel.x / m_surfaceSize.width * m_designSize.width,
+            (1 - pixel.y / m_surfaceSize.height) * m_designSize.height};
+}
+
+void Director::replaceScene(Ref<Scene> scene) {
+    if (m_next) keepUntilFrameEnds(m_next);
+    m_next = std::move(scene);
+}
+
+void Director::pushScene(Ref<Scene> scene) {
+    if (m_running) m_covered.push_back(m_running);
+    replaceScene(std::move(scene));
+}
+
+void Director::setFloatingNode(Ref<Node> node) {
+    if (const Ref<Node> earlier = std::exchange(m_floating, nullptr)) {
+        keepUntilFrameEnds(earlier);
+        earlier->exitStage();
+    }
+    m_floating = node;
+    if (node) node->enterStage();
+}
+
+void Director::update(float seconds) {
+    if (m_paused) return;
+    if (m_next) switchScene();
+    Timers::stepAll(seconds);
+    releaseKept();
+}
+
+void Director::switchScene() {
+    Ref<Scene> next = std::exchange(m_next, nullptr);
+    if (m_running) m_running->exitStage();
+    // The old scene is destroyed before the new one enters, so that its clean-up cannot undo the new one's set-up.
+    keepUntilFrameEnds(std::exchange(m_running, next));
+    releaseKept();
+    if (next) next->enterStage();
+}
+
+void Director::releaseKept() {
+    // A destructor may remove further nodes, which lengthens the list.
+    while (!m_kept.empty()) {
+        const Ref<Object> last = std::move(m_kept.back());
+        m_kept.pop_back();
+    }
+}
+
+void Director::end() {
+    setFloatingNode(nullptr);
+    m_covered.clear();
+    m_next = nullptr;
+    switchScene();
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+// Runs the frames: owns the running scene and the floating node above it, and maps the surface to design units.
+#pragma once
+
+#include <vector>
+
+#include "engine/input/InputDispatcher.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+class Director {
+public:
+    static Director& shared();
+
+    /// The host's drawing surface, in pixels. The whole design area is stretched over it.
+    void setSurfaceSize(Size pixels) { m_surfaceSize = pixels; }
+    Size surfaceSize() const { return m_surfaceSize; }
+    void setDesignSize(Size units) { m_designSize = units; }
+    Size designSize() const { return m_designSize; }
+    /// From pixels counted from the surface's top-left corner.
+    Point toDesign(Point pixel) const;
+
+    void setFrameInterval(float seconds) { m_frameInterval = seconds; }
+    float frameInterval() const { return m_frameInterval; }
+    /// While paused, update() does nothing.
+    void pause() { m_paused = true; }
+    void resume() { m_paused = false; }
+    bool isPaused() const { return m_paused; }
+
+    /// Takes effect at the start of the next frame: the old scene exits, then the new one enters.
+    void replaceScene(Ref<Scene> scene);
+    /// The same, but the old scene is kept beneath the new one.
+    void pushScene(Ref<Scene> scene);
+    /// Null before the first frame.
+    Scene* runningScene() const { return m_running; }
+
+    /// A node above every scene, which outlasts scene changes. It enters and the earlier one exits at once.
+    void setFloatingNode(Ref<Node> node);
+    Node* floatingNode() const { return m_floating; }
+
+    InputDispatcher& input() { return m_input; }
+
+    /// One frame of game time, without drawing: a pending scene change, actions, timers.
+    void update(float seconds);
+    void keepUntilFrameEnds(Ref<Object> object) { m_kept.push_back(std::move(object)); }
+
+    /// Takes everything off the stage.
+    void end();
+
+private:
+    void switchScene();
+    void releaseKept();
+
+    Size m_surfaceSize{1136, 640};
+    Size m_designSize{1136, 640};
+    float m_frameInterval = 1.f / 26;
+    bool m_paused = false;
+    Ref<Scene> m_running;
+    Ref<Scene> m_next;
+    std::vector<Ref<Scene>> m_covered;
+    Ref<Node> m_floating;
+    std::vector<Ref<Object>> m_kept;
+    InputDispatcher m_input;
+};
+
+/// The design size.
+inline Size windowSize() {
+    return Director::shared().designSize();
+}
+
+inline Scene* runningScene() {
+    return Director::shared().runningScene();
+}
+
+}  // namespace engine
