@@ -64,7 +64,12 @@ struct Routes {
     } ui;
 
     struct State {
+        Route<std::int32_t()> ownCharId{"state.ownCharId"};
     } state;
+
+    struct Net {
+        Route<void(const std::string& url)> requestAppConfig{"net.requestAppConfig"};
+    } net;
 };
 
 Routes& routes();

@@ -1,0 +1,82 @@
+#include "common/sound/CSoundConfig.h"
+
+#include "common/config/SaveDataManger.h"
+#include "common/device/System.h"
+#include "common/text/StringTool.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/XmlElement.h"
+
+using engine::XmlElement;
+
+namespace {
+
+constexpr int kMale = 0;
+constexpr int kUnknownSex = 2;
+
+void readItems(const XmlElement& parent, std::map<int, std::vector<std::string>>& alternatives) {
+    for (const XmlElement& item : parent.children("Item")) {
+        std::ranges::move(StringTool::split(item.text("sound"), ";"),
+                          std::back_inserter(alternatives[item.number("Type")]));
+    }
+}
+
+template <class Id>
+std::string pick(const std::map<int, std::vector<std::string>>& alternatives, Id id) {
+    const auto found = alternatives.find(static_cast<int>(id));
+    if (found == alternatives.end() || found->second.empty()) return "";
+    const std::string& name = found->second[static_cast<std::size_t>(System::getCurrTime()) % found->second.size()];
+    std::string path = engine::Files::fullPath(name);
+    if (path.empty()) engine::log::error("the sound {} is missing", name);
+    return path;
+}
+
+}  // namespace
+
+CSoundConfig* CSoundConfig::sharedSoundConfig() {
+    static auto* instance = [] {
+        auto* config = new CSoundConfig;
+        config->LoadSoundConfigData();
+        return config;
+    }();
+    return instance;
+}
+
+void CSoundConfig::LoadSoundConfigData(std::string_view file) {
+    *this = {};
+    const XmlElement root = XmlElement::load(file, "sound");
+    if (!root) engine::log::error("can not read xml file: {}", file);
+
+    readItems(root.child("BackGroundSound"), m_music);
+    readItems(root.child("CommonSound"), m_common);
+    for (const XmlElement& people : root.child("GameSound").children("People")) {
+        readItems(people, m_voices[{people.number("sex"), people.number("language")}]);
+    }
+    for (const XmlElement& people : root.child("ChatSound").children("People")) {
+        auto& phrases = people.text("sex") == "1" ? m_femalePhrases : m_malePhrases;
+        for (const XmlElement& item : people.children("Item"))
+            phrases.push_back({item.text("string"), item.text("sound")});
+    }
+}
+
+std::string CSoundConfig::GetBackGroundSound(enumBackGroundSound id) const {
+    return pick(m_music, id);
+}
+
+std::string CSoundConfig::GetCommonSound(enumCommonSound id) const {
+    return pick(m_common, id);
+}
+
+std::string CSoundConfig::GetPersonSound(enumPersonSound type, int sex) const {
+    const auto voice = m_voices.find({sex, SaveDataManger::sharedSaveDataManger()->getSoundLanguage()});
+    return voice == m_voices.end() ? "" : pick(voice->second, type);
+}
+
+const std::vector<ShortcutChatItemInfo>& CSoundConfig::GetShortcutChatItemSound(int sex) const {
+    return sex == kMale || sex == kUnknownSex ? m_malePhrases : m_femalePhrases;
+}
+
+ShortcutChatItemInfo CSoundConfig::GetShortcutChatItem(int index, int sex) const {
+    const auto& phrases = GetShortcutChatItemSound(sex);
+    return index >= 1 && index <= std::ssize(phrases) ? phrases[index - 1] : ShortcutChatItemInfo();
+}

@@ -1,0 +1,43 @@
+// The packaged table that names the files of each sound id, and the quick-chat phrases with their recordings.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "common/sound/Sounds.h"
+
+struct ShortcutChatItemInfo {
+    std::string string;
+    std::string sound;  ///< The file's name in the bundle.
+};
+
+/// A sex is 0 for a man, 1 for a woman and 2 when it is not known.
+class CSoundConfig {
+public:
+    static CSoundConfig* sharedSoundConfig();
+
+    void LoadSoundConfigData(std::string_view file = "Sounds/config.xml");
+
+    /// The full path of one of the id's files, picked by the clock; empty when it has none.
+    std::string GetBackGroundSound(enumBackGroundSound id) const;
+    std::string GetCommonSound(enumCommonSound id) const;
+    /// In the language that the player has chosen.
+    std::string GetPersonSound(enumPersonSound type, int sex) const;
+
+    const std::vector<ShortcutChatItemInfo>& GetShortcutChatItemSound(int sex) const;
+    /// `index` counts from 1; one outside the list gives an empty phrase.
+    ShortcutChatItemInfo GetShortcutChatItem(int index, int sex) const;
+
+private:
+    /// The files of each id.
+    using Alternatives = std::map<int, std::vector<std::string>>;
+
+    Alternatives m_music;
+    Alternatives m_common;
+    std::map<std::pair<int, int>, Alternatives> m_voices;  // By sex and language.
+    std::vector<ShortcutChatItemInfo> m_malePhrases;
+    std::vector<ShortcutChatItemInfo> m_femalePhrases;
+};
