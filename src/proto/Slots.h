@@ -1,0 +1,53 @@
+// Module 2: what the server tells the slot machine.
+#pragma once
+
+#include "proto/Message.h"
+
+namespace Proto {
+
+struct [[gnu::packed]] stSlotLimits : Message<2, 10> {
+    Chips defaultBet = 0;
+    Chips betStep = 0;
+    Chips maxBet = 0;
+    Chips minBet = 0;
+};
+static_assert(sizeof(stSlotLimits) == 38);
+
+struct [[gnu::packed]] stSlotSpin : Message<2, 27> {
+    std::uint8_t symbols[3] = {};
+    std::uint8_t unread = 0;
+    Chips winnings = 0;
+};
+static_assert(sizeof(stSlotSpin) == 18);
+
+struct [[gnu::packed]] stSlotPool : Message<2, 32> {
+    Chips total = 0;
+};
+static_assert(sizeof(stSlotPool) == 14);
+
+struct [[gnu::packed]] stSlotStamina : Message<2, 39> {
+    std::uint16_t stamina = 0;
+    std::uint16_t maxStamina = 0;
+};
+static_assert(sizeof(stSlotStamina) == 10);
+
+struct [[gnu::packed]] stSlotDoubleUp : Message<2, 40> {
+    std::uint8_t guessedColour = 0;
+    std::uint8_t drawnColour = 0;
+    std::uint8_t stars = 0;
+    Chips winnings = 0;
+};
+static_assert(sizeof(stSlotDoubleUp) == 17);
+
+using stSlotCollected = Message<2, 41>;
+
+using stSlotNotice = Message<2, 43>;
+
+struct [[gnu::packed]] stSlotRanking : Message<2, 54> {
+    std::uint16_t count = 0;
+
+    using Entry = Text<50>;
+};
+static_assert(sizeof(stSlotRanking) == 8);
+
+}  // namespace Proto

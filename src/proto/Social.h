@@ -1,0 +1,110 @@
+// Module 2: chat, notices, friends, gifts and mail.
+#pragma once
+
+#include "proto/Message.h"
+
+namespace Proto {
+
+struct [[gnu::packed]] givenInfoEx {
+    std::uint8_t unread = 0;
+    Account giver;
+    std::uint8_t returned = 0;
+};
+static_assert(sizeof(givenInfoEx) == 51);
+
+struct [[gnu::packed]] stGivenList : Message<2, 30> {
+    std::uint32_t count = 0;
+    std::uint32_t newCount = 0;
+
+    using Entry = givenInfoEx;
+};
+static_assert(sizeof(stGivenList) == 14);
+
+/// The request and the delivery alike.
+struct [[gnu::packed]] stPrivateChat : Message<2, 42> {
+    CharID charID = 0;
+    Account account;
+    Name nickName;
+    Account receiver;
+    std::uint16_t count = 0;
+
+    using Entry = char;
+};
+static_assert(sizeof(stPrivateChat) == 143);
+
+using stSystemBBSListC = Message<2, 44>;
+
+struct [[gnu::packed]] stSystemBBSEx {
+    std::int32_t noticeID = 0;
+    std::uint8_t unread = 0;
+    Text<129> title;
+    Text<2049> body;
+    Text<74> picture;
+};
+static_assert(sizeof(stSystemBBSEx) == 2257);
+
+struct [[gnu::packed]] stSystemBBSListS : Message<2, 45> {
+    std::uint16_t count = 0;
+
+    using Entry = stSystemBBSEx;
+};
+static_assert(sizeof(stSystemBBSListS) == 8);
+
+struct [[gnu::packed]] stReadBBSC : Message<2, 46> {
+    std::int32_t noticeID = 0;
+};
+static_assert(sizeof(stReadBBSC) == 10);
+
+struct [[gnu::packed]] tMailAttachment {
+    std::uint16_t propID = 0;
+    std::uint32_t amount = 0;
+};
+static_assert(sizeof(tMailAttachment) == 6);
+
+struct [[gnu::packed]] tMail {
+    std::int32_t mailID = 0;
+    std::uint8_t type = 0;
+    std::uint8_t state = 0;  ///< 0 unread, 1 read, 2 attachments claimed.
+    Text<101> subject;
+    std::uint8_t hasAttachments = 0;
+    tMailAttachment attachments[8] = {};
+    std::uint32_t unread = 0;
+    Text<50> timeText;
+};
+static_assert(sizeof(tMail) == 210);
+
+struct [[gnu::packed]] stMailList : Message<2, 47> {
+    std::uint16_t count = 0;
+
+    using Entry = tMail;
+};
+static_assert(sizeof(stMailList) == 8);
+
+template <std::uint8_t Function>
+struct [[gnu::packed]] SystemLine : Message<2, Function> {
+    std::uint16_t count = 0;
+
+    using Entry = char;
+};
+using stSysChat = SystemLine<48>;
+using stAnnounceChat = SystemLine<49>;
+using stMainMenuChat = SystemLine<50>;
+using stSysChatSave = SystemLine<51>;
+static_assert(sizeof(stSysChat) == 8);
+
+struct [[gnu::packed]] stAddFriendC : Message<2, 80> {
+    CharID charID = 0;
+    Account account;
+};
+static_assert(sizeof(stAddFriendC) == 59);
+
+struct [[gnu::packed]] stAddFriendResult : Message<2, 134> {
+    std::uint8_t isCross = 0;  ///< 0 when the platform is to pass the request on.
+    CharID charID = 0;
+    Account account;
+
+    using Entry = char;  ///< What to tell the player.
+};
+static_assert(sizeof(stAddFriendResult) == 60);
+
+}  // namespace Proto
