@@ -53,6 +53,8 @@ struct Routes {
 
     struct Session {
         Route<void(bool withPlatform)> logOut{"session.logOut"};
+        /// Reconnects or logs out. The reason is a SocketError.
+        Route<void(int reason)> onSocketError{"session.onSocketError"};
     } session;
 
     struct Platform {
