@@ -2,10 +2,11 @@
 
 from . import data, fonts, tables
 from .art import pictures
+from .audio import sounds
 from .sources import Names
 
 # Each yields (path in the bundle, bytes or Recipe, origin). The slowest come first, so that they start first.
-STEPS = (fonts.plan, pictures.plan, tables.plan, data.plan_layouts, data.plan_texts, data.plan_copies)
+STEPS = (fonts.plan, sounds.plan, pictures.plan, tables.plan, data.plan_layouts, data.plan_texts, data.plan_copies)
 
 
 def plan(sources):
