@@ -63,6 +63,9 @@ struct Routes {
     } platform;
 
     struct Ui {
+        /// False when the sprite is not on stage or the file is no picture.
+        Route<bool(engine::Node* sprite, const std::string& path, const std::string& mask)> showDownloadedPicture{
+            "ui.showDownloadedPicture"};
     } ui;
 
     struct State {

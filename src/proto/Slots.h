@@ -41,7 +41,12 @@ static_assert(sizeof(stSlotDoubleUp) == 17);
 
 using stSlotCollected = Message<2, 41>;
 
-using stSlotNotice = Message<2, 43>;
+struct [[gnu::packed]] stSlotHistory : Message<2, 43> {
+    std::uint16_t count = 0;
+
+    using Entry = Text<50>;
+};
+static_assert(sizeof(stSlotHistory) == 8);
 
 struct [[gnu::packed]] stSlotRanking : Message<2, 54> {
     std::uint16_t count = 0;

@@ -1,4 +1,6 @@
 // The ids of the event bus. A comment names the data that an event carries; without one it carries none.
+// Names that begin with st are messages of proto/: `data.as<Proto::stEmoticon>()`, and for one that ends in a list or
+// a text `data.as<Proto::ListView<Proto::stChat>>()`. "message" marks an event that no server message leads to.
 #pragma once
 
 enum class Event {
@@ -10,7 +12,7 @@ enum class Event {
     TableSceneEntered = 8,
     RoleDataAwaited = 62,
     RoleDataArrived = 63,
-    DownloadedPictureApplied = 67,  ///< the sprite
+    DownloadedPictureApplied = 67,  ///< the sprite, as an engine::Node
     PlayModeChanged = 122,          ///< nothing when a room was asked for, else number: the new mode
     AppConfigDownloaded = 126,      ///< text
     AppVersionReported = 138,
@@ -43,29 +45,29 @@ enum class Event {
     TableNotice = 41,  ///< text
     HandStartComplete = 43,
     TutorialRedrewDesk = 44,
-    EmoticonReceived = 47,        ///< message
-    OnlineRewardInfo = 48,        ///< message
-    ChatLineReceived = 49,        ///< message
-    DealerTipped = 50,            ///< message
-    TableInvitation = 59,         ///< message
-    InteractivePropUsed = 93,     ///< message
-    VoiceMessageReceived = 96,    ///< message
+    EmoticonReceived = 47,        ///< stEmoticon
+    OnlineRewardInfo = 48,        ///< stBoxTime
+    ChatLineReceived = 49,        ///< ListView<stChat>
+    DealerTipped = 50,            ///< stDealerTip
+    TableInvitation = 59,         ///< stInvitation
+    InteractivePropUsed = 93,     ///< stDesktopEffect
+    VoiceMessageReceived = 96,    ///< stVoice
     VoiceMessageDownloaded = 97,  ///< record
     VoiceMessagePlaying = 98,     ///< the voice bubble
-    BlindsRaised = 120,           ///< message
-    LeftRoom = 121,               ///< message
-    AutoPlayBegan = 123,          ///< message
+    BlindsRaised = 120,           ///< stBlindsRaised
+    LeftRoom = 121,               ///< stUserLeave
+    AutoPlayBegan = 123,          ///< stAutoPlay
     AutoPlayCancelled = 124,
     RaisePanelClosed = 141,
-    BattleHistoryEntry = 164,  ///< message
-    AddOnInfo = 176,           ///< message
+    BattleHistoryEntry = 164,  ///< stBattleHistory
+    AddOnInfo = 176,           ///< stAddOnInfo
     TasteCardInfo = 179,
     HandReviewAdded = 180,
-    SeatChipsInfo = 181,        ///< message
-    HandShown = 182,            ///< message
+    SeatChipsInfo = 181,        ///< stSeatChip
+    HandShown = 182,            ///< stShowCard
     MasterScoreChanged = 183,   ///< number: the previous score
-    RoomPresenceChanged = 204,  ///< message
-    LastMasterLevel = 209,      ///< message
+    RoomPresenceChanged = 204,  ///< stWatcherCount
+    LastMasterLevel = 209,      ///< stLastMasterLevel
 
     // Account and role
     BrokeReliefAvailable = 4,
@@ -73,25 +75,25 @@ enum class Event {
     TutorialLeft = 11,
     RoleDataRefreshed = 33,
     GoldRefreshed = 34,
-    ChipsRefreshed = 35,  ///< message or nothing
+    ChipsRefreshed = 35,  ///< stRefreshChips or nothing
     LevelUp = 36,
     NoticeArrived = 37,
     AnnouncementLine = 38,              ///< text
     BroadcastLine = 40,                 ///< text
     RoleQueryFailed = 54,               ///< number: the result code
-    OtherRoleDataArrived = 55,          ///< record
+    OtherRoleDataArrived = 55,          ///< stRoleMainData
     TableRoleDataArrived = 56,          ///< record
     HttpLoginSucceeded = 64,            ///< record
     HttpLoginFailed = 65,               ///< number: the status, or text
     HttpLoginRefused = 66,              ///< text
-    CharmChanged = 94,                  ///< message
+    CharmChanged = 94,                  ///< stCharm
     CharmRanking = 95,                  ///< message
     ChampionStatistics = 118,           ///< message
-    MasterScoreInfo = 119,              ///< message
+    MasterScoreInfo = 119,              ///< stMasterExp
     MasterLevelsDownloaded = 188,       ///< text
     TableMasterLevelsDownloaded = 189,  ///< text
     PasswordChangeAnswered = 190,       ///< text
-    VipHeadFrames = 212,                ///< message
+    VipHeadFrames = 212,                ///< stVipHead or stOtherVipHead
     PhoneRegistered = 213,              ///< text
     PasswordChanged = 214,              ///< text
     WinRanking = 215,                   ///< text
@@ -143,72 +145,87 @@ enum class Event {
     RoomDetailsLoaded = 46,  ///< number: the room id
     RoomDataChanged = 51,
     PasswordRoomConfigDownloaded = 184,  ///< text
-    RoomPasswordArrived = 186,           ///< message
+    RoomPasswordArrived = 186,           ///< stRoomPassword
     PasswordRoomListArrived = 191,
-    RoomWatcherCounts = 210,  ///< message
+    RoomWatcherCounts = 210,  ///< ListView<stWatcherCounts>
 
     // Mail, gifts and activities
     TasksChanged = 42,
-    ReceivedGifts = 53,    ///< message
+    ReceivedGifts = 53,    ///< ListView<stGivenList>
     MailBodyArrived = 99,  ///< record
     MailBodyFailed = 101,
-    MailListArrived = 102,              ///< message
+    MailListArrived = 102,              ///< ListView<stMailList>
     MailAdded = 106,                    ///< record
     ActivityConfigDownloaded = 108,     ///< text
-    CardPartyStatus = 109,              ///< message
-    CardPartyClaimers = 110,            ///< message
-    CardPartyRewardReceived = 111,      ///< message
+    CardPartyStatus = 109,              ///< ListView<stCardPartyStatus>
+    CardPartyClaimers = 110,            ///< ListView<stActivityWinners>
+    CardPartyRewardReceived = 111,      ///< stActivityClaimed
     CardPartyItemChanged = 112,         ///< record
-    JackpotInfo = 136,                  ///< message or nothing
-    JackpotRewardList = 137,            ///< message
-    JackpotAwarded = 139,               ///< message
+    JackpotInfo = 136,                  ///< stBonusInfo or nothing
+    JackpotRewardList = 137,            ///< ListView<stBonusList>
+    JackpotAwarded = 139,               ///< stBonusAward
     AchievementConfigDownloaded = 143,  ///< text
-    AchievementInfo = 144,              ///< message
-    AchievementProgress = 147,          ///< message
+    AchievementInfo = 144,              ///< stAchievements
+    AchievementProgress = 147,          ///< stAchievementClaimed
     JackpotChipsGained = 159,           ///< message
-    LoginDaysInfo = 165,                ///< message
-    PlayRoundsInfo = 166,               ///< message
-    BrokeReliefRefreshed = 168,         ///< message
+    LoginDaysInfo = 165,                ///< stGetLogonsInfoS
+    PlayRoundsInfo = 166,               ///< stGetPlayRoundSInfoS
+    BrokeReliefRefreshed = 168,         ///< stReliefGranted
     JackpotConfigDownloaded = 187,      ///< text
 
     // Tournaments
-    SngEnrolled = 113,          ///< message
-    SngQueueCount = 114,        ///< message
-    SngResult = 115,            ///< message
+    SngEnrolled = 113,          ///< stSngEnrolled
+    SngQueueCount = 114,        ///< ListView<stSngQueues>
+    SngResult = 115,            ///< stSngResult
     SngConfigDownloaded = 116,  ///< text or nothing
     MttConfigDownloaded = 117,  ///< text or nothing
-    MatchPlayerCounts = 125,    ///< message
-    MttTableReady = 127,        ///< message
-    MttSignUpResult = 128,      ///< message
-    MttSignUpCancelled = 129,   ///< message
-    MttCancelled = 130,         ///< message
-    MatchStandings = 131,       ///< message or nothing
-    MatchResult = 132,          ///< message
+    MatchPlayerCounts = 125,    ///< ListView<stMttCounts>
+    MttTableReady = 127,        ///< stNotiEnterMTTRoomS
+    MttSignUpResult = 128,      ///< stSignUpMttResult
+    MttSignUpCancelled = 129,   ///< stMttWithdrawn
+    MttCancelled = 130,         ///< stMttCancelled
+    MatchStandings = 131,       ///< ListView<stMatchStandings> or nothing
+    MatchResult = 132,          ///< stMttResult
     MatchOver = 133,
-    MatchUserList = 134,           ///< message
-    RebuyOffered = 135,            ///< message
-    MttStartWarning = 145,         ///< message
-    MatchQueueWaiting = 146,       ///< message
+    MatchUserList = 134,           ///< ListView<stMatchUserList>
+    RebuyOffered = 135,            ///< stRebuyOffer
+    MttStartWarning = 145,         ///< stNotiMTTSoonS
+    MatchQueueWaiting = 146,       ///< stMttQueueWaiting
     MatchRewardsDownloaded = 153,  ///< text
     MatchRewardArrived = 162,      ///< message
     MttStarted = 167,              ///< number: the match id
-    GuessHandList = 169,           ///< message
-    FinalTableReached = 174,       ///< message
+    GuessHandList = 169,           ///< ListView<stGuessList>
+    FinalTableReached = 174,       ///< stMttFinalTable
 
     // Shop, props and exchange
     OpenShop = 5,
     FirstPurchaseChanged = 140,
     ExchangeConfigDownloaded = 148,  ///< text
-    ExchangeItemInfo = 149,          ///< message
+    ExchangeItemInfo = 149,          ///< stExchangeItems
     ExchangedTableChanged = 150,
     ExchangedCardBackChanged = 151,  ///< number: whether anyone at the table holds one
     PropConfigDownloaded = 154,      ///< text
-    PropRemoved = 155,               ///< message
-    PropUpdated = 156,               ///< message
+    PropRemoved = 155,               ///< stPropRemoved
+    PropUpdated = 156,               ///< ListView<stBagList>, ListView<stBagUpdate> or stOwnBalls
     NobleInfoDownloaded = 175,       ///< text
     SafeBoxValueArrived = 192,
     SlotMachineConfigDownloaded = 193,  ///< text
-    RichManCardInfo = 194,              ///< message
-    DealerRanking = 208,                ///< message
-    DragonBallPlayers = 211,            ///< message
+    RichManCardInfo = 194,              ///< stRichCardInfo
+    DragonBallPlayers = 211,            ///< stBallPlayers
+
+    // Dealer rankings
+    PlayerRankingToday = 205,      ///< ListView<stDealerRank>
+    DealerRankingToday = 206,      ///< ListView<stDealerRank>
+    PlayerRankingThisMonth = 207,  ///< ListView<stDealerRank>
+    DealerRankingThisMonth = 208,  ///< ListView<stDealerRank>
+
+    // The slot machine
+    SlotLimitsArrived = 195,   ///< stSlotLimits
+    SlotStaminaArrived = 196,  ///< stSlotStamina
+    SlotPoolArrived = 197,     ///< stSlotPool
+    SlotSpun = 198,            ///< stSlotSpin
+    SlotDoubledUp = 199,       ///< stSlotDoubleUp
+    SlotCollected = 200,       ///< stSlotCollected
+    SlotRankingArrived = 201,  ///< ListView<stSlotRanking>
+    SlotHistoryArrived = 202,  ///< ListView<stSlotHistory>
 };

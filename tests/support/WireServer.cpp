@@ -1,0 +1,106 @@
+#include "support/WireServer.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "common/config/Settings.h"
+#include "net/FrameReader.h"
+
+namespace {
+
+sockaddr_in loopback(int port) {
+    return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+}
+
+void closeIfOpen(int& descriptor) {
+    if (descriptor != -1) close(std::exchange(descriptor, -1));
+}
+
+}  // namespace
+
+WireServer::WireServer()
+    : m_listener(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)),
+      m_reader(std::make_unique<FrameReader>(Settings::shared()->transportKey)) {
+    auto address = loopback(0);
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    socklen_t size = sizeof address;
+    EXPECT_TRUE(bind(m_listener, generic, size) == 0 && listen(m_listener, 8) == 0);
+    getsockname(m_listener, generic, &size);
+    m_port = ntohs(address.sin_port);
+}
+
+WireServer::~WireServer() {
+    closeIfOpen(m_client);
+    closeIfOpen(m_listener);
+    for (int& descriptor : m_backlog) closeIfOpen(descriptor);
+}
+
+void WireServer::write(const Wire& bytes) {
+    acceptNewest();
+    EXPECT_EQ(::send(m_client, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
+}
+
+Wire WireServer::takeBytes() {
+    acceptNewest();
+    Wire bytes;
+    std::uint8_t chunk[4096];
+    for (ssize_t count; (count = recv(m_client, chunk, sizeof chunk, MSG_DONTWAIT)) > 0;) {
+        bytes.insert(bytes.end(), chunk, chunk + count);
+    }
+    return bytes;
+}
+
+std::vector<Wire> WireServer::takeMessages() {
+    const Wire bytes = takeBytes();
+    std::vector<Wire> messages;
+    for (Proto::Bytes rest = bytes; !rest.empty();) {
+        const auto room = m_reader->freeSpace();
+        const auto count = std::min(room.size(), rest.size());
+        std::ranges::copy(rest.first(count), room.begin());
+        m_reader->added(count);
+        rest = rest.subspan(count);
+        while (const auto message = m_reader->next()) {
+            if (message->size() < sizeof(Proto::stProtoBase)) continue;
+            messages.emplace_back(message->begin(), message->end()).u32(2, 0);
+        }
+    }
+    return messages;
+}
+
+bool WireServer::isClientConnected() {
+    acceptNewest();
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    return getsockopt(m_client, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 && info.tcpi_state == TCP_ESTABLISHED;
+}
+
+void WireServer::cut() {
+    takeBytes();
+    closeIfOpen(m_client);
+}
+
+void WireServer::stopListening() {
+    acceptNewest();
+    closeIfOpen(m_listener);
+}
+
+void WireServer::ignoreConnections() {
+    // A listener whose queue is full drops what else arrives.
+    listen(m_listener, 0);
+    const auto address = loopback(m_port);
+    m_backlog.push_back(socket(AF_INET, SOCK_STREAM, 0));
+    EXPECT_EQ(connect(m_backlog.back(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+}
+
+void WireServer::acceptNewest() {
+    for (int accepted; (accepted = accept(m_listener, nullptr, nullptr)) != -1;) {
+        closeIfOpen(m_client);
+        m_client = accepted;
+        m_reader->clear();
+        const int on = 1;
+        setsockopt(m_client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    }
+}
