@@ -32,12 +32,14 @@ struct Routes {
     struct Table {
         /// Puts the loading scene that has just been created into join mode.
         Route<void(float barSeconds)> join{"table.join"};
+        Route<void(const std::string& path)> saveDeskScreenshot{"table.saveDeskScreenshot"};
     } table;
 
     struct Club {
     } club;
 
     struct Tournament {
+        Route<void(std::uint32_t matchId)> removeStartReminder{"tournament.removeStartReminder"};
     } tournament;
 
     struct Activity {
@@ -60,12 +62,15 @@ struct Routes {
     struct Platform {
         Route<void()> moveTaskToBack{"platform.moveTaskToBack"};
         Route<void()> shake{"platform.shake"};
+        /// The city of the user who is logged in to the platform.
+        Route<std::string()> ownCity{"platform.ownCity"};
     } platform;
 
     struct Ui {
         /// False when the sprite is not on stage or the file is no picture.
         Route<bool(engine::Node* sprite, const std::string& path, const std::string& mask)> showDownloadedPicture{
             "ui.showDownloadedPicture"};
+        Route<void(std::string_view text)> toast{"ui.toast"};
     } ui;
 
     struct State {

@@ -48,7 +48,7 @@ struct [[gnu::packed]] stRoomDetail : Message<3, 6> {
     ServerRoomType roomType = ServerRoomType::None;
     Address address;
     std::uint16_t port = 0;
-    std::uint8_t needPassword = 0;
+    std::uint8_t isOpen = 0;  ///< 0 for a locked table.
     CharID ownerCharID = 0;
     Name ownerName;
     Account ownerAccount;

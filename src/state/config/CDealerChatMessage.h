@@ -1,0 +1,25 @@
+// The lines with which the dealer thanks a player for a tip.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct stDealerChatInfo {
+    std::string message;
+    std::string sound;  ///< The voice file; empty for a line without one.
+};
+
+class CDealerChatMessage {
+public:
+    static CDealerChatMessage* shareDealerChatMessageManager();
+
+    void LoadDealerChatMessageFile();
+    /// The line of this second, addressed to `name`; empty when there are no lines.
+    stDealerChatInfo getRandDealerChatMessage(std::string_view name) const;
+
+private:
+    CDealerChatMessage() { LoadDealerChatMessageFile(); }
+
+    std::vector<stDealerChatInfo> m_lines;
+};

@@ -1,0 +1,39 @@
+#include "state/config/RichTextFormat.h"
+
+#include "common/text/StringTool.h"
+#include "engine/core/Log.h"
+#include "engine/io/XmlElement.h"
+
+namespace {
+
+engine::Color readColor(std::string_view text, engine::Color fallback) {
+    const auto parts = StringTool::split(text, ",");
+    if (parts.size() != 3) {
+        engine::log::warning("color parse error!!!!!");
+        return fallback;
+    }
+    const auto part = [&](int i) {
+        return static_cast<std::uint8_t>(engine::leadingNumber<int>(parts[i]).value_or(0));
+    };
+    return {part(0), part(1), part(2)};
+}
+
+}  // namespace
+
+void appendRichText(const engine::XmlElement& parent, std::vector<RichTextFormat>& paragraphs) {
+    for (const auto& element : parent.children("t")) {
+        const engine::Color previous = paragraphs.empty() ? engine::Color{} : paragraphs.back().color;
+        paragraphs.push_back({element.text("text"), readColor(element.text("color"), previous),
+                              static_cast<std::uint8_t>(element.number("size"))});
+    }
+}
+
+std::vector<RichTextFormat> parseNoticeMarkup(std::string_view markup) {
+    // A declaration may not stand inside the root that is put round the fragment.
+    if (const auto end = markup.find("?>"); markup.starts_with("<?") && end != std::string_view::npos) {
+        markup.remove_prefix(end + 2);
+    }
+    std::vector<RichTextFormat> paragraphs;
+    appendRichText(engine::XmlElement::parse(fmt::format("<notice>{}</notice>", markup)), paragraphs);
+    return paragraphs;
+}

@@ -1,0 +1,25 @@
+// A paragraph of rule or notice text, as the `t` elements of downloaded XML give it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+class XmlElement;
+}
+
+struct RichTextFormat {
+    std::string text;
+    engine::Color color;
+    std::uint8_t size = 0;
+};
+
+/// Appends the `t` children of `parent`. One whose colour is not "red,green,blue" takes that of the one before it.
+void appendRichText(const engine::XmlElement& parent, std::vector<RichTextFormat>& paragraphs);
+
+/// The paragraphs of a notice, whose `t` elements stand side by side without a root. None when it is not XML.
+std::vector<RichTextFormat> parseNoticeMarkup(std::string_view markup);

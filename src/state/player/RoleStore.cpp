@@ -1,0 +1,59 @@
+#include "state/player/RoleStore.h"
+
+#include "engine/core/Clock.h"
+#include "net/ServerLinks.h"
+#include "state/Records.h"
+
+using Proto::stRoleMainData;
+
+namespace {
+constexpr Proto::Chips kMostJuniorChips = 80'000;
+constexpr Proto::Chips kMostMiddleChips = 800'000;
+}  // namespace
+
+void RoleStore::setMainUserData(const stRoleMainData& role, std::uint32_t sessionKey) {
+    m_role = role;
+    ++m_role.level;
+    if (sessionKey != 0) m_sessionKey = sessionKey;
+    m_roleArrivalTime = engine::Clock::unixSeconds();
+}
+
+std::int64_t RoleStore::getServerTime() const {
+    return m_role.serverTime + engine::Clock::unixSeconds() - m_roleArrivalTime;
+}
+
+enumGameRoomType RoleStore::getMaxRoomType() const {
+    if (m_role.chips <= kMostJuniorChips) return enumGameRoomType::Junior;
+    return m_role.chips <= kMostMiddleChips ? enumGameRoomType::Middle : enumGameRoomType::Master;
+}
+
+stRoleMainData* RoleStore::GetOtherRoleData(Proto::CharID charId) {
+    return records::find(m_otherRoles, &stRoleMainData::charID, charId);
+}
+
+stRoleMainData* RoleStore::GetOtherRoleData(std::string_view account) {
+    return records::find(m_otherRoles, [&](const stRoleMainData& role) { return role.account == account; });
+}
+
+stRoleMainData* RoleStore::PushOtherRoleData(const stRoleMainData& role) {
+    return &records::put(m_otherRoles, &stRoleMainData::charID, role.charID, role);
+}
+
+stRoleMainData* RoleStore::OnRequestOtherRoleData(Proto::CharID charId) {
+    Proto::stFindOtherC request;
+    request.charID = charId;
+    if (isRoomServerConnected()) {
+        SendRoomServerData(request);
+    } else {
+        SendLoginServerData(request);
+    }
+    return GetOtherRoleData(charId);
+}
+
+stRoleMainData* RoleStore::OnRequestOtherRoleData(std::string_view account, Proto::CharID charId) {
+    Proto::stFindOtherC request;
+    request.charID = charId;
+    request.account = account;
+    SendLoginServerData(request);
+    return GetOtherRoleData(account);
+}

@@ -1,0 +1,50 @@
+// The own role, what the server allows it today, and the roles of other players that have been asked for.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string_view>
+
+#include "proto/Role.h"
+#include "state/rooms/enumGameRoomType.h"
+
+class RoleStore {
+public:
+    /// All zero until the role data arrive.
+    Proto::stRoleMainData& role() { return m_role; }
+    const Proto::stRoleMainData& role() const { return m_role; }
+    /// The server counts levels from 0, the store from 1. A key of 0 leaves getSessionKey() as it is.
+    void setMainUserData(const Proto::stRoleMainData& role, std::uint32_t sessionKey);
+    /// What the room server wants to see from a visitor.
+    std::uint32_t getSessionKey() const { return m_sessionKey; }
+    /// The time of the role data plus what has passed since, in seconds.
+    std::int64_t getServerTime() const;
+
+    /// The highest room type that suits the own chips.
+    enumGameRoomType getMaxRoomType() const;
+
+    /// Null unless the role is cached. The cache is emptied with every change of table.
+    Proto::stRoleMainData* GetOtherRoleData(Proto::CharID charId);
+    Proto::stRoleMainData* GetOtherRoleData(std::string_view account);
+    Proto::stRoleMainData* PushOtherRoleData(const Proto::stRoleMainData& role);
+    /// Each asks a server for the role and gives what is cached meanwhile.
+    Proto::stRoleMainData* OnRequestOtherRoleData(Proto::CharID charId);
+    Proto::stRoleMainData* OnRequestOtherRoleData(std::string_view account, Proto::CharID charId = 0);
+
+    /// The key that came with the role data of the login, even when that is 0.
+    std::uint32_t loginSessionKey = 0;
+    /// With fewer chips than this the player may ask for relief.
+    std::int32_t brokeLine = 0;
+    int reliefLeft = 0;
+    int giftsLeft = 0;
+    int friendRequestsLeft = 0;
+
+protected:
+    void clearOtherRoles() { m_otherRoles.clear(); }
+
+private:
+    Proto::stRoleMainData m_role;
+    std::uint32_t m_sessionKey = 0;
+    std::int64_t m_roleArrivalTime = 0;
+    std::deque<Proto::stRoleMainData> m_otherRoles;
+};
