@@ -53,3 +53,12 @@ private:
     engine::Worker m_worker;
     engine::Timers m_timers;
 };
+
+namespace Utilities {
+
+/// The one picture file that every share uses.
+inline std::string getShareImageFile() {
+    return CDownLoadFile::getDownLoadDir() + "/share.jpg";
+}
+
+}  // namespace Utilities

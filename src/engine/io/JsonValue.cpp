@@ -94,7 +94,7 @@ std::string toJsonText(const Json::Value& value) {
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "";
     builder["emitUTF8"] = true;
-    builder["precision"] = 12;
+    builder["precision"] = 15;
     return Json::writeString(builder, value);
 }
 

@@ -45,10 +45,11 @@ public:
 
     /// The value as compact JSON.
     std::string toString() const;
+    /// For making a changed copy.
+    const Json::Value& value() const;
 
 private:
     explicit JsonValue(std::shared_ptr<const Json::Value> value) : m_value(std::move(value)) {}
-    const Json::Value& value() const;
 
     std::shared_ptr<const Json::Value> m_value;
 };

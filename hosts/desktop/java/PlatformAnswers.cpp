@@ -1,0 +1,116 @@
+#include "desktop/java/PlatformAnswers.h"
+
+#include <json/value.h>
+
+#include "common/config/Settings.h"
+#include "desktop/java/People.h"
+#include "engine/io/JsonValue.h"
+#include "platform/bridge/NativeCallbacks.h"
+#include "platform/channel/ChannelType.h"
+#include "platform/vorn/CVornMiddleware.h"
+
+using People::Person;
+using People::Relation;
+
+namespace {
+
+constexpr const char* kSessionId = "stand-in-session";
+constexpr int kConstellations = 12;
+
+Native::Profile profileOf(const Person& person) {
+    return {.id = std::string(person.id),
+            .nickname = std::string(person.nickname),
+            .signText = std::string(person.signText),
+            .city = std::string(People::kOwnCity),
+            .constellation = person.age % kConstellations + 1,
+            .sex = person.sex,
+            .age = person.age};
+}
+
+/// Every score is a share of the chips, so that each list has figures of its own size.
+std::int64_t scoreOf(const Person& person, std::string_view scoreType) {
+    constexpr std::array<std::int64_t, kRankScoreTypeCount> kChipsPerPoint{1, 7, 900, 2500};
+    const auto type = static_cast<std::size_t>(CVornMiddleware::getRankScoreType(scoreType));
+    return type < kChipsPerPoint.size() ? person.chips / kChipsPerPoint[type] : 0;
+}
+
+std::string_view chipsCode() {
+    return CVornMiddleware::getRankScoreType(enumRankScoreType::PersonalScore);
+}
+
+void report(eCallBackUserDataType kind, const Person& person, std::string_view scoreType = chipsCode()) {
+    constexpr int kMetresPerYear = 83;  // Any spread of distances will do.
+    Native::nativeLoadUserData(kind, scoreType, profileOf(person), std::to_string(person.age * kMetresPerYear),
+                               std::to_string(scoreOf(person, scoreType)),
+                               person.relation != Relation::FriendWithoutGame);
+}
+
+bool isRankedIn(eCallBackUserDataType kind, const Person& person) {
+    switch (kind) {
+        case eCallBackUserDataType_RankFriendList: return person.relation == Relation::Friend;
+        case eCallBackUserDataType_RankAreaList: return person.relation == Relation::Nearby;
+        default: return person.relation != Relation::FriendWithoutGame;
+    }
+}
+
+}  // namespace
+
+namespace PlatformAnswers {
+
+void channelLogin() {
+    const Native::Profile own = profileOf(People::kOwn);
+    if (Settings::shared()->channelType == ChannelType_Marsk)
+        return Native::nativePlatLoginSuccess(kSessionId, own.nickname);
+    Json::Value login;
+    login["channel"] = 1;
+    login["nickname"] = own.nickname;
+    login["thirduid"] = own.id;
+    login["thirduserid"] = "user-" + own.id;
+    login["token"] = kSessionId;
+    Native::nativePlatLoginSuccessJson(engine::toJsonText(login));
+}
+
+void users() {
+    Native::nativeLoginSuccess(profileOf(People::kOwn), 0, "stand-in-login-token");
+    report(eCallBackUserDataType_User, People::kOwn);
+    for (const Person& person : People::kOthers) {
+        if (person.relation != Relation::FriendWithoutGame) report(eCallBackUserDataType_User, person);
+    }
+}
+
+void friends() {
+    for (const Person& person : People::kOthers) {
+        if (person.relation == Relation::Friend || person.relation == Relation::FriendWithoutGame)
+            report(eCallBackUserDataType_FriendList, person);
+    }
+    Native::nativeLoadUserDataSuccessed(eCallBackUserDataType_FriendList, chipsCode());
+}
+
+void nearbyPlayers(int first, int count) {
+    int place = 0;
+    for (const Person& person : People::kOthers) {
+        if (person.relation != Relation::Nearby) continue;
+        if (place >= first && place - first < count) report(eCallBackUserDataType_NearbyList, person);
+        ++place;
+    }
+    Native::nativeLoadUserDataSuccessed(eCallBackUserDataType_NearbyList, chipsCode());
+}
+
+void rankList(eCallBackUserDataType kind, const std::string& scoreType, int count) {
+    std::vector<Person> ranked{People::kOwn};
+    std::ranges::copy_if(People::kOthers, std::back_inserter(ranked),
+                         [&](const Person& person) { return isRankedIn(kind, person); });
+    std::ranges::sort(ranked, std::greater(), &Person::chips);
+    for (int rank = 1; const Person& person : ranked) {
+        if (person.id == People::kOwn.id)
+            Native::nativeSetMySelfRankData(kind, scoreType, static_cast<float>(scoreOf(person, scoreType)), rank);
+        if (rank++ <= count) report(kind, person, scoreType);
+    }
+    Native::nativeLoadUserDataSuccessed(kind, scoreType);
+}
+
+void listFailure(eCallBackUserDataType kind, const std::string& scoreType) {
+    Native::nativeLoadUserDataFail(kind, scoreType, -1, "平台暂时不可用");
+}
+
+}  // namespace PlatformAnswers

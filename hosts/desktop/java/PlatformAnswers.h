@@ -1,0 +1,19 @@
+// What the stand-in platform reports, as calls of the game's native methods. These run on the stand-in's own thread.
+#pragma once
+
+#include <string>
+
+#include "platform/bridge/CallData.h"
+
+namespace PlatformAnswers {
+
+/// The login of the channel's SDK, in the form that the configured channel type expects.
+void channelLogin();
+/// The own user, and then everyone who may sit at a table.
+void users();
+void friends();
+void nearbyPlayers(int first, int count);
+void rankList(eCallBackUserDataType kind, const std::string& scoreType, int count);
+void listFailure(eCallBackUserDataType kind, const std::string& scoreType = "");
+
+}  // namespace PlatformAnswers
