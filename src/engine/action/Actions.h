@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/action/Action.h"
@@ -33,6 +34,10 @@ Action fadeIn(float seconds);
 Action fadeOut(float seconds);
 Action tintTo(float seconds, Color color);
 Action blink(float seconds, int times);
+/// For a Sprite: shows each picture in turn and ends on the last.
+Action animate(std::vector<std::string> pictures, float secondsPerFrame);
+/// For a Progress.
+Action progressTo(float seconds, float percent);
 
 Action delay(float seconds);
 Action call(std::function<void()> callback);

@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "engine/action/Actions.h"
-#include "engine/scene/Node.h"
+#include "engine/core/Log.h"
+#include "engine/nodes/Progress.h"
 
 namespace engine::act {
 namespace {
@@ -146,6 +147,28 @@ Action tintTo(float seconds, Color color) {
 Action blink(float seconds, int times) {
     return tweenFrom(seconds, &Node::isVisible, [=](Node& node, bool wasVisible, float t) {
         node.setVisible(t >= 1 ? wasVisible : std::fmod(t * times, 1.f) >= 0.5f);
+    });
+}
+
+Action animate(std::vector<std::string> pictures, float secondsPerFrame) {
+    const int count = static_cast<int>(pictures.size());
+    return tween(count * secondsPerFrame, [count, pictures = std::move(pictures)](Node& node, float t) {
+        auto* sprite = dynamic_cast<Sprite*>(&node);
+        if (!sprite) return log::error("only a sprite can be animated");
+        if (count == 0) return;
+        const std::string& picture = pictures[std::clamp(static_cast<int>(t * count), 0, count - 1)];
+        if (sprite->pictureName() != picture) sprite->setPicture(picture);
+    });
+}
+
+Action progressTo(float seconds, float percent) {
+    const auto percentOf = [](Node& node) {
+        const auto* progress = dynamic_cast<Progress*>(&node);
+        if (!progress) log::error("only a progress node has a percentage");
+        return progress ? progress->percent() : 0;
+    };
+    return tweenFrom(seconds, percentOf, [=](Node& node, float from, float t) {
+        if (auto* progress = dynamic_cast<Progress*>(&node)) progress->setPercent(std::lerp(from, percent, t));
     });
 }
 

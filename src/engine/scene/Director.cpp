@@ -1,5 +1,10 @@
 #include "engine/scene/Director.h"
 
+#include "engine/core/Notifications.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/GlyphCache.h"
+
 namespace engine {
 
 Director& Director::shared() {
@@ -36,6 +41,20 @@ void Director::update(float seconds) {
     if (m_next) switchScene();
     Timers::stepAll(seconds);
     releaseKept();
+}
+
+void Director::draw() {
+    Renderer& renderer = Renderer::shared();
+    renderer.begin(m_surfaceSize, m_designSize);
+    if (m_running) m_running->visit(renderer, {});
+    if (m_floating) m_floating->visit(renderer, {});
+    renderer.end();
+}
+
+void Director::reloadAfterContextLoss() {
+    GlContext::markLost();
+    GlyphCache::shared().clear();
+    Notifications::post(kComeToForeground);
 }
 
 void Director::switchScene() {

@@ -44,6 +44,11 @@ public:
     void update(float seconds);
     void keepUntilFrameEnds(Ref<Object> object) { m_kept.push_back(std::move(object)); }
 
+    /// Draws the running scene and the floating node to the host's surface.
+    void draw();
+    /// For the host, once it has made a new graphics context. Posts kComeToForeground.
+    void reloadAfterContextLoss();
+
     /// Takes everything off the stage.
     void end();
 

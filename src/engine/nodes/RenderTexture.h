@@ -1,0 +1,33 @@
+// An off-screen picture that nodes are drawn into, for masks and screenshots.
+#pragma once
+
+#include <functional>
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// A unit is one pixel. The picture starts transparent and is kept in memory, so it outlasts a context loss.
+class RenderTexture : public Object {
+public:
+    explicit RenderTexture(Size size);
+
+    /// Draws a node and its descendants over the picture, as if the picture were its parent, moved by `offset`.
+    /// The node need not be on stage. Not for use inside a node's draw().
+    void draw(Node& node, Point offset = {});
+
+    /// Upright: a sprite shows it without a flip.
+    const Ref<Texture>& texture() const { return m_texture; }
+    const Image& image() const { return m_texture->image(); }
+
+    /// Writes a PNG when the path ends in ".png", else a JPEG.
+    bool save(const std::string& path) const { return image().save(path); }
+    /// Encodes and writes on another thread, in the order of the calls. `done` hears of success in a later frame.
+    void saveAsync(std::string path, std::function<void(bool)> done = {}) const;
+
+private:
+    Ref<Texture> m_texture;
+};
+
+}  // namespace engine

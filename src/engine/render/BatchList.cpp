@@ -1,0 +1,60 @@
+#include "engine/render/BatchList.h"
+
+namespace engine {
+namespace {
+
+/// The grid cells under a box.
+struct Cells {
+    std::uint64_t columns;
+    int firstRow;
+    int lastRow;
+
+    static Cells under(const Rect& box, Point cellsPerPixel) {
+        const auto cell = [](float place) { return std::min(static_cast<int>(place), BatchList::kGridSide - 1); };
+        constexpr std::uint64_t kAll = ~std::uint64_t{0};
+        const std::uint64_t fromLeft = kAll << cell(box.x * cellsPerPixel.x);
+        const std::uint64_t upToRight = kAll >> (BatchList::kGridSide - 1 - cell(box.right() * cellsPerPixel.x));
+        return {fromLeft & upToRight, cell(box.y * cellsPerPixel.y), cell(box.top() * cellsPerPixel.y)};
+    }
+
+    bool touch(const BatchList::Batch& batch) const {
+        for (int row = firstRow; row <= lastRow; ++row) {
+            if (batch.covered[row] & columns) return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void BatchList::reset(Size targetPixels) {
+    m_cellsPerPixel = {kGridSide / targetPixels.width, kGridSide / targetPixels.height};
+    m_order.clear();
+}
+
+std::vector<Vertex>& BatchList::place(const Material& material, const Rect& bounds) {
+    const Cells cells = Cells::under(bounds, m_cellsPerPixel);
+    // The lowest place is taken, which leaves the most room for what will be drawn over this.
+    Batch* chosen = nullptr;
+    std::size_t position = m_order.size();
+    for (; position > 0; --position) {
+        Batch* below = m_order[position - 1];
+        if (below->material == material) chosen = below;
+        if (cells.touch(*below)) break;
+    }
+    if (!chosen) chosen = insert(position, material);
+    for (int row = cells.firstRow; row <= cells.lastRow; ++row) chosen->covered[row] |= cells.columns;
+    return chosen->vertices;
+}
+
+BatchList::Batch* BatchList::insert(std::size_t position, const Material& material) {
+    if (m_order.size() == m_pool.size()) m_pool.push_back(std::make_unique<Batch>());
+    Batch* batch = m_pool[m_order.size()].get();
+    batch->material = material;
+    batch->vertices.clear();
+    batch->covered.fill(0);
+    m_order.insert(m_order.begin() + position, batch);
+    return batch;
+}
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include "engine/render/GlPipeline.h"
+
+#include <GLES2/gl2.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kQuadsPerCall = 16384;  // As many as 16-bit indices reach.
+
+enum Attribute : GLuint { kPixel, kSource, kColor };
+
+constexpr const char* kVertexShader = R"(
+uniform vec4 projection;
+attribute vec2 pixel;
+attribute vec2 source;
+attribute vec4 color;
+varying vec2 place;
+varying vec4 tint;
+void main() {
+    gl_Position = vec4(pixel * projection.xy + projection.zw, 0.0, 1.0);
+    place = source;
+    tint = color;
+})";
+
+// Medium precision cannot address single pixels of a large sheet.
+constexpr const char* kFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+precision highp sampler2D;
+#else
+precision mediump float;
+#endif
+uniform sampler2D picture;
+varying vec2 place;
+varying vec4 tint;
+void main() {
+    gl_FragColor = texture2D(picture, place) * tint;
+})";
+
+GLenum toGl(Blend::Factor factor) {
+    constexpr GLenum kFactors[] = {GL_ZERO,      GL_ONE,
+                                   GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR,
+                                   GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+                                   GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR,
+                                   GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA};
+    return kFactors[static_cast<int>(factor)];
+}
+
+void attachShader(GLuint program, GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint buildProgram() {
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, kVertexShader);
+    attachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
+    glBindAttribLocation(program, kPixel, "pixel");
+    glBindAttribLocation(program, kSource, "source");
+    glBindAttribLocation(program, kColor, "color");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char reason[512] = "there is no graphics context";
+        glGetProgramInfoLog(program, sizeof reason, nullptr, reason);
+        log::error("cannot build the shader: {}", reason);
+    }
+    return program;
+}
+
+void setEnabled(GLenum feature, bool enabled) {
+    enabled ? glEnable(feature) : glDisable(feature);
+}
+
+}  // namespace
+
+void GlPipeline::createObjects() {
+    m_generation = GlContext::generation();
+    m_program = buildProgram();
+    m_projection = glGetUniformLocation(m_program, "projection");
+    glGenFramebuffers(1, &m_framebuffer);
+
+    std::vector<GLushort> indices;
+    indices.reserve(kQuadsPerCall * 6);
+    for (std::size_t quad = 0; quad < kQuadsPerCall; ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);
+    }
+    glGenBuffers(1, &m_indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
+}
+
+void GlPipeline::prepare(Size pixels, bool toTexture) {
+    GlContext::require();
+    if (m_generation != GlContext::generation()) createObjects();
+    m_size = pixels;
+    m_toTexture = toTexture;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    if (!toTexture) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, pixels.width, pixels.height);
+    glDisable(GL_DITHER);
+    glUseProgram(m_program);
+    const float up = toTexture ? -1 : 1;
+    glUniform4f(m_projection, 2 / pixels.width, up * 2 / pixels.height, -1, -up);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
+    for (const Attribute attribute : {kPixel, kSource, kColor}) glEnableVertexAttribArray(attribute);
+}
+
+void GlPipeline::targetSurface(Size pixels) {
+    prepare(pixels, false);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlPipeline::targetTexture(Texture& texture) {
+    prepare(texture.size(), true);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.bind(), 0);
+}
+
+void GlPipeline::apply(const Material& material) const {
+    material.texture->bind();
+    setEnabled(GL_BLEND, material.blend != Blend::replace());
+    glBlendFunc(toGl(material.blend.source), toGl(material.blend.destination));
+    setEnabled(GL_SCISSOR_TEST, material.scissor.has_value());
+    if (const auto& box = material.scissor) {
+        glScissor(box->x, m_toTexture ? m_size.height - box->top() : box->y, box->width, box->height);
+    }
+}
+
+int GlPipeline::submit(const BatchList::Batch& batch) {
+    apply(batch.material);
+    int calls = 0;
+    for (std::span rest(batch.vertices); !rest.empty(); ++calls) {
+        const std::size_t quads = std::min(rest.size() / 4, kQuadsPerCall);
+        glVertexAttribPointer(kPixel, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &rest[0].pixel);
+        glVertexAttribPointer(kSource, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &rest[0].source);
+        glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &rest[0].color);
+        glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
+        rest = rest.subspan(quads * 4);
+    }
+    return calls;
+}
+
+Image GlPipeline::readTarget() const {
+    Image image(m_size.width, m_size.height);
+    glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels());
+    if (!m_toTexture) image.flipRows();
+    return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+// The GL calls of the renderer: its one shader, the target that it draws to, and a draw call for each batch.
+#pragma once
+
+#include "engine/render/BatchList.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class GlPipeline {
+public:
+    /// Draws to the host's surface from now on, and clears it.
+    void targetSurface(Size pixels);
+    /// Draws over the contents of `texture` from now on.
+    void targetTexture(Texture& texture);
+    /// Returns the number of draw calls that it took.
+    int submit(const BatchList::Batch& batch);
+    /// What has been drawn to the target.
+    Image readTarget() const;
+
+private:
+    void prepare(Size pixels, bool toTexture);
+    void createObjects();
+    void apply(const Material& material) const;
+
+    int m_generation = 0;
+    unsigned m_program = 0;
+    unsigned m_indices = 0;
+    unsigned m_framebuffer = 0;
+    int m_projection = 0;
+    Size m_size;
+    bool m_toTexture = false;  // Then drawing is upside down, since a texture's rows run from the top.
+};
+
+}  // namespace engine

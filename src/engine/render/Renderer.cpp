@@ -1,0 +1,136 @@
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+/// Adds the time of its own life to a total.
+class Stopwatch {
+public:
+    explicit Stopwatch(std::chrono::nanoseconds& total) : m_total(total) {}
+    ~Stopwatch() { m_total += std::chrono::steady_clock::now() - m_start; }
+
+private:
+    std::chrono::nanoseconds& m_total;
+    std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+};
+
+bool isNearly(float value, float wanted) {
+    return std::abs(value - wanted) < 1e-3f;
+}
+
+/// Under the normal blend a colour without alpha adds light, so glows need no batch of their own.
+Color vertexColor(const Paint& paint) {
+    Color color = paint.color.a == 255 ? paint.color : premultiplied(paint.color);
+    if (paint.blend == Blend::additive()) color.a = 0;
+    return color;
+}
+
+/// False for a box that is not a number, too.
+bool overlaps(const Rect& box, const Rect& clip) {
+    return box.x < clip.right() && box.right() > clip.x && box.y < clip.top() && box.top() > clip.y && !box.isEmpty() &&
+           !clip.isEmpty();
+}
+
+}  // namespace
+
+Renderer& Renderer::shared() {
+    static auto* instance = new Renderer;
+    return *instance;
+}
+
+void Renderer::begin(Size surfacePixels, Size units) {
+    beginPass(surfacePixels, units);
+    m_targetTexture = nullptr;
+    const Stopwatch stopwatch(m_counted.timeInDriver);
+    m_pipeline.targetSurface(surfacePixels);
+}
+
+void Renderer::begin(Texture& texture, Size units) {
+    beginPass(texture.size(), units);
+    m_targetTexture = &texture;
+    m_pipeline.targetTexture(texture);
+}
+
+void Renderer::beginPass(Size pixels, Size units) {
+    ++m_passNumber;
+    m_counted = {};
+    m_toPixels = {.a = pixels.width / units.width, .d = pixels.height / units.height};
+    m_clips.assign(1, Rect::of({}, pixels));
+    m_batches.reset(pixels);
+}
+
+void Renderer::flush() {
+    const Stopwatch stopwatch(m_counted.timeInDriver);
+    for (const BatchList::Batch* batch : m_batches.batches()) {
+        m_counted.drawCalls += m_pipeline.submit(*batch);
+        m_counted.quads += batch->vertices.size() / 4;
+    }
+    m_batches.reset(m_clips.front().size());
+}
+
+void Renderer::end() {
+    flush();
+    if (!m_targetTexture) m_statistics = m_counted;
+}
+
+Transform Renderer::toPixels(const Transform& toWorld) const {
+    const float x = m_toPixels.a;
+    const float y = m_toPixels.d;
+    Transform t{toWorld.a * x, toWorld.b * y, toWorld.c * x, toWorld.d * y, toWorld.tx * x, toWorld.ty * y};
+    // What is drawn at its own size stays sharp only on whole pixels.
+    if (t.b == 0 && t.c == 0 && isNearly(std::abs(t.a), 1) && isNearly(std::abs(t.d), 1)) {
+        t = {std::copysign(1.f, t.a), 0, 0, std::copysign(1.f, t.d), std::floor(t.tx + 0.5f), std::floor(t.ty + 0.5f)};
+    }
+    return t;
+}
+
+std::vector<Vertex>* Renderer::destination(const Paint& paint, const Rect& pixelBounds) {
+    const Rect& clip = m_clips.back();
+    if (paint.color.a == 0 || !overlaps(pixelBounds, clip)) return nullptr;
+
+    Material material{paint.texture ? paint.texture : m_white.get(), paint.blend};
+    if (paint.blend == Blend::additive()) {
+        material.blend = Blend::normal();
+    } else if (paint.blend == Blend::normal() && paint.color.a == 255 && paint.texture &&
+               paint.texture->isKnownOpaque()) {
+        material.blend = Blend::replace();
+    }
+    const bool isCut = !clip.contains(pixelBounds.origin()) || !clip.contains({pixelBounds.right(), pixelBounds.top()});
+    if (isCut && clip != m_clips.front()) material.scissor = clip;
+    return &m_batches.place(material, pixelBounds.intersection(clip));
+}
+
+void Renderer::draw(const Paint& paint, const Transform& toWorld, std::span<const Quad> quads, const Rect& bounds) {
+    const Transform t = toPixels(toWorld);
+    std::vector<Vertex>* vertices = quads.empty() ? nullptr : destination(paint, t.bounds(bounds));
+    if (!vertices) return;
+    const Color color = vertexColor(paint);
+    for (const auto& [place, source] : quads) {
+        const Vertex corners[] = {{t.apply({place.x, place.y}), {source.x, source.top()}, color},
+                                  {t.apply({place.right(), place.y}), {source.right(), source.top()}, color},
+                                  {t.apply({place.right(), place.top()}), {source.right(), source.y}, color},
+                                  {t.apply({place.x, place.top()}), {source.x, source.y}, color}};
+        vertices->insert(vertices->end(), std::begin(corners), std::end(corners));
+    }
+}
+
+void Renderer::draw(const Paint& paint, const Transform& toWorld, std::span<const Corner> corners, const Rect& bounds) {
+    const Transform t = toPixels(toWorld);
+    std::vector<Vertex>* vertices = corners.empty() ? nullptr : destination(paint, t.bounds(bounds));
+    if (!vertices) return;
+    const Color color = vertexColor(paint);
+    for (const auto& [place, source] : corners) vertices->push_back({t.apply(place), source, color});
+}
+
+void Renderer::pushClip(const Rect& world) {
+    const Rect box = m_toPixels.bounds(world);
+    const Point corner{std::round(box.x), std::round(box.y)};
+    const Size size{std::round(box.right()) - corner.x, std::round(box.top()) - corner.y};
+    m_clips.push_back(m_clips.back().intersection(Rect::of(corner, size)));
+}
+
+bool Renderer::canSee(const Transform& toWorld, const Rect& bounds) const {
+    return overlaps(toPixels(toWorld).bounds(bounds), m_clips.back());
+}
+
+}  // namespace engine

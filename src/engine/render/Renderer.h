@@ -1,0 +1,89 @@
+// Takes the quads that nodes draw, drops those that cannot be seen, and sends the rest to GL in batches.
+#pragma once
+
+#include <chrono>
+#include <span>
+
+#include "engine/render/GlPipeline.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// A rectangle of a node's space, filled with a part of a texture.
+struct Quad {
+    Rect place;
+    Rect source{0, 0, 1, 1};  ///< In shares of the texture, y down.
+};
+
+struct Corner {
+    Point place;
+    Point source;
+};
+
+struct Paint {
+    Texture* texture = nullptr;  ///< Null for plain colour. It must live until the pass ends.
+    Color color;
+    Blend blend;
+};
+
+class Renderer {
+public:
+    /// Of the latest pass to the surface.
+    struct Statistics {
+        int drawCalls = 0;
+        int quads = 0;
+        std::chrono::nanoseconds timeInDriver{};
+    };
+
+    static Renderer& shared();
+
+    // A pass draws `units` of the world, stretched over its target. Passes do not nest.
+
+    void begin(Size surfacePixels, Size units);
+    /// Draws over what `texture` holds.
+    void begin(Texture& texture, Size units);
+    /// Sends what has been drawn so far.
+    void flush();
+    void end();
+    /// The pixels of the pass that ended last. For the surface, call it before the host shows the frame.
+    Image readPixels() const { return m_pipeline.readTarget(); }
+
+    // For nodes.
+
+    void draw(const Paint& paint, const Transform& toWorld, const Quad& quad) {
+        draw(paint, toWorld, {&quad, 1}, quad.place);
+    }
+    /// The quads must lie within `bounds`.
+    void draw(const Paint& paint, const Transform& toWorld, std::span<const Quad> quads, const Rect& bounds);
+    /// The same for four-cornered shapes; a triangle repeats a corner.
+    void draw(const Paint& paint, const Transform& toWorld, std::span<const Corner> corners, const Rect& bounds);
+    /// Nested clips intersect.
+    void pushClip(const Rect& world);
+    void popClip() { m_clips.pop_back(); }
+    /// Whether any of a rectangle lies on the target and inside the clip.
+    bool canSee(const Transform& toWorld, const Rect& bounds) const;
+    /// From the world to the target's pixels.
+    const Transform& worldToPixels() const { return m_toPixels; }
+
+    /// Counts the passes.
+    std::uint64_t passNumber() const { return m_passNumber; }
+    const Statistics& statistics() const { return m_statistics; }
+
+private:
+    void beginPass(Size pixels, Size units);
+    Transform toPixels(const Transform& toWorld) const;
+    /// Where the vertices go; null when nothing would be seen.
+    std::vector<Vertex>* destination(const Paint& paint, const Rect& pixelBounds);
+
+    GlPipeline m_pipeline;
+    BatchList m_batches;
+    Ref<Texture> m_white = make<Texture>(Image(1, 1, kWhite));
+    Texture* m_targetTexture = nullptr;
+    Transform m_toPixels;
+    std::vector<Rect> m_clips;  // Whole pixels; the first is the target.
+    std::uint64_t m_passNumber = 0;
+    Statistics m_counted;
+    Statistics m_statistics;
+};
+
+}  // namespace engine

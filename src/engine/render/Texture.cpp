@@ -1,0 +1,71 @@
+#include "engine/render/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/GlContext.h"
+
+namespace engine {
+
+Texture::Texture(Image image) {
+    setImage(std::move(image));
+}
+
+Texture::Texture(Encoded file) {
+    setFile(std::move(file));
+}
+
+Texture::~Texture() {
+    release();
+}
+
+void Texture::setImage(Image image) {
+    const Size size = image.size();
+    setFile({.size = size, .decoded = std::move(image)});
+}
+
+void Texture::setFile(Encoded file) {
+    release();
+    m_size = file.size;
+    m_image = std::move(file.decoded);
+    m_fileBytes = std::move(file.bytes);
+    m_opaque = false;
+}
+
+void Texture::paste(const Image& image, int x, int y) {
+    bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels());
+}
+
+unsigned Texture::bind() {
+    if (m_generation != GlContext::generation()) upload();
+    glBindTexture(GL_TEXTURE_2D, m_name);
+    return m_name;
+}
+
+void Texture::upload() {
+    if (m_image.isEmpty() && !m_fileBytes.empty()) {
+        auto decoded = Image::decode(m_fileBytes);
+        if (!decoded) log::error("a picture of {} x {} pixels is damaged", m_size.width, m_size.height);
+        m_image = decoded ? std::move(*decoded) : Image(m_size.width, m_size.height);
+    }
+    m_opaque = !m_image.isEmpty() && m_image.isOpaque();
+
+    GlContext::require();
+    m_generation = GlContext::generation();
+    glGenTextures(1, &m_name);
+    glBindTexture(GL_TEXTURE_2D, m_name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_size.width, m_size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 m_image.pixels());
+    if (!m_fileBytes.empty()) m_image = {};
+}
+
+void Texture::release() {
+    if (std::exchange(m_generation, 0) == GlContext::generation()) glDeleteTextures(1, &m_name);
+}
+
+}  // namespace engine

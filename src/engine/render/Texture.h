@@ -1,0 +1,54 @@
+// A picture that the renderer can draw. It goes to GL when it is first drawn, and again after a context loss.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class Texture : public Object {
+public:
+    /// A picture file and what is known of it so far.
+    struct Encoded {
+        std::string bytes;
+        Size size;
+        Image decoded;  ///< When empty, the bytes are decoded at the first draw.
+    };
+
+    /// Keeps the pixels.
+    explicit Texture(Image image = {});
+    /// Keeps only the file's bytes once the pixels have gone to GL.
+    explicit Texture(Encoded file);
+    /// A surface to paste() into. Its contents are undefined at first and after a context loss.
+    explicit Texture(Size pixels) : m_size(pixels) {}
+    ~Texture() override;
+
+    /// Sprites that show the whole texture show the new picture, at the size they have.
+    void setImage(Image image);
+    void setFile(Encoded file);
+    /// The pixels given to the constructor or to setImage().
+    const Image& image() const { return m_image; }
+    void paste(const Image& image, int x, int y);
+
+    Size size() const { return m_size; }
+    /// False until the texture has been drawn.
+    bool isKnownOpaque() const { return m_opaque; }
+
+    /// Makes this GL's current texture and returns its name there.
+    unsigned bind();
+
+private:
+    void upload();
+    void release();
+
+    Size m_size;
+    Image m_image;
+    std::string m_fileBytes;
+    bool m_opaque = false;
+    unsigned m_name = 0;
+    int m_generation = 0;  // Of the context that knows m_name.
+};
+
+}  // namespace engine

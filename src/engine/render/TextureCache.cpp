@@ -1,0 +1,84 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+
+namespace engine {
+namespace {
+
+bool isFromOutside(std::string_view file) {
+    return file.starts_with('/');
+}
+
+std::optional<Texture::Encoded> readPicture(std::string_view file, bool decodeNow) {
+    auto bytes = Files::read(file);
+    const auto size = bytes ? Image::measure(*bytes) : std::nullopt;
+    if (!size) return std::nullopt;
+    auto image = decodeNow ? Image::decode(*bytes) : Image();
+    if (!image) return std::nullopt;
+    return Texture::Encoded{std::move(*bytes), *size, std::move(*image)};
+}
+
+}  // namespace
+
+TextureCache& TextureCache::shared() {
+    static auto* instance = new TextureCache;
+    return *instance;
+}
+
+Ref<Texture> TextureCache::load(std::string_view file) {
+    if (Texture* cached = find(file)) return cached;
+    return reload(file);
+}
+
+Ref<Texture> TextureCache::reload(std::string_view file) {
+    // Only decoding shows whether a file from outside is whole; the bundle's can wait until they are drawn.
+    return store(file, readPicture(file, isFromOutside(file)));
+}
+
+void TextureCache::loadAsync(std::string_view name, Callback callback) {
+    m_waiting.push_back(std::move(callback));
+    m_loader.post([this, file = std::string(name), wasCached = find(name) != nullptr]() -> Worker::Result {
+        auto contents = std::make_shared<std::optional<Texture::Encoded>>();
+        if (!wasCached) *contents = readPicture(file, true);
+        return [this, file, wasCached, contents] {
+            const Ref<Texture> texture = wasCached || find(file) ? load(file) : store(file, std::move(*contents));
+            const Callback done = std::move(m_waiting.front());
+            m_waiting.pop_front();
+            if (done) done(texture);
+        };
+    });
+}
+
+Ref<Texture> TextureCache::store(std::string_view file, std::optional<Texture::Encoded> contents) {
+    if (!contents) {
+        log::write(isFromOutside(file) ? log::Level::Warning : log::Level::Error,
+                   "picture {} is missing, damaged or too large", fmt::make_format_args(file));
+        return nullptr;
+    }
+    Ref<Texture>& texture = m_textures[std::string(file)];
+    if (!texture) texture = make<Texture>();
+    texture->setFile(std::move(*contents));
+    return texture;
+}
+
+Texture* TextureCache::find(std::string_view file) const {
+    const auto found = m_textures.find(file);
+    return found == m_textures.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::remove(std::string_view file) {
+    m_textures.erase(std::string(file));
+}
+
+void TextureCache::dropUnused() {
+    std::erase_if(m_textures, [](const auto& entry) { return entry.second.isOnlyOwner(); });
+}
+
+void TextureCache::logContents() const {
+    for (const auto& [file, texture] : m_textures) {
+        log::debug("texture {}: {} x {}", file, texture->size().width, texture->size().height);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+// Loads each picture file once. A file is one of the bundle or an absolute path.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Worker.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// A texture that leaves the cache stays valid for the sprites and frames that hold it.
+class TextureCache {
+public:
+    using Callback = std::function<void(Ref<Texture>)>;
+
+    static TextureCache& shared();
+
+    /// Null on failure, which is logged: as an error for the bundle, as a warning for an absolute path.
+    Ref<Texture> load(std::string_view file);
+    /// Decodes on the loader's thread. `callback` gets the texture or null in a later frame, in the order of the calls.
+    void loadAsync(std::string_view file, Callback callback);
+    /// Reads the file again, into the texture that is cached for it if there is one.
+    Ref<Texture> reload(std::string_view file);
+    /// Null unless the file is cached.
+    Texture* find(std::string_view file) const;
+
+    void remove(std::string_view file);
+    /// Drops the textures that nothing else holds.
+    void dropUnused();
+    void dropAll() { m_textures.clear(); }
+
+    std::size_t count() const { return m_textures.size(); }
+    void logContents() const;
+
+private:
+    Ref<Texture> store(std::string_view file, std::optional<Texture::Encoded> contents);
+
+    std::map<std::string, Ref<Texture>, std::less<>> m_textures;
+    std::deque<Callback> m_waiting;  // Kept off the loader's thread, since callbacks hold counted objects.
+    Worker m_loader;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+// One of the two typefaces of the bundle: its glyphs, their widths and their pictures.
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/render/Image.h"
+
+struct FT_FaceRec_;
+
+namespace engine {
+
+class Font {
+public:
+    struct Glyph {
+        std::uint32_t index = 0;
+        float advance = 0;  ///< In shares of the font size.
+    };
+
+    /// White, with a transparent border of one pixel; empty for a blank.
+    struct Bitmap {
+        Image image;
+        Point corner;  ///< The bottom-left one, from the pen on the baseline.
+    };
+
+    static Font& shared(bool bold);
+
+    /// A character that the font lacks is logged once and gives a replacement.
+    Glyph glyph(char32_t character);
+    Bitmap rasterize(std::uint32_t index, float pixelSize);
+
+private:
+    explicit Font(const char* file);
+    Glyph lookUp(char32_t character) const;
+
+    FT_FaceRec_* m_face = nullptr;
+    float m_pixelSize = 0;
+    std::unordered_map<char32_t, Glyph> m_glyphs;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "engine/text/GlyphCache.h"
+
+#include "engine/text/Font.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSizeStepsPerPixel = 4;
+constexpr int kShelfStep = 4;
+
+}  // namespace
+
+GlyphCache& GlyphCache::shared() {
+    static auto* instance = new GlyphCache;
+    return *instance;
+}
+
+Quad GlyphCache::glyph(Renderer& renderer, bool bold, std::uint32_t index, float pixelSize) {
+    const std::uint64_t steps = std::lround(std::clamp(pixelSize, 1.f, kMaxPixelSize) * kSizeStepsPerPixel);
+    const std::uint64_t key = steps << 33 | std::uint64_t{bold} << 32 | index;
+    if (const auto found = m_glyphs.find(key); found != m_glyphs.end()) return found->second;
+
+    const auto [image, corner] = Font::shared(bold).rasterize(index, static_cast<float>(steps) / kSizeStepsPerPixel);
+    if (image.isEmpty()) return m_glyphs[key] = {};
+    Shelf* shelf = nullptr;
+    while (!(shelf = shelfFor(image.width(), image.height()))) makeRoom(renderer);
+
+    const int x = std::exchange(shelf->usedWidth, shelf->usedWidth + image.width());
+    m_texture->paste(image, x, shelf->y);
+    const float share = 1.f / m_side;
+    return m_glyphs[key] = {Rect::of(corner, image.size()),
+                            Rect::of({x * share, shelf->y * share}, image.size() * share)};
+}
+
+GlyphCache::Shelf* GlyphCache::shelfFor(int width, int height) {
+    const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    for (Shelf& shelf : m_shelves) {
+        if (shelf.height == shelfHeight && shelf.usedWidth + width <= m_side) return &shelf;
+    }
+    const int y = m_shelves.empty() ? 0 : m_shelves.back().y + m_shelves.back().height;
+    return y + shelfHeight <= m_side ? &m_shelves.emplace_back(Shelf{y, shelfHeight}) : nullptr;
+}
+
+void GlyphCache::makeRoom(Renderer& renderer) {
+    renderer.flush();
+    // Full again in the same pass or the next: what is on the screen does not fit.
+    if (m_lastFullPass != 0 && renderer.passNumber() - m_lastFullPass <= 1) {
+        m_side = std::min(m_side * 2, Image::kMaxSide);
+    }
+    m_lastFullPass = renderer.passNumber();
+    clear();
+}
+
+void GlyphCache::clear() {
+    ++m_generation;
+    m_glyphs.clear();
+    m_shelves.clear();
+    m_texture = make<Texture>(Size{static_cast<float>(m_side), static_cast<float>(m_side)});
+}
+
+}  // namespace engine
