@@ -1,0 +1,80 @@
+#include "engine/widgets/Button.h"
+
+namespace engine {
+namespace {
+
+constexpr float kTitleMargin = 8;
+/// Greys out a disabled button that has no picture for that state.
+constexpr Color kDisabledTint{140, 140, 140};
+
+}  // namespace
+
+Button::Button(std::string_view picture, std::string_view title) {
+    addChild(m_background, -1);
+    addChild(m_title, 1);
+    setTitle(title);
+    setPicture(picture);
+}
+
+void Button::setTitle(std::string_view title) {
+    std::string text(title);
+    for (Look& look : m_looks) look.title.reset();
+    setTitle(text, State::Normal);
+}
+
+void Button::setTitle(std::string_view title, State state) {
+    lookOf(state).title = title;
+    stateChanged();
+}
+
+void Button::setTitleColor(Color color, State state) {
+    lookOf(state).titleColor = color;
+    stateChanged();
+}
+
+void Button::setPicture(std::string_view picture, State state) {
+    lookOf(state).picture = picture;
+    if (!picture.empty() && !Sprite::exists(picture)) m_background->setPicture(picture);  // Logs its name now.
+    stateChanged();
+    if (size() == Size{}) setSize(m_background->size());
+}
+
+void Button::setSelected(bool selected) {
+    m_selected = selected;
+    stateChanged();
+}
+
+Button::State Button::state() const {
+    if (m_selected) return State::Selected;
+    if (!isEnabled()) return State::Disabled;
+    return isPressed() ? State::Pressed : State::Normal;
+}
+
+void Button::stateChanged() {
+    const Look& look = lookOf(state());
+    const Look& normal = lookOf(State::Normal);
+    const std::string picture = look.picture.value_or(normal.picture.value_or(""));
+    if (picture != m_background->pictureName()) {
+        m_background->setPicture(picture);
+        if (size() != Size{}) m_background->setSize(size());
+    }
+    m_background->setColor(state() == State::Disabled && !look.picture ? kDisabledTint : kWhite);
+    m_title->setText(look.title.value_or(normal.title.value_or("")));
+    m_title->setColor(look.titleColor.value_or(normal.titleColor.value_or(kWhite)));
+}
+
+void Button::resized() {
+    m_background->setSize(size());
+    m_background->setPosition(size().center());
+    m_title->setFitWidth(std::max(0.f, width() - 2 * kTitleMargin));
+    m_title->setPosition(size().center());
+}
+
+void Button::visit(Renderer& renderer, const DrawState& parent) {
+    if (!isPressed()) return Node::visit(renderer, parent);
+    const Point shift = box().center() * (1 - m_pressedScale);
+    const Transform aboutCenter{m_pressedScale, 0, 0, m_pressedScale, shift.x, shift.y};
+    Node::visit(renderer, {parent.toWorld * aboutCenter, parent.color});
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/widgets/Control.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSmallestTouchTarget = 56;
+
+}  // namespace
+
+Control::Control() {
+    setAnchor({0.5f, 0.5f});
+    enableTouches();
+}
+
+void Control::on(ControlEvent event, std::function<void()> listener) {
+    m_listeners.emplace_back(event, std::move(listener));
+}
+
+void Control::notify(ControlEvent event) {
+    const Ref<Node> alive = this;
+    for (const auto& [wanted, listener] : std::vector(m_listeners)) {
+        if (wanted != event) continue;
+        listener();
+        if (m_pUIEventCallBack) m_pUIEventCallBack(this, event);
+    }
+}
+
+void Control::setEnabled(bool enabled) {
+    if (enabled == m_enabled) return;
+    m_enabled = enabled;
+    m_pressed = false;
+    stateChanged();
+}
+
+void Control::setPressed(bool pressed) {
+    if (std::exchange(m_pressed, pressed) != pressed) stateChanged();
+}
+
+Rect Control::touchArea() const {
+    const Size area{std::max(width(), kSmallestTouchTarget), std::max(height(), kSmallestTouchTarget)};
+    return Rect::of(size().center() - area.center(), area);
+}
+
+bool Control::touchBegan(const Touch& touch) {
+    if (!m_enabled || m_tracking || !hits(touch)) return false;
+    m_tracking = true;
+    setPressed(true);
+    notify(ControlEvent::TouchDown);
+    return true;
+}
+
+void Control::touchMoved(const Touch& touch) {
+    if (!m_enabled) return;
+    setPressed(hits(touch));
+    notify(m_pressed ? ControlEvent::DragInside : ControlEvent::DragOutside);
+}
+
+void Control::touchEnded(const Touch& touch) {
+    // A control that was hidden or disabled under the finger no longer offers what the player pressed.
+    if (!m_enabled || !isShowing()) return touchCancelled(touch);
+    release();
+    if (!hits(touch)) return notify(ControlEvent::TouchUpOutside);
+    tapped();
+    notify(ControlEvent::TouchUpInside);
+}
+
+void Control::touchCancelled(const Touch&) {
+    release();
+    notify(ControlEvent::TouchCancel);
+}
+
+void Control::exited() {
+    release();
+}
+
+void Control::release() {
+    m_tracking = false;
+    setPressed(false);
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+// The base of the widgets that a player presses or drags: it follows one touch and tells its listeners.
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+enum class ControlEvent {
+    MenuItemActivated = -1,
+    TouchDown = 1,
+    DragInside = 2,
+    DragOutside = 4,
+    TouchUpInside = 32,
+    TouchUpOutside = 64,
+    TouchCancel = 128,
+    ValueChanged = 256,
+};
+
+/// Hears of every listener call of every control, or of every menu item, after the listener has run.
+using UiEventHook = void (*)(Node* sender, ControlEvent event);
+
+class Control : public Node {
+public:
+    static inline UiEventHook m_pUIEventCallBack = nullptr;
+
+    Control();
+
+    void on(ControlEvent event, std::function<void()> listener);
+    /// The event that a layout's handler listens to.
+    virtual ControlEvent mainEvent() const { return ControlEvent::TouchUpInside; }
+
+    void setEnabled(bool enabled);
+    bool isEnabled() const override { return m_enabled; }
+    bool isPressed() const { return m_pressed; }
+    void setHandlerName(std::string_view name) { m_handlerName = name; }
+    std::string_view handlerName() const override { return m_handlerName; }
+
+    bool touchBegan(const Touch& touch) override;
+    void touchMoved(const Touch& touch) override;
+    void touchEnded(const Touch& touch) override;
+    void touchCancelled(const Touch& touch) override;
+
+protected:
+    void exited() override;
+    void notify(ControlEvent event);
+    /// The enabled or the pressed state has changed.
+    virtual void stateChanged() {}
+    /// A touch has ended inside, and the listeners are about to hear of it.
+    virtual void tapped() {}
+    /// In the control's own space; a small control reaches beyond its box so that a finger can hit it.
+    virtual Rect touchArea() const;
+
+private:
+    bool hits(const Touch& touch) const { return touchArea().contains(toLocal(touch.location)); }
+    void setPressed(bool pressed);
+    void release();
+
+    std::vector<std::pair<ControlEvent, std::function<void()>>> m_listeners;
+    std::string m_handlerName;
+    bool m_enabled = true;
+    bool m_pressed = false;
+    bool m_tracking = false;
+};
+
+}  // namespace engine
