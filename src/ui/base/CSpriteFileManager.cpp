@@ -1,0 +1,93 @@
+#include "ui/base/CSpriteFileManager.h"
+
+#include "common/events/EventManager.h"
+#include "engine/core/Log.h"
+#include "engine/render/FrameCache.h"
+#include "engine/render/TextureCache.h"
+
+namespace {
+
+using enum enumSpriteFileType;
+
+constexpr std::array kSheetNames{"animation",  "loading",  "desk",     "general1",
+                                 "background", "general2", "general3", "general4"};
+
+std::size_t slotOf(enumSpriteFileType type) {
+    return static_cast<std::size_t>(type);
+}
+
+bool isSheet(enumSpriteFileType type) {
+    return slotOf(type) < kSheetNames.size();
+}
+
+std::string fileOf(enumSpriteFileType type, std::string_view extension) {
+    return fmt::format("Images/{}.{}", kSheetNames[slotOf(type)], extension);
+}
+
+}  // namespace
+
+CSpriteFileManager* CSpriteFileManager::shareSpriteFileManager() {
+    static auto* instance = new CSpriteFileManager;
+    return instance;
+}
+
+void CSpriteFileManager::LoadSpriteTexture(enumSpriteFileType type) {
+    if (!isSheet(type)) return;
+    engine::TextureCache::shared().loadAsync(fileOf(type, "png"), [this, type](engine::Ref<engine::Texture> picture) {
+        if (picture) LoadImageFinished(std::move(picture), type);
+    });
+}
+
+void CSpriteFileManager::LoadImageFinished(engine::Ref<engine::Texture> picture, enumSpriteFileType type) {
+    m_pictures[slotOf(type)] = std::move(picture);
+    engine::log::debug("spritefilemanager load image finished : {}", slotOf(type));
+    if (isLoaded(Background) && isLoaded(General2)) m_bCommonLoading = false;
+    LoadSpriteFrameFile(type);
+    postEvent(Event::SpriteSheetLoaded);
+}
+
+void CSpriteFileManager::LoadSpriteFrameFile(enumSpriteFileType type) {
+    if (isSheet(type)) engine::FrameCache::shared().addFrames(fileOf(type, "plist"));
+}
+
+void CSpriteFileManager::RemoveSpriteFrameFile(enumSpriteFileType type) {
+    if (isSheet(type)) {
+        engine::FrameCache::shared().removeFrames(fileOf(type, "plist"));
+        m_pictures[slotOf(type)] = nullptr;
+    }
+    if (type == Splash) return engine::TextureCache::shared().dropAll();
+    m_timers.after("drop", 0, [] { engine::TextureCache::shared().dropUnused(); });
+}
+
+bool CSpriteFileManager::isLoaded(enumSpriteFileType type) const {
+    return isSheet(type) && m_pictures[slotOf(type)];
+}
+
+void CSpriteFileManager::LoadSplashSpriteTextrue() {
+    LoadSpriteTexture(Splash);
+}
+
+void CSpriteFileManager::LoadLoginSpriteTextures() {
+    for (const auto type : {Loading, General1}) LoadSpriteTexture(type);
+}
+
+void CSpriteFileManager::LoadCommonSpriteTextures() {
+    m_bCommonLoading = true;
+    for (const auto type : {Background, General2, General3, General4}) LoadSpriteTexture(type);
+}
+
+void CSpriteFileManager::LoadDesktopSpriteTexture() {
+    LoadSpriteTexture(Desk);
+}
+
+void CSpriteFileManager::RemoveSplashSpriteFrameFile() {
+    RemoveSpriteFrameFile(Splash);
+}
+
+void CSpriteFileManager::RemoveDesktopSpriteFrameFile() {
+    RemoveSpriteFrameFile(Desk);
+}
+
+void CSpriteFileManager::ClearSpriteTextures() {
+    RemoveSpriteFrameFile(None);
+}

@@ -1,0 +1,47 @@
+// Loads and unloads the eight sprite sheets as the game moves from phase to phase.
+#pragma once
+
+#include <array>
+
+#include "engine/core/Object.h"
+#include "engine/core/Timers.h"
+
+namespace engine {
+class Texture;
+}
+
+enum class enumSpriteFileType { Splash, Loading, Desk, General1, Background, General2, General3, General4, None };
+
+class CSpriteFileManager {
+public:
+    static CSpriteFileManager* shareSpriteFileManager();
+
+    /// In the background; Event::SpriteSheetLoaded follows unless the picture cannot be read.
+    void LoadSpriteTexture(enumSpriteFileType type);
+    /// Makes the sheet's frames available at once.
+    void LoadSpriteFrameFile(enumSpriteFileType type);
+    /// The frames go at once; textures that nothing uses any more go in the next frame.
+    void RemoveSpriteFrameFile(enumSpriteFileType type);
+
+    void LoadSplashSpriteTextrue();
+    void LoadLoginSpriteTextures();
+    void LoadCommonSpriteTextures();
+    void LoadDesktopSpriteTexture();
+    void RemoveSplashSpriteFrameFile();
+    void RemoveDesktopSpriteFrameFile();
+    /// Only drops the textures that nothing uses.
+    void ClearSpriteTextures();
+
+    bool isLoaded(enumSpriteFileType type) const;
+    /// From the start of the common set's loading until its first two sheets are in.
+    bool isCommonLoading() const { return m_bCommonLoading; }
+
+private:
+    static constexpr std::size_t kSheetCount = static_cast<std::size_t>(enumSpriteFileType::None);
+
+    void LoadImageFinished(engine::Ref<engine::Texture> picture, enumSpriteFileType type);
+
+    std::array<engine::Ref<engine::Texture>, kSheetCount> m_pictures;
+    bool m_bCommonLoading = false;
+    engine::Timers m_timers;
+};

@@ -1,0 +1,11 @@
+#include "ui/base/NodeKinds.h"
+
+#include "engine/layout/Layout.h"
+#include "ui/dialogs/Waitting.h"
+#include "ui/widgets/ChipNode.h"
+
+void registerSharedNodeKinds() {
+    using engine::Layout;
+    Layout::registerKind<ChipNode>("ChipNode");
+    Layout::registerKind<Waitting>("Waitting");
+}
