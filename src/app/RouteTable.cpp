@@ -1,14 +1,24 @@
 #include "app/RouteTable.h"
 
+#include "app/SceneTable.h"
 #include "common/Routes.h"
 #include "net/CHttpHandle.h"
 #include "platform/vorn/CVornGenerate.h"
 #include "state/DataManager.h"
+#include "ui/base/Pictures.h"
+#include "ui/dialogs/MyToast.h"
+#include "ui/dialogs/ProgressHUD.h"
 
 void fillRoutes() {
+    routes().app.createScene = createSceneOfType;
+
     routes().platform.moveTaskToBack = [] { CVornGenerate::sharedVornGenerate()->onMoveTaskToBack(); };
     routes().platform.shake = [] { CVornGenerate::sharedVornGenerate()->onShake(); };
     routes().platform.ownCity = [] { return CVornGenerate::sharedVornGenerate()->GetVornMainUserData()->city; };
+
+    routes().ui.showDownloadedPicture = onMaskedSpriteWithSprite;
+    routes().ui.toast = MyToast::sendeToast;
+    routes().ui.hideWaitIndicator = [] { ProgressHUD::hide(); };
 
     routes().net.requestAppConfig = [](const std::string& url) {
         CHttpHandle::shareHttpHandle()->sendGetData(url, HttpTag::kApp);

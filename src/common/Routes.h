@@ -71,6 +71,7 @@ struct Routes {
         Route<bool(engine::Node* sprite, const std::string& path, const std::string& mask)> showDownloadedPicture{
             "ui.showDownloadedPicture"};
         Route<void(std::string_view text)> toast{"ui.toast"};
+        Route<void()> hideWaitIndicator{"ui.hideWaitIndicator"};
     } ui;
 
     struct State {

@@ -98,7 +98,8 @@ void SceneManager::onDelayChangeApplicationActive(bool on) {
 
 void SceneManager::onEventDone(Event id, const EventData&) {
     if (id == Event::RoleDataAwaited) {
-        m_timers.after(kLoginWatchdog, kLoginWaitSeconds, [] { routes().session.onSocketError(kSilenceTimeOutReason); });
+        m_timers.after(kLoginWatchdog, kLoginWaitSeconds,
+                       [] { routes().session.onSocketError(kSilenceTimeOutReason); });
     } else if (id == Event::RoleDataArrived) {
         m_timers.cancel(kLoginWatchdog);
     }

@@ -26,6 +26,7 @@ enum class enumCommonSound {
     CommunityCardDealt = 14,
     ChipsMove = 15,
     WinRibbon = 16,
+    ChipRain = 17,
     CardPicked = 18,
 };
 

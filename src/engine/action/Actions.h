@@ -59,6 +59,7 @@ Action easeInOut(Action action, float rate = 2);
 /// Overshoots and comes back.
 Action backOut(Action action);
 Action elasticIn(Action action, float period = 0.3f);
+Action elasticInOut(Action action, float period = 0.3f);
 Action elasticOut(Action action, float period = 0.3f);
 
 template <class... More>

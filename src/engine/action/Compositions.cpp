@@ -174,6 +174,12 @@ Action elasticIn(Action action, float period) {
     return ease(std::move(action), [=](float t) { return 1 - springOut(1 - t, period); });
 }
 
+Action elasticInOut(Action action, float period) {
+    return ease(std::move(action), [=](float t) {
+        return t < 0.5f ? (1 - springOut(1 - 2 * t, period)) / 2 : (1 + springOut(2 * t - 1, period)) / 2;
+    });
+}
+
 Action elasticOut(Action action, float period) {
     return ease(std::move(action), [=](float t) { return springOut(t, period); });
 }

@@ -65,7 +65,8 @@ Ref<Node> makeButton(const LayoutElement& element) {
     applyFont(*button->titleLabel(), element);
     button->setTitle(captionOf(element));
     if (const auto color = element.color("textColor")) button->setTitleColor(*color);
-    for (const auto& [prefix, state] : {std::pair{"pressed", Pressed}, {"disabled", Disabled}, {"selected", Selected}}) {
+    for (const auto& [prefix, state] :
+         {std::pair{"pressed", Pressed}, {"disabled", Disabled}, {"selected", Selected}}) {
         const std::string name = prefix;
         if (const auto picture = element.text(name + "Picture")) button->setPicture(*picture, state);
         if (const auto title = element.text(name + "Text")) button->setTitle(*title, state);
@@ -140,20 +141,13 @@ Ref<Node> makePlain(const LayoutElement&) {
 
 std::map<std::string, Layout::Maker, std::less<>> builtInKinds() {
     return {
-        {"node", makePlain<Node>},
-        {"sprite", makePicture<Sprite>},
-        {"panel", makePanel},
-        {"color", makePlain<ColorLayer>},
-        {"label", makeLabel},
-        {"bitmapLabel", makeBitmapLabel},
-        {"button", makeButton},
-        {"menu", makePlain<Menu>},
-        {"item", makeItem},
-        {"slider", makeSlider},
-        {"switch", makeSwitch},
-        {"editBox", makeEditBox},
-        {"progress", makeProgress},
-        {"clip", makePlain<ClipNode>},
+        {"node", makePlain<Node>},  {"sprite", makePicture<Sprite>},
+        {"panel", makePanel},       {"color", makePlain<ColorLayer>},
+        {"label", makeLabel},       {"bitmapLabel", makeBitmapLabel},
+        {"button", makeButton},     {"menu", makePlain<Menu>},
+        {"item", makeItem},         {"slider", makeSlider},
+        {"switch", makeSwitch},     {"editBox", makeEditBox},
+        {"progress", makeProgress}, {"clip", makePlain<ClipNode>},
         {"scroll", makeScrollView},
     };
 }

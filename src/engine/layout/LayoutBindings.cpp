@@ -7,7 +7,8 @@ namespace engine {
 
 Node* LayoutBindings::named(std::string_view name) const {
     // The last of a name wins, so that a layout can outbid the children of its styles.
-    const auto found = std::find_if(m_members.rbegin(), m_members.rend(), [&](Node* node) { return node->name() == name; });
+    const auto found =
+        std::find_if(m_members.rbegin(), m_members.rend(), [&](Node* node) { return node->name() == name; });
     return found == m_members.rend() ? nullptr : found->get();
 }
 

@@ -139,7 +139,8 @@ void LayoutElement::complain(std::string_view name) const {
 
 void LayoutElement::reportUnread() const {
     for (const Attribute& attribute : m_attributes) {
-        if (!attribute.isAccountedFor) log::error("layout {}: <{}> has no attribute {}", m_layout, kind(), attribute.name);
+        if (!attribute.isAccountedFor)
+            log::error("layout {}: <{}> has no attribute {}", m_layout, kind(), attribute.name);
     }
 }
 

@@ -35,7 +35,8 @@ public:
 
     /// What the attribute means, when it is one of `words`.
     template <class Enum>
-    std::optional<Enum> choice(std::string_view name, std::initializer_list<std::pair<std::string_view, Enum>> words) const {
+    std::optional<Enum> choice(std::string_view name,
+                               std::initializer_list<std::pair<std::string_view, Enum>> words) const {
         const auto value = text(name);
         for (const auto& [word, meaning] : words) {
             if (value == word) return meaning;

@@ -26,7 +26,8 @@ void runTimeline(Node& node, const LayoutElement& timeline, std::string_view lay
         std::vector<Action> changes = act::listOf(act::delay(seconds));
         if (const auto move = key.pair("move")) changes.push_back(act::moveTo(seconds, node.position() + *move));
         if (const auto scale = key.pair("scale")) changes.push_back(act::scaleTo(seconds, scale->x, scale->y));
-        if (const auto opacity = key.number("opacity")) changes.push_back(act::fadeTo(seconds, static_cast<int>(*opacity)));
+        if (const auto opacity = key.number("opacity"))
+            changes.push_back(act::fadeTo(seconds, static_cast<int>(*opacity)));
         if (const auto to = key.number("rotation")) {
             changes.push_back(act::tween(seconds, [from = std::exchange(rotation, *to), to](Node& turning, float t) {
                 turning.setRotation(std::lerp(from, *to, t));

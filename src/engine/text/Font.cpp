@@ -39,6 +39,10 @@ Font::Glyph Font::glyph(char32_t character) {
     return entry->second;
 }
 
+bool Font::has(char32_t character) const {
+    return m_face && FT_Get_Char_Index(m_face, character) != 0;
+}
+
 Font::Glyph Font::lookUp(char32_t character) const {
     FT_UInt index = FT_Get_Char_Index(m_face, character);
     if (index == 0) {

@@ -26,6 +26,7 @@ public:
 
     /// A character that the font lacks is logged once and gives a replacement.
     Glyph glyph(char32_t character);
+    bool has(char32_t character) const;
     Bitmap rasterize(std::uint32_t index, float pixelSize);
 
 private:

@@ -32,7 +32,8 @@ void ScrollView::setContainer(Ref<Node> container) {
 
 Point ScrollView::minOffset() const {
     const Rect content = m_container->box();
-    return {std::min(width() - content.width - m_insets.right, m_insets.left), height() - content.height - m_insets.top};
+    return {std::min(width() - content.width - m_insets.right, m_insets.left),
+            height() - content.height - m_insets.top};
 }
 
 Point ScrollView::maxOffset() const {

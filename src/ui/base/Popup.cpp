@@ -28,7 +28,8 @@ void Popup::close() {
     const auto shield = engine::make<engine::Node>();
     shield->setModal(true);
     addChild(shield, std::numeric_limits<int>::max());
-    Utilities::dismissDialogTransformAnimation(this, [this] { removeSelf(); }, m_dim);
+    Utilities::dismissDialogTransformAnimation(
+        this, [this] { removeSelf(); }, m_dim);
 }
 
 void Popup::entered() {

@@ -5,10 +5,12 @@
 #include "common/text/Encoding.h"
 #include "common/text/StringTool.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/io/Files.h"
 #include "engine/io/XmlElement.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/FrameCache.h"
+#include "engine/text/Font.h"
 
 using namespace engine;
 
@@ -31,6 +33,10 @@ std::string decodeCode(std::string_view groups) {
         }
     }
     return bytes;
+}
+
+bool canDraw(std::string_view character) {
+    return character == "\n" || Font::shared(false).has(utf8::take(character));
 }
 
 }  // namespace
@@ -66,7 +72,7 @@ CEmojiManager::Piece CEmojiManager::takePiece(std::string_view& text) const {
     const std::string_view picture = getEmojiFile(text, length);
     const std::string_view taken = text.substr(0, length);
     text.remove_prefix(length);
-    return {!picture.empty() || Label::canDraw(taken) ? taken : kUndrawable, picture};
+    return {!picture.empty() || canDraw(taken) ? taken : kUndrawable, picture};
 }
 
 Ref<Node> CEmojiManager::makeFace(std::string_view picture, float fontSize) {
@@ -92,7 +98,8 @@ std::vector<CEmojiManager::Stretch> CEmojiManager::cut(std::string_view text, co
         } else {
             addText(piece.text);
         }
-        used += piece.isEmoji() ? kEmojiWidth : static_cast<int>(Label::measure(piece.text, label.fontSize()).width);
+        used += piece.isEmoji() ? kEmojiWidth
+                                : static_cast<int>(Label::measure(piece.text, label.fontSize(), label.isBold()).width);
         if (used < width) continue;
         if (!text.empty()) addText(mark);
         break;

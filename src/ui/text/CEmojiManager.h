@@ -46,7 +46,8 @@ private:
         std::string_view picture;
     };
 
-    std::vector<Stretch> cut(std::string_view text, const engine::Label& label, float width, std::string_view mark) const;
+    std::vector<Stretch> cut(std::string_view text, const engine::Label& label, float width,
+                             std::string_view mark) const;
     static engine::Size show(const std::vector<Stretch>& stretches, engine::Label& label);
 
     std::vector<stEmojiInfo> m_emoji;

@@ -87,7 +87,8 @@ void RichText::layOut(const TextType& run, float wrapWidth) {
 
 void RichText::placeLines(Align align) {
     Size whole;
-    for (const Ref<Node>& line : children()) whole = {std::max(whole.width, line->width()), whole.height + line->height()};
+    for (const Ref<Node>& line : children())
+        whole = {std::max(whole.width, line->width()), whole.height + line->height()};
     setSize(whole);
 
     const float share = align == Align::Left ? 0 : align == Align::Center ? 0.5f : 1;

@@ -49,7 +49,8 @@ void TalkFrame::setDeriction(Direction direction) {
 void TalkFrame::setAction() {
     setOpacity(0);
     setScale(0);
-    run(act::sequence(act::spawn(act::elasticInOut(act::scaleTo(0.3f, 1)), act::fadeIn(0.1f)), act::delay(3.5f),
-                      act::spawn(act::sequence(act::scaleTo(0.05f, 0.95f), act::scaleTo(0.25f, 1.2f)), act::fadeOut(0.2f)),
-                      act::removeSelf()));
+    run(act::sequence(
+        act::spawn(act::elasticInOut(act::scaleTo(0.3f, 1)), act::fadeIn(0.1f)), act::delay(3.5f),
+        act::spawn(act::sequence(act::scaleTo(0.05f, 0.95f), act::scaleTo(0.25f, 1.2f)), act::fadeOut(0.2f)),
+        act::removeSelf()));
 }

@@ -1,0 +1,61 @@
+#include "app/AppDelegate.h"
+
+#include "app/RouteTable.h"
+#include "common/SceneManager.h"
+#include "common/config/AppConfig.h"
+#include "common/events/EventManager.h"
+#include "common/sound/SoundManager.h"
+#include "engine/core/Worker.h"
+#include "engine/host/Audio.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Director.h"
+#include "state/config/PackedTables.h"
+#include "state/rooms/TableDataManager.h"
+#include "ui/base/CUIEvents.h"
+
+namespace {
+
+constexpr float kDesignHeight = 640;
+constexpr float kFramesPerSecond = 26;
+
+}  // namespace
+
+void AppDelegate::launch(engine::Size surfacePixels) {
+    engine::Director& director = engine::Director::shared();
+    director.setSurfaceSize(surfacePixels);
+    director.setDesignSize({surfacePixels.width * kDesignHeight / surfacePixels.height, kDesignHeight});
+    director.setFrameInterval(1 / kFramesPerSecond);
+    engine::Files::setSearchPaths({"iPhone", ""});
+
+    startServices();
+    TableDataManager::getIntance()->request();
+    AppConfig::getInstance()->request();
+    SceneManager::sharedSceneManager()->startWithScene(SceneType::Logo);
+}
+
+void AppDelegate::startServices() {
+    fillRoutes();
+    SceneManager::sharedSceneManager();
+    SoundManager::getInstance();
+    CUIEvents::install();
+    table::GetTableRoleExpBase();
+    table::GetTablePhraseBase();
+}
+
+void AppDelegate::enterBackground() {
+    engine::Director::shared().pause();
+    engine::Audio::shared().pauseMusic();
+    postEvent(Event::EnteredBackground);
+}
+
+void AppDelegate::enterForeground() {
+    engine::Director::shared().resume();
+    engine::Audio::shared().resumeMusic();
+    postEvent(Event::EnteredForeground);
+}
+
+void AppDelegate::shutDown() {
+    engine::Director::shared().end();
+    engine::Worker::stopAll();
+    engine::Audio::shared().shutDown();
+}
