@@ -7,7 +7,7 @@
 
 struct stDealerChatInfo {
     std::string message;
-    std::string sound;  ///< The voice file; empty for a line without one.
+    std::string sound;  ///< The voice file.
 };
 
 class CDealerChatMessage {

@@ -55,6 +55,13 @@ def _plan_phrases(path, root, section):
                 yield name, _speech(path, speaker, line.get("say", line.text)), path
 
 
+def _plan_dealer(path, root, sources):
+    for dealer in root.findall("dealer"):
+        for line in read_xml(sources / dealer.attrib["lines"]).findall("Item"):
+            text = line.attrib["message"].replace(dealer.attrib["skip"], "")
+            yield line.attrib["sound"], _speech(path, dealer, text), path
+
+
 def plan(sources):
     roots = [(path, read_xml(path)) for path in files_in(sources / "sounds", "*.xml")]
     table = Element("sound")
@@ -64,4 +71,5 @@ def plan(sources):
         with blame(path):
             yield from _plan_actions(path, root, actions)
             yield from _plan_phrases(path, root, phrases)
+            yield from _plan_dealer(path, root, sources)
     yield "Sounds/config.xml", xml_bytes(table), sources / "sounds"
