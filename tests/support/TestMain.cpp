@@ -77,6 +77,7 @@ class Isolation : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+    setenv("LP_NUM_THREADS", "0", false);  // Tests run side by side; Mesa would start a thread for each core in each.
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new Isolation);
     return RUN_ALL_TESTS();

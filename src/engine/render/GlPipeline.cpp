@@ -98,15 +98,15 @@ void GlPipeline::createObjects() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
 }
 
-void GlPipeline::prepare(Size pixels, bool toTexture) {
+void GlPipeline::prepare(Rect pixels, bool toTexture) {
     GlContext::require();
     if (m_generation != GlContext::generation()) createObjects();
-    m_size = pixels;
+    m_area = pixels;
     m_toTexture = toTexture;
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     if (!toTexture) glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, pixels.width, pixels.height);
+    glViewport(pixels.x, pixels.y, pixels.width, pixels.height);
     glDisable(GL_DITHER);
     glUseProgram(m_program);
     const float up = toTexture ? -1 : 1;
@@ -115,7 +115,7 @@ void GlPipeline::prepare(Size pixels, bool toTexture) {
     for (const Attribute attribute : {kPixel, kSource, kColor}) glEnableVertexAttribArray(attribute);
 }
 
-void GlPipeline::targetSurface(Size pixels) {
+void GlPipeline::targetSurface(Rect pixels) {
     prepare(pixels, false);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
@@ -123,7 +123,7 @@ void GlPipeline::targetSurface(Size pixels) {
 }
 
 void GlPipeline::targetTexture(Texture& texture) {
-    prepare(texture.size(), true);
+    prepare(Rect::of({}, texture.size()), true);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.bind(), 0);
 }
 
@@ -133,7 +133,8 @@ void GlPipeline::apply(const Material& material) const {
     glBlendFunc(toGl(material.blend.source), toGl(material.blend.destination));
     setEnabled(GL_SCISSOR_TEST, material.scissor.has_value());
     if (const auto& box = material.scissor) {
-        glScissor(box->x, m_toTexture ? m_size.height - box->top() : box->y, box->width, box->height);
+        const float y = m_toTexture ? m_area.height - box->top() : box->y;
+        glScissor(m_area.x + box->x, m_area.y + y, box->width, box->height);
     }
 }
 
@@ -152,8 +153,8 @@ int GlPipeline::submit(const BatchList::Batch& batch) {
 }
 
 Image GlPipeline::readTarget() const {
-    Image image(m_size.width, m_size.height);
-    glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels());
+    Image image(m_area.width, m_area.height);
+    glReadPixels(m_area.x, m_area.y, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels());
     if (!m_toTexture) image.flipRows();
     return image;
 }

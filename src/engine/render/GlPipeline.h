@@ -9,7 +9,7 @@ namespace engine {
 class GlPipeline {
 public:
     /// Draws to the host's surface from now on, and clears it.
-    void targetSurface(Size pixels);
+    void targetSurface(Rect pixels);
     /// Draws over the contents of `texture` from now on.
     void targetTexture(Texture& texture);
     /// Returns the number of draw calls that it took.
@@ -18,7 +18,7 @@ public:
     Image readTarget() const;
 
 private:
-    void prepare(Size pixels, bool toTexture);
+    void prepare(Rect pixels, bool toTexture);
     void createObjects();
     void apply(const Material& material) const;
 
@@ -27,7 +27,7 @@ private:
     unsigned m_indices = 0;
     unsigned m_framebuffer = 0;
     int m_projection = 0;
-    Size m_size;
+    Rect m_area;
     bool m_toTexture = false;  // Then drawing is upside down, since a texture's rows run from the top.
 };
 

@@ -42,7 +42,7 @@ void Renderer::begin(Size surfacePixels, Size units) {
     beginPass(surfacePixels, units);
     m_targetTexture = nullptr;
     const Stopwatch stopwatch(m_counted.timeInDriver);
-    m_pipeline.targetSurface(surfacePixels);
+    m_pipeline.targetSurface(Rect::of(m_surfaceOrigin, surfacePixels));
 }
 
 void Renderer::begin(Texture& texture, Size units) {

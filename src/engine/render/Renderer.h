@@ -37,6 +37,9 @@ public:
 
     static Renderer& shared();
 
+    /// For a host whose window is larger than its surface: where the surface's bottom-left corner lies, in pixels.
+    void setSurfaceOrigin(Point origin) { m_surfaceOrigin = origin; }
+
     // A pass draws `units` of the world, stretched over its target. Passes do not nest.
 
     void begin(Size surfacePixels, Size units);
@@ -79,6 +82,7 @@ private:
     BatchList m_batches;
     Ref<Texture> m_white = make<Texture>(Image(1, 1, kWhite));
     Texture* m_targetTexture = nullptr;
+    Point m_surfaceOrigin;
     Transform m_toPixels;
     std::vector<Rect> m_clips;  // Whole pixels; the first is the target.
     std::uint64_t m_passNumber = 0;

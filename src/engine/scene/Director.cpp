@@ -48,6 +48,7 @@ void Director::draw() {
     renderer.begin(m_surfaceSize, m_designSize);
     if (m_running) m_running->visit(renderer, {});
     if (m_floating) m_floating->visit(renderer, {});
+    if (m_overlay) m_overlay->visit(renderer, {});
     renderer.end();
 }
 

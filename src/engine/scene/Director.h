@@ -38,13 +38,16 @@ public:
     void setFloatingNode(Ref<Node> node);
     Node* floatingNode() const { return m_floating; }
 
+    /// Something of the host's own, drawn last. It is never on stage and gets no input.
+    void setOverlay(Ref<Node> node) { m_overlay = std::move(node); }
+
     InputDispatcher& input() { return m_input; }
 
     /// One frame of game time, without drawing: a pending scene change, actions, timers.
     void update(float seconds);
     void keepUntilFrameEnds(Ref<Object> object) { m_kept.push_back(std::move(object)); }
 
-    /// Draws the running scene and the floating node to the host's surface.
+    /// Draws the running scene, the floating node and the overlay to the host's surface.
     void draw();
     /// For the host, once it has made a new graphics context. Posts kComeToForeground.
     void reloadAfterContextLoss();
@@ -64,6 +67,7 @@ private:
     Ref<Scene> m_next;
     std::vector<Ref<Scene>> m_covered;
     Ref<Node> m_floating;
+    Ref<Node> m_overlay;
     std::vector<Ref<Object>> m_kept;
     InputDispatcher m_input;
 };

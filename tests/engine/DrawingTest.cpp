@@ -1,0 +1,275 @@
+// Sprites, colour layers, clips, progress, particles and render textures, judged by their pixels.
+
+#include "engine/action/Actions.h"
+#include "engine/core/Notifications.h"
+#include "engine/core/Random.h"
+#include "engine/io/Files.h"
+#include "engine/nodes/ClipNode.h"
+#include "engine/nodes/ColorLayer.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Particles.h"
+#include "engine/nodes/Progress.h"
+#include "engine/nodes/RenderTexture.h"
+#include "support/LogWatch.h"
+#include "support/Stage.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed = Color::rgb(0xFF0000);
+constexpr Color kGreen = Color::rgb(0x00FF00);
+constexpr Color kBlue = Color::rgb(0x0000FF);
+
+/// 40 x 40: red and green above, blue and white below.
+Image quarters() {
+    Image image(40, 40);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) image.at(x, y) = y < 20 ? (x < 20 ? kRed : kGreen) : (x < 20 ? kBlue : kWhite);
+    }
+    return image;
+}
+
+class Drawing : public Stage {
+protected:
+    struct Probe {
+        float x;
+        float y;
+        Color color;
+    };
+
+    void expectPixels(std::initializer_list<Probe> probes, int line = __builtin_LINE()) {
+        const Image picture = driver.picture();
+        for (const auto& [x, y, color] : probes) {
+            EXPECT_THAT(pixelOf(picture, x, y), looksLike(color)) << "at " << x << " " << y << ", line " << line;
+        }
+    }
+
+    static std::string fileOf(const Image& image, std::string_view name) {
+        const std::string path = Files::writableFolder() + std::string(name);
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+
+    /// With its bottom-left corner at 100 100.
+    template <class T = Sprite>
+    static T* showPicture(const Image& image) {
+        T* sprite = show<T>();
+        sprite->setTexture(make<Texture>(image));
+        sprite->setAnchor({});
+        sprite->setPosition({100, 100});
+        return sprite;
+    }
+};
+
+TEST_F(Drawing, SpriteIsUprightAndFlipsStretchesAndCrops) {
+    Sprite* sprite = showPicture(quarters());
+    expectPixels({{100, 139, kRed}, {139, 139, kGreen}, {100, 100, kBlue}, {99, 100, kBlack}, {140, 139, kBlack}});
+    sprite->setFlipX(true);
+    expectPixels({{100, 139, kGreen}, {139, 100, kBlue}});
+    sprite->setFlipY(true);
+    sprite->setSize({200, 80});
+    expectPixels({{110, 170, kWhite}, {290, 110, kRed}});
+
+    sprite->setFlipX(false);
+    sprite->setFlipY(false);
+    sprite->setPictureRect({20, 20, 20, 20});
+    expectPixels({{100, 100, kGreen}, {119, 119, kGreen}, {120, 120, kBlack}});
+}
+
+TEST_F(Drawing, SpriteBetweenPixelsStaysSharp) {
+    showPicture(quarters())->setPosition({100.4f, 100.4f});
+    expectPixels({{119, 130, kRed}, {120, 130, kGreen}});
+}
+
+TEST_F(Drawing, TintOpacityAndBlendsMixWithWhatLiesBeneath) {
+    show<ColorLayer>(Color{0, 0, 200});
+    Sprite* sprite = showPicture(Image(10, 10, {255, 255, 255, 128}));
+    sprite->setColor(kRed);
+    expectPixels({{105, 105, {128, 0, 100}}});
+    sprite->setOpacity(128);
+    expectPixels({{105, 105, {64, 0, 150}}});
+    sprite->setBlend(Blend::additive());
+    expectPixels({{105, 105, {64, 0, 200}}});
+    sprite->setBlend({Blend::Factor::Zero, Blend::Factor::SourceAlpha});
+    expectPixels({{105, 105, {0, 0, 50}}});
+}
+
+TEST_F(Drawing, MissingPictureIsNamedAndLeavesTheSpriteEmpty) {
+    Sprite* sprite = showPicture(quarters());
+    LogWatch::expectError("nowhere.png");
+    sprite->setPicture("nowhere.png");
+    EXPECT_EQ(sprite->size(), Size{});
+    EXPECT_EQ(sprite->pictureName(), "");
+    expectPixels({{110, 110, kBlack}});
+}
+
+TEST_F(Drawing, NineSliceKeepsItsCornersAndStaysInsideATinyBox) {
+    auto* panel = showPicture<NineSliceSprite>(quarters());
+    panel->setInsets({.left = 25, .top = 5, .right = 10, .bottom = 25});
+    panel->setSize({300, 200});
+    expectPixels({{118, 118, kBlue}, {122, 118, kWhite}, {118, 122, kRed}, {399, 299, kGreen}, {400, 299, kBlack}});
+
+    panel->setSize({14, 12});
+    expectPixels({{101, 101, kBlue}, {113, 111, kGreen}, {114, 105, kBlack}, {99, 105, kBlack}, {105, 112, kBlack}});
+    panel->setTexture(make<Texture>(quarters()));
+    EXPECT_EQ(panel->size(), (Size{14, 12}));
+}
+
+TEST_F(Drawing, ClipsNestAndHoldUnderAScaledParentOnALargerSurface) {
+    setWidth(960, 2);
+    Node* parent = show<Node>();
+    parent->setPosition({100, 100});
+    parent->setScale(2);
+    auto* outer = parent->add<ClipNode>(Size{50, 50});
+    auto* inner = outer->add<ClipNode>(Size{100, 10});
+    inner->setPosition({10, 10});
+    inner->add<ColorLayer>(kRed)->setPosition({-200, -200});
+    show<ColorLayer>(kGreen, Size{10, 10});
+    expectPixels({{120, 120, kRed},
+                  {199, 139, kRed},
+                  {119, 120, kBlack},
+                  {200, 130, kBlack},
+                  {150, 140, kBlack},
+                  {5, 5, kGreen}});
+
+    inner->setClipping(false);
+    expectPixels({{100, 199, kRed}, {100, 200, kBlack}});
+}
+
+TEST_F(Drawing, BarIsCutOffOrKeepsItsEnds) {
+    auto* bar = showPicture<Progress>(quarters());
+    bar->setSize({400, 40});
+    expectPixels({{101, 130, kBlack}});
+    bar->run(act::progressTo(1, 25));
+    driver.step(1);
+    expectPixels({{199, 130, kRed}, {200, 130, kBlack}});
+    bar->setReversed(true);
+    expectPixels({{400, 130, kGreen}, {399, 130, kBlack}});
+    bar->setReversed(false);
+    bar->setInsets({10, 10, 10, 10});
+    expectPixels({{101, 135, kRed}, {199, 135, kGreen}, {200, 135, kBlack}});
+}
+
+TEST_F(Drawing, SectorGrowsClockwiseFromTheTop) {
+    auto* ring = showPicture<Progress>(quarters());
+    ring->setShape(Progress::Shape::Radial);
+    ring->setPercent(37.5f);
+    expectPixels({{138, 138, kGreen}, {138, 115, kWhite}, {124, 102, kBlack}, {110, 130, kBlack}});
+    ring->setReversed(true);
+    expectPixels({{102, 138, kRed}, {102, 115, kBlue}, {130, 130, kBlack}});
+    ring->setPercent(250);
+    expectPixels({{121, 139, kGreen}, {139, 100, kWhite}});
+}
+
+TEST_F(Drawing, AnimationShowsEachPictureInTurn) {
+    Sprite* sprite = showPicture(quarters());
+    sprite->run(act::animate({fileOf(Image(8, 8, kRed), "1.png"), fileOf(Image(8, 8, kGreen), "2.png")}, 0.5f));
+    driver.step(0.4);
+    expectPixels({{104, 104, kRed}});
+    driver.step(0.6);
+    expectPixels({{104, 104, kGreen}});
+    EXPECT_FALSE(sprite->hasActions());
+}
+
+TEST_F(Drawing, ParticlesFallAndSettleAtRateTimesLife) {
+    auto* snow = show<Particles>(Particles::Settings{.picture = fileOf(Image(4, 4, kWhite), "flake.png"),
+                                                     .perSecond = 13,
+                                                     .life = {2},
+                                                     .speed = {100},
+                                                     .size = {20},
+                                                     .endOpacity = 255});
+    snow->setPosition({300, 600});
+    driver.step(5);
+    EXPECT_NEAR(snow->count(), 26, 1);
+    expectPixels({{300, 450, kWhite}, {300, 380, kBlack}, {320, 450, kBlack}});
+    snow->setEmitting(false);
+    driver.step(2.1);
+    EXPECT_EQ(snow->count(), 0u);
+}
+
+TEST_F(Drawing, MaskedPictureAndTextOutlastAContextLoss) {
+    Image shape(40, 40, kWhite);
+    for (int x = 0; x < 40; ++x) shape.at(x, 0) = {0, 0, 0, 0};
+    const auto canvas = make<RenderTexture>(Size{40, 40});
+    for (const auto& [image, blend] : {std::pair{shape, Blend::replace()}, {quarters(), Blend::masked()}}) {
+        const auto sprite = make<Sprite>();
+        sprite->setTexture(make<Texture>(image));
+        sprite->setBlend(blend);
+        canvas->draw(*sprite, {20, 20});
+    }
+    show<ColorLayer>(Color{9, 99, 9});
+    showPicture(Image())->setTexture(canvas->texture());
+    show<Sprite>(fileOf(quarters(), "file.png"))->setPosition({300, 300});
+    show<Label>("德州扑克")->setPosition({500, 300});
+    expectPixels({{105, 139, {9, 99, 9}}, {105, 138, kRed}, {139, 100, kWhite}, {290, 310, kRed}});
+
+    const Image before = driver.picture();
+    int announced = 0;
+    const auto subscription = Notifications::subscribe(kComeToForeground, [&] { ++announced; });
+    loseContext();
+    EXPECT_TRUE(driver.picture() == before);
+    EXPECT_EQ(announced, 1);
+}
+
+TEST_F(Drawing, ScreenshotIsClippedUprightAndSavedOffTheGameThread) {
+    show<ClipNode>(Size{120, 140})->addChild(showPicture(quarters()));
+    const auto canvas = make<RenderTexture>(Size{64, 64});
+    canvas->draw(*scene(), {-100, -100});
+
+    const std::string path = Files::writableFolder() + "share.jpg";
+    std::vector<bool> results;
+    canvas->saveAsync(path, [&](bool saved) { results.push_back(saved); });
+    canvas->saveAsync(path + "/below_a_file.jpg", [&](bool saved) { results.push_back(saved); });
+    driver.step();
+    EXPECT_EQ(results, (std::vector{true, false}));
+
+    const std::string bytes = Files::read(path).value();
+    EXPECT_TRUE(bytes.starts_with("\xFF\xD8"));
+    const Image saved = Image::decode(bytes).value();
+    EXPECT_THAT(saved.at(8, 34), looksLike(kRed, 30));
+    EXPECT_THAT(saved.at(8, 56), looksLike(kBlue, 30));
+    EXPECT_THAT(saved.at(32, 34), looksLike(kBlack, 30));
+}
+
+TEST_F(Drawing, BatchingNeverChangesThePicture) {
+    /// Ends the batches before it, so that nothing is reordered.
+    struct InOrder : Node {
+        void draw(Renderer& renderer, const DrawState&) override { renderer.flush(); }
+    };
+    const Ref<Texture> textures[] = {make<Texture>(quarters()), make<Texture>(Image(31, 57, {200, 0, 90, 170})),
+                                     make<Texture>(Image(90, 12, {10, 220, 90, 220}))};
+    for (int i = 0; i < 600; ++i) {
+        Sprite* sprite = show<Sprite>();
+        sprite->setTexture(textures[Random::between(0, 2)]);
+        sprite->setPosition({Random::real(-30, 1160), Random::real(-30, 670)});
+        sprite->setRotation(i % 3 == 0 ? Random::real(0, 360) : 0);
+        if (i % 7 == 0) sprite->setBlend(Blend::additive());
+    }
+    driver.picture();  // Uploads the textures, after which the opaque one is drawn without blending.
+    const Image batched = driver.picture();
+    EXPECT_LT(Renderer::shared().statistics().drawCalls, 80);
+
+    for (Node* sprite : scene()->children()) sprite->add<InOrder>();
+    EXPECT_TRUE(driver.picture() == batched);
+    EXPECT_GT(Renderer::shared().statistics().drawCalls, 500);
+}
+
+TEST_F(Drawing, NineSeatsShareTheirCallsAndUnseenQuadsCostNothing) {
+    const auto sheet = make<Texture>(Image(90, 110, {40, 40, 90, 200}));
+    for (int i = 0; i < 9; ++i) {
+        Node* seat = show<Node>();
+        seat->setPosition({100.f + i % 5 * 200, 150.f + i / 5 * 300});
+        for (const Ref<Texture>& texture : {sheet, make<Texture>(quarters()), sheet}) {
+            seat->add<Sprite>()->setTexture(texture);
+        }
+        seat->add<Label>("名");
+    }
+    show<ColorLayer>(Color{0, 0, 0, 0});
+    show<ColorLayer>(kRed)->setX(1136);
+    driver.picture();
+    EXPECT_EQ(Renderer::shared().statistics().drawCalls, 9 + 3);
+    EXPECT_EQ(Renderer::shared().statistics().quads, 9 * 4);
+}
+
+}  // namespace
+}  // namespace engine
