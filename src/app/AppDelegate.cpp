@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/HandlerTable.h"
 #include "app/RouteTable.h"
 #include "common/SceneManager.h"
 #include "common/config/AppConfig.h"
@@ -38,6 +39,7 @@ void AppDelegate::startServices() {
     SceneManager::sharedSceneManager();
     SoundManager::getInstance();
     CUIEvents::install();
+    installHandlers();
     table::GetTableRoleExpBase();
     table::GetTablePhraseBase();
 }

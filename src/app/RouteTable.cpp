@@ -4,6 +4,8 @@
 #include "common/Routes.h"
 #include "net/CHttpHandle.h"
 #include "platform/vorn/CVornGenerate.h"
+#include "session/CConnectSocket.h"
+#include "session/OnlineEventManager.h"
 #include "state/DataManager.h"
 #include "ui/base/Pictures.h"
 #include "ui/dialogs/MyToast.h"
@@ -11,6 +13,9 @@
 
 void fillRoutes() {
     routes().app.createScene = createSceneOfType;
+
+    routes().session.logOut = OnlineEventManager::onLogOut;
+    routes().session.onSocketError = [](int) { CConnectSocket::onSocketError(); };
 
     routes().platform.moveTaskToBack = [] { CVornGenerate::sharedVornGenerate()->onMoveTaskToBack(); };
     routes().platform.shake = [] { CVornGenerate::sharedVornGenerate()->onShake(); };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,14 @@ class Node;
 class Scene;
 }  // namespace engine
 
+namespace Proto {
+struct stDiamondAwardS;
+struct stNotiEnterMTTRoomS;
+struct stNotiMTTSoonS;
+}  // namespace Proto
+
+enum class enumGameRoomType : std::uint8_t;
+
 struct Routes {
     struct App {
         /// Null for a type that has no scene.
@@ -23,34 +32,90 @@ struct Routes {
 
     struct Account {
         Route<void(std::string_view body)> showMaintenance{"account.showMaintenance"};
+        /// Null unless the main menu exists.
+        Route<engine::Node*()> mainMenu{"account.mainMenu"};
+        /// On the running scene. The index is one less than the level.
+        Route<void(std::uint32_t exp, int levelIndex, std::int32_t rewardChips)> showLevelUp{"account.showLevelUp"};
     } account;
 
     struct Lobby {
         Route<void()> clearGameHallPlayData{"lobby.clearGameHallPlayData"};
+        /// The room type that the main hall opens with.
+        Route<void(enumGameRoomType type)> selectHallRoomType{"lobby.selectHallRoomType"};
+        /// For the request of the dialog that creates a room.
+        Route<void(std::uint32_t roomId)> setCreatedRoomId{"lobby.setCreatedRoomId"};
     } lobby;
 
     struct Table {
         /// Puts the loading scene that has just been created into join mode.
         Route<void(float barSeconds)> join{"table.join"};
+        /// Puts it into leave mode instead.
+        Route<void(float barSeconds)> leave{"table.leave"};
+        /// Whether the loading scene exists.
+        Route<bool()> isLoading{"table.isLoading"};
+        /// Whether it exists and is in join mode while the table is not on stage. Asked for every table message.
+        Route<bool()> isJoining{"table.isJoining"};
+        /// The server has answered. Does nothing without a loading scene.
+        Route<void()> markLoadingReady{"table.markLoadingReady"};
+        /// The loading scene waits this long after its bar is full.
+        Route<void(float seconds)> prolongLoading{"table.prolongLoading"};
+        /// The next leave of a table ends at the main menu.
+        Route<void()> leaveToMainMenu{"table.leaveToMainMenu"};
+        /// Null unless the table layer exists.
+        Route<engine::Node*()> layer{"table.layer"};
+        /// The table layer, if there is one, leaves the desk's sprite sheet loaded when it goes.
+        Route<void()> keepDeskSheet{"table.keepDeskSheet"};
         Route<void(const std::string& path)> saveDeskScreenshot{"table.saveDeskScreenshot"};
+        Route<void(std::uint32_t seconds)> startBlindCountdown{"table.startBlindCountdown"};
+        /// Nothing unless the recorder holds a finished recording.
+        Route<std::optional<float>()> finishedRecordingSeconds{"table.finishedRecordingSeconds"};
+        Route<bool()> isTutorialRunning{"table.isTutorialRunning"};
+        Route<void()> setUpTutorialTable{"table.setUpTutorialTable"};
+        Route<void()> stopTutorial{"table.stopTutorial"};
+        Route<void()> showTutorialOffer{"table.showTutorialOffer"};
+        /// Also clears the mark that the tutorial has just been completed.
+        Route<void()> showTutorialEnd{"table.showTutorialEnd"};
+        Route<void()> showTutorialHint{"table.showTutorialHint"};
+        /// Clears the mark that the tutorial has just been left.
+        Route<void()> forgetTutorialLeft{"table.forgetTutorialLeft"};
     } table;
 
     struct Club {
+        /// Each does nothing while its screen is closed. The first three are for the club hall.
+        Route<void(std::string_view body)> showClubs{"club.showClubs"};
+        Route<void(std::string_view body)> readLevels{"club.readLevels"};
+        Route<void()> showOwnMembership{"club.showOwnMembership"};
+        /// For the club page.
+        Route<void(std::string_view body)> showMembers{"club.showMembers"};
+        Route<void(std::string_view body)> showJoinRequests{"club.showJoinRequests"};
+        Route<void()> closePage{"club.closePage"};
+        /// For the dialog that creates a club.
+        Route<void(std::string_view body)> showNameCheck{"club.showNameCheck"};
     } club;
 
     struct Tournament {
         Route<void(std::uint32_t matchId)> removeStartReminder{"tournament.removeStartReminder"};
+        Route<void(const Proto::stNotiMTTSoonS& warning)> warnOfStart{"tournament.warnOfStart"};
+        Route<void(const Proto::stNotiEnterMTTRoomS& notice)> showStartNotice{"tournament.showStartNotice"};
     } tournament;
 
     struct Activity {
+        /// On the running scene.
+        Route<void()> showBrokePanel{"activity.showBrokePanel"};
+        /// Closes again when the text does not parse.
+        Route<void(engine::Node* parent, std::string_view json)> showSignIn{"activity.showSignIn"};
     } activity;
 
     struct Social {
+        /// Null unless it is open.
+        Route<engine::Node*()> mailWindow{"social.mailWindow"};
     } social;
 
     struct Shop {
         Route<void(engine::Node* parent, bool flag, std::string_view source, int tab, bool exchangeGuide)> open{
             "shop.open"};
+        Route<void(engine::Node* parent, const Proto::stDiamondAwardS& awards)> showDiamondAwards{
+            "shop.showDiamondAwards"};
     } shop;
 
     struct Session {

@@ -96,12 +96,16 @@ void SceneManager::onDelayChangeApplicationActive(bool on) {
     if (on) m_timers.after(kActiveDelay, kDelaySeconds, [] { Utilities::s_bApplicationActive = true; });
 }
 
+void SceneManager::stopLoginWatchdog() {
+    m_timers.cancel(kLoginWatchdog);
+}
+
 void SceneManager::onEventDone(Event id, const EventData&) {
     if (id == Event::RoleDataAwaited) {
         m_timers.after(kLoginWatchdog, kLoginWaitSeconds,
                        [] { routes().session.onSocketError(kSilenceTimeOutReason); });
     } else if (id == Event::RoleDataArrived) {
-        m_timers.cancel(kLoginWatchdog);
+        stopLoginWatchdog();
     }
 }
 

@@ -28,6 +28,9 @@ public:
     /// With `on`, the application counts as active a second from now; without, that wait is called off.
     void onDelayChangeApplicationActive(bool on);
 
+    /// The watchdog gives a login ten seconds to deliver the role data.
+    void stopLoginWatchdog();
+
     void onEventDone(Event id, const EventData& data) override;
 
     SceneType m_eCurScene = SceneType::None;

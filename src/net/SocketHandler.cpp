@@ -24,6 +24,7 @@ void SocketHandler::removeSocket(TcpSocket* socket) {
 
 void SocketHandler::disAllSockets() {
     for (auto* socket : m_sockets) socket->disconnect();
+    s_nShutDownReason = SocketError::None;
 }
 
 void SocketHandler::checkNetNormal() const {

@@ -14,6 +14,7 @@ public:
 
     void addSockect(TcpSocket* socket);
     void removeSocket(TcpSocket* socket);
+    /// Also forgets an error that has not been reported yet.
     void disAllSockets();
     void checkNetNormal() const;
 

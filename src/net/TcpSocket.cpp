@@ -174,7 +174,6 @@ void TcpSocket::onWritable() {
 void TcpSocket::onConnect() {
     m_state = State::Connected;
     m_lastReceivedAt = engine::Clock::unixSeconds();
-    if (m_listener) m_listener->onConnect();
 }
 
 void TcpSocket::flush() {

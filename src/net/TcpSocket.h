@@ -17,7 +17,6 @@ class TcpSocket {
 public:
     class Listener {
     public:
-        virtual void onConnect() = 0;
         /// `message` has at least two bytes and is valid during the call, which may close or reopen the connection.
         virtual void onReceiveData(Proto::Bytes message) = 0;
 

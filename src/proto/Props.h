@@ -5,6 +5,11 @@
 
 namespace Proto {
 
+struct [[gnu::packed]] stBuyDiamondCardC : Message<2, 14> {
+    std::uint8_t cardIndex = 0;
+};
+static_assert(sizeof(stBuyDiamondCardC) == 7);
+
 struct [[gnu::packed]] stDiamondAwardS : Message<2, 36> {
     std::uint8_t showNow = 0;
     std::uint32_t chips = 0;

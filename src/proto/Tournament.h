@@ -77,6 +77,14 @@ struct [[gnu::packed]] stMttWithdrawn : Message<4, 23> {
 };
 static_assert(sizeof(stMttWithdrawn) == 10);
 
+/// Shares its id with stMttWithdrawn, which is what the client takes that id for.
+struct [[gnu::packed]] stChampionships : Message<4, 23> {
+    std::uint32_t tournamentsPlayed = 0;
+    std::uint16_t mttWins = 0;
+    std::uint16_t sngWins = 0;
+};
+static_assert(sizeof(stChampionships) == 14);
+
 using stMttCountsC = Message<4, 26>;
 
 struct [[gnu::packed]] tMttCount {

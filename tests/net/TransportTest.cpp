@@ -72,7 +72,6 @@ protected:
         runTimers();
     }
 
-    void onConnect() override {}
     void onReceiveData(Proto::Bytes message) override {
         received.emplace_back(message.begin(), message.end());
         if (whenReceived) whenReceived();

@@ -52,7 +52,7 @@ enum class Event {
     TableInvitation = 59,         ///< stInvitation
     InteractivePropUsed = 93,     ///< stDesktopEffect
     VoiceMessageReceived = 96,    ///< stVoice
-    VoiceMessageDownloaded = 97,  ///< record
+    VoiceMessageDownloaded = 97,  ///< HttpAnswer
     VoiceMessagePlaying = 98,     ///< the voice bubble
     BlindsRaised = 120,           ///< stBlindsRaised
     LeftRoom = 121,               ///< stUserLeave
@@ -83,12 +83,12 @@ enum class Event {
     RoleQueryFailed = 54,               ///< number: the result code
     OtherRoleDataArrived = 55,          ///< stRoleMainData
     TableRoleDataArrived = 56,          ///< record
-    HttpLoginSucceeded = 64,            ///< record
+    HttpLoginSucceeded = 64,            ///< HttpLoginRecord
     HttpLoginFailed = 65,               ///< number: the status, or text
     HttpLoginRefused = 66,              ///< text
     CharmChanged = 94,                  ///< stCharm
     CharmRanking = 95,                  ///< message
-    ChampionStatistics = 118,           ///< message
+    ChampionStatistics = 118,           ///< stChampionships
     MasterScoreInfo = 119,              ///< stMasterExp
     MasterLevelsDownloaded = 188,       ///< text
     TableMasterLevelsDownloaded = 189,  ///< text
@@ -101,7 +101,7 @@ enum class Event {
     VerificationCodeSent = 217,         ///< text
     HeadPictureChanged = 218,           ///< text
     RankInfo = 219,                     ///< number: the rank type plus one; then again with text
-    HeadPictureAnswered = 220,          ///< record
+    HeadPictureAnswered = 220,          ///< HeadData
     BindingDone = 221,                  ///< text
     BindingLoginRefused = 222,          ///< text
     SessionChecked = 223,               ///< text: the channel's user id
@@ -152,10 +152,10 @@ enum class Event {
     // Mail, gifts and activities
     TasksChanged = 42,
     ReceivedGifts = 53,    ///< ListView<stGivenList>
-    MailBodyArrived = 99,  ///< record
+    MailBodyArrived = 99,  ///< MailBody
     MailBodyFailed = 101,
     MailListArrived = 102,              ///< ListView<stMailList>
-    MailAdded = 106,                    ///< record
+    MailAdded = 106,                    ///< MailProperty
     ActivityConfigDownloaded = 108,     ///< text
     CardPartyStatus = 109,              ///< ListView<stCardPartyStatus>
     CardPartyClaimers = 110,            ///< ListView<stActivityWinners>
