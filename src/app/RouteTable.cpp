@@ -3,6 +3,7 @@
 #include "app/SceneTable.h"
 #include "common/Routes.h"
 #include "net/CHttpHandle.h"
+#include "platform/channel/ChannelManager.h"
 #include "platform/vorn/CVornGenerate.h"
 #include "session/CConnectSocket.h"
 #include "session/OnlineEventManager.h"
@@ -19,6 +20,7 @@ void fillRoutes() {
 
     routes().platform.moveTaskToBack = [] { CVornGenerate::sharedVornGenerate()->onMoveTaskToBack(); };
     routes().platform.shake = [] { CVornGenerate::sharedVornGenerate()->onShake(); };
+    routes().platform.reportsPresence = [] { return ChannelManager::getIntance()->getType() == ChannelType{}; };
     routes().platform.ownCity = [] { return CVornGenerate::sharedVornGenerate()->GetVornMainUserData()->city; };
 
     routes().ui.showDownloadedPicture = onMaskedSpriteWithSprite;

@@ -127,6 +127,8 @@ struct Routes {
     struct Platform {
         Route<void()> moveTaskToBack{"platform.moveTaskToBack"};
         Route<void()> shake{"platform.shake"};
+        /// Only the platform's own login knows who is online; a distribution channel does not.
+        Route<bool()> reportsPresence{"platform.reportsPresence"};
         /// The city of the user who is logged in to the platform.
         Route<std::string()> ownCity{"platform.ownCity"};
     } platform;

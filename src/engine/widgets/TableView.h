@@ -34,13 +34,20 @@ public:
     /// A cell that has scrolled out of view, or a new one made from `args`.
     template <class Cell, class... Args>
     Ref<Cell> reusableCell(Args&&... args) {
+        const Ref<Cell> spare = spareCell<Cell>();
+        return spare ? spare : make<Cell>(std::forward<Args>(args)...);
+    }
+
+    /// Null when no cell of that kind has scrolled out of view.
+    template <class Cell>
+    Ref<Cell> spareCell() {
         for (auto spare = m_spares.begin(); spare != m_spares.end(); ++spare) {
             if (Ref<Cell> cell = dynamic_cast<Cell*>(spare->get())) {
                 m_spares.erase(spare);
                 return cell;
             }
         }
-        return make<Cell>(std::forward<Args>(args)...);
+        return nullptr;
     }
 
     /// By index.

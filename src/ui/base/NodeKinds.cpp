@@ -3,9 +3,12 @@
 #include "engine/layout/Layout.h"
 #include "ui/dialogs/Waitting.h"
 #include "ui/widgets/ChipNode.h"
+#include "ui/widgets/VipHeadFrame.h"
 
 void registerSharedNodeKinds() {
     using engine::Layout;
     Layout::registerKind<ChipNode>("ChipNode");
+    Layout::registerKind<VipHdFmFangNode>("VipHdFmFangNode");
+    Layout::registerKind<VipHdFmYuanNode>("VipHdFmYuanNode");
     Layout::registerKind<Waitting>("Waitting");
 }

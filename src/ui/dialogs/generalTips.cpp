@@ -1,0 +1,41 @@
+#include "ui/dialogs/generalTips.h"
+
+#include "engine/nodes/Label.h"
+#include "state/activity/GameActivity.h"
+
+using namespace engine;
+
+generalTips::generalTips() {
+    loadLayout("generalTips");
+    m_container->setContainer(m_lines);
+    enableTouches();
+    setKeysEnabled(true);
+}
+
+void generalTips::bind(LayoutBindings& layout) {
+    layout.member("container", m_container);
+}
+
+void generalTips::showActivityRule(const GameActivityProperty& activity) {
+    m_lines->clear();
+    for (const GameActivityExplain& rule : activity.explains) {
+        const auto line = make<Label>(rule.text, rule.size);
+        line->setColor(rule.color);
+        line->setAlign(Align::Left);
+        line->setWrapWidth(m_container->width());
+        m_lines->addNode(line);
+    }
+    m_lines->updateList(1);
+    m_container->scrollToTop();
+}
+
+void generalTips::showMasterIntro() {
+    auto* intro = m_container->add<Label>(
+        "充值获得：首充12元得50大师分/30元得150大师分/68元得350大师分,跳转首冲礼包.\n"
+        "对局获得：中级场及以上的必下场,打牌自动获得大师分.\n"
+        "签到获得：累计登录25天获得150大师分.",
+        30);
+    intro->setAlign(Align::Left);
+    intro->setBox(m_container->size());
+    intro->setPosition(m_container->size().center());
+}
