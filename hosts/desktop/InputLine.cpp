@@ -35,6 +35,11 @@ InputLine::InputLine()
       m_composition(addLabel(*m_window, kFontSize, kGold, 0)),
       m_cursor(m_window->add<ColorLayer>(kGold, kCursorSize)) {
     setVisible(false);
+    Keyboard::shared().install(this);
+}
+
+InputLine::~InputLine() {
+    Keyboard::shared().install(nullptr);
 }
 
 void InputLine::open() {
@@ -72,4 +77,8 @@ void InputLine::followField() {
 void InputLine::visit(Renderer& renderer, const DrawState& parent) {
     if (Keyboard::shared().client()) followField();
     Node::visit(renderer, parent);
+}
+
+void pressBack() {
+    Keyboard::shared().client() ? Keyboard::shared().dismissed() : Director::shared().input().backKey();
 }

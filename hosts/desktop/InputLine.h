@@ -6,9 +6,11 @@
 #include "engine/nodes/ColorLayer.h"
 #include "engine/nodes/Label.h"
 
+/// It is the installed keyboard for as long as it lives.
 class InputLine : public engine::Node, public engine::Keyboard::Device {
 public:
     InputLine();
+    ~InputLine() override;
 
     void open() override;
     void close() override;
@@ -30,3 +32,6 @@ private:
     engine::Label* m_composition;
     engine::ColorLayer* m_cursor;
 };
+
+/// As on a phone: closes the keyboard when it is open; otherwise the game gets the back key.
+void pressBack();

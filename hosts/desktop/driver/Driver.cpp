@@ -1,5 +1,6 @@
 #include "desktop/driver/Driver.h"
 
+#include "desktop/InputLine.h"
 #include "engine/core/BackgroundWork.h"
 #include "engine/core/Clock.h"
 #include "engine/host/Keyboard.h"
@@ -84,7 +85,7 @@ void Driver::type(std::string_view text) {
 }
 
 void Driver::back() {
-    Keyboard::shared().client() ? Keyboard::shared().dismissed() : Director::shared().input().backKey();
+    pressBack();
 }
 
 std::vector<Ref<Node>> Driver::tree() const {
