@@ -1,0 +1,80 @@
+// The desktop program as a process of its own.
+
+#include <gmock/gmock.h>
+
+#include "engine/io/Files.h"
+#include "engine/io/JsonValue.h"
+#include "engine/render/Image.h"
+#include "support/ChildProcess.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using engine::Files;
+using testing::HasSubstr;
+
+ChildProcess start(std::vector<std::string> arguments) {
+    setenv("XDG_DATA_HOME", Files::writableFolder().c_str(), true);
+    arguments.insert(arguments.begin(), TestWorld::buildFolder() + "/veziv");
+    return ChildProcess(std::move(arguments));
+}
+
+engine::JsonValue ask(ChildProcess& game, std::string_view command) {
+    game.writeLine(command);
+    const std::string line = game.readLine();
+    const auto answer = engine::JsonValue::parseObject(line);
+    EXPECT_TRUE(answer) << command << " gave: " << line << "\n" << game.errors();
+    return answer.value_or(engine::JsonValue());
+}
+
+TEST(Program, BadOptionsGiveOneLineThatNamesThemAndStatusTwo) {
+    const std::string damaged = Files::writableFolder() + "damaged.json";
+    Files::write(damaged, "{\"channel\": ");
+    const std::vector<std::string> cases[] = {
+        {"--colour"},      {"--size"},       {"--size", "1136"},     {"--size", "0x640"},
+        {"--seed", "-1"},  {"--web", "ftp:"}, {"--size", "9999x640"}, {"--settings", "/no/such.json"},
+        {"--settings", damaged},
+    };
+    for (const auto& arguments : cases) {
+        ChildProcess game = start(arguments);
+        EXPECT_EQ(game.wait(), 2) << arguments.back();
+        EXPECT_THAT(game.errors(), HasSubstr(arguments.back()));
+        EXPECT_EQ(std::ranges::count(game.errors(), '\n'), 1) << game.errors();
+        EXPECT_EQ(game.readLine(), "");
+    }
+}
+
+TEST(Program, HelpListsEveryOption) {
+    ChildProcess game = start({"--help"});
+    EXPECT_EQ(game.wait(), 0);
+    std::string help;
+    for (int line = 0; line < 30; ++line) help += game.readLine();
+    for (const char* option : {"--size", "--data-dir", "--settings", "--web", "--seed", "--headless", "--drive"}) {
+        EXPECT_THAT(help, HasSubstr(option));
+    }
+}
+
+TEST(Program, IsDrivenThroughItsStandardStreams) {
+    ChildProcess game = start({"--headless", "--drive", "--size", "1440x960", "--seed", "7"});
+    EXPECT_TRUE(ask(game, "step 0.2")["ok"].boolean());
+    EXPECT_THAT(ask(game, "tap nothing")["error"].text(), HasSubstr("nothing"));
+    EXPECT_TRUE(ask(game, "tree")["nodes"].isArray());
+
+    const std::string shot = Files::writableFolder() + "a shot.png";
+    EXPECT_TRUE(ask(game, "shot " + shot)["ok"].boolean());
+    EXPECT_EQ(engine::Image::measure(Files::read(shot).value_or("")), (engine::Size{1440, 960}));
+
+    EXPECT_TRUE(ask(game, "quit")["ok"].boolean());
+    EXPECT_EQ(game.readLine(), "");
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+    EXPECT_TRUE(std::filesystem::is_directory(Files::writableFolder() + "veziv"));
+}
+
+TEST(Program, EndsWithItsInputAndKeepsToItsDataFolder) {
+    ChildProcess game = start({"--headless", "--drive", "--data-dir", Files::writableFolder() + "elsewhere"});
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+    EXPECT_TRUE(std::filesystem::is_directory(Files::writableFolder() + "elsewhere"));
+    EXPECT_FALSE(std::filesystem::exists(Files::writableFolder() + "veziv"));
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// Picture files, the texture cache and the frame cache.
+
+#include "engine/io/Files.h"
+#include "engine/nodes/NineSliceSprite.h"
+#include "engine/render/TextureCache.h"
+#include "support/LogWatch.h"
+#include "support/Stage.h"
+
+namespace engine {
+namespace {
+
+class Textures : public Stage {
+protected:
+    static std::string write(std::string_view name, std::string_view bytes) {
+        const std::string path = Files::writableFolder() + std::string(name);
+        Files::write(path, bytes);
+        return path;
+    }
+
+    TextureCache& cache = TextureCache::shared();
+};
+
+TEST_F(Textures, PngKeepsTranslucentColours) {
+    const Image image(3, 2, {200, 100, 0, 128});
+    const Image decoded = Image::decode(image.encodePng()).value();
+    EXPECT_EQ(decoded.size(), image.size());
+    EXPECT_THAT(decoded.at(2, 1), looksLike({100, 50, 0}, 1));
+    EXPECT_EQ(decoded.at(2, 1).a, 128);
+}
+
+TEST_F(Textures, DamagedAndOversizedFilesFromOutsideAreRefusedWithAWarning) {
+    const std::string png = Image(64, 64, kWhite).encodePng();
+    const std::string jpeg = Image(256, 256, kWhite).encodeJpeg();
+    const Image tooWide(Image::kMaxSide + 1, 1);
+    const std::string files[] = {"",
+                                 "<html>404</html>",
+                                 png.substr(0, 20),
+                                 png.substr(0, png.size() - 40),
+                                 jpeg.substr(0, 20),
+                                 jpeg.substr(0, jpeg.size() - 200),
+                                 tooWide.encodePng(),
+                                 tooWide.encodeJpeg()};
+    for (const std::string& bytes : files) EXPECT_FALSE(cache.load(write("head.png", bytes))) << &bytes - files;
+    EXPECT_TRUE(LogWatch::contains("head.png"));
+    EXPECT_TRUE(cache.load(write("head.png", jpeg)));
+}
+
+TEST_F(Textures, AsynchronousLoadsAnswerInOrderAndReportFailure) {
+    const std::string file = write("a.png", Image(8, 4).encodePng());
+    std::vector<Ref<Texture>> answers;
+    for (const std::string& name : {file, file + ".missing", file}) {
+        cache.loadAsync(name, [&](Ref<Texture> texture) { answers.push_back(texture); });
+    }
+    EXPECT_TRUE(answers.empty());
+    driver.step();
+    ASSERT_TRUE(cache.find(file));
+    EXPECT_THAT(answers, testing::ElementsAre(cache.find(file), nullptr, cache.find(file)));
+}
+
+TEST_F(Textures, DroppingSparesWhatIsShownAndReloadingReachesIt) {
+    const std::string shown = write("shown.png", Image(20, 20, {255, 0, 0}).encodePng());
+    const Weak<Texture> unused = cache.load(write("unused.png", Image(8, 8).encodePng()));
+    show<Sprite>(shown);
+    cache.dropUnused();
+    EXPECT_FALSE(unused);
+    EXPECT_THAT(pixel(5, 5), looksLike({255, 0, 0}));
+
+    cache.reload(write("shown.png", Image(6, 6, {0, 255, 0}).encodePng()));
+    cache.dropAll();
+    EXPECT_EQ(cache.count(), 0u);
+    EXPECT_THAT(pixel(9, 9), looksLike({0, 255, 0}));
+}
+
+TEST_F(Textures, FramesComeAndGoWithTheirSheet) {
+    Image sheet(8, 8, kWhite);
+    sheet.at(5, 1) = {255, 0, 0};
+    write("sheet.png", sheet.encodePng());
+    const std::string plist = write("sheet.plist", R"(<plist><dict><key>texture</key><string>sheet.png</string>
+        <key>frames</key><dict><key>corner.png</key><dict><key>rect</key><string>4 1 4 3</string>
+        <key>insets</key><string>1 2 3 0</string></dict></dict></dict></plist>)");
+    ASSERT_TRUE(FrameCache::shared().addFrames(plist));
+
+    auto* sprite = show<NineSliceSprite>("corner.png");
+    sprite->setAnchor({});
+    EXPECT_EQ(sprite->size(), (Size{4, 3}));
+    EXPECT_EQ(sprite->insets(), (Insets{1, 2, 3, 0}));
+
+    FrameCache::shared().removeFrames(plist);
+    cache.dropAll();
+    EXPECT_FALSE(Sprite::exists("corner.png"));
+    EXPECT_THAT(pixel(1, 2), looksLike({255, 0, 0}));
+
+    LogWatch::expectError("none.plist");
+    EXPECT_FALSE(FrameCache::shared().addFrames("none.plist"));
+}
+
+}  // namespace
+}  // namespace engine
