@@ -25,8 +25,8 @@ void showSpritesAndLabels(bool moving) {
         sprite->setSize({40, 40});
         sprite->setPosition(anywhere());
         if (!moving) continue;
-        sprite->run(act::forever(act::sequence(act::moveTo(Random::real(1, 3), anywhere()),
-                                               act::moveTo(Random::real(1, 3), anywhere()))));
+        sprite->run(act::forever(
+            act::sequence(act::moveTo(Random::real(1, 3), anywhere()), act::moveTo(Random::real(1, 3), anywhere()))));
     }
     for (int i = 0; i < 100; ++i) scene->add<Label>(fmt::format("第{}位玩家跟注了", i))->setPosition(anywhere());
     Director::shared().replaceScene(scene);

@@ -31,8 +31,14 @@ TEST(Program, BadOptionsGiveOneLineThatNamesThemAndStatusTwo) {
     const std::string damaged = Files::writableFolder() + "damaged.json";
     Files::write(damaged, "{\"channel\": ");
     const std::vector<std::string> cases[] = {
-        {"--colour"},      {"--size"},       {"--size", "1136"},     {"--size", "0x640"},
-        {"--seed", "-1"},  {"--web", "ftp:"}, {"--size", "9999x640"}, {"--settings", "/no/such.json"},
+        {"--colour"},
+        {"--size"},
+        {"--size", "1136"},
+        {"--size", "0x640"},
+        {"--seed", "-1"},
+        {"--web", "ftp:"},
+        {"--size", "9999x640"},
+        {"--settings", "/no/such.json"},
         {"--settings", damaged},
     };
     for (const auto& arguments : cases) {

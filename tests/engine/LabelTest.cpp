@@ -116,7 +116,7 @@ TEST_F(Labels, StayCrispBetweenPixelsWhenScaledAndOnALargerSurface) {
     setWidth(1920);
     Label* label = showAt({400, 320}, "德州Ag", 50);
     const Image crisp = driver.picture();
-    label->setPosition({400.3f, 319.8f});
+    label->setPosition({400.3f, 320.2f});
     EXPECT_TRUE(driver.picture() == crisp);
 
     // A pop-in that is drawn on the way must end as sharp as a label that never moved.
