@@ -1,0 +1,81 @@
+#include "common/config/SaveDataManger.h"
+#include "common/device/Application.h"
+#include "common/events/EventManager.h"
+#include "common/sound/CSoundConfig.h"
+#include "engine/core/Clock.h"
+#include "platform/PersonSound.h"
+#include "platform/vorn/CVornGenerate.h"
+#include "state/ClickSound.h"
+#include "state/DataManager.h"
+#include "support/AudioRecorder.h"
+#include "support/TestWorld.h"
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class Sound : public testing::Test {
+protected:
+    /// How many of that many effects start.
+    std::size_t play(int effects) {
+        audio.effects.clear();
+        while (effects-- > 0) Utilities::PlayCloseBtnClickSound();
+        return audio.effects.size();
+    }
+
+    AudioRecorder audio;
+};
+
+TEST_F(Sound, AtMostThreeEffectsStartInAWindow) {
+    EXPECT_EQ(play(5), 3u);
+    TestWorld::runTimers(0.35f);
+    EXPECT_EQ(play(5), 3u);
+}
+
+TEST_F(Sound, EffectsWaitThreeSecondsAfterTheBackgroundButMusicDoesNot) {
+    play(1);
+    postEvent(Event::EnteredBackground);
+    postEvent(Event::EnteredForeground);
+    TestWorld::runTimers(2.8f);
+    EXPECT_EQ(play(1), 0u);
+    Utilities::PlayBackGroundSound(enumBackGroundSound::Table, true);
+    EXPECT_THAT(audio.music, ElementsAre("table"));
+    TestWorld::runTimers(0.3f);
+    EXPECT_EQ(play(1), 1u);
+
+    Utilities::s_bApplicationActive = false;
+    EXPECT_EQ(play(1), 0u);
+}
+
+TEST_F(Sound, TheClockPicksAmongAlternatives) {
+    for (const int second : {10, 10, 11}) {
+        engine::Clock::set(second);
+        Utilities::PlayCommonSound(enumCommonSound::ChipsMove);
+    }
+    EXPECT_THAT(audio.effects, ElementsAre("chips_short", "chips_short", "chips_long"));
+}
+
+TEST_F(Sound, APickedCardReplacesOneClick) {
+    clientState().m_nClickSoundId = static_cast<int>(enumCommonSound::CardPicked);
+    Utilities::PlayCommonButtonClickSound();
+    Utilities::PlayCommonButtonClickSound();
+    EXPECT_THAT(audio.effects, ElementsAre("pick_card", "click"));
+}
+
+TEST_F(Sound, AVoiceFollowsThePlatformProfileBeforeTheSeat) {
+    clientState().addPlayer({.platformID = "vorn1001", .sex = 0, .seatID = 3});
+    Utilities::PlayPersonSound(enumPersonSound::Call, 3);
+    CVornGenerate::sharedVornGenerate()->AddVornUserData("vorn1001")->sex = 1;
+    Utilities::PlayPersonSound(enumPersonSound::Call, 3);
+    SaveDataManger::sharedSaveDataManger()->savePeopleSoundOpen(false);
+    Utilities::PlayPersonSound(enumPersonSound::Call, 3);
+    EXPECT_THAT(audio.effects, ElementsAre(StartsWith("zh_man_4"), StartsWith("zh_woman_4")));
+}
+
+TEST_F(Sound, APeersPhraseNumberOutsideTheListIsEmpty) {
+    const CSoundConfig* config = CSoundConfig::sharedSoundConfig();
+    const int count = static_cast<int>(config->GetShortcutChatItemSound(1).size());
+    EXPECT_NE(config->GetShortcutChatItem(count, 1).string, "");
+    for (const int index : {-1, 0, count + 1}) EXPECT_EQ(config->GetShortcutChatItem(index, 1).string, "");
+    EXPECT_EQ(config->GetShortcutChatItem(1, 0).sound, config->GetShortcutChatItem(1, 2).sound);
+    EXPECT_NE(config->GetShortcutChatItem(1, 0).sound, config->GetShortcutChatItem(1, 1).sound);
+}
