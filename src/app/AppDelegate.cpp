@@ -10,6 +10,9 @@
 #include "engine/host/Audio.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
+#include "common/config/Settings.h"
+#include "platform/analytics/TestinCrashHelper.h"
+#include "platform/bridge/CCallBackData.h"
 #include "state/config/PackedTables.h"
 #include "state/rooms/TableDataManager.h"
 #include "ui/base/CUIEvents.h"
@@ -26,6 +29,7 @@ void AppDelegate::launch(engine::Size surfacePixels) {
     director.setSurfaceSize(surfacePixels);
     director.setDesignSize({surfacePixels.width * kDesignHeight / surfacePixels.height, kDesignHeight});
     director.setFrameInterval(1 / kFramesPerSecond);
+    TestinCrashHelper::initTestinAgent(Settings::shared()->crashReporterKey, "vorn");
     engine::Files::setSearchPaths({"iPhone", ""});
 
     startServices();
@@ -40,6 +44,7 @@ void AppDelegate::startServices() {
     SoundManager::getInstance();
     CUIEvents::install();
     installHandlers();
+    CCallBackData::shareCallBackData()->start();
     table::GetTableRoleExpBase();
     table::GetTablePhraseBase();
 }

@@ -7,7 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
-#include "support/AudioRecorder.h"
+#include "support/RecordingAudio.h"
 #include "support/LogWatch.h"
 
 using testing::ElementsAre;
@@ -106,7 +106,7 @@ TEST(AppConfig, ReadsRewardsBuyInsAndOdds) {
 }
 
 TEST(SavedData, AppliesTheVolumesAndWritesChangesThrough) {
-    AudioRecorder audio;
+    RecordingAudio audio;
     SaveDataManger saved;
     saved.loadInformation();
     EXPECT_FLOAT_EQ(audio.musicVolume, 0.35f);

@@ -7,7 +7,7 @@
 #include "platform/vorn/CVornGenerate.h"
 #include "state/ClickSound.h"
 #include "state/DataManager.h"
-#include "support/AudioRecorder.h"
+#include "support/RecordingAudio.h"
 #include "support/TestWorld.h"
 
 using testing::ElementsAre;
@@ -22,7 +22,7 @@ protected:
         return audio.effects.size();
     }
 
-    AudioRecorder audio;
+    RecordingAudio audio;
 };
 
 TEST_F(Sound, AtMostThreeEffectsStartInAWindow) {
@@ -38,7 +38,7 @@ TEST_F(Sound, EffectsWaitThreeSecondsAfterTheBackgroundButMusicDoesNot) {
     TestWorld::runTimers(2.8f);
     EXPECT_EQ(play(1), 0u);
     Utilities::PlayBackGroundSound(enumBackGroundSound::Table, true);
-    EXPECT_THAT(audio.music, ElementsAre("table"));
+    EXPECT_EQ(audio.music, "table.ogg");
     TestWorld::runTimers(0.3f);
     EXPECT_EQ(play(1), 1u);
 
@@ -51,14 +51,14 @@ TEST_F(Sound, TheClockPicksAmongAlternatives) {
         engine::Clock::set(second);
         Utilities::PlayCommonSound(enumCommonSound::ChipsMove);
     }
-    EXPECT_THAT(audio.effects, ElementsAre("chips_short", "chips_short", "chips_long"));
+    EXPECT_THAT(audio.effects, ElementsAre("chips_short.ogg", "chips_short.ogg", "chips_long.ogg"));
 }
 
 TEST_F(Sound, APickedCardReplacesOneClick) {
     clientState().m_nClickSoundId = static_cast<int>(enumCommonSound::CardPicked);
     Utilities::PlayCommonButtonClickSound();
     Utilities::PlayCommonButtonClickSound();
-    EXPECT_THAT(audio.effects, ElementsAre("pick_card", "click"));
+    EXPECT_THAT(audio.effects, ElementsAre("pick_card.ogg", "click.ogg"));
 }
 
 TEST_F(Sound, AVoiceFollowsThePlatformProfileBeforeTheSeat) {

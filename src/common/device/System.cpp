@@ -13,6 +13,8 @@
 #include "common/device/JavaClasses.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/nodes/Label.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -76,6 +78,18 @@ std::int64_t getCurrTime() {
 
 std::string getSystemTime() {
     return fmt::format("{:%H:%M}", fmt::localtime(static_cast<std::time_t>(getCurrTime())));
+}
+
+float getSoftKeyboardHeight() {
+    constexpr float kLowWindow = 320;
+    const float height = engine::windowSize().height;
+    return height * (height > kLowWindow ? 0.72f : 0.85f);
+}
+
+float getTextHeight(std::string_view text, float fontSize, float width) {
+    const auto label = engine::make<engine::Label>(text, fontSize);
+    label->setWrapWidth(width);
+    return label->height();
 }
 
 bool isWIFIEnabled() {

@@ -38,6 +38,11 @@ std::int64_t getCurrTime();
 /// The local time as "HH:MM".
 std::string getSystemTime();
 
+/// An estimate, in design units.
+float getSoftKeyboardHeight();
+/// The height of the text when it is wrapped to `width`; 0 does not wrap.
+float getTextHeight(std::string_view text, float fontSize, float width);
+
 bool isWIFIEnabled();
 bool is3GEnabled();
 bool isNetAvailable();

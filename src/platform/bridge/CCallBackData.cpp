@@ -1,6 +1,11 @@
 #include "platform/bridge/CCallBackData.h"
 
+#include "common/SceneManager.h"
 #include "common/device/Application.h"
+#include "engine/scene/Director.h"
+#include "platform/update/CDownloadLayer.h"
+#include "platform/update/GameUpdateDialog.h"
+#include "ui/dialogs/QxDialog.h"
 #include "engine/core/Log.h"
 #include "platform/channel/ChannelManager.h"
 #include "platform/vorn/CVornMiddleware.h"
@@ -63,11 +68,11 @@ void dispatch(Signal signal) {
         case Signal::NotShared: return facade()->onShareFail();
         case Signal::PhotoSaved: return facade()->saveShareFile2PhotoAlbumSuccess();
         case Signal::PhotoNotSaved: return facade()->saveShareFile2PhotoAlbumError();
-        case Signal::UpdateStarted: return;
-        case Signal::UpdateEnded: return;
+        case Signal::UpdateStarted: return CDownloadLayer::showDowloadLayer();
+        case Signal::UpdateEnded: return CDownloadLayer::hideCDownloadLayer();
         case Signal::Paid: return facade()->onPaySuccess();
         case Signal::NotPaid: return facade()->onPayFail();
-        case Signal::CloseDialog: return;
+        case Signal::CloseDialog: return QxDialog::hide();
     }
 }
 
@@ -127,7 +132,7 @@ void dispatch(const ListFailed& failure) {
     }
 }
 
-void dispatch(const UpdateProgress&) {}
+void dispatch(const UpdateProgress& progress) { CDownloadLayer::setDownLoadProgress(progress.percent); }
 
 void dispatch(const DeviceToken& device) {
     if (device.token.empty()) {
@@ -141,10 +146,14 @@ void dispatch(const AppVersion& app) {
     if (!app.version.empty()) facade()->onGetAppVersionSuccess(app.version);
 }
 
-void dispatch(const UpdateOffer&) {}
+void dispatch(const UpdateOffer& offer) {
+    if (engine::Scene* scene = engine::runningScene()) scene->add<GameUpdateDialog>()->setUpdateContent(offer.version, offer.size, offer.notes);
+}
 
 void dispatch(const ApplicationActive& application) {
-    Utilities::s_bApplicationActive = application.active;
+    // Going inactive also calls off the wait of an activation just before, which would turn the sound back on.
+    Utilities::onChangeApplicationActive(application.active);
+    if (!application.active) Utilities::s_bApplicationActive = false;
 }
 
 void dispatch(const ChannelLoginResult& result) {

@@ -14,6 +14,8 @@
 #include "platform/channel/LoginInput.h"
 #include "platform/vorn/CVornGenerate.h"
 #include "state/DataManager.h"
+#include "ui/dialogs/ProgressHUD.h"
+#include "ui/dialogs/QxDialog.h"
 
 using engine::JsonValue;
 
@@ -40,6 +42,7 @@ std::string deviceToken() {
 /// Tells the player when there is none.
 bool checkNetwork() {
     if (System::isNetAvailable()) return true;
+    QxDialog::show(Localization::localizationString("tip_server_disconn2"), Localization::localizationString("tip_button_ok"));
     return false;
 }
 
@@ -114,6 +117,7 @@ void ChannelManager::login() {
 
 void ChannelManager::baseLogin() {
     if (!checkNetwork()) return;
+    ProgressHUD::show();
     onRequestSendHttpLoginCmdKw();
 }
 

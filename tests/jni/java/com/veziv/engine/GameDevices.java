@@ -1,0 +1,17 @@
+package com.veziv.engine;
+
+import com.veziv.test.Calls;
+
+public final class GameDevices {
+    public static void playMusic(String path, boolean loop) {}
+    public static void pauseMusic() { Calls.note("pauseMusic"); }
+    public static void resumeMusic() { Calls.note("resumeMusic"); }
+    public static void setMusicVolume(int percent) {}
+    public static void setEffectsVolume(int percent) {}
+    public static void releaseAudio() { Calls.note("releaseAudio"); }
+
+    public static int playEffect(String path, boolean loop) {
+        Calls.note("playEffect", path, loop);
+        return 1;
+    }
+}
