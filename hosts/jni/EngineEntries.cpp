@@ -37,7 +37,8 @@ void guarded(JNIEnv* env, const auto& work) {
         work();
     } catch (const std::exception& error) {
         engine::log::error("{}", error.what());
-        if (const jclass type = env->FindClass("java/lang/IllegalStateException")) env->ThrowNew(type, "the game failed; see its log");
+        if (const jclass type = env->FindClass("java/lang/IllegalStateException"))
+            env->ThrowNew(type, "the game failed; see its log");
     }
 }
 
@@ -46,12 +47,15 @@ void whileRunning(JNIEnv* env, const auto& work) {
     if (g_life == Life::Running) guarded(env, work);
 }
 
-engine::Size surfaceSize(jint width, jint height) { return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))}; }
+engine::Size surfaceSize(jint width, jint height) {
+    return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+}
 
 std::optional<std::string> setUp(const std::string& bundle, const std::string& data, const std::string& settings) {
     if (g_life != Life::Loaded) return std::nullopt;  // A new activity in the same process.
     std::error_code ignored;
-    if (!std::filesystem::is_directory(bundle, ignored)) return fmt::format("the bundle folder {} does not exist", bundle);
+    if (!std::filesystem::is_directory(bundle, ignored))
+        return fmt::format("the bundle folder {} does not exist", bundle);
     if (auto problem = settings.empty() ? std::nullopt : Settings::shared()->load(settings)) return problem;
     engine::Files::setBundleFolder(bundle);
     engine::Files::setWritableFolder(data);
@@ -60,7 +64,8 @@ std::optional<std::string> setUp(const std::string& bundle, const std::string& d
 }
 
 void launch(engine::Size surface) {
-    if (g_life != Life::SetUp) throw std::logic_error("nativeInit needs a successful nativeSetUp and no nativeShutDown before it");
+    if (g_life != Life::SetUp)
+        throw std::logic_error("nativeInit needs a successful nativeSetUp and no nativeShutDown before it");
     static auto* devices = new JavaDevices;
     engine::Audio::install(devices);
     Keyboard::shared().install(devices);
@@ -76,14 +81,20 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void*) {
     return JniBridge::kVersion;
 }
 
-ENGINE_ENTRY(jstring, nativeSetUp)(JNIEnv* env, jclass, jstring bundleFolder, jstring dataFolder, jstring settingsFile) {
+ENGINE_ENTRY(jstring, nativeSetUp)
+(JNIEnv* env, jclass, jstring bundleFolder, jstring dataFolder, jstring settingsFile) {
     std::optional<std::string> problem;
-    guarded(env, [&] { problem = setUp(Jni::readText(env, bundleFolder), Jni::readText(env, dataFolder), Jni::readText(env, settingsFile)); });
+    guarded(env, [&] {
+        problem =
+            setUp(Jni::readText(env, bundleFolder), Jni::readText(env, dataFolder), Jni::readText(env, settingsFile));
+    });
     return problem ? Jni::newText(env, *problem) : nullptr;
 }
 
 ENGINE_ENTRY(void, nativeInit)(JNIEnv* env, jclass, jint width, jint height) {
-    guarded(env, [&] { g_life == Life::Running ? Director::shared().reloadAfterContextLoss() : launch(surfaceSize(width, height)); });
+    guarded(env, [&] {
+        g_life == Life::Running ? Director::shared().reloadAfterContextLoss() : launch(surfaceSize(width, height));
+    });
 }
 
 ENGINE_ENTRY(void, nativeResize)(JNIEnv* env, jclass, jint width, jint height) {
@@ -97,7 +108,9 @@ ENGINE_ENTRY(void, nativeRender)(JNIEnv* env, jclass, jfloat seconds) {
     });
 }
 
-ENGINE_ENTRY(void, nativePause)(JNIEnv* env, jclass) { whileRunning(env, AppDelegate::enterBackground); }
+ENGINE_ENTRY(void, nativePause)(JNIEnv* env, jclass) {
+    whileRunning(env, AppDelegate::enterBackground);
+}
 
 ENGINE_ENTRY(void, nativeResume)(JNIEnv* env, jclass) {
     whileRunning(env, [] {
@@ -110,25 +123,35 @@ ENGINE_ENTRY(void, nativeShutDown)(JNIEnv* env, jclass) {
     g_life = Life::Ended;
 }
 
-ENGINE_ENTRY(void, nativeTouches)(JNIEnv* env, jclass, jint phase, jintArray fingerIds, jfloatArray fingerXs, jfloatArray fingerYs) {
+ENGINE_ENTRY(void, nativeTouches)
+(JNIEnv* env, jclass, jint phase, jintArray fingerIds, jfloatArray fingerXs, jfloatArray fingerYs) {
     if (phase < 0 || phase >= std::ssize(kTouchPhases)) return;
     whileRunning(env, [&] {
         const auto ids = Jni::readInts(env, fingerIds);
         const auto xs = Jni::readFloats(env, fingerXs);
         const auto ys = Jni::readFloats(env, fingerYs);
         std::vector<engine::InputDispatcher::Finger> fingers(std::min({ids.size(), xs.size(), ys.size()}));
-        for (std::size_t i = 0; i < fingers.size(); ++i) fingers[i] = {ids[i], Director::shared().toDesign({xs[i], ys[i]})};
+        for (std::size_t i = 0; i < fingers.size(); ++i)
+            fingers[i] = {ids[i], Director::shared().toDesign({xs[i], ys[i]})};
         Director::shared().input().touches(kTouchPhases[phase], fingers);
     });
 }
 
-ENGINE_ENTRY(void, nativeBackKey)(JNIEnv* env, jclass) { whileRunning(env, [] { Director::shared().input().backKey(); }); }
+ENGINE_ENTRY(void, nativeBackKey)(JNIEnv* env, jclass) {
+    whileRunning(env, [] { Director::shared().input().backKey(); });
+}
 
-ENGINE_ENTRY(void, nativeMenuKey)(JNIEnv* env, jclass) { whileRunning(env, [] { Director::shared().input().menuKey(); }); }
+ENGINE_ENTRY(void, nativeMenuKey)(JNIEnv* env, jclass) {
+    whileRunning(env, [] { Director::shared().input().menuKey(); });
+}
 
-ENGINE_ENTRY(void, nativeInsertText)(JNIEnv* env, jclass, jstring text) { whileRunning(env, [&] { Keyboard::shared().typed(Jni::readText(env, text)); }); }
+ENGINE_ENTRY(void, nativeInsertText)(JNIEnv* env, jclass, jstring text) {
+    whileRunning(env, [&] { Keyboard::shared().typed(Jni::readText(env, text)); });
+}
 
-ENGINE_ENTRY(void, nativeDeleteBackward)(JNIEnv* env, jclass) { whileRunning(env, [] { Keyboard::shared().backspacePressed(); }); }
+ENGINE_ENTRY(void, nativeDeleteBackward)(JNIEnv* env, jclass) {
+    whileRunning(env, [] { Keyboard::shared().backspacePressed(); });
+}
 
 ENGINE_ENTRY(jstring, nativeEditedText)(JNIEnv* env, jclass) {
     const Keyboard::Client* field = Keyboard::shared().client();
@@ -142,6 +165,10 @@ ENGINE_ENTRY(void, nativeKeyboardShown)(JNIEnv* env, jclass, jint topPixel, jflo
     });
 }
 
-ENGINE_ENTRY(void, nativeKeyboardHidden)(JNIEnv* env, jclass, jfloat slideSeconds) { whileRunning(env, [&] { Keyboard::shared().hidden(slideSeconds); }); }
+ENGINE_ENTRY(void, nativeKeyboardHidden)(JNIEnv* env, jclass, jfloat slideSeconds) {
+    whileRunning(env, [&] { Keyboard::shared().hidden(slideSeconds); });
+}
 
-ENGINE_ENTRY(void, nativeKeyboardDismissed)(JNIEnv* env, jclass) { whileRunning(env, [] { Keyboard::shared().dismissed(); }); }
+ENGINE_ENTRY(void, nativeKeyboardDismissed)(JNIEnv* env, jclass) {
+    whileRunning(env, [] { Keyboard::shared().dismissed(); });
+}

@@ -15,7 +15,9 @@ public:
     void resumeMusic() override { kJava.call("resumeMusic"); }
     void setMusicVolume(float volume) override { kJava.call("setMusicVolume", percent(volume)); }
 
-    EffectId playEffect(const std::string& path, bool loop) override { return kJava.ask<int>("playEffect", path, loop).value_or(0); }
+    EffectId playEffect(const std::string& path, bool loop) override {
+        return kJava.ask<int>("playEffect", path, loop).value_or(0);
+    }
     void stopEffect(EffectId effect) override { kJava.call("stopEffect", effect); }
     void stopAllEffects() override { kJava.call("stopAllEffects"); }
     void setEffectsVolume(float volume) override { kJava.call("setEffectsVolume", percent(volume)); }

@@ -24,7 +24,8 @@ struct Method {
 Method findMethod(JNIEnv* env, const JavaCall& call) {
     const jclass type = env->FindClass(call.className.c_str());
     if (!type) return {};
-    if (call.objectGetter.empty()) return {type, nullptr, env->GetStaticMethodID(type, call.method.c_str(), call.signature().c_str())};
+    if (call.objectGetter.empty())
+        return {type, nullptr, env->GetStaticMethodID(type, call.method.c_str(), call.signature().c_str())};
 
     const jmethodID getter = env->GetStaticMethodID(type, call.objectGetter.c_str(), "()Ljava/lang/Object;");
     if (!getter) return {};
@@ -42,13 +43,15 @@ jvalue toJava(JNIEnv* env, const JavaValue& value) {
 
 JavaValue run(JNIEnv* env, const Method& method, const jvalue* arguments, const JavaValue& resultType) {
     const auto call = [&](auto onObject, auto onClass) {
-        return method.object ? (env->*onObject)(method.object, method.id, arguments) : (env->*onClass)(method.type, method.id, arguments);
+        return method.object ? (env->*onObject)(method.object, method.id, arguments)
+                             : (env->*onClass)(method.type, method.id, arguments);
     };
     if (std::holds_alternative<std::monostate>(resultType)) {
         call(&JNIEnv::CallVoidMethodA, &JNIEnv::CallStaticVoidMethodA);
         return {};
     }
-    if (std::holds_alternative<bool>(resultType)) return call(&JNIEnv::CallBooleanMethodA, &JNIEnv::CallStaticBooleanMethodA) != JNI_FALSE;
+    if (std::holds_alternative<bool>(resultType))
+        return call(&JNIEnv::CallBooleanMethodA, &JNIEnv::CallStaticBooleanMethodA) != JNI_FALSE;
     if (std::holds_alternative<int>(resultType)) return call(&JNIEnv::CallIntMethodA, &JNIEnv::CallStaticIntMethodA);
 
     const jobject result = call(&JNIEnv::CallObjectMethodA, &JNIEnv::CallStaticObjectMethodA);

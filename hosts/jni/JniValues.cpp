@@ -37,9 +37,13 @@ std::string readBytes(JNIEnv* env, jbyteArray bytes) {
     return {read.begin(), read.end()};
 }
 
-std::vector<jint> readInts(JNIEnv* env, jintArray numbers) { return readArray(env, numbers, &JNIEnv::GetIntArrayRegion); }
+std::vector<jint> readInts(JNIEnv* env, jintArray numbers) {
+    return readArray(env, numbers, &JNIEnv::GetIntArrayRegion);
+}
 
-std::vector<jfloat> readFloats(JNIEnv* env, jfloatArray numbers) { return readArray(env, numbers, &JNIEnv::GetFloatArrayRegion); }
+std::vector<jfloat> readFloats(JNIEnv* env, jfloatArray numbers) {
+    return readArray(env, numbers, &JNIEnv::GetFloatArrayRegion);
+}
 
 jstring newText(JNIEnv* env, std::string_view text) {
     const std::u16string units = Utilities::UTF8ToUTF16(text);

@@ -5,7 +5,9 @@
 
 #define ENTRY(javaClass, name) extern "C" JNIEXPORT void JNICALL Java_com_##javaClass##_##name
 #define ENTRY_WITHOUT_ARGUMENTS(javaClass, name) \
-    ENTRY(javaClass, name)(JNIEnv*, jclass) { Native::name(); }
+    ENTRY(javaClass, name)(JNIEnv*, jclass) {    \
+        Native::name();                          \
+    }
 
 using Jni::readText;
 using Jni::readTexts;

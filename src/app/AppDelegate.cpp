@@ -4,17 +4,18 @@
 #include "app/RouteTable.h"
 #include "common/SceneManager.h"
 #include "common/config/AppConfig.h"
+#include "common/config/Settings.h"
 #include "common/events/EventManager.h"
 #include "common/sound/SoundManager.h"
 #include "engine/core/Worker.h"
 #include "engine/host/Audio.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
-#include "common/config/Settings.h"
 #include "platform/analytics/TestinCrashHelper.h"
 #include "platform/bridge/CCallBackData.h"
 #include "state/config/PackedTables.h"
 #include "state/rooms/TableDataManager.h"
+#include "ui/base/CSpriteFileManager.h"
 #include "ui/base/CUIEvents.h"
 
 namespace {
@@ -45,6 +46,8 @@ void AppDelegate::startServices() {
     CUIEvents::install();
     installHandlers();
     CCallBackData::shareCallBackData()->start();
+    // A callback of the Java side may open a dialog before any scene has asked for the sheet of the widgets.
+    CSpriteFileManager::shareSpriteFileManager()->LoadSpriteFrameFile(enumSpriteFileType::General1);
     table::GetTableRoleExpBase();
     table::GetTablePhraseBase();
 }

@@ -78,3 +78,10 @@ std::uint32_t gpCalcCrc32(Input data, std::uint32_t value) {
 }
 
 }  // namespace QxTiger
+
+std::string Utilities::DesEncrypt_gpDESEncrypt24(std::string_view text, std::string_view key) {
+    const std::vector<std::uint8_t> plain(text.begin(), text.end());
+    std::vector<std::uint8_t> cipher(QxTiger::paddedLength(plain.size()));
+    if (QxTiger::gpDESEncrypt24(cipher, plain, key).status != QxTiger::Status::Ok) return "";
+    return {cipher.begin(), cipher.end()};
+}

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace QxTiger {
@@ -41,3 +42,10 @@ Status CDesMac(Input data, std::array<std::uint8_t, 8>& mac, std::string_view ke
 std::uint32_t gpCalcCrc32(Input data, std::uint32_t value);
 
 }  // namespace QxTiger
+
+namespace Utilities {
+
+/// A text under gpDESEncrypt24; empty for a key that is too short.
+std::string DesEncrypt_gpDESEncrypt24(std::string_view text, std::string_view key);
+
+}  // namespace Utilities

@@ -7,8 +7,8 @@
 #include "engine/core/Clock.h"
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
-#include "support/RecordingAudio.h"
 #include "support/LogWatch.h"
+#include "support/RecordingAudio.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;

@@ -16,23 +16,39 @@ using testing::IsEmpty;
 
 TEST(Money, CutsToTheDigitBudgetAndNeverRoundsUp) {
     const std::tuple<std::int64_t, int, const char*> cases[] = {
-        {0, 4, "0"}, {9999, 4, "9999"}, {10000, 4, "1万"}, {120000, 4, "12万"}, {123456, 4, "12.34万"},
-        {100500, 4, "10.05万"}, {100050, 4, "10万"}, {99999999, 8, "99999999"}, {99999999, 3, "9999万"},
-        {100000000, 8, "1亿"}, {123456789, 4, "1.234亿"}, {1234567890123, 4, "1.234万亿"},
-        {1234567890123, 12, "1.23456789万亿"}, {1500, 3, "0.15万"}, {INT64_MAX, 4, "9223372万亿"}, {-500, 4, "-500"},
+        {0, 4, "0"},
+        {9999, 4, "9999"},
+        {10000, 4, "1万"},
+        {120000, 4, "12万"},
+        {123456, 4, "12.34万"},
+        {100500, 4, "10.05万"},
+        {100050, 4, "10万"},
+        {99999999, 8, "99999999"},
+        {99999999, 3, "9999万"},
+        {100000000, 8, "1亿"},
+        {123456789, 4, "1.234亿"},
+        {1234567890123, 4, "1.234万亿"},
+        {1234567890123, 12, "1.23456789万亿"},
+        {1500, 3, "0.15万"},
+        {INT64_MAX, 4, "9223372万亿"},
+        {-500, 4, "-500"},
     };
     for (const auto& [amount, digits, text] : cases) EXPECT_EQ(GetMoneyString(amount, digits), text);
 }
 
 TEST(Money, GroupsThousands) {
-    const std::pair<std::int64_t, const char*> cases[] = {{0, "0"}, {123456, "123,456"}, {1234567, "1,234,567"}, {-123456, "-123,456"}};
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {0, "0"}, {123456, "123,456"}, {1234567, "1,234,567"}, {-123456, "-123,456"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(numberConvertToThousands(amount), text);
 }
 
 TEST(Money, PicksTheLargestChipThatFits) {
     const std::tuple<std::int64_t, std::int64_t, const char*> cases[] = {
-        {0, 1, "chips_black.png"}, {49, 1, "chips_black.png"}, {50, 50, "chips_blue.png"},
-        {99'999'999, 1'000'000, "chips_red.png"}, {5'000'000'000, 100'000'000, "chips_yellow.png"}};
+        {0, 1, "chips_black.png"},
+        {49, 1, "chips_black.png"},
+        {50, 50, "chips_blue.png"},
+        {99'999'999, 1'000'000, "chips_red.png"},
+        {5'000'000'000, 100'000'000, "chips_yellow.png"}};
     for (const auto& [amount, chip, picture] : cases) {
         EXPECT_EQ(getBaseNumber(amount), chip);
         EXPECT_EQ(getchipImageFileName(chip), picture);
@@ -67,10 +83,20 @@ TEST(Encoding, CountsAndCutsCharactersWithinTheText) {
     EXPECT_EQ(subUTF8("a好😀b", 1, 3), "好😀");
     EXPECT_EQ(subUTF8("a好", 1, 3), "a好");
     EXPECT_EQ(subUTF8("a好", 2, 1), "");
-    EXPECT_THAT(parseUTF8("\x80" "a\xE5\xA5"), ElementsAre("\x80", "a", "\xE5\xA5"));
+    EXPECT_THAT(parseUTF8("\x80"
+                          "a\xE5\xA5"),
+                ElementsAre("\x80", "a", "\xE5\xA5"));
 
     const std::string china = "\xED\xA0\xBC\xED\xB7\xA8\xED\xA0\xBC\xED\xB7\xB3";
-    const std::pair<std::string, std::size_t> firstCharacters[] = {{china + "!", 12}, {china, 6}, {china.substr(6) + china, 6}, {"\xED\xA0", 2}, {"好a", 3}, {"\xFF" "a", 1}, {"", 0}};
+    const std::pair<std::string, std::size_t> firstCharacters[] = {{china + "!", 12},
+                                                                   {china, 6},
+                                                                   {china.substr(6) + china, 6},
+                                                                   {"\xED\xA0", 2},
+                                                                   {"好a", 3},
+                                                                   {"\xFF"
+                                                                    "a",
+                                                                    1},
+                                                                   {"", 0}};
     for (const auto& [text, bytes] : firstCharacters) EXPECT_EQ(getSkipCharLength(text), bytes) << text;
 }
 
@@ -90,9 +116,15 @@ TEST(StringTool, FiltersAndReplaces) {
 }
 
 TEST(StringTool, ParsesUnsignedNumbersOf32Bits) {
-    const std::pair<const char*, std::uint32_t> cases[] = {
-        {" 12px", 12}, {"0x20", 32}, {"010", 8}, {"abc", 0}, {"4294967295", UINT32_MAX}, {"-1", UINT32_MAX},
-        {"4294967296", 7}, {"99999999999999999999999", 7}, {nullptr, 7}};
+    const std::pair<const char*, std::uint32_t> cases[] = {{" 12px", 12},
+                                                           {"0x20", 32},
+                                                           {"010", 8},
+                                                           {"abc", 0},
+                                                           {"4294967295", UINT32_MAX},
+                                                           {"-1", UINT32_MAX},
+                                                           {"4294967296", 7},
+                                                           {"99999999999999999999999", 7},
+                                                           {nullptr, 7}};
     for (const auto& [text, number] : cases) EXPECT_EQ(StringTool::parse_uint(text, 7), number);
     const char* end = nullptr;
     StringTool::parse_uint("12px", 0, 10, &end);
@@ -131,7 +163,8 @@ TEST(Dates, ReadsLocalTimeAndWritesUtc) {
 TEST(Localization, ServesPackagedTextsAndReportsAMissingKey) {
     EXPECT_NE(getRoomTypeText(1), getRoomTypeText(2));
     EXPECT_EQ(getRoomTypeText(2), getRoomTypeText(3));
-    for (const int type : {-1, 9}) EXPECT_EQ(getRoomTypeText(type), Localization::localizationString("roomType_common"));
+    for (const int type : {-1, 9})
+        EXPECT_EQ(getRoomTypeText(type), Localization::localizationString("roomType_common"));
     LogWatch::expectError("no_such_key");
     EXPECT_EQ(Localization::localizationString("no_such_key"), "");
 }

@@ -25,7 +25,8 @@ PROBE(jboolean, replaceContext)(JNIEnv*, jclass, jint width, jint height) {
         eglDestroyContext(display, old);
     }
 
-    const EGLint wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_ALPHA_SIZE, 8, EGL_NONE};
+    const EGLint wanted[] = {
+        EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_ALPHA_SIZE, 8, EGL_NONE};
     const EGLint size[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
     const EGLint version[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
     EGLConfig config = nullptr;
@@ -41,8 +42,14 @@ PROBE(jbyteArray, readPixels)(JNIEnv* env, jclass, jint width, jint height) {
     return Jni::newBytes(env, pixels);
 }
 
-PROBE(jboolean, sendCreateRole)(JNIEnv*, jclass) { return Java::kActivity.call("sendCreateRole", "玩家😀", std::string_view("a\0b", 3)); }
+PROBE(jboolean, sendCreateRole)(JNIEnv*, jclass) {
+    return Java::kActivity.call("sendCreateRole", "玩家😀", std::string_view("a\0b", 3));
+}
 
-PROBE(jboolean, shareToWeChat)(JNIEnv*, jclass) { return Java::kWeChat.call("share", "", "", 0); }
+PROBE(jboolean, shareToWeChat)(JNIEnv*, jclass) {
+    return Java::kWeChat.call("share", "", "", 0);
+}
 
-PROBE(jstring, fromGbk)(JNIEnv* env, jclass, jbyteArray gbk) { return Jni::newText(env, Utilities::GBKToUTF8(Jni::readBytes(env, gbk))); }
+PROBE(jstring, fromGbk)(JNIEnv* env, jclass, jbyteArray gbk) {
+    return Jni::newText(env, Utilities::GBKToUTF8(Jni::readBytes(env, gbk)));
+}

@@ -21,11 +21,17 @@ std::string deviceToken() {
     return id.empty() ? id : id.substr(1);
 }
 
-std::string deviceFields() { return "ver=20007&devicetype=2&devicetoken=" + deviceToken() + "&prisonBreak=0"; }
+std::string deviceFields() {
+    return "ver=20007&devicetype=2&devicetoken=" + deviceToken() + "&prisonBreak=0";
+}
 
-std::string userFields(int channel) { return fmt::format("usertoken=stand-in-user-token&userAvatar=&userSex=0&channel={}&userAge=28", channel); }
+std::string userFields(int channel) {
+    return fmt::format("usertoken=stand-in-user-token&userAvatar=&userSex=0&channel={}&userAge=28", channel);
+}
 
-std::string commonTail(int channel) { return deviceFields() + "&nickname=新手玩家&" + userFields(channel); }
+std::string commonTail(int channel) {
+    return deviceFields() + "&nickname=新手玩家&" + userFields(channel);
+}
 
 }  // namespace
 
@@ -45,9 +51,13 @@ TEST_F(ChannelLogin, APhoneLoginSendsDigestsAndTheNumberThatFitsTheOperation) {
     channel.onRequestSendHttpLoginCmdKw();
 
     const std::string abc = "900150983cd24fb0d6963f7d28e17f72";
-    EXPECT_THAT(webRequests(),
-                ElementsAre("/vorn_sync_pfh_login.php phonenumber=13800000000&password=d41d8cd98f00b204e9800998ecf8427e&confirm=&vtoken=" + abc + "&opetype=0&svrid=kw_2&" + commonTail(10),
-                            "/vorn_sync_kw_login.php phonenumber=%2B86+139&password=" + abc + "&confirm=12%26opetype=7&vtoken=" + abc + "&opetype=6&" + commonTail(10) + "&bindid=vorn1000"));
+    EXPECT_THAT(
+        webRequests(),
+        ElementsAre("/vorn_sync_pfh_login.php "
+                    "phonenumber=13800000000&password=d41d8cd98f00b204e9800998ecf8427e&confirm=&vtoken=" +
+                        abc + "&opetype=0&svrid=kw_2&" + commonTail(10),
+                    "/vorn_sync_kw_login.php phonenumber=%2B86+139&password=" + abc +
+                        "&confirm=12%26opetype=7&vtoken=" + abc + "&opetype=6&" + commonTail(10) + "&bindid=vorn1000"));
 }
 
 TEST_F(ChannelLogin, TheVideoPlatformChecksTheSessionFirst) {
@@ -57,24 +67,34 @@ TEST_F(ChannelLogin, TheVideoPlatformChecksTheSessionFirst) {
     channel.onRequestSendHttpLoginPlatformChecSession();
     EXPECT_EQ(CGameState::shareGameState()->get(), enumGameState::Idle);
     channel.onRequestSendHttpLoginPlatformLogin("77");
-    EXPECT_THAT(webRequests(),
-                ElementsAre("/getMarSkUid.php vtoken=0&userid=0&sessionid=s%2F1&svrid=2&" + commonTail(11),
-                            "/vorn_sync_mk_login.php vtoken=0&uid=77&nickname=%E5%B0%8F+%E7%8E%8B&sessionid=s%2F1&svrid=2&" + deviceFields() + "&" + userFields(11)));
+    EXPECT_THAT(
+        webRequests(),
+        ElementsAre("/getMarSkUid.php vtoken=0&userid=0&sessionid=s%2F1&svrid=2&" + commonTail(11),
+                    "/vorn_sync_mk_login.php vtoken=0&uid=77&nickname=%E5%B0%8F+%E7%8E%8B&sessionid=s%2F1&svrid=2&" +
+                        deviceFields() + "&" + userFields(11)));
 }
 
 TEST_F(ChannelLogin, ThePartnersJsonGoesOutWithTheDeviceAdded) {
-    for (const char* json : {R"({"z":[1],"thirduid":"u","thirduserid":9,"channel":5,"nick":"甲&乙+100%"})", "{}", "[1]", "{broken"}) {
+    for (const char* json :
+         {R"({"z":[1],"thirduid":"u","thirduserid":9,"channel":5,"nick":"甲&乙+100%"})", "{}", "[1]", "{broken"}) {
         Native::nativePlatLoginSuccessJson(json);
         settle();
         ChannelManager::getIntance()->onRequestSendHttpLoginCmd();
     }
     const std::string script = "/vorn_sync_3rd_login.php args=";
-    EXPECT_THAT(webRequests(),
-                ElementsAre(script + R"({"channel":5,"devicetoken":")" + deviceToken() + R"(","devicetype":"2","nick":"甲%26乙%2B100%25","thirduid":"u","thirduserid":9,"ver":"20007","z":[1]})" "\n",
-                            script + "null\n", script + "null\n"));
+    EXPECT_THAT(
+        webRequests(),
+        ElementsAre(
+            script + R"({"channel":5,"devicetoken":")" + deviceToken() +
+                R"(","devicetype":"2","nick":"甲%26乙%2B100%25","thirduid":"u","thirduserid":9,"ver":"20007","z":[1]})"
+                "\n",
+            script + "null\n", script + "null\n"));
 
     ChannelManager::getIntance()->payProp(0);
-    EXPECT_EQ(webRequests().back(), R"(/createOrder.php args={"channelID":5,"itemID":"com.quisel.game.qelt.31","uid":"9","userID":"u","vornid":""})" "\n");
+    EXPECT_EQ(
+        webRequests().back(),
+        R"(/createOrder.php args={"channelID":5,"itemID":"com.quisel.game.qelt.31","uid":"9","userID":"u","vornid":""})"
+        "\n");
 }
 
 TEST_F(Orders, AreTwoSecondsApartAndNameAProductOfTheTable) {
@@ -102,10 +122,11 @@ TEST_F(Orders, OnlyAGrantedVideoOrderStartsAPayment) {
     ChannelManager& channel = channelOfType(ChannelType_Marsk);
     clientState().setKwAccount("42");
     clientState().setVornID("v");
-    for (const char* answer : {"", "{}", "[1]", R"({"status":0,"info":1,"errormsg":{}})", R"({"status":1,"data":null})",
-                               R"({"status":1,"data":"x"})", R"({"status":[1],"data":{"order_id":"o","product_id":"p"}})",
-                               R"({"status":1,"data":{"order_id":"o","product_id":"p","price":{}}})",
-                               R"({"status":1,"data":{"order_id":"o1","product_id":"p1","price":30}})"}) {
+    for (const char* answer :
+         {"", "{}", "[1]", R"({"status":0,"info":1,"errormsg":{}})", R"({"status":1,"data":null})",
+          R"({"status":1,"data":"x"})", R"({"status":[1],"data":{"order_id":"o","product_id":"p"}})",
+          R"({"status":1,"data":{"order_id":"o","product_id":"p","price":{}}})",
+          R"({"status":1,"data":{"order_id":"o1","product_id":"p1","price":30}})"}) {
         channel.getOrderIdSuccess(answer);
     }
     EXPECT_THAT(java.callsOf("onRequestPayWithThirdParty"), ElementsAre("p1|v|42|30|o1|test|0"));
@@ -113,14 +134,17 @@ TEST_F(Orders, OnlyAGrantedVideoOrderStartsAPayment) {
 }
 
 TEST_F(Orders, AGrantedPartnerOrderIsHandedOnWhole) {
-    for (const char* answer : {"0", "{}", R"({"error":3})", R"({"error":"busy"})", R"({"sign":"签", "error":0, "price":0.01})"}) {
+    for (const char* answer :
+         {"0", "{}", R"({"error":3})", R"({"error":"busy"})", R"({"sign":"签", "error":0, "price":0.01})"}) {
         ChannelManager::getIntance()->getOrderIdSuccess(answer);
     }
-    EXPECT_THAT(java.callsOf("onRequestPaymentWithThidPartyJson"), ElementsAre("{\"error\":0,\"price\":0.01,\"sign\":\"签\"}\n"));
+    EXPECT_THAT(java.callsOf("onRequestPaymentWithThidPartyJson"),
+                ElementsAre("{\"error\":0,\"price\":0.01,\"sign\":\"签\"}\n"));
 }
 
 TEST(ChannelConfig, OnlyAGivenValueChangesASwitch) {
-    const auto config = ChannelConfig::parse(R"(<Root><share value="0"/><guide value="false"/><splash value=""/><msgPay/><removeTamrel value="no"/></Root>)");
+    const auto config = ChannelConfig::parse(
+        R"(<Root><share value="0"/><guide value="false"/><splash value=""/><msgPay/><removeTamrel value="no"/></Root>)");
     EXPECT_FALSE(config.share || config.guide || config.splash || config.moveMeinv);
     EXPECT_TRUE(config.msgPay && config.vorn && config.removeTamrel);
     EXPECT_TRUE(ChannelConfig::parse(R"(<Other><guide value="0"/></Other>)").guide);
@@ -131,7 +155,8 @@ TEST_F(ChannelServices, TheFirstAvatarOfTheChannelBecomesTheOwnHead) {
     channel.requestConfig();
     channel.parseConfig("<Root><Avatars>");
     EXPECT_THAT(events.ids, IsEmpty());
-    channel.parseConfig(R"(<Root><Avatars><Avatar src="x"/><Avatar channel="12" src="a.png"/><Avatar channel="12" src="b.png"/></Avatars></Root>)");
+    channel.parseConfig(
+        R"(<Root><Avatars><Avatar src="x"/><Avatar channel="12" src="a.png"/><Avatar channel="12" src="b.png"/></Avatars></Root>)");
     channel.requestConfig();
     EXPECT_THAT(events.ids, ElementsAre(Event::ChannelConfigRead));
     EXPECT_EQ(platform.GetVornMainUserData()->getHeadImageUrl(), web.url("/a.png"));
@@ -154,20 +179,27 @@ TEST_F(ChannelServices, RequestsCarryTheirFields) {
     channel.onRequestSendHttpBindPhone(static_cast<BindPhoneStep>(3));
     channel.onRequestKZOidCmd();
     const std::string heads = "/vorn_sync_kw_changeinfo.php isget=";
-    EXPECT_THAT(webRequests(), ElementsAre(heads + "0&vtoken=t&kwaccount=v&headid=205", heads + "0&vtoken=t&kwaccount=v&headid=",
-                            heads + "1&vtoken=t&kwaccount=x%26isget=0", "/vorn_sync_kw_list.php vornid=v&opetype=2&number=100",
-                            "/BindPhone.php opetype=2&uid=m&confirm=1234&phonenumber=138", "/GetKzoIdbyAccount.php account=&game_id=101"));
+    EXPECT_THAT(webRequests(),
+                ElementsAre(heads + "0&vtoken=t&kwaccount=v&headid=205",
+                            heads + "0&vtoken=t&kwaccount=v&headid=", heads + "1&vtoken=t&kwaccount=x%26isget=0",
+                            "/vorn_sync_kw_list.php vornid=v&opetype=2&number=100",
+                            "/BindPhone.php opetype=2&uid=m&confirm=1234&phonenumber=138",
+                            "/GetKzoIdbyAccount.php account=&game_id=101"));
 }
 
 TEST_F(ChannelServices, AGuestWaitsForTheChannelsProfile) {
     ChannelManager& channel = channelOfType(ChannelType_Partner);
     platform.onRequestUserData("12345678");
-    for (int i = 0; i < 2; ++i) Native::nativeLoadUserData(eCallBackUserDataType_User, "", {.id = "12345678", .smallPhotos = {"old"}}, "", "", true);
+    for (int i = 0; i < 2; ++i)
+        Native::nativeLoadUserData(eCallBackUserDataType_User, "", {.id = "12345678", .smallPhotos = {"old"}}, "", "",
+                                   true);
     EXPECT_THAT(webRequests(), ElementsAre("//accnt3rd_query.php?vornid=12345678 "));
-    for (const char* useless : {"false", "{}", "[]", "{", R"({"vornid":"other","dataInfo":[]})"}) channel.handleChannelInfo(useless);
+    for (const char* useless : {"false", "{}", "[]", "{", R"({"vornid":"other","dataInfo":[]})"})
+        channel.handleChannelInfo(useless);
     EXPECT_THAT(events.ids, IsEmpty());
 
-    const char* answer = R"({"vornid":"12345678","nickname":"一二三四五六七八九十百","sex":"1","age":"30","platform":"4","dataInfo":"{\"headImg\":\"http%3A%2F%2Fh%2F1.png\"}"})";
+    const char* answer =
+        R"({"vornid":"12345678","nickname":"一二三四五六七八九十百","sex":"1","age":"30","platform":"4","dataInfo":"{\"headImg\":\"http%3A%2F%2Fh%2F1.png\"}"})";
     channel.handleChannelInfo(answer);
     EXPECT_THAT(events.entries, ElementsAre(testing::FieldsAre(Event::UserDataArrived, 0, "12345678")));
     const stVornUserData& guest = *platform.GetVornUserData("12345678");

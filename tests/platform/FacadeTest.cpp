@@ -66,7 +66,8 @@ TEST_F(CallbackQueue, DropsWhatHasNoMeaning) {
     nativeSetDeviceToken("");
     nativePlatLoginSuccess("session", "for another channel");
     nativeSetMySelfRankData(eCallBackUserDataType_NearbyList, kWeekWinCode, 5, 1);
-    for (const auto& [kind, code] : {std::pair{0, kWeekWinCode}, {7, kWeekWinCode}, {eCallBackUserDataType_RankWorldList, "9"}}) {
+    for (const auto& [kind, code] :
+         {std::pair{0, kWeekWinCode}, {7, kWeekWinCode}, {eCallBackUserDataType_RankWorldList, "9"}}) {
         nativeSetMySelfRankData(kind, code, NAN, 1);
         nativeLoadUserData(kind, code, {.id = "vorn2000"}, "", "1", true);
         nativeLoadUserDataSuccessed(kind, code);
@@ -98,12 +99,14 @@ TEST_F(Facade, TheMainMenuBringsTheUsersAndALogoutForgetsThem) {
     nativeSetDeviceToken("device");
     CUmengGenerate::sharedUmengGenerate()->onEventOpenMainMenu();
     settle();
-    EXPECT_THAT(events.ids, ElementsAre(Event::PlatformLoginSucceeded, Event::FriendListArrived, Event::NearbyListArrived));
+    EXPECT_THAT(events.ids,
+                ElementsAre(Event::PlatformLoginSucceeded, Event::FriendListArrived, Event::NearbyListArrived));
     EXPECT_THAT(java.callsOf("onRequestNearByList"), ElementsAre("0|20"));
     EXPECT_EQ(platform.GetVornMainUserData()->city, People::kOwnCity);
     EXPECT_TRUE(platform.IsMyFriend("vorn1001"));
     EXPECT_FALSE(platform.IsMyFriend("vorn1006"));
-    EXPECT_THAT(idsOf(platform.GetVornFriendListData(enumGetVornDataType::NotInstalled)), ElementsAre("vorn1017", "vorn1018"));
+    EXPECT_THAT(idsOf(platform.GetVornFriendListData(enumGetVornDataType::NotInstalled)),
+                ElementsAre("vorn1017", "vorn1018"));
     EXPECT_THAT(platform.GetVornFriendListData(enumGetVornDataType::Installed), SizeIs(5));
     EXPECT_NE(platform.onRequestUserData("vorn1016"), nullptr);
 
@@ -126,7 +129,8 @@ TEST_F(Facade, AFailedLoginEndsInTheIdleState) {
 }
 
 TEST_F(Facade, OnlyPlatformIdsAreAwaitedAndEachOnce) {
-    for (const auto& [id, expected] : {std::pair{"xXxX1234", false}, {"1234567", false}, {"", false}, {"xx3456789", true}, {"xx3456789", true}}) {
+    for (const auto& [id, expected] :
+         {std::pair{"xXxX1234", false}, {"1234567", false}, {"", false}, {"xx3456789", true}, {"xx3456789", true}}) {
         bool isPlatformId = !expected;
         EXPECT_EQ(platform.onRequestUserData(id, &isPlatformId), nullptr);
         EXPECT_EQ(isPlatformId, expected) << id;
@@ -137,18 +141,21 @@ TEST_F(Facade, OnlyPlatformIdsAreAwaitedAndEachOnce) {
 }
 
 TEST_F(Facade, ALaterRecordNeverLowersFlagsOrTouchesOtherScores) {
-    nativeLoadUserData(eCallBackUserDataType_NearbyList, "100001", {.id = "someone1", .smallPhotos = {"a", "b"}, .vip = true}, "1234", "5000000000", false);
+    nativeLoadUserData(eCallBackUserDataType_NearbyList, "100001",
+                       {.id = "someone1", .smallPhotos = {"a", "b"}, .vip = true}, "1234", "5000000000", false);
     settle();
     const stVornUserData& user = *platform.GetVornUserData("someone1");
     EXPECT_EQ(user.getDistanceString(), "1.23 km");
     EXPECT_EQ(user.getHeadImageUrl(), "a");
     EXPECT_EQ(user.getSmallPhotoImageByIndex(-1) + user.getLargePhotoImageByIndex(0), "");
 
-    nativeLoadUserData(eCallBackUserDataType_FriendList, kWeekWinCode, {.id = "someone1", .nickname = "新名", .constellation = 13, .age = -1}, "隐身", "7", false);
+    nativeLoadUserData(eCallBackUserDataType_FriendList, kWeekWinCode,
+                       {.id = "someone1", .nickname = "新名", .constellation = 13, .age = -1}, "隐身", "7", false);
     settle();
     EXPECT_TRUE(user.vip && user.installed);
     EXPECT_THAT(user.scores, ElementsAre(5'000'000'000, 7, 0, 0));
-    EXPECT_EQ(user.nickname + user.getDistanceString() + user.getAgeText() + user.getConstellationText(), "新名隐身保密");
+    EXPECT_EQ(user.nickname + user.getDistanceString() + user.getAgeText() + user.getConstellationText(),
+              "新名隐身保密");
     EXPECT_EQ(user.getPhotoImageCount(), 0);
 }
 
@@ -158,7 +165,8 @@ TEST_F(Facade, ARankAnswerOrFailureStandsForThreeMinutes) {
     request();
     settle();
     EXPECT_EQ(events.ids.back(), Event::WorldRankingArrived);
-    EXPECT_THAT(idsOf(platform.GetVornRankListData(RankListKind::World, kWeekWin)), ElementsAre("vorn1010", "vorn1004", "vorn1016"));
+    EXPECT_THAT(idsOf(platform.GetVornRankListData(RankListKind::World, kWeekWin)),
+                ElementsAre("vorn1010", "vorn1004", "vorn1016"));
     EXPECT_FALSE(platform.IsLoadRankFinished(RankListKind::Area, kWeekWin));
     engine::Clock::advance(179);
     request();
@@ -199,9 +207,13 @@ TEST_F(Facade, SharesAreAnsweredInOrderWithTheirKind) {
     platform.onShareToSheet("好牌", enumCameraShareType::Promotion);
     settle();
     using testing::FieldsAre;
-    EXPECT_THAT(events.entries, ElementsAre(FieldsAre(Event::ShareSucceeded, 1, ""), FieldsAre(Event::ShareSucceeded, 0, ""), FieldsAre(Event::ShareFailed, 0, "")));
-    EXPECT_THAT(java.callsOf("onRequestShareToUser"), ElementsAre("a,b," + Utilities::getShareImageFile() + "|来玩", "a|看牌"));
-    EXPECT_THAT(java.callsOf("onRequestShareToSheet"), ElementsAre("好牌|" + CDownLoadFile::getOutputFileName(getResBaseUrl() + "/dzshare.jpg")));
+    EXPECT_THAT(events.entries,
+                ElementsAre(FieldsAre(Event::ShareSucceeded, 1, ""), FieldsAre(Event::ShareSucceeded, 0, ""),
+                            FieldsAre(Event::ShareFailed, 0, "")));
+    EXPECT_THAT(java.callsOf("onRequestShareToUser"),
+                ElementsAre("a,b," + Utilities::getShareImageFile() + "|来玩", "a|看牌"));
+    EXPECT_THAT(java.callsOf("onRequestShareToSheet"),
+                ElementsAre("好牌|" + CDownLoadFile::getOutputFileName(getResBaseUrl() + "/dzshare.jpg")));
 
     ShareManager::getIntance()->shareToWeChat2(SharePlaType::Timeline);
     EXPECT_THAT(java.callsOf("shareToWeChat"), ElementsAre(testing::EndsWith(web.url("/promotion|durnhold"))));

@@ -2,13 +2,13 @@
 
 #include "common/SceneManager.h"
 #include "common/device/Application.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "platform/channel/ChannelManager.h"
 #include "platform/update/CDownloadLayer.h"
 #include "platform/update/GameUpdateDialog.h"
-#include "ui/dialogs/QxDialog.h"
-#include "engine/core/Log.h"
-#include "platform/channel/ChannelManager.h"
 #include "platform/vorn/CVornMiddleware.h"
+#include "ui/dialogs/QxDialog.h"
 
 using namespace CallData;
 
@@ -132,7 +132,9 @@ void dispatch(const ListFailed& failure) {
     }
 }
 
-void dispatch(const UpdateProgress& progress) { CDownloadLayer::setDownLoadProgress(progress.percent); }
+void dispatch(const UpdateProgress& progress) {
+    CDownloadLayer::setDownLoadProgress(progress.percent);
+}
 
 void dispatch(const DeviceToken& device) {
     if (device.token.empty()) {
@@ -147,7 +149,8 @@ void dispatch(const AppVersion& app) {
 }
 
 void dispatch(const UpdateOffer& offer) {
-    if (engine::Scene* scene = engine::runningScene()) scene->add<GameUpdateDialog>()->setUpdateContent(offer.version, offer.size, offer.notes);
+    if (engine::Scene* scene = engine::runningScene())
+        scene->add<GameUpdateDialog>()->setUpdateContent(offer.version, offer.size, offer.notes);
 }
 
 void dispatch(const ApplicationActive& application) {

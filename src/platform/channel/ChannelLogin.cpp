@@ -42,7 +42,8 @@ std::string deviceToken() {
 /// Tells the player when there is none.
 bool checkNetwork() {
     if (System::isNetAvailable()) return true;
-    QxDialog::show(Localization::localizationString("tip_server_disconn2"), Localization::localizationString("tip_button_ok"));
+    QxDialog::show(Localization::localizationString("tip_server_disconn2"),
+                   Localization::localizationString("tip_button_ok"));
     return false;
 }
 

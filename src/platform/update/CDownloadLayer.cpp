@@ -39,7 +39,9 @@ void CDownloadLayer::bind(LayoutBindings& layout) {
     layout.member("persentLabel", m_percent);
 }
 
-void CDownloadLayer::backKeyPressed() { CVornGenerate::sharedVornGenerate()->onMoveTaskToBack(); }
+void CDownloadLayer::backKeyPressed() {
+    CVornGenerate::sharedVornGenerate()->onMoveTaskToBack();
+}
 
 void CDownloadLayer::showPercent(int percent) {
     m_bar->setPercent(static_cast<float>(percent));
