@@ -76,6 +76,11 @@ class Isolation : public testing::EmptyTestEventListener {
 
 }  // namespace
 
+// On an X display without a session bus, the D-Bus library that SDL loads loses a block.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
 int main(int argc, char** argv) {
     setenv("LP_NUM_THREADS", "0", false);  // Tests run side by side; Mesa would start a thread for each core in each.
     testing::InitGoogleMock(&argc, argv);
