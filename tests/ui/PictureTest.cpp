@@ -1,0 +1,106 @@
+#include "common/config/AppConfig.h"
+#include "engine/nodes/ColorLayer.h"
+#include "engine/nodes/Particles.h"
+#include "engine/render/TextureCache.h"
+#include "net/CDownLoadFile.h"
+#include "ui/UiTest.h"
+#include "ui/base/Pictures.h"
+#include "ui/base/Screenshots.h"
+#include "ui/effects/ActivityEffect.h"
+#include "ui/effects/SnowEffect.h"
+#include "ui/widgets/ChipNode.h"
+#include "ui/widgets/HeadCell.h"
+#include "ui/widgets/HintLayer.h"
+#include "ui/widgets/TimerManager.h"
+
+using namespace engine;
+
+namespace {
+
+using PictureTest = UiTest;
+
+constexpr Color kRed = Color::rgb(0xFF0000);
+
+TEST_F(PictureTest, AScreenshotBecomesAFileThatAMaskCanShape) {
+    Node* red = show<ColorLayer>(kRed);
+    const Ref<Texture> shot = Utilities::onScreenshot(true, Size{200, 100});
+    red->removeFromParent();
+    EXPECT_EQ(audio.effects.size(), 1u);
+    EXPECT_EQ(shot->image().width(), 200);
+
+    auto* head = show<Sprite>();
+    head->setPosition({100, 100});
+    const Color room = pixel(66, 66);
+    EXPECT_FALSE(onMaskedSpriteWithSprite(make<Sprite>(), Utilities::getShareImageFile(), ""));
+    ASSERT_TRUE(onMaskedSpriteWithSprite(head, Utilities::getShareImageFile(), "head_bg.png"));
+
+    EXPECT_EQ(head->size(), (Size{72, 72}));
+    EXPECT_THAT(pixel(100, 100), looksLike(kRed));
+    EXPECT_THAT(pixel(66, 66), looksLike(room));
+}
+
+TEST_F(PictureTest, TheSnowFollowsItsScreenWithOneSetOfFlakes) {
+    show<Node>()->addChild(SnowEffect::show());
+    SnowEffect::show()->parent()->removeFromParent();
+    scene()->addChild(SnowEffect::show());
+    driver.step(8);
+    saveScreen("effect_snow");
+
+    EXPECT_EQ(SnowEffect::show()->children().size(), 1u);
+    EXPECT_NEAR(driver.findKind<Particles>()->count(), 120, 2);
+}
+
+TEST_F(PictureTest, SeasonalSpritesFollowTheSwitchWhereverTheyLie) {
+    Node* root = show<Node>();
+    auto* flake = root->add<Node>()->add<Sprite>("Images/commons/snowflawer.png");
+    auto* other = root->add<Sprite>("icon_chip.png");
+    for (Node* node : {flake, other}) node->setVisible(!AppConfig::getInstance()->isOn(AppSwitch::Snow));
+
+    QxLayoutReader::findSnow(*root);
+
+    EXPECT_NE(flake->isVisible(), other->isVisible());
+}
+
+TEST_F(PictureTest, SmallWidgetsShowWhatTheyAreGiven) {
+    float x = 100;
+    for (const auto level : {enumVipLevel::None, enumVipLevel::Gold, enumVipLevel::Platinum, enumVipLevel::Diamond}) {
+        auto* cell = show<HeadCell>();
+        cell->setPosition({x += 160, 460});
+        cell->reset(make<Sprite>("photo_girl.png"), true, level == enumVipLevel::None, true);
+        auto* frame = static_cast<VipHdFmFangNode*>(cell->find("vipHeadFrameNode"));
+        EXPECT_FALSE(frame->isVisible() || cell->find("_online")->isVisible());
+        frame->setDate(level);
+        frame->setVisible(level != enumVipLevel::None);
+    }
+    auto* amount = show<ChipNode>();
+    amount->setString("-379.05万亿?");
+    amount->setPosition({260, 340});
+    Node* chips = show<Node>();
+    chips->setPosition({500, 330});
+    Utilities::changeChipsSprite(chips, 111'051);
+    int hidden = 0;
+    auto* hint = show<HintLayer>([&] { ++hidden; });
+    hint->setPosition({760, 340});
+    hint->showMsg("向左滑动查看更多");
+    show<ActivityEffect>()->setPosition({530, 140});
+    driver.step(1.9);
+    saveScreen("widgets_small");
+
+    EXPECT_TRUE(driver.hasPicture("headframe_zhuanshi2.png"));
+    EXPECT_EQ(amount->children().size(), 9u);
+    EXPECT_LT(amount->children()[1]->position().y, 0) << "a digit after the minus sign stays on the baseline";
+    EXPECT_EQ(chips->children().back()->pictureName(), "chips_purple.png");
+    driver.step(0.5);
+    EXPECT_EQ(hidden, 1);
+}
+
+TEST_F(PictureTest, ACountdownReportsItsUserAfterItsLastSecond) {
+    std::string due;
+    TimerManager::shareTimerManager()->addTimeNode([&](const std::string& user) { due = user; }, "u1001", 3);
+    driver.step(2.9);
+    EXPECT_TRUE(TimerManager::shareTimerManager()->hasData("u1001"));
+    driver.step(0.2);
+    EXPECT_EQ(due, "u1001");
+}
+
+}  // namespace
