@@ -52,9 +52,10 @@ TEST_F(LayoutTest, PlacesByTheParentsEdgesAndBindsAcrossIncludes) {
 }
 
 TEST_F(LayoutTest, NamesEveryFaultAndStillGivesUsableMembers) {
-    for (const char* fault : {"style nonesuch", "no attribute colour", "bad value in at", "called widget",
-                              "member title is missing", "member text is of the wrong kind", "handler cancel is missing",
-                              "bound to handler ok", "layout absent is missing", "includes itself"}) {
+    for (const char* fault :
+         {"style nonesuch", "no attribute colour", "bad value in at", "called widget", "member title is missing",
+          "member text is of the wrong kind", "handler cancel is missing", "bound to handler ok",
+          "layout absent is missing", "includes itself"}) {
         LogWatch::expectError(fault);
     }
     write("loop", R"(<layout><include layout="loop"/></layout>)");

@@ -13,7 +13,8 @@ TEST_F(TimeTest, TimersFireOnTheFrameTheyAreDueAndEndWithTheirOwner) {
     Timers timers;
     timers.after("once", 5, [&] { once += 100; });
     timers.after("once", 1, [&] { ++once; });
-    timers.every("thrice", 0.5f, [&] { ++thrice; }, 3);
+    timers.every(
+        "thrice", 0.5f, [&] { ++thrice; }, 3);
     auto owner = std::make_unique<Timers>();
     owner->everyFrame("", [&](float) {
         ++orphan;

@@ -190,7 +190,7 @@ TEST_F(WidgetTest, ATableViewReusesCellsOfVaryingSizesAndSurvivesShrinking) {
 
     rows.count = 2;
     table->reload();
-    EXPECT_EQ(table->cellInView(0)->worldBox().top(), 300);
+    EXPECT_EQ(table->cellInView(0)->worldBox().y, 260);
 }
 
 }  // namespace

@@ -138,7 +138,9 @@ TEST_F(ListTest, OtherSwipesPageOrGlide) {
 }
 
 TEST_F(ListTest, TheOpenTabCannotBePressedAgain) {
-    const auto tab = [&](int i) { return singleImgBtn("button_round.png", [this, i](MenuItem&) { clicked.push_back(i); }); };
+    const auto tab = [&](int i) {
+        return singleImgBtn("button_round.png", [this, i](MenuItem&) { clicked.push_back(i); });
+    };
     const auto tabs = Tab::create({tab(0), tab(1)});
     tabs->arrangeInRow(20);
     tabs->setPosition({500, 300});
@@ -148,10 +150,14 @@ TEST_F(ListTest, TheOpenTabCannotBePressedAgain) {
 }
 
 TEST_F(ListTest, TableWrappersReportTheTouchedCell) {
-    auto* row = show<CListEx>(Size{300, 70}, [](Ref<Node>& cell, int i) { cell = card({70, 70}, i); },
-                              [this](int i) { clicked.push_back(i); });
-    row->setData(9, {70, 70});
-    driver.touch({150, 30});
+    auto* row = show<CListEx>(
+        Size{500, 70},
+        [](Ref<Node>& cell, int i) {
+            cell = card({120, 70}, i);
+        },
+        [this](int i) { clicked.push_back(i); });
+    row->setData(9, {120, 70});
+    driver.touch({250, 30});
 
     struct Titles : TableView::Source {
         std::vector<int>* clicked;

@@ -15,5 +15,7 @@ protected:
         scene()->addChild(room, -1);
     }
 
-    static void finger(engine::TouchPhase phase, engine::Point at) { engine::Director::shared().input().touch(phase, at); }
+    static void finger(engine::TouchPhase phase, engine::Point at) {
+        engine::Director::shared().input().touch(phase, at);
+    }
 };

@@ -36,6 +36,7 @@ void UIByTextField::keyboardDetached(bool byReturn) {
 
 void UIByTextField::displayChanged() {
     CursorField::displayChanged();
+    if (m_overlay->position().x == cursorX()) return;
     m_overlay->setX(cursorX());
     m_overlay->setOptMenu(false);
 }
