@@ -43,6 +43,7 @@ void AppDelegate::startServices() {
     fillRoutes();
     SceneManager::sharedSceneManager();
     SoundManager::getInstance();
+    AppConfig::getInstance();
     CUIEvents::install();
     installHandlers();
     CCallBackData::shareCallBackData()->start();

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/HttpClient.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 
 namespace {
@@ -20,15 +21,16 @@ bool isWebAddress(std::string_view url) {
     return url.starts_with("http://") || url.starts_with("https://");
 }
 
+void removeFile(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+}
+
 }  // namespace
 
 CDownLoadFile* CDownLoadFile::sharedDownLoadHandle() {
     static auto* instance = new CDownLoadFile;
     return instance;
-}
-
-CDownLoadFile::CDownLoadFile() {
-    m_timers.everyFrame("display", [this](float) { RefrenshDisplayDownLoadFiles(); });
 }
 
 std::string CDownLoadFile::getDownLoadDir() {
@@ -48,21 +50,23 @@ void CDownLoadFile::PushDownLoadFile(std::string_view url, engine::Node* sprite,
     RemoveDownLoadingFile(sprite);
 
     const std::string path = getOutputFileName(url);
-    std::error_code ignored;
-    if (force) std::filesystem::remove(path, ignored);
-    const Stage stage = engine::Files::exists(path) ? Stage::Ready : Stage::Waiting;
+    if (force) removeFile(path);
 
     auto download = std::ranges::find(m_downloads, url, &stDownLoadInfo::url);
-    if (download == m_downloads.end()) download = m_downloads.insert(download, {std::string(url), stage});
-    if (download->stage != Stage::Running) download->stage = stage;
+    if (download == m_downloads.end()) {
+        download = m_downloads.insert(download, {std::string(url), Stage::Waiting});
+        if (engine::Files::exists(path)) decode(*download);
+    } else if (force && download->stage == Stage::Decoding) {
+        download->stage = Stage::Waiting;
+    }
     download->sprites.push_back({sprite, std::string(mask)});
     GenerateDownLoad();
 }
 
 void CDownLoadFile::RemoveDownLoadingFile(engine::Node* sprite) {
-    for (auto& download : m_downloads) {
-        std::erase_if(download.sprites, [&](const auto& waiter) { return waiter.sprite.get() == sprite; });
-    }
+    const auto isSprite = [&](const auto& waiter) { return waiter.sprite.get() == sprite; };
+    for (auto& download : m_downloads) std::erase_if(download.sprites, isSprite);
+    std::erase_if(m_beingShown, isSprite);
 }
 
 CDownLoadFile::stDownLoadInfo* CDownLoadFile::find(Stage stage) {
@@ -95,26 +99,40 @@ bool CDownLoadFile::DownLoad(const std::string& url, const std::string& path) co
 }
 
 void CDownLoadFile::onDownLoadEnded(bool succeeded) {
-    auto* download = find(Stage::Running);
-    download->stage = Stage::Ready;
-    if (!succeeded) download->sprites.clear();
+    auto& download = *find(Stage::Running);
+    if (succeeded) {
+        engine::TextureCache::shared().remove(getOutputFileName(download.url));
+        decode(download);
+    } else {
+        std::erase_if(m_downloads, [](const auto& entry) { return entry.stage == Stage::Running; });
+    }
     GenerateDownLoad();
 }
 
-void CDownLoadFile::RefrenshDisplayDownLoadFiles() {
-    // Observers of the event ask for further pictures, so each waiter is taken from the live list and the count of
-    // this frame is fixed beforehand.
-    std::size_t due = 0;
-    for (const auto& download : m_downloads) due += download.stage == Stage::Ready ? download.sprites.size() : 0;
-    const auto isDue = [](const auto& download) { return download.stage == Stage::Ready && !download.sprites.empty(); };
+void CDownLoadFile::decode(stDownLoadInfo& download) {
+    download.stage = Stage::Decoding;
+    engine::TextureCache::shared().loadAsync(
+        getOutputFileName(download.url),
+        [this, url = download.url](const auto& texture) { LoadImageFinished(url, texture.get() != nullptr); });
+}
 
-    for (; due > 0; --due) {
-        const auto download = std::ranges::find_if(m_downloads, isDue);
-        if (download == m_downloads.end()) return;
-        const auto waiter = std::move(download->sprites.front());
-        download->sprites.pop_front();
+void CDownLoadFile::LoadImageFinished(const std::string& url, bool isPicture) {
+    const auto download = std::ranges::find(m_downloads, url, &stDownLoadInfo::url);
+    if (download == m_downloads.end() || download->stage != Stage::Decoding) return;
+    const std::string path = getOutputFileName(url);
+    if (isPicture) {
+        m_beingShown = std::move(download->sprites);
+    } else {
+        removeFile(path);
+    }
+    m_downloads.erase(download);
+
+    // An observer of the event may ask for another picture for a sprite whose turn has not come yet.
+    while (!m_beingShown.empty()) {
+        const auto waiter = std::move(m_beingShown.front());
+        m_beingShown.pop_front();
         const engine::Ref<engine::Node> sprite = waiter.sprite.get();
-        if (sprite && routes().ui.showDownloadedPicture(sprite, getOutputFileName(download->url), waiter.mask)) {
+        if (sprite && routes().ui.showDownloadedPicture(sprite, path, waiter.mask)) {
             postEvent(Event::DownloadedPictureApplied, sprite.get());
         }
     }

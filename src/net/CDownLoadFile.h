@@ -33,7 +33,7 @@ private:
         std::string mask;
     };
 
-    enum class Stage { Waiting, Running, Ready };
+    enum class Stage { Waiting, Running, Decoding };
 
     struct stDownLoadInfo {
         std::string url;
@@ -41,17 +41,16 @@ private:
         std::deque<stDownLoadSpriteInfo> sprites;
     };
 
-    CDownLoadFile();
-
     stDownLoadInfo* find(Stage stage);
     void GenerateDownLoad();
     bool DownLoad(const std::string& url, const std::string& path) const;
     void onDownLoadEnded(bool succeeded);
-    void RefrenshDisplayDownLoadFiles();
+    void decode(stDownLoadInfo& download);
+    void LoadImageFinished(const std::string& url, bool isPicture);
 
     std::vector<stDownLoadInfo> m_downloads;  // Game thread only; the worker sees one URL at a time.
+    std::deque<stDownLoadSpriteInfo> m_beingShown;
     engine::Worker m_worker;
-    engine::Timers m_timers;
 };
 
 namespace Utilities {

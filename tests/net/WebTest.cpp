@@ -2,6 +2,7 @@
 
 #include "common/Routes.h"
 #include "engine/io/Files.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 #include "net/CDownLoadFile.h"
 #include "net/CHttpHandle.h"
@@ -39,15 +40,20 @@ TEST(WebRequests, AnswersAndFailuresGoToTheirTagAndSecretsStayOutOfTheLog) {
     EXPECT_FALSE(LogWatch::contains("secret"));
 }
 
+std::string pictureOfWidth(int width) {
+    return engine::Image(width, 1).encodePng();
+}
+
 class Downloads : public testing::Test {
 protected:
     Downloads() {
         routes().ui.showDownloadedPicture = [this](engine::Node* sprite, const auto& path, const auto& mask) {
-            shown.emplace_back(sprite, engine::Files::read(path).value_or("missing") + mask);
+            shown.emplace_back(sprite,
+                               std::to_string(int(engine::TextureCache::shared().find(path)->size().width)) + mask);
             return true;
         };
-        web.answer("/a.png", "A");
-        web.answer("/b.png", "B");
+        web.answer("/a.png", pictureOfWidth(1));
+        web.answer("/b.png", pictureOfWidth(2));
     }
 
     void push(const std::string& path, engine::Node* sprite, bool force = false) {
@@ -70,15 +76,15 @@ TEST_F(Downloads, APictureIsFetchedOnceUnlessForced) {
     EventRecorder events;
     push("/a.png", one);
     downloads->PushDownLoadFile(web.url("/a.png"), two, " masked");
-    EXPECT_THAT(takeShown(), ElementsAre(Pair(one.get(), "A"), Pair(two.get(), "A masked")));
+    EXPECT_THAT(takeShown(), ElementsAre(Pair(one.get(), "1"), Pair(two.get(), "1 masked")));
     EXPECT_EQ(events.count(Event::DownloadedPictureApplied), 2);
 
-    web.answer("/a.png", "new");
+    web.answer("/a.png", pictureOfWidth(3));
     push("/a.png", one);
-    EXPECT_THAT(takeShown(), ElementsAre(Pair(one.get(), "A")));
+    EXPECT_THAT(takeShown(), ElementsAre(Pair(one.get(), "1")));
     EXPECT_EQ(web.requests().size(), 1u);
     push("/a.png", one, true);
-    EXPECT_THAT(takeShown(), ElementsAre(Pair(one.get(), "new")));
+    EXPECT_THAT(takeShown(), ElementsAre(Pair(one.get(), "3")));
 }
 
 TEST_F(Downloads, ASpriteGetsOnlyWhatItStillWaitsFor) {
@@ -90,24 +96,27 @@ TEST_F(Downloads, ASpriteGetsOnlyWhatItStillWaitsFor) {
     push("/b.png", one);
     downloads->RemoveDownLoadingFile(two);
     doomed = nullptr;
-    EXPECT_THAT(takeShown(), ElementsAre(Pair(one.get(), "B")));
-    EXPECT_EQ(engine::Files::read(CDownLoadFile::getOutputFileName(web.url("/a.png"))), "A");
+    EXPECT_THAT(takeShown(), ElementsAre(Pair(one.get(), "2")));
+    EXPECT_EQ(engine::Files::read(CDownLoadFile::getOutputFileName(web.url("/a.png"))), pictureOfWidth(1));
     EXPECT_EQ(web.requests().size(), 2u);
 }
 
 TEST_F(Downloads, AnErrorPageIsNotKeptAndALaterRequestTriesAgain) {
     push("/late.png", one);
     EXPECT_THAT(takeShown(), IsEmpty());
-    web.answer("/late.png", "L");
+    web.answer("/late.png", "<html>a page that claims success</html>");
     push("/late.png", one);
-    EXPECT_THAT(takeShown(), ElementsAre(Pair(one.get(), "L")));
+    EXPECT_THAT(takeShown(), IsEmpty());
+    web.answer("/late.png", pictureOfWidth(4));
+    push("/late.png", one);
+    EXPECT_THAT(takeShown(), ElementsAre(Pair(one.get(), "4")));
 }
 
 TEST_F(Downloads, OnlyWebAddressesAreFetchedAndFilesStayInTheFolder) {
     for (const char* url : {"", "..", "file:///etc/passwd", "ftp://127.0.0.1/a.png"})
         downloads->PushDownLoadFile(url, one);
     push("/../a.png?" + std::string(300, 'x'), two);
-    EXPECT_THAT(takeShown(), ElementsAre(Pair(two.get(), "A")));
+    EXPECT_THAT(takeShown(), ElementsAre(Pair(two.get(), "1")));
     EXPECT_EQ(CDownLoadFile::getOutputFileName("x:/../b.png"), engine::Files::writableFolder() + "tmpdir/x+_.._b.png");
 }
 
