@@ -8,6 +8,11 @@ namespace Proto {
 
 using RoomPassword = Text<3>;
 
+struct [[gnu::packed]] stQuickStartC : Message<2, 2> {
+    std::uint32_t unused = 0;
+};
+static_assert(sizeof(stQuickStartC) == 10);
+
 struct [[gnu::packed]] stRoomOrder : Message<2, 3> {
     Address address;
     std::uint16_t port = 0;
@@ -147,5 +152,27 @@ struct [[gnu::packed]] stPwdRoomAddress : TableMessage<105> {
     using Entry = char;  ///< Dotted IPv4.
 };
 static_assert(sizeof(stPwdRoomAddress) == 17);
+
+struct [[gnu::packed]] stCreatePwdRoomC : TableMessage<107> {
+    CharID ownerCharID = 0;
+    Account account;
+    ServerRoomType roomType = ServerRoomType::None;
+    std::uint32_t smallBlind = 0;
+    std::uint8_t capacity = 0;
+    std::uint8_t unused = 0;
+    std::uint32_t ante = 0;
+    std::uint32_t minMultiple = 0;
+    std::uint32_t maxMultiple = 0;
+    std::uint8_t unusedToo = 0;
+    RoomPassword password;
+};
+static_assert(sizeof(stCreatePwdRoomC) == 91);
+
+/// Answered by stRoomPassword.
+struct [[gnu::packed]] stRoomPasswordC : TableMessage<108> {
+    RoomID lockedRoomID = 0;
+    CharID visitorCharID = 0;
+};
+static_assert(sizeof(stRoomPasswordC) == 23);
 
 }  // namespace Proto

@@ -1,0 +1,212 @@
+#include "standin/login/LoginServer.h"
+
+#include "common/config/Settings.h"
+#include "common/device/System.h"
+#include "engine/core/Clock.h"
+#include "proto/Props.h"
+#include "proto/Rewards.h"
+#include "proto/Social.h"
+#include "standin/login/Lobby.h"
+#include "standin/login/Products.h"
+#include "standin/room/RoomServer.h"
+
+namespace standin {
+
+using namespace Proto;
+
+namespace {
+
+constexpr double kSecondsBetweenBroadcasts = 120;
+constexpr int kReliefTiers = 5;
+constexpr Chips kReliefPerTier = 400;
+constexpr int kDailyGifts = 5;
+constexpr int kDailyFriendRequests = 20;
+
+}  // namespace
+
+LoginServer::LoginServer(World& world, RoomServer& roomServer)
+    : m_world(world), m_roomServer(roomServer), m_notices(standingNotices()) {
+    onKnock<stLoginC>([this](auto& request) {
+        logIn(request.account.view(), request.nickName.view(), request.ticks, request.signature.view());
+    });
+    onKnock<stReLoginC>([this](auto& request) {
+        logIn(request.account.view(), request.token.view(), request.ticks, request.signature.view());
+    });
+    addPlayerHandlers();
+    addLobbyHandlers(*this, world.rooms, roomServer);
+}
+
+void LoginServer::addPlayerHandlers() {
+    on<stQuickStartC>([this](auto&) { quickStart(); });
+    on<stUseRoomCardC>([this](auto&) { useRoomCard(); });
+    on<stReliefC>([this](auto&) { grantRelief(); });
+    on<stFindOtherC>([this](auto& request) { send(profileOf(request)); });
+    on<stSystemBBSListC>([this](auto&) { tellNotices(); });
+    // Not the player's own balls: the client answers those with this very request.
+    on<stBallPlayersC>([this](auto&) { send(stBallPlayers()); });
+    on<stVipHeadC>([this](auto&) {
+        stVipHead answer;
+        answer.masterScore = answer.masterScoreNow = m_world.player.points;
+        send(answer);
+    });
+}
+
+void LoginServer::step() {
+    if (!isAdmitted() || engine::Clock::steadySeconds() < m_nextBroadcastAt) return;
+    broadcast(routineBroadcast(m_broadcastCount++));
+    m_nextBroadcastAt = engine::Clock::steadySeconds() + kSecondsBetweenBroadcasts;
+}
+
+void LoginServer::kick(std::uint8_t reason) {
+    stLoginKicked notice;
+    notice.reason = reason;
+    send(notice);
+}
+
+void LoginServer::toast(std::string_view text) {
+    send(packText(stSysChat(), text));
+}
+
+void LoginServer::broadcast(std::string_view text) {
+    send(packText(stAnnounceChat(), text));
+}
+
+void LoginServer::tellNotices() {
+    send(noticeList(m_notices));
+}
+
+void LoginServer::tellChips() {
+    stRefreshChips notice;
+    notice.chips = m_world.player.chips;
+    if (isAdmitted()) send(notice);
+}
+
+void LoginServer::tellBag() {
+    std::vector<tBagItem> items;
+    for (const auto& [propID, count] : m_world.player.bag) items.push_back({propID, count});
+    send(pack(stBagList(), items));
+}
+
+void LoginServer::tellLockedRooms() {
+    send(lockedRoomList(m_world.rooms));
+}
+
+bool LoginServer::deliver(std::string_view productID) {
+    const Product* product = findProduct(productID);
+    if (!product) return false;
+    Player& player = m_world.player;
+    player.chips += product->chips;
+    player.hasFirstPack |= product->once == Product::FirstPack;
+    player.hasYearPack |= product->once == Product::YearPack;
+    if (product->horns > 0) {
+        player.bag[kHornProp] += product->horns;
+        tellBag();
+    }
+    tellChips();
+    stBuyGold receipt;
+    receipt.firstPackBought = player.hasFirstPack;
+    receipt.firstYearBought = player.hasYearPack;
+    send(receipt);
+    return true;
+}
+
+void LoginServer::grantRelief() {
+    Player& player = m_world.player;
+    if (player.reliefLeft <= 0) return toast("今天的救济金已经领完了");
+    --player.reliefLeft;
+    stReliefGranted answer;
+    answer.tier = m_world.dice.between(1, kReliefTiers);
+    player.chips += answer.tier * kReliefPerTier;
+    send(answer);
+    tellChips();
+}
+
+bool LoginServer::hasRoomCard() const {
+    const auto cards = m_world.player.bag.find(kRoomCardProp);
+    return cards != m_world.player.bag.end() && cards->second > 0;
+}
+
+void LoginServer::takeProp(std::uint16_t propID) {
+    auto& bag = m_world.player.bag;
+    if (bag[propID]-- <= 1) bag.erase(propID);
+    stPropRemoved notice;
+    notice.propID = propID;
+    notice.count = 1;
+    send(notice);
+}
+
+void LoginServer::sendToRoom(const Room& room) {
+    tRoomToReEnter destination{.roomID = room.id, .roomType = room.type};
+    m_roomServer.addressIn(destination);
+    if (room.password.empty()) {
+        stReEnterRoom order;
+        order.room = destination;
+        return send(order);
+    }
+    stReEnterPwdRoom order;
+    order.room = destination;
+    order.password.fill(room.password);
+    send(order);
+}
+
+Message LoginServer::profileOf(const stFindOtherC& request) const {
+    const Person* person = findPerson(m_world.player, request.charID, request.account.view());
+    stFindOtherResult answer;
+    answer.error = person == nullptr;
+    return pack(answer, person ? std::vector{person->role()} : std::vector<stRoleMainData>());
+}
+
+void LoginServer::logIn(std::string_view account, std::string_view token, std::uint32_t ticks,
+                        std::string_view signature) {
+    const std::string signedText = fmt::format("{}{}{}{}", account, token, ticks, Settings::shared()->loginSalt);
+    std::optional<std::string> refusal = m_refusal;
+    if (account != m_world.player.account) refusal = "账号不存在";
+    if (signature != System::getMD5String(signedText)) refusal = "登录签名错误";
+    stLoginResult result;
+    result.result = refusal.has_value();
+    send(packText(result, refusal.value_or("")));
+    if (refusal) return;
+
+    admit();
+    m_nextBroadcastAt = engine::Clock::steadySeconds() + kSecondsBetweenBroadcasts;
+    tellRole();
+    tellBag();
+    tellLockedRooms();
+    stEverLogin history;
+    history.hasLoggedInBefore = !m_world.player.isNew;
+    send(history);
+    if (std::exchange(m_world.player.isNew, false)) send(stPopGuide());
+    if (const Table* table = m_roomServer.table(); table && table->playerSeat() != kNoSeat) sendToRoom(table->room());
+}
+
+void LoginServer::tellRole() {
+    const Player& player = m_world.player;
+    stInitRole message;
+    message.role = player.role();
+    message.sessionKey = m_world.sessionKey = m_world.dice.between(1, INT32_MAX - 1);
+    message.giftsLeft = kDailyGifts;
+    message.friendRequestsLeft = kDailyFriendRequests;
+    message.tutorialState = !player.isNew;
+    message.reliefLeft = player.reliefLeft;
+    message.brokeLine = Player::kBrokeLine;
+    message.firstPackBought = player.hasFirstPack;
+    message.firstYearBought = player.hasYearPack;
+    send(message);
+}
+
+void LoginServer::quickStart() {
+    // Also with no room to offer: the refusal at the door is what ends the client's wait.
+    m_roomServer.reserveForQuickStart();
+    stRoomOrder order;
+    m_roomServer.addressIn(order);
+    send(order);
+}
+
+void LoginServer::useRoomCard() {
+    if (!hasRoomCard()) return toast("包裹中没有建房卡");
+    stPwdRoomAddress answer;
+    answer.port = m_roomServer.port();
+    send(packText(answer, kLoopback));
+}
+
+}  // namespace standin

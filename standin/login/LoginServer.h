@@ -1,0 +1,64 @@
+// The login server: the player's session, his money and his bag, the lobby's lists, and what is said to everybody.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "proto/Login.h"
+#include "proto/Role.h"
+#include "standin/login/News.h"
+#include "standin/wire/TcpServer.h"
+#include "standin/world/World.h"
+
+namespace standin {
+
+class RoomServer;
+
+class LoginServer : public TcpServer {
+public:
+    LoginServer(World& world, RoomServer& roomServer);
+
+    void step();
+
+    /// Turns every login away with this text, until it is called with nothing.
+    void refuseLogin(std::optional<std::string> reason) { m_refusal = std::move(reason); }
+    void kick(std::uint8_t reason = Proto::stLoginKicked::Kicked);
+
+    void toast(std::string_view text);
+    /// A line for the broadcast bar.
+    void broadcast(std::string_view text);
+    /// What the client gets when it asks for the notices.
+    std::vector<Notice>& notices() { return m_notices; }
+    /// Sends them unasked, which opens the announcement board.
+    void tellNotices();
+
+    /// These tell the client what the world holds now.
+    void tellChips();
+    void tellBag();
+    void tellLockedRooms();
+
+    /// Gives the player what he has paid for. False for a product that is not on sale.
+    bool deliver(std::string_view productID);
+    void grantRelief();
+    bool hasRoomCard() const;
+    void takeProp(std::uint16_t propID);
+    /// Orders the client into a room.
+    void sendToRoom(const Room& room);
+    Message profileOf(const Proto::stFindOtherC& request) const;
+
+private:
+    void addPlayerHandlers();
+    void logIn(std::string_view account, std::string_view token, std::uint32_t ticks, std::string_view signature);
+    void tellRole();
+    void quickStart();
+    void useRoomCard();
+
+    World& m_world;
+    RoomServer& m_roomServer;
+    std::optional<std::string> m_refusal;
+    std::vector<Notice> m_notices;
+    double m_nextBroadcastAt = 0;
+    std::size_t m_broadcastCount = 0;
+};
+
+}  // namespace standin

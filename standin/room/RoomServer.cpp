@@ -1,0 +1,178 @@
+#include "standin/room/RoomServer.h"
+
+#include "proto/TableExtras.h"
+#include "standin/login/LoginServer.h"
+
+namespace standin {
+
+using namespace Proto;
+
+namespace {
+
+constexpr std::uint32_t kLargestMultiple = 10'000;
+
+bool isPlayable(const stCreatePwdRoomC& request) {
+    return request.smallBlind > 0 && request.capacity >= 2 && request.capacity <= kMaxSeats &&
+           request.minMultiple > 0 && request.minMultiple <= request.maxMultiple &&
+           request.maxMultiple <= kLargestMultiple && !request.password.empty();
+}
+
+}  // namespace
+
+RoomServer::RoomServer(World& world, LoginServer& login) : m_world(world), m_login(login) {
+    addEntryHandlers();
+    addTableHandlers();
+}
+
+void RoomServer::step() {
+    if (!m_table) return;
+    m_table->step();
+    if (!isAdmitted() && m_table->playerSeat() == kNoSeat) closeTable();
+}
+
+const Room& RoomServer::prepare(TableSetup setup) {
+    Room& room = m_world.rooms.add(setup.type, setup.kind, setup.capacity, setup.smallBlind);
+    // The same seat always has the same regular, so that pictures of a prepared table repeat.
+    for (const OpponentSetup& opponent : setup.opponents) {
+        room.regulars.values.at(opponent.seat - 1) = &regulars()[opponent.seat - 1];
+    }
+    m_prepared[room.id] = std::move(setup);
+    m_lastPreparedID = room.id;
+    return room;
+}
+
+void RoomServer::reserveForQuickStart() {
+    const Room* room = m_world.rooms.find(m_lastPreparedID);
+    if (!room) room = m_world.rooms.forQuickStart(m_world.player.chips);
+    m_reservedID = room ? room->id : 0;
+}
+
+template <Packed M>
+void RoomServer::onTable(std::function<void(const Received<M>&)> handler) {
+    on<M>([this, handler = std::move(handler)](const Received<M>& request) {
+        if (m_table) handler(request);
+    });
+}
+
+template <Packed M>
+void RoomServer::echo() {
+    onTable<M>([this](const Received<M>& request) {
+        const SeatID seat = m_table->playerSeat();
+        if (seat == kNoSeat) return;
+        if constexpr (EndsInList<M>) {
+            send(pack(m_table->messages().about(seat, *request.head), request.entries));
+        } else {
+            send(m_table->messages().about(seat, request));
+        }
+    });
+}
+
+void RoomServer::addEntryHandlers() {
+    onKnock<stRoomLoginC>([this](auto& request) { enter(request.visitor, m_reservedID); });
+    onKnock<stEnterRoomC>([this](auto& request) { enter(request.visitor, request.roomID); });
+    onKnock<stEnterPwdRoomC>(
+        [this](auto& request) { enter(request.visitor, request.roomID, request.password.view()); });
+    onKnock<stCreatePwdRoomC>([this](auto& request) { createLockedRoom(request); });
+    onKnock<stRoomPasswordC>([this](auto& request) { tellPassword(request); });
+    onKnock<stFindOtherC>([this](auto& request) { send(m_login.profileOf(request)); });
+    on<stTableReliefC>([this](auto&) { m_login.grantRelief(); });
+    onTable<stUserLeave>([this](auto&) { leave(); });
+    onTable<stChangeTableC>([this](auto&) { changeTable(); });
+}
+
+void RoomServer::addTableHandlers() {
+    onTable<stSitC>([this](auto& request) { m_table->playerSits(request.seatID, request.buyIn, request.autoTopUp); });
+    onTable<stCarryC>([this](auto& request) { m_table->playerTopsUp(request.buyIn, request.autoTopUp); });
+    onTable<stUserStandUp>([this](auto&) { m_table->playerStands(); });
+    onTable<stCancelAutoPlayC>([this](auto&) { m_table->playerTakesOver(); });
+
+    onTable<stFoldC>([this](auto& request) { m_table->playerActs({Action::Fold}, request.timedOut); });
+    onTable<stCheckC>([this](auto& request) { m_table->playerActs({Action::Check}, request.timedOut); });
+    onTable<stCallC>([this](auto&) { m_table->playerActs({Action::Call}, false); });
+    onTable<stRaiseC>([this](auto& request) { m_table->playerActs({Action::Raise, request.amount}, false); });
+    onTable<stAllInC>([this](auto&) { m_table->playerActs({Action::AllIn}, false); });
+    onTable<stShowCard>([this](auto& request) { m_table->playerShows({request.cards[0], request.cards[1]}); });
+
+    echo<stChat>();
+    echo<stEmoticon>();
+    echo<stDesktopEffect>();
+    echo<stVoice>();
+}
+
+void RoomServer::enter(const tRoomVisitor& visitor, RoomID id, std::string_view password) {
+    if (m_refusal) return refuse(*m_refusal);
+    const bool isKnown = visitor.charID == m_world.player.charID && visitor.account == m_world.player.account &&
+                         m_world.sessionKey != 0 && visitor.sessionKey == m_world.sessionKey;
+    const Room* room = m_world.rooms.find(id);
+    if (!isKnown || !room || room->password != password) return refuse(Refusal::Other);
+
+    if (m_table && m_table->room().id != id) closeTable();
+    admit();
+    if (!m_table) openTable(*room);
+    m_table->welcome();
+}
+
+void RoomServer::refuse(Refusal refusal) {
+    stEnterRoomFail answer;
+    if (refusal == Refusal::Full) answer.reason = stEnterRoomFail::kRoomFull;
+    send(answer);
+}
+
+void RoomServer::openTable(Room room) {
+    const auto prepared = m_prepared.find(room.id);
+    auto setup = prepared == m_prepared.end() ? std::nullopt : std::optional(prepared->second);
+    m_table = std::make_unique<Table>(m_world, room, std::move(setup), [this](Bytes message) {
+        if (isAdmitted()) send(message);
+    });
+}
+
+/// Returns the seat that the player had.
+SeatID RoomServer::closeTable() {
+    const SeatID seat = m_table->playerLeaves();
+    m_table.reset();
+    m_login.tellChips();
+    return seat;
+}
+
+void RoomServer::leave() {
+    stUserLeave notice;
+    notice.charID = m_world.player.charID;
+    notice.roomID = m_table->room().id;
+    notice.seatID = closeTable();
+    send(notice);
+}
+
+void RoomServer::changeTable() {
+    const Room next = m_world.rooms.besides(m_table->room());
+    closeTable();
+    if (m_refusal) return refuse(*m_refusal);
+    openTable(next);
+    m_table->welcome();
+}
+
+void RoomServer::createLockedRoom(const stCreatePwdRoomC& request) {
+    const bool mayCreate = request.ownerCharID == m_world.player.charID && m_login.hasRoomCard() && isPlayable(request);
+    Room* room = mayCreate ? m_world.rooms.addLocked(request.roomType, request.capacity, request.smallBlind,
+                                                     request.password.str())
+                           : nullptr;
+    if (!room) return refuse(Refusal::Other);
+    room->stakes.ante = request.ante;
+    room->minMultiple = request.minMultiple;
+    room->maxMultiple = request.maxMultiple;
+    m_login.takeProp(kRoomCardProp);
+    m_login.tellLockedRooms();
+    m_login.sendToRoom(*room);
+}
+
+/// The protocol leaves the comparison to the client; the entry is checked all the same.
+void RoomServer::tellPassword(const stRoomPasswordC& request) {
+    const Room* room = m_world.rooms.find(request.lockedRoomID);
+    if (!room) return refuse(Refusal::Other);
+    stRoomPassword answer;
+    answer.password.fill(room->password);
+    answer.charID = request.visitorCharID;
+    answer.roomID = room->id;
+    m_login.send(answer);
+}
+
+}  // namespace standin

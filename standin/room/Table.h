@@ -1,0 +1,84 @@
+// The table of the room that the player is in: who sits, stands and tops up, and hand after hand.
+#pragma once
+
+#include <deque>
+
+#include "standin/room/Croupier.h"
+#include "standin/room/TableSetup.h"
+#include "standin/world/World.h"
+
+namespace standin {
+
+class Table {
+public:
+    /// Without a setup the room's regulars play, and come and go.
+    Table(World& world, const Room& room, std::optional<TableSetup> setup, Announce announce);
+    Table(const Table&) = delete;
+
+    void step();
+
+    const Room& room() const { return m_room; }
+    const TableMessages& messages() const { return m_messages; }
+    const Seat& seat(SeatID seat) const { return m_seats[seat]; }
+    SeatID playerSeat() const { return m_messages.playerSeat(); }
+    /// Of the seats that are taken; during a hand, as they were before the blinds.
+    std::map<SeatID, Chips> stacks() const;
+    /// Null between hands and while a settlement is being shown.
+    const Hand* hand() const;
+    bool isPlayersTurn() const { return hand() && hand()->toAct() != kNoSeat && hand()->toAct() == playerSeat(); }
+    int handsSettled() const;
+
+    /// Sends the room and the table as they are to the player, who has come in or come back.
+    void welcome();
+    void playerSits(SeatID seat, Chips buyIn, bool topsUpAlways);
+    void playerTopsUp(Chips buyIn, bool topsUpAlways);
+    void playerActs(const Action& action, bool timedOut);
+    void playerTakesOver();
+    void playerShows(const HoleCards& cards);
+    void playerStands();
+    /// Gives the player his chips back without a notice. Returns the seat that he had.
+    SeatID playerLeaves();
+
+    void opponentSits(const OpponentSetup& setup);
+    void opponentLeaves(SeatID seat);
+    /// The opponent on a seat that has one, for a new script or style.
+    Opponent& opponent(SeatID seat) { return m_seats[seat].opponent.value(); }
+    /// For the next hand that has no stacked cards yet.
+    void stackDeal(const std::map<SeatID, std::string>& holeCards, std::string_view board = {});
+
+private:
+    template <Proto::Packed M>
+    void announce(const M& message) {
+        m_announce(Proto::bytesOf(message));
+    }
+
+    bool isFree(SeatID seat) const;
+    int playerCount() const;
+    void seatPrepared(const TableSetup& setup);
+    void seatOpponent(const OpponentSetup& setup, const Person& person);
+    OpponentSetup casualOpponent(SeatID seat);
+    Chips vacate(SeatID seat);
+    void announceStandUp(bool isBroke);
+
+    void finishHand();
+    void lookAfterPlayer(SeatID seat);
+    void topUp(SeatID seat);
+    void comeAndGo();
+    bool canDeal() const;
+    void startHand();
+    Deal nextDeal();
+
+    World& m_world;
+    Room m_room;
+    std::optional<TableSetup> m_setup;
+    Announce m_announce;
+    BySeat<Seat> m_seats;
+    TableMessages m_messages{m_room, m_seats};
+    std::optional<Croupier> m_croupier;
+    std::deque<Deal> m_stackedDeals;
+    SeatID m_button = kNoSeat;
+    int m_handsStarted = 0;
+    double m_nextHandAt = 0;
+};
+
+}  // namespace standin

@@ -1,0 +1,208 @@
+#include "standin/web/Scripts.h"
+
+#include <json/value.h>
+
+#include "common/text/CUrlEncode.h"
+#include "engine/core/Numbers.h"
+#include "engine/io/JsonValue.h"
+#include "standin/login/Products.h"
+#include "standin/wire/TcpServer.h"
+#include "standin/world/Rooms.h"
+
+namespace standin {
+namespace {
+
+using Request = const WebRequest&;
+using Members = std::initializer_list<std::pair<const char*, Json::Value>>;
+
+constexpr std::string_view kSmsCode = "123456";
+constexpr std::size_t kBigWinners = 8;
+
+// The "opetype" of a phone login, and of a binding.
+constexpr std::string_view kRegister = "2", kGetCode = "4", kBind = "6", kResetPassword = "7";
+constexpr std::string_view kGetBindingCode = "1";
+
+Json::Value object(Members members) {
+    Json::Value value(Json::objectValue);
+    for (const auto& [name, member] : members) value[name] = member;
+    return value;
+}
+
+std::string json(Members members) {
+    return engine::toJsonText(object(members));
+}
+
+std::string success() {
+    return json({{"flag", 0}});
+}
+
+std::string failure(const char* reason) {
+    return json({{"flag", 1}, {"errormsg", reason}});
+}
+
+std::string checkSmsCode(Request request, std::string answer) {
+    return request.field("confirm") == kSmsCode ? answer : failure("验证码错误");
+}
+
+Json::Value rowOf(const Person& person) {
+    return object({{"vornid", person.account},
+                   {"charid", std::to_string(person.charID)},
+                   {"nickname", person.name},
+                   {"faceid", std::to_string(person.headID)}});
+}
+
+std::string logIn(Request, ScriptState& state) {
+    Json::Value answer = rowOf(state.player);
+    answer["flag"] = 0;
+    answer["vtoken"] = "standin";
+    answer["had_bound"] = 0;
+    answer["exchange"] = 1;
+    answer["login_ip"] = std::string(kLoopback);
+    answer["login_port"] = state.loginPort;
+    return engine::toJsonText(answer);
+}
+
+std::string logInByPhone(Request request, ScriptState& state) {
+    const std::string operation = request.field("opetype");
+    if (operation == kGetCode) return success();
+    if (operation == kBind) return checkSmsCode(request, success());
+    if (operation == kRegister || operation == kResetPassword) return checkSmsCode(request, logIn(request, state));
+    return logIn(request, state);
+}
+
+std::string checkSession(Request, ScriptState& state) {
+    return json({{"flag", 0}, {"uid", state.player.account}});
+}
+
+std::string bindPhone(Request request, ScriptState&) {
+    return request.field("opetype") == kGetBindingCode ? success() : checkSmsCode(request, success());
+}
+
+/// Null for a product that is not on sale.
+Json::Value takeOrder(const std::string& productID, ScriptState& state) {
+    const Product* product = findProduct(productID);
+    if (!product) return {};
+    state.orderedProducts.push_back(productID);
+    return object({{"order_id", std::to_string(state.orderedProducts.size())},
+                   {"product_id", productID},
+                   {"price", product->yuan}});
+}
+
+std::string orderFromPartner(Request request, ScriptState& state) {
+    const auto arguments = engine::JsonValue::parseObject(request.field("args")).value_or(engine::JsonValue());
+    Json::Value order = takeOrder(arguments["itemID"].text(), state);
+    const int error = order.isNull();
+    order["error"] = error;
+    return engine::toJsonText(order);
+}
+
+std::string orderFromVideoChannel(Request request, ScriptState& state) {
+    const Json::Value order = takeOrder(request.field("product_id"), state);
+    if (order.isNull()) return json({{"status", 0}, {"info", "refused"}, {"errormsg", "商品不存在"}});
+    return json({{"status", 1}, {"data", order}});
+}
+
+std::string readOrChangeHead(Request request, ScriptState& state) {
+    if (request.field("isget") == "0") {
+        state.newHeadID = engine::parseNumber<int>(request.field("headid"));
+        return success();
+    }
+    // A refusal would open the login's error dialog, so a stranger gets the default head.
+    const Person stranger{.account = request.field("kwaccount")};
+    const Person* person = findPerson(state.player, 0, stranger.account);
+    Json::Value answer = rowOf(person ? *person : stranger);
+    answer["flag"] = 0;
+    return engine::toJsonText(answer);
+}
+
+std::string channelUser(Request request, ScriptState& state) {
+    const Person* person = findPerson(state.player, 0, request.field("vornid"));
+    if (!person) return "false";
+    const std::string head = fmt::format("{}/heads/head{}.png", state.baseUrl, person->headID);
+    return json({{"vornid", person->account},
+                 {"nickname", person->name},
+                 {"sex", person->isFemale ? "1" : "0"},
+                 {"age", std::to_string(20 + person->level)},
+                 {"platform", "12"},
+                 {"dataInfo", json({{"headImg", CUrlEncode::UrlEncode(head)}})}});
+}
+
+/// The player and the regulars, highest first.
+std::vector<Person> rankedBy(auto score, const ScriptState& state) {
+    std::vector<Person> people = regulars();
+    people.push_back(state.player);
+    std::ranges::stable_sort(people, std::greater(), score);
+    return people;
+}
+
+std::string ranking(Request request, ScriptState& state) {
+    Json::Value rows(Json::arrayValue), own;
+    for (const Person& person : rankedBy(&Person::chips, state)) {
+        Json::Value& row = rows.append(rowOf(person));
+        row["score"] = std::to_string(person.chips);
+        row["rank"] = rows.size();
+        if (person.charID == state.player.charID) own = row;
+    }
+    return json({{"flag", 0}, {"opetype", request.field("opetype")}, {"data", rows}, {"self", own}});
+}
+
+std::string masterScore(Request request, ScriptState& state) {
+    const std::vector<Person> people = rankedBy(&Person::points, state);
+    const auto person = std::ranges::find(people, request.field("vornid"), &Person::account);
+    if (person == people.end()) return failure("玩家不存在");
+    const int rank = static_cast<int>(person - people.begin()) + 1;
+    return json({{"vornid", person->account}, {"score", person->points}, {"rank", rank}, {"arrow", 1}});
+}
+
+/// This script and the next put a status digit and a separator before their JSON.
+std::string bigWinners(Request, ScriptState& state) {
+    const std::vector<Person> people = rankedBy(&Person::chips, state);
+    Json::Value rows(Json::arrayValue);
+    for (const Person& person : std::span(people).first(kBigWinners)) rows.append(rowOf(person));
+    return "0|" + engine::toJsonText(rows);
+}
+
+std::string bigWinner(Request request, ScriptState& state) {
+    const auto charID = engine::parseNumber<Proto::CharID>(request.field("charid"));
+    const Person* person = findPerson(state.player, charID.value_or(0));
+    if (!person) return "1|";
+    return "0|" + json({{"charid", person->charID},
+                        {"account", person->account},
+                        {"nickname", person->name},
+                        {"sex", int(person->isFemale)},
+                        {"level", person->level},
+                        {"chip", Json::Int64(person->chips)},
+                        {"allplays", person->handsPlayed},
+                        {"winnum", person->handsWon}});
+}
+
+constexpr std::pair<std::string_view, std::string (*)(Request, ScriptState&)> kScripts[] = {
+    {"/vorn_sync_3rd_login.php", logIn},
+    {"/vorn_sync_mk_login.php", logIn},
+    {"/vorn_sync_kw_login.php", logInByPhone},
+    {"/vorn_sync_pfh_login.php", logInByPhone},
+    {"/vorn_sync_dqr_login.php", logInByPhone},
+    {"/getMarSkUid.php", checkSession},
+    {"/BindPhone.php", bindPhone},
+    {"/createOrder.php", orderFromPartner},
+    {"/mk_prepay.php", orderFromVideoChannel},
+    {"/vorn_sync_kw_changeinfo.php", readOrChangeHead},
+    {"/accnt3rd_query.php", channelUser},
+    {"/vorn_sync_kw_list.php", ranking},
+    {"/kw_master.php", masterScore},
+    {"/vorn_sync_dqr_user_list.php", bigWinners},
+    {"/vorn_sync_detail_user_list.php", bigWinner},
+    {"/res/ZARORoomCfg22.xml", [](Request, ScriptState&) { return Rooms::configurationXml(); }},
+};
+
+}  // namespace
+
+std::optional<std::string> runScript(const WebRequest& request, ScriptState& state) {
+    const std::string path = request.path();
+    for (const auto& [scriptPath, script] : kScripts) {
+        if (scriptPath == path) return script(request, state);
+    }
+    return std::nullopt;
+}
+
+}  // namespace standin

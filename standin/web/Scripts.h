@@ -1,0 +1,24 @@
+// The web scripts: logins, orders, heads, profiles and rankings.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "standin/web/WebRequest.h"
+#include "standin/world/Person.h"
+
+namespace standin {
+
+/// All that the scripts read and write. They run on the web server's threads, so it is a copy under its lock.
+struct ScriptState {
+    std::string baseUrl;
+    std::uint16_t loginPort = 0;
+    Person player;
+    std::optional<int> newHeadID;
+    std::vector<std::string> orderedProducts;  ///< The order number is the index plus one.
+};
+
+/// Nothing when there is no script at the request's path.
+std::optional<std::string> runScript(const WebRequest& request, ScriptState& state);
+
+}  // namespace standin

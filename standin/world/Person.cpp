@@ -1,0 +1,84 @@
+#include "standin/world/Person.h"
+
+#include "desktop/java/People.h"
+#include "engine/core/Clock.h"
+
+namespace standin {
+namespace {
+
+constexpr Proto::CharID kPlayerID = 100'001;
+constexpr Proto::CharID kFirstRegularID = 200'001;
+constexpr std::uint32_t kRegisteredAt = 1'600'000'000;
+constexpr int kFirstMaleHead = 101;
+constexpr int kFirstFemaleHead = 201;
+constexpr int kHeadsOfEachSex = 8;
+constexpr int kAgeAtLevelZero = 20;
+
+/// The platform's users, so that each has a profile there too.
+std::vector<Person> makeRegulars() {
+    std::vector<Person> people;
+    for (const People::Person& user : People::kOthers) {
+        if (user.relation == People::Relation::FriendWithoutGame) continue;
+        const bool isFemale = user.sex == 1;
+        const int heads = static_cast<int>(std::ranges::count(people, isFemale, &Person::isFemale));
+        const auto level = static_cast<std::uint32_t>(user.age - kAgeAtLevelZero);
+        people.push_back({.charID = static_cast<Proto::CharID>(kFirstRegularID + people.size()),
+                          .account = std::string(user.id),
+                          .name = std::string(user.nickname),
+                          .isFemale = isFemale,
+                          .headID = (isFemale ? kFirstFemaleHead : kFirstMaleHead) + heads % kHeadsOfEachSex,
+                          .level = static_cast<int>(level),
+                          .chips = user.chips,
+                          .points = 135 * level,
+                          .handsPlayed = 310 * level,
+                          .handsWon = (55 + level) * level});
+    }
+    return people;
+}
+
+}  // namespace
+
+Proto::stRoleMainData Person::role() const {
+    Proto::stRoleMainData role;
+    role.charID = charID;
+    role.account = account;
+    role.roleName = name;
+    role.sex = isFemale;
+    role.level = level;
+    role.chips = chips;
+    role.masterScore = points;
+    role.registerTime = kRegisteredAt;
+    role.loginTime = role.serverTime = engine::Clock::unixSeconds();
+    role.m_allPlayRound = handsPlayed;
+    role.handsWon = handsWon;
+    role.potsEntered = (handsPlayed + handsWon) / 2;
+    role.handsFinished = (handsPlayed + 3 * handsWon) / 4;
+    return role;
+}
+
+Player::Player()
+    : Person{.charID = kPlayerID,
+             .account = std::string(People::kOwn.id),
+             .name = std::string(People::kOwn.nickname),
+             .headID = kFirstMaleHead,
+             .level = 5,
+             .chips = 123'456,
+             .points = 680,
+             .handsPlayed = 420,
+             .handsWon = 105} {}
+
+const std::vector<Person>& regulars() {
+    static const auto* people = new std::vector(makeRegulars());
+    return *people;
+}
+
+const Person* findPerson(const Person& player, Proto::CharID charID, std::string_view account) {
+    const auto matches = [&](const Person& person) {
+        return charID != 0 ? person.charID == charID : person.account == account;
+    };
+    if (matches(player)) return &player;
+    const auto found = std::ranges::find_if(regulars(), matches);
+    return found == regulars().end() ? nullptr : &*found;
+}
+
+}  // namespace standin

@@ -1,0 +1,51 @@
+// The people whom the servers know: the one player at the client, and the regulars who fill the tables.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "proto/Role.h"
+#include "standin/dealer/Seats.h"
+
+namespace standin {
+
+struct Person {
+    Proto::CharID charID = 0;
+    std::string account;  ///< Also his id on the platform.
+    std::string name;
+    bool isFemale = false;
+    int headID = 100;
+    int level = 1;
+    Chips chips = 0;  ///< Away from the table.
+    std::uint32_t points = 0;  ///< The master score.
+    std::uint32_t handsPlayed = 0;
+    std::uint32_t handsWon = 0;
+
+    Proto::stRoleMainData role() const;
+    bool operator==(const Person&) const = default;
+};
+
+inline constexpr std::uint16_t kRoomCardProp = 70;
+inline constexpr std::uint16_t kHornProp = 90;
+
+/// As he starts out he has played before, so nothing comes between his login and the main menu.
+struct Player : Person {
+    /// With fewer chips he is offered relief.
+    static constexpr Chips kBrokeLine = 200;
+
+    Player();
+
+    std::map<std::uint16_t, std::uint16_t> bag{{kRoomCardProp, 1}, {kHornProp, 3}};  ///< Counts by prop id.
+    int reliefLeft = 5;
+    bool isNew = false;  ///< Has never logged in, and is offered the tutorial.
+    bool hasFirstPack = false;
+    bool hasYearPack = false;
+};
+
+/// They never change, so any thread may read them.
+const std::vector<Person>& regulars();
+/// By the id, or by the account when the id is 0. Null for a stranger.
+const Person* findPerson(const Person& player, Proto::CharID charID, std::string_view account = {});
+
+}  // namespace standin

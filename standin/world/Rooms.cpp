@@ -1,0 +1,195 @@
+#include "standin/world/Rooms.h"
+
+namespace standin {
+namespace {
+
+constexpr Proto::RoomID kIdsPerType = 1'000'000;
+constexpr Proto::RoomID kIdsPerKind = 100'000;
+constexpr Proto::RoomID kFirstLockedID = 9'000'000;
+/// Quick start picks stakes at which the player has this many big blinds.
+constexpr Chips kComfortableBigBlinds = 500;
+
+struct TypeRow {
+    RoomType type;
+    std::string_view name;
+    std::vector<Chips> smallBlinds;  // Rising with the ids, as the halls expect. The special rooms have the last.
+};
+
+const std::vector<TypeRow>& types() {
+    static const std::vector<TypeRow> rows{
+        {RoomType::Junior, "初级场", {1, 5, 10, 25, 50}}, {RoomType::Middle, "中级场", {100, 200}},
+        {RoomType::UpperMiddle, "中级场", {500, 1000}},   {RoomType::Master, "大师场", {2000, 5000, 10000}},
+        {RoomType::Area, "同城场", {10, 50, 200}},
+    };
+    return rows;
+}
+
+struct KindRow {
+    RoomKind kind;
+    int capacity;
+    int minMultiple;
+    int maxMultiple;
+};
+
+/// In the order of RoomKind. The client buys in for the maximum at all-in and ante tables, so their bounds are equal.
+constexpr KindRow kKinds[] = {
+    {RoomKind::Plain, 0, 20, 200},  {RoomKind::HeadsUp, 2, 20, 200}, {RoomKind::AllIn, 6, 20, 20},
+    {RoomKind::Ante, 9, 100, 100}, {RoomKind::Blood, 6, 20, 200},
+};
+
+/// Seats and players of the plain rooms at each blind.
+constexpr std::pair<int, int> kPlainRooms[] = {{9, 6}, {6, 4}, {9, 4}, {5, 3}, {6, 6}, {9, 9}, {6, 0}, {9, 2}};
+
+Proto::RoomID firstID(RoomType type, RoomKind kind) {
+    return static_cast<int>(type) * kIdsPerType + static_cast<int>(kind) * kIdsPerKind;
+}
+
+Chips anteFor(Chips smallBlind) {
+    return std::max<Chips>(1, smallBlind / 5);
+}
+
+Room emptyRoom(Proto::RoomID id, RoomType type, RoomKind kind, int capacity, Chips smallBlind) {
+    const KindRow& row = kKinds[static_cast<int>(kind)];
+    const Stakes stakes{smallBlind, kind == RoomKind::Ante ? anteFor(smallBlind) : 0, kind == RoomKind::AllIn};
+    return {id, type, kind, capacity, stakes, row.minMultiple, row.maxMultiple};
+}
+
+bool isInviting(const Room& room) {
+    return room.password.empty() && room.playerCount() > 0 && room.playerCount() < room.capacity;
+}
+
+std::string attributesOf(const KindRow& row, Chips smallBlind) {
+    const Chips maxBuyIn = 2 * smallBlind * row.maxMultiple;
+    switch (row.kind) {
+        case RoomKind::Plain: return "";
+        case RoomKind::HeadsUp: return R"( capacity="2")";
+        case RoomKind::AllIn: return R"( allIn="1")";
+        case RoomKind::Ante: return fmt::format(R"( preChip="{}")", anteFor(smallBlind));
+        case RoomKind::Blood:
+            return fmt::format(R"( blood="1" blindper="200" bloodchip="{0}" minLeaveChip="{0}" maxLeaveChip="{1}")",
+                               maxBuyIn, 2 * maxBuyIn);
+    }
+    return "";
+}
+
+}  // namespace
+
+int Room::playerCount() const {
+    return static_cast<int>(Proto::kMaxSeats - std::ranges::count(regulars, nullptr));
+}
+
+std::string Room::name() const {
+    const auto row = std::ranges::find(types(), type, &TypeRow::type);
+    return std::string(!password.empty() || row == types().end() ? "私人房" : row->name);
+}
+
+const Person& pickNewcomer(const BySeat<const Person*>& seated, Dice& dice) {
+    while (true) {
+        const Person& person = dice.pick(regulars());
+        if (std::ranges::count(seated, &person) == 0) return person;
+    }
+}
+
+Rooms::Rooms(Dice& dice) : m_dice(dice) {
+    for (const TypeRow& row : types()) addRoomsOf(row.type, row.smallBlinds);
+    seatRegulars(*addLocked(RoomType::Junior, 6, types().front().smallBlinds.back(), "123"), 2);
+}
+
+std::vector<const Room*> Rooms::ofType(RoomType type) const {
+    std::vector<const Room*> rooms;
+    for (const auto& [id, room] : m_rooms) {
+        if (room.type == type) rooms.push_back(&room);
+    }
+    return rooms;
+}
+
+Room* Rooms::find(Proto::RoomID id) {
+    const auto found = m_rooms.find(id);
+    return found == m_rooms.end() ? nullptr : &found->second;
+}
+
+Room& Rooms::add(RoomType type, RoomKind kind, int capacity, Chips smallBlind) {
+    if (kind == RoomKind::Plain && capacity == 2) kind = RoomKind::HeadsUp;
+    Proto::RoomID id = firstID(type, kind);
+    if (const auto beyond = m_rooms.lower_bound(id + kIdsPerKind); beyond != m_rooms.begin()) {
+        id = std::max(id, std::prev(beyond)->first);
+    }
+    ++id;
+    return m_rooms[id] = emptyRoom(id, type, kind, capacity, smallBlind);
+}
+
+void Rooms::addMany(int count, RoomType type, Chips smallBlind) {
+    for (int i = 0; i < count; ++i) {
+        Room& room = add(type, RoomKind::Plain, i % 2 == 0 ? 6 : 9, smallBlind);
+        seatRegulars(room, i / 2 % (room.capacity + 1));
+    }
+}
+
+Room* Rooms::addLocked(RoomType type, int capacity, Chips smallBlind, std::string password) {
+    Proto::RoomID id = kFirstLockedID + 1;
+    while (m_rooms.contains(id)) ++id;
+    if (!Proto::isPasswordRoom(id)) return nullptr;
+    Room& room = m_rooms[id] = emptyRoom(id, type, RoomKind::Plain, capacity, smallBlind);
+    room.password = std::move(password);
+    return &room;
+}
+
+void Rooms::seatRegulars(Room& room, int count) {
+    const int target = std::min(room.capacity, room.playerCount() + count);
+    while (room.playerCount() < target) {
+        const SeatID seat = m_dice.between(1, room.capacity);
+        if (!room.regulars[seat]) room.regulars[seat] = &pickNewcomer(room.regulars, m_dice);
+    }
+}
+
+const Room* Rooms::forQuickStart(Chips chips) {
+    std::map<Chips, std::vector<const Room*>> byBigBlind;
+    for (const auto& [id, room] : m_rooms) {
+        const bool isOrdinary = room.kind == RoomKind::Plain && room.type != RoomType::Area;
+        if (isOrdinary && isInviting(room) && 2 * room.playerCount() > room.capacity && room.minBuyIn() <= chips) {
+            byBigBlind[room.stakes.bigBlind()].push_back(&room);
+        }
+    }
+    if (byBigBlind.empty()) return nullptr;
+    const auto tooHigh = byBigBlind.upper_bound(chips / kComfortableBigBlinds);
+    return m_dice.pick((tooHigh == byBigBlind.begin() ? tooHigh : std::prev(tooHigh))->second);
+}
+
+const Room& Rooms::besides(const Room& room) {
+    std::vector<const Room*> others = ofType(room.type);
+    std::erase_if(others, [&](const Room* other) {
+        return other->id == room.id || other->kind != room.kind || !isInviting(*other) ||
+               other->stakes.smallBlind != room.stakes.smallBlind;
+    });
+    return others.empty() ? room : *m_dice.pick(others);
+}
+
+std::string Rooms::configurationXml() {
+    std::string xml = "<Root>\n";
+    for (const TypeRow& type : types()) {
+        for (const KindRow& kind : kKinds) {
+            const Proto::RoomID first = firstID(type.type, kind.kind);
+            xml += fmt::format("  <Room id=\"{}-{}\" minMulti=\"{}\" maxMulti=\"{}\"{}/>\n", first,
+                               first + kIdsPerKind - 1, kind.minMultiple, kind.maxMultiple,
+                               attributesOf(kind, type.smallBlinds.back()));
+        }
+    }
+    return xml + "</Root>\n";
+}
+
+void Rooms::addRoomsOf(RoomType type, std::span<const Chips> smallBlinds) {
+    const auto addSeated = [&](RoomKind kind, int capacity, Chips smallBlind, int players) {
+        Room& room = add(type, kind, capacity, smallBlind);
+        seatRegulars(room, players);
+        room.watchers = m_dice.between(0, players);
+    };
+    for (Chips smallBlind : smallBlinds) {
+        for (const auto& [capacity, players] : kPlainRooms) addSeated(RoomKind::Plain, capacity, smallBlind, players);
+    }
+    for (const KindRow& row : std::span(kKinds).subspan(1)) {
+        addSeated(row.kind, row.capacity, smallBlinds.back(), row.capacity / 2);
+        addSeated(row.kind, row.capacity, smallBlinds.back(), row.capacity - 1);
+    }
+}
+
+}  // namespace standin

@@ -1,0 +1,18 @@
+// What the login server and the room server both keep in memory. It belongs to the game thread.
+#pragma once
+
+#include "standin/world/Rooms.h"
+
+namespace standin {
+
+struct World {
+    explicit World(std::uint32_t seed) : dice(seed) {}
+
+    Dice dice;
+    Player player;
+    Rooms rooms{dice};
+    /// Handed out with the role data and shown at the room server; 0 before the first login.
+    std::uint32_t sessionKey = 0;
+};
+
+}  // namespace standin
