@@ -4,10 +4,12 @@
 #include <thread>
 
 #include "app/AppDelegate.h"
+#include "common/config/Settings.h"
 #include "desktop/MixerAudio.h"
 #include "desktop/WindowEvents.h"
 #include "desktop/driver/DriveProtocol.h"
 #include "engine/core/Clock.h"
+#include "standin/Servers.h"
 
 using engine::Director;
 using Seconds = std::chrono::duration<float>;
@@ -27,6 +29,14 @@ DesktopGame::DesktopGame(const Options& options) : m_window(options.size, option
 DesktopGame::~DesktopGame() {
     AppDelegate::shutDown();
     Director::shared().setOverlay(nullptr);
+}
+
+standin::Servers& DesktopGame::startServers(const std::string& siteFolder, std::uint32_t seed) {
+    m_servers = std::make_unique<standin::Servers>(siteFolder, seed);
+    Settings::shared()->useWebServer(m_servers->web().url());
+    m_driver.beforeEachFrame([this] { m_servers->step(); });
+    m_java.onPaid = [this] { m_servers->confirmPayment(); };
+    return *m_servers;
 }
 
 void DesktopGame::launch() {

@@ -14,12 +14,18 @@
 
 class WindowEvents;
 
+namespace standin {
+class Servers;
+}
+
 /// The folders, the settings and the seed are set before it is made. Headless, it leaves the installed audio alone.
 class DesktopGame {
 public:
     explicit DesktopGame(const Options& options = {.headless = true, .drive = true});
     ~DesktopGame();
 
+    /// Starts the stand-in servers in this process and points the settings at them. Call it before launch().
+    standin::Servers& startServers(const std::string& siteFolder, std::uint32_t seed);
     /// Starts the game and puts its first scene on stage.
     void launch();
     /// Runs frames in real time until the window is closed.
@@ -39,6 +45,7 @@ private:
     engine::Ref<InputLine> m_inputLine = engine::make<InputLine>();
     std::unique_ptr<WindowEvents> m_events;  // Null when headless, like the audio.
     std::unique_ptr<engine::Audio> m_audio;
+    std::unique_ptr<standin::Servers> m_servers;
     JavaStandIn m_java;
     Driver m_driver;
 };

@@ -27,9 +27,11 @@ int run(const Options& options) {
     if (!std::filesystem::is_directory(bundle)) return finish({EXIT_FAILURE, "there is no " + bundle.string()});
     engine::Files::setBundleFolder(bundle);
     engine::Files::setWritableFolder(options.dataFolder);
-    engine::Random::seed(options.seed.value_or(std::random_device()()));
+    const std::uint32_t seed = options.seed.value_or(std::random_device()());
+    engine::Random::seed(seed);
 
     DesktopGame game(options);
+    if (options.settingsFile.empty() && options.webUrl.empty()) game.startServers(bundle.parent_path() / "site", seed);
     game.launch();
     options.drive ? game.serve(std::cin, std::cout) : game.play();
     return EXIT_SUCCESS;

@@ -163,7 +163,10 @@ void JavaStandIn::defineSharesAndPayments() {
     for (const char* prototype : {"share(SSI)V", "shareToWeChat(ISSSSS)V"}) defineAction(kWeChat, prototype, mention);
     for (const char* prototype : {"onRequestPay(SS)V", "onRequestEasyPay(SS)V", "onH5Pay(SS)V",
                                   "onRequestPayWithThirdParty(SSSSSSI)V", "onRequestPaymentWithThidPartyJson(S)V"}) {
-        defineRequest(prototype, Native::nativePaySuccess, Native::nativePayFail);
+        defineAction(kMain, prototype, [this](Call call) {
+            if (onPaid && outcomeOf(call) == Outcome::Succeeds) onPaid();
+            answer(call, Native::nativePaySuccess, Native::nativePayFail);
+        });
     }
 }
 

@@ -33,6 +33,9 @@ public:
 
     std::optional<engine::JavaValue> invoke(const engine::JavaCall& call) override;
 
+    /// Called on the game thread for each payment that goes through, as a payment service would tell the servers.
+    std::function<void()> onPaid;
+
     // For tests
     void setOutcome(std::string_view method, Outcome outcome) { m_outcomes[std::string(method)] = outcome; }
     void setNetworkAvailable(bool available) { m_networkAvailable = available; }
