@@ -104,7 +104,8 @@ WebAnswer WebServer::serve(const WebRequest& request) {
 std::optional<std::string> WebServer::readFile(const std::string& path) const {
     if (!path.starts_with('/') || path.find("..") != path.npos) return std::nullopt;
     for (const auto& [folder, bundleFolder] : kPictureFolders) {
-        if (path.starts_with(folder)) return engine::Files::read(std::string(bundleFolder) + path.substr(folder.size()));
+        if (path.starts_with(folder))
+            return engine::Files::read(std::string(bundleFolder) + path.substr(folder.size()));
     }
     return engine::Files::read(m_siteFolder + path);
 }

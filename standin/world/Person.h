@@ -17,7 +17,7 @@ struct Person {
     bool isFemale = false;
     int headID = 100;
     int level = 1;
-    Chips chips = 0;  ///< Away from the table.
+    Chips chips = 0;           ///< Away from the table.
     std::uint32_t points = 0;  ///< The master score.
     std::uint32_t handsPlayed = 0;
     std::uint32_t handsWon = 0;

@@ -33,7 +33,7 @@ struct KindRow {
 
 /// In the order of RoomKind. The client buys in for the maximum at all-in and ante tables, so their bounds are equal.
 constexpr KindRow kKinds[] = {
-    {RoomKind::Plain, 0, 20, 200},  {RoomKind::HeadsUp, 2, 20, 200}, {RoomKind::AllIn, 6, 20, 20},
+    {RoomKind::Plain, 0, 20, 200}, {RoomKind::HeadsUp, 2, 20, 200}, {RoomKind::AllIn, 6, 20, 20},
     {RoomKind::Ante, 9, 100, 100}, {RoomKind::Blood, 6, 20, 200},
 };
 

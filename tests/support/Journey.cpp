@@ -80,12 +80,13 @@ void Journey::sitDown(standin::TableSetup setup) {
 
 void Journey::waitFor(std::string_view what, const std::function<bool()>& condition, double gameSeconds) {
     if (driver.stepUntil(condition, gameSeconds)) return;
-    throw Driver::Error(fmt::format("waited {} s for {}; the screen shows: {}", gameSeconds, what,
-                                    fmt::join(driver.texts(), " | ")));
+    throw Driver::Error(
+        fmt::format("waited {} s for {}; the screen shows: {}", gameSeconds, what, fmt::join(driver.texts(), " | ")));
 }
 
 void Journey::waitForText(std::string_view text, double gameSeconds) {
-    waitFor(text, [&] { return driver.hasText(text); }, gameSeconds);
+    waitFor(
+        text, [&] { return driver.hasText(text); }, gameSeconds);
 }
 
 void Journey::waitForOwnTurn() {
@@ -100,7 +101,8 @@ void Journey::waitForOwnTurn() {
 
 void Journey::waitForSettlement() {
     const int settled = table().handsSettled();
-    waitFor("a settlement", [&] { return table().handsSettled() > settled; }, kLongestHandSeconds);
+    waitFor(
+        "a settlement", [&] { return table().handsSettled() > settled; }, kLongestHandSeconds);
 }
 
 standin::Table& Journey::table() {
