@@ -1,6 +1,6 @@
 #include "standin/world/Person.h"
 
-#include "desktop/java/People.h"
+#include "standin/world/PlatformUsers.h"
 #include "engine/core/Clock.h"
 
 namespace standin {

@@ -1,7 +1,7 @@
 #include <thread>
 
 #include "common/config/ServerUrls.h"
-#include "desktop/java/People.h"
+#include "standin/world/PlatformUsers.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "net/CDownLoadFile.h"

@@ -3,7 +3,7 @@
 #include "common/device/JavaClasses.h"
 #include "common/text/StringTool.h"
 #include "desktop/java/Charset.h"
-#include "desktop/java/People.h"
+#include "standin/world/PlatformUsers.h"
 #include "desktop/java/PlatformAnswers.h"
 #include "desktop/java/Tone.h"
 #include "engine/core/Log.h"

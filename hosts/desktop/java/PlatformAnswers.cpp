@@ -3,7 +3,7 @@
 #include <json/value.h>
 
 #include "common/config/Settings.h"
-#include "desktop/java/People.h"
+#include "standin/world/PlatformUsers.h"
 #include "engine/io/JsonValue.h"
 #include "platform/bridge/NativeCallbacks.h"
 #include "platform/channel/ChannelType.h"
