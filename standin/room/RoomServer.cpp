@@ -27,7 +27,7 @@ RoomServer::RoomServer(World& world, LoginServer& login) : m_world(world), m_log
 void RoomServer::step() {
     if (!m_table) return;
     m_table->step();
-    if (!isAdmitted() && m_table->playerSeat() == kNoSeat) closeTable();
+    if (!isAdmitted() && !m_isTableUnvisited && m_table->playerSeat() == kNoSeat) closeTable();
 }
 
 const Room& RoomServer::prepare(TableSetup setup) {
@@ -36,8 +36,12 @@ const Room& RoomServer::prepare(TableSetup setup) {
     for (const OpponentSetup& opponent : setup.opponents) {
         room.regulars.values.at(opponent.seat - 1) = &regulars()[opponent.seat - 1];
     }
-    m_prepared[room.id] = std::move(setup);
+    m_prepared[room.id] = setup;
     m_lastPreparedID = room.id;
+    if (!setup.waitsForPlayer && !m_table) {
+        openTable(room);
+        m_isTableUnvisited = true;
+    }
     return room;
 }
 
@@ -93,6 +97,7 @@ void RoomServer::addTableHandlers() {
     onTable<stAllInC>([this](auto&) { m_table->playerActs({Action::AllIn}, false); });
     onTable<stShowCard>([this](auto& request) { m_table->playerShows({request.cards[0], request.cards[1]}); });
 
+    onTable<stDealerTip>([this](auto&) { tipDealer(); });
     echo<stChat>();
     echo<stEmoticon>();
     echo<stDesktopEffect>();
@@ -108,6 +113,7 @@ void RoomServer::enter(const tRoomVisitor& visitor, RoomID id, std::string_view 
 
     if (m_table && m_table->room().id != id) closeTable();
     admit();
+    m_isTableUnvisited = false;
     if (!m_table) openTable(*room);
     m_table->welcome();
 }
@@ -148,6 +154,17 @@ void RoomServer::changeTable() {
     if (m_refusal) return refuse(*m_refusal);
     openTable(next);
     m_table->welcome();
+}
+
+void RoomServer::tipDealer() {
+    const SeatID seat = m_table->playerSeat();
+    if (seat == kNoSeat) return;
+    auto tip = m_table->messages().about<stDealerTip>(seat);
+    tip.amount = static_cast<std::int32_t>(m_table->room().stakes.smallBlind);
+    if (m_world.player.chips < tip.amount) return m_login.toast("金币不足，无法打赏！");
+    m_world.player.chips -= tip.amount;
+    m_login.tellChips();
+    send(tip);
 }
 
 void RoomServer::createLockedRoom(const stCreatePwdRoomC& request) {

@@ -19,7 +19,7 @@ public:
 
     void step();
 
-    /// Null while the player is in no room.
+    /// Null while the player is in no room, unless a prepared table plays without him.
     Table* table() { return m_table.get(); }
 
     /// Adds a room with that table to the lobby, and makes quick start lead there.
@@ -52,12 +52,14 @@ private:
     SeatID closeTable();
     void leave();
     void changeTable();
+    void tipDealer();
     void createLockedRoom(const Proto::stCreatePwdRoomC& request);
     void tellPassword(const Proto::stRoomPasswordC& request);
 
     World& m_world;
     LoginServer& m_login;
     std::unique_ptr<Table> m_table;
+    bool m_isTableUnvisited = false;
     std::map<Proto::RoomID, TableSetup> m_prepared;
     Proto::RoomID m_lastPreparedID = 0;
     Proto::RoomID m_reservedID = 0;

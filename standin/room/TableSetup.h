@@ -36,6 +36,7 @@ struct TableSetup {
     std::string board;
     std::vector<OpponentSetup> opponents;
 
+    /// When false, play starts as soon as the table is prepared, so that the player can come in during a hand.
     bool waitsForPlayer = true;
     int hands = std::numeric_limits<int>::max();  ///< After so many the table rests.
 };

@@ -1,7 +1,7 @@
 #include "standin/world/Person.h"
 
-#include "standin/world/PlatformUsers.h"
 #include "engine/core/Clock.h"
+#include "standin/world/PlatformUsers.h"
 
 namespace standin {
 namespace {

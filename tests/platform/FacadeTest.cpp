@@ -1,7 +1,6 @@
 #include <thread>
 
 #include "common/config/ServerUrls.h"
-#include "standin/world/PlatformUsers.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "net/CDownLoadFile.h"
@@ -10,6 +9,7 @@
 #include "platform/ShareManager.h"
 #include "platform/analytics/CUmengGenerate.h"
 #include "platform/bridge/CallData.h"
+#include "standin/world/PlatformUsers.h"
 
 using namespace Native;
 using testing::ElementsAre;

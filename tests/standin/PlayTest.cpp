@@ -190,11 +190,25 @@ TEST_F(Play, APlayerWhoseLinkIsCutReturnsToHisHand) {
     EXPECT_EQ(clientState().getGameData()->pools[0].chip, 200);
 }
 
-TEST_F(Play, QuickStartChatAndChangingTable) {
+TEST_F(Play, APlayerWhoComesInDuringAHandSeesItAndWaitsForTheNext) {
+    logIn();
+    servers.room().prepare(
+        {.opponents = {{.seat = 2, .script = "call, raise 300"}, {.seat = 3}}, .waitsForPlayer = false});
+    waitFor("a bet on the flop", [&] { return table().hand() && table().hand()->largestBet() == 300; });
+    sitDown();
+    EXPECT_FALSE(clientState().isGaming());
+    EXPECT_EQ(clientState().getPlayer(2)->chipInGame, 400);
+    waitForSettlement();
+    EXPECT_EQ(clientStacks(), table().stacks());
+    waitForOwnTurn();
+}
+
+TEST_F(Play, QuickStartChatATipAndChangingTable) {
     sitDown();
     const standin::Room first = table().room();
     EXPECT_EQ(first.stakes.bigBlind(), 200);
     SendRoomServerData(packText(stChat(), "你好"));
+    SendRoomServerData(stDealerTip());
     driver.step(0.2);
     EXPECT_EQ(servers.room().sent().last<stChat>().value().seatID, table().playerSeat());
 
@@ -203,7 +217,7 @@ TEST_F(Play, QuickStartChatAndChangingTable) {
     clientState().setSelfSeat(0);
     waitFor("a seat at another table", [&] { return table().room().id != first.id && table().playerSeat(); });
     EXPECT_EQ(table().room().stakes.bigBlind(), 200);
-    EXPECT_EQ(servers.player().chips + table().stacks().at(table().playerSeat()), 123'456);
+    EXPECT_EQ(servers.player().chips + table().stacks().at(table().playerSeat()), 123'456 - first.stakes.smallBlind);
 }
 
 }  // namespace

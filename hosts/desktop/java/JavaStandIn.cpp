@@ -3,13 +3,13 @@
 #include "common/device/JavaClasses.h"
 #include "common/text/StringTool.h"
 #include "desktop/java/Charset.h"
-#include "standin/world/PlatformUsers.h"
 #include "desktop/java/PlatformAnswers.h"
 #include "desktop/java/Tone.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "platform/bridge/CCallBackData.h"
 #include "platform/bridge/NativeCallbacks.h"
+#include "standin/world/PlatformUsers.h"
 
 using engine::JavaBytes;
 using engine::JavaTarget;

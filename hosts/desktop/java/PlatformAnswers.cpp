@@ -3,11 +3,11 @@
 #include <json/value.h>
 
 #include "common/config/Settings.h"
-#include "standin/world/PlatformUsers.h"
 #include "engine/io/JsonValue.h"
 #include "platform/bridge/NativeCallbacks.h"
 #include "platform/channel/ChannelType.h"
 #include "platform/vorn/CVornMiddleware.h"
+#include "standin/world/PlatformUsers.h"
 
 using People::Person;
 using People::Relation;
