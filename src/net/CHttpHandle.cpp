@@ -24,6 +24,12 @@ void CHttpHandle::onError(std::string_view tag, ErrorHandler handler) {
     m_errorHandlers[std::string(tag)] = std::move(handler);
 }
 
+std::vector<std::string> CHttpHandle::tags() const {
+    std::vector<std::string> tags;
+    for (const auto& [tag, handler] : m_answerHandlers) tags.push_back(tag);
+    return tags;
+}
+
 void CHttpHandle::reciveHttpData(std::string_view tag, const HttpAnswer& answer) const {
     const auto found = m_answerHandlers.find(tag);
     if (found == m_answerHandlers.end()) return engine::log::warning("unknow generate data tag: {}", tag);

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "net/HttpTag.h"
 
@@ -36,6 +37,9 @@ public:
 
     void onAnswer(std::string_view tag, AnswerHandler handler);
     void onError(std::string_view tag, ErrorHandler handler);
+
+    /// The tags that have a handler for their answers.
+    std::vector<std::string> tags() const;
 
     void reciveHttpData(std::string_view tag, const HttpAnswer& answer) const;
     void reciveHttpDataError(std::string_view tag, long status) const;

@@ -24,6 +24,10 @@ public:
 
     /// Adds a room with that table to the lobby, and makes quick start lead there.
     const Room& prepare(TableSetup setup);
+    /// Takes the player out of his room without a word to the client.
+    void clearTable() {
+        if (m_table) closeTable();
+    }
     /// Turns every entry away, until it is called with nothing.
     void refuseEntry(std::optional<Refusal> refusal) { m_refusal = refusal; }
 

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "engine/core/Utf8.h"
 #include "engine/io/Files.h"
@@ -39,6 +42,32 @@ TEST(KeyValueStore, GoesOnWithADamagedOrUnwritableFile) {
     EXPECT_FALSE(blocked.flush());
     EXPECT_EQ(blocked.integer("volume"), 8);
     EXPECT_TRUE(LogWatch::contains("cannot write"));
+}
+
+TEST(KeyValueStore, AProcessKilledWhileSavingLeavesTheOldValuesOrTheNew) {
+    const std::string path = Files::writableFolder() + "store.json";
+    const std::string oldValue(100'000, 'o'), newValue(100'000, 'n');
+    const auto save = [&](const std::string& value) {
+        KeyValueStore store(path);
+        store.setText("value", value);
+        store.flush();
+    };
+    save(oldValue);
+
+    // A limit on the size of files makes the kernel kill the writer at exactly that byte.
+    for (const rlim_t lastByte : {0, 1, 4096, 99'999}) {
+        const auto saveUpToLimit = [&] {
+            const rlimit fileSize{lastByte, lastByte}, noCore{};
+            setrlimit(RLIMIT_CORE, &noCore);
+            setrlimit(RLIMIT_FSIZE, &fileSize);
+            std::signal(SIGXFSZ, SIG_DFL);
+            save(newValue);
+        };
+        EXPECT_EXIT(saveUpToLimit(), testing::KilledBySignal(SIGXFSZ), "");
+        EXPECT_TRUE(KeyValueStore(path).text("value") == oldValue);
+    }
+    save(newValue);
+    EXPECT_TRUE(KeyValueStore(path).text("value") == newValue);
 }
 
 TEST(OutsideText, JsonAndXmlOfTheWrongShapeGiveTheDefaults) {

@@ -69,7 +69,7 @@ TEST_F(Play, TheClientFollowsAHandWithASidePotToTheShowdown) {
              .board = "2c 7d 9h Js 3s",
              .opponents = {{.seat = 2, .stack = 600, .cards = "As Ad", .script = "all-in"},
                            {.seat = 4, .cards = "Qs Qd", .script = "call, raise 400"}}});
-    EXPECT_EQ(clientState().role().chips, 113'456);
+    EXPECT_EQ(+clientState().role().chips, 113'456);
     servers.room().sent().clear();
 
     act(raise(300));
@@ -158,7 +158,7 @@ TEST_F(Play, ATopUpWaitsForTheHandAndLeavingForfeitsOnlyTheBet) {
     SendRoomServerData(stUserLeave());
     driver.step(0.5);
     EXPECT_FALSE(servers.table());
-    EXPECT_EQ(clientState().role().chips, 123'456);  // One big blind won, and one left behind.
+    EXPECT_EQ(+clientState().role().chips, 123'456);  // One big blind won, and one left behind.
 }
 
 TEST_F(Play, ABrokePlayerIsStoodUpAndGetsRelief) {

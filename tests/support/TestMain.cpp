@@ -6,10 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "engine/core/Clock.h"
-#include "engine/core/Random.h"
-#include "engine/core/Worker.h"
-#include "engine/io/Files.h"
 #include "support/LogWatch.h"
 #include "support/TestWorld.h"
 
@@ -56,22 +52,13 @@ class Isolation : public testing::EmptyTestEventListener {
 
     void OnTestStart(const testing::TestInfo&) override {
         LogWatch::start();
-        m_dataFolder = std::filesystem::temp_directory_path() / "veziv-test-XXXXXX";
-        if (!mkdtemp(m_dataFolder.data())) std::abort();
-        engine::Files::setWritableFolder(m_dataFolder);
-        engine::Files::setBundleFolder(TestWorld::buildFolder() + "/bundle");
-        engine::Clock::set(TestWorld::kStartTime);
-        engine::Random::seed(1);
+        TestWorld::create();
     }
 
     void OnTestEnd(const testing::TestInfo&) override {
-        engine::Worker::stopAll();
+        TestWorld::destroy();
         LogWatch::finish();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dataFolder, ignored);
     }
-
-    std::string m_dataFolder;
 };
 
 }  // namespace

@@ -9,6 +9,10 @@ namespace TestWorld {
 inline constexpr std::int64_t kStartTime = 1'700'000'000;
 inline constexpr float kFrameSeconds = 1.f / 26;
 
+/// The test main does both for every test.
+void create();
+void destroy();
+
 /// The folder that holds the programs and the bundle.
 std::string buildFolder();
 

@@ -62,6 +62,7 @@ void Renderer::beginPass(Size pixels, Size units) {
 void Renderer::flush() {
     const Stopwatch stopwatch(m_counted.timeInDriver);
     for (const BatchList::Batch* batch : m_batches.batches()) {
+        if (onSubmit) onSubmit(*batch);
         m_counted.drawCalls += m_pipeline.submit(*batch);
         m_counted.quads += batch->vertices.size() / 4;
     }

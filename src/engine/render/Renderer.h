@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <span>
 
 #include "engine/render/GlPipeline.h"
@@ -71,6 +72,8 @@ public:
     /// Counts the passes.
     std::uint64_t passNumber() const { return m_passNumber; }
     const Statistics& statistics() const { return m_statistics; }
+    /// Sees each batch as it goes to GL, for measuring.
+    std::function<void(const BatchList::Batch&)> onSubmit;
 
 private:
     void beginPass(Size pixels, Size units);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/Census.h"
 #include "engine/core/Object.h"
 #include "engine/render/Image.h"
 
@@ -49,6 +50,7 @@ private:
     bool m_opaque = false;
     unsigned m_name = 0;
     int m_generation = 0;  // Of the context that knows m_name.
+    [[no_unique_address]] Census<Texture> m_census;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/action/Action.h"
+#include "engine/core/Census.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Timers.h"
@@ -228,6 +229,7 @@ private:
     std::optional<TouchOptions> m_touchOptions;
     std::unique_ptr<Activity> m_activity;  // Most nodes never have an action or a timer.
     std::string m_name;
+    [[no_unique_address]] Census<Node> m_census;
 };
 
 }  // namespace engine

@@ -1,0 +1,23 @@
+// The whole game outside a test, for the fuzzers and the benchmarks.
+#pragma once
+
+#include "support/Journey.h"
+
+class RunningGame : public Journey {
+public:
+    enum class Place { MainMenu, Hall, Table };
+
+    using Journey::driver;
+    using Journey::servers;
+    using Journey::table;
+    using Journey::waitFor;
+
+    /// Ends whatever session there is and logs in afresh. At the table, nine are seated and a hand is under way.
+    void startOverAt(Place place);
+    /// Whether that scene still runs on a living session.
+    bool isAt(Place place) const;
+
+private:
+    void TestBody() override {}
+    void sitAtFullTable();
+};
