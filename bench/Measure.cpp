@@ -5,9 +5,11 @@
 #include <numeric>
 
 #include "Allocations.h"
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "support/RunningGame.h"
 
 using namespace engine;
 
@@ -18,25 +20,24 @@ constexpr int kWarmUpFrames = 30;
 
 std::vector<std::string> g_misses;
 
-struct FrameCost {
-    std::chrono::duration<double, std::milli> time;
-    std::uint64_t allocations;
-};
-
-FrameCost runFrame() {
-    Director& director = Director::shared();
-    Clock::advance(director.frameInterval());
-    const std::uint64_t allocations = Allocations::count();
-    const auto start = std::chrono::steady_clock::now();
-    director.update(director.frameInterval());
-    director.draw();
-    const FrameCost cost{std::chrono::steady_clock::now() - start - Renderer::shared().statistics().timeInDriver,
-                         Allocations::count() - allocations};
-    glFinish();
-    return cost;
-}
-
 }  // namespace
+
+FrameCost runFrame(const std::function<void()>& input) {
+    Director& director = Director::shared();
+    runningGame().driver.runHooks();
+    BackgroundWork::waitForAll(std::chrono::seconds(10));
+    Clock::advance(director.frameInterval());
+
+    const std::uint64_t allocationsBefore = Allocations::count();
+    const double issued = millisecondsOf([&] {
+        if (input) input();
+        director.update(director.frameInterval());
+        director.draw();
+    });
+    const std::uint64_t allocations = Allocations::count() - allocationsBefore;
+    const std::chrono::duration<double, std::milli> inDriver = Renderer::shared().statistics().timeInDriver;
+    return {issued - inDriver.count(), issued + millisecondsOf(glFinish), allocations};
+}
 
 void measureFrames(benchmark::State& state, const std::function<void()>& beforeFrame) {
     const auto nextFrame = [&] {
@@ -50,8 +51,8 @@ void measureFrames(benchmark::State& state, const std::function<void()>& beforeF
     int drawCalls = 0;
     for (auto _ : state) {
         const FrameCost cost = nextFrame();
-        state.SetIterationTime(cost.time.count() / 1000);
-        times.push_back(cost.time.count());
+        state.SetIterationTime(cost.milliseconds / 1000);
+        times.push_back(cost.milliseconds);
         allocations += cost.allocations;
         drawCalls = std::max(drawCalls, Renderer::shared().statistics().drawCalls);
     }

@@ -1,31 +1,34 @@
-// Gives the benchmarks the bundle, an empty data folder, a set clock and a surface without a display.
+// Gives the benchmarks the world of a test and a game that has not been launched yet, on a surface without a display.
+// The game's services live as long as the process, so scripts/bench starts one for each benchmark.
+
+#include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
 #include "Measure.h"
-#include "desktop/Window.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Random.h"
-#include "engine/core/Worker.h"
-#include "engine/io/Files.h"
-#include "engine/scene/Director.h"
+#include "engine/core/Log.h"
+#include "support/RunningGame.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+std::optional<RunningGame> g_game;
+
+}  // namespace
+
+RunningGame& runningGame() {
+    return *g_game;
+}
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
 
-    std::string dataFolder = std::filesystem::temp_directory_path() / "veziv-bench-XXXXXX";
-    if (!mkdtemp(dataFolder.data())) return EXIT_FAILURE;
-    engine::Files::setWritableFolder(dataFolder);
-    engine::Files::setBundleFolder(std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "bundle");
-    engine::Clock::set(engine::Clock::unixSeconds());
-    engine::Random::seed(1);
-    const Window window(engine::windowSize(), true);
-
+    engine::log::setThreshold(engine::log::Level::Warning);
+    TestWorld::create();
+    g_game.emplace();
     benchmark::RunSpecifiedBenchmarks();
-
-    engine::Director::shared().end();
-    engine::Worker::stopAll();
-    std::filesystem::remove_all(dataFolder);
+    g_game.reset();
+    TestWorld::destroy();
     return reportLimits() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -7,7 +7,9 @@ class RunningGame : public Journey {
 public:
     enum class Place { MainMenu, Hall, Table };
 
+    using Journey::audio;
     using Journey::driver;
+    using Journey::java;
     using Journey::servers;
     using Journey::table;
     using Journey::waitFor;
