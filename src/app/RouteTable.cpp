@@ -1,5 +1,8 @@
 #include "app/RouteTable.h"
 
+#include "account/UpgradeLayer.h"
+#include "account/menu/MainMenuLayer.h"
+#include "account/start/GameMaintenance.h"
 #include "app/SceneTable.h"
 #include "common/Routes.h"
 #include "net/CHttpHandle.h"
@@ -14,6 +17,12 @@
 
 void fillRoutes() {
     routes().app.createScene = createSceneOfType;
+
+    routes().account.showMaintenance = GameMaintenance::hasRequest;
+    routes().account.mainMenu = [] { return MainMenuLayer::s_pMainMenuLayer.get(); };
+    routes().account.showLevelUp = [](std::uint32_t exp, int levelIndex, std::int32_t chips) {
+        UpgradeLayer::showUpgradeLayer(nullptr, exp, levelIndex, chips);
+    };
 
     routes().session.logOut = OnlineEventManager::onLogOut;
     routes().session.onSocketError = [](int) { CConnectSocket::onSocketError(); };

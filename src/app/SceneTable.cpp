@@ -2,9 +2,18 @@
 
 #include <map>
 
+#include "account/menu/MainMenuLayer.h"
+#include "account/start/LoginLayerKw.h"
+#include "account/start/LogoLayer.h"
+#include "account/start/SplashLayer.h"
+
 engine::Ref<engine::Scene> createSceneOfType(SceneType type) {
     static const std::map<SceneType, engine::Ref<engine::Scene> (*)()> kMakers{
         // By type.
+        {SceneType::Splash, SplashLayer::scene},
+        {SceneType::Login, LoginLayerKw::scene},
+        {SceneType::MainMenu, MainMenuLayer::scene},
+        {SceneType::Logo, LogoLayer::scene},
     };
     const auto maker = kMakers.find(type);
     return maker == kMakers.end() ? nullptr : maker->second();

@@ -18,6 +18,7 @@ class Scene;
 
 namespace Proto {
 struct stDiamondAwardS;
+struct stLoginReward;
 struct stNotiEnterMTTRoomS;
 struct stNotiMTTSoonS;
 }  // namespace Proto
@@ -36,6 +37,18 @@ struct Routes {
         Route<engine::Node*()> mainMenu{"account.mainMenu"};
         /// On the running scene. The index is one less than the level.
         Route<void(std::uint32_t exp, int levelIndex, std::int32_t rewardChips)> showLevelUp{"account.showLevelUp"};
+        // Panels that open on the running scene.
+        Route<void()> openOwnProfile{"account.openOwnProfile"};
+        Route<void(std::string_view platformId)> openProfile{"account.openProfile"};
+        Route<void(int charId)> openWinnerProfile{"account.openWinnerProfile"};
+        Route<void()> openHelp{"account.openHelp"};
+        Route<void()> openAbout{"account.openAbout"};
+        Route<void()> openCustomerService{"account.openCustomerService"};
+        Route<void()> openNameChange{"account.openNameChange"};
+        Route<void()> openPasswordChange{"account.openPasswordChange"};
+        Route<void()> openRedeemCode{"account.openRedeemCode"};
+        /// Gives the panel, a Popup.
+        Route<engine::Node*(engine::Node* parent)> openPhoneBinding{"account.openPhoneBinding"};
     } account;
 
     struct Lobby {
@@ -66,10 +79,14 @@ struct Routes {
         /// The table layer, if there is one, leaves the desk's sprite sheet loaded when it goes.
         Route<void()> keepDeskSheet{"table.keepDeskSheet"};
         Route<void(const std::string& path)> saveDeskScreenshot{"table.saveDeskScreenshot"};
+        /// Adds a line to the table's chat.
+        Route<void(std::string_view nickname, std::string_view text)> addChatRecord{"table.addChatRecord"};
         Route<void(std::uint32_t seconds)> startBlindCountdown{"table.startBlindCountdown"};
         /// Nothing unless the recorder holds a finished recording.
         Route<std::optional<float>()> finishedRecordingSeconds{"table.finishedRecordingSeconds"};
         Route<bool()> isTutorialRunning{"table.isTutorialRunning"};
+        Route<bool()> wasTutorialLeft{"table.wasTutorialLeft"};
+        Route<bool()> wasTutorialCompleted{"table.wasTutorialCompleted"};
         Route<void()> setUpTutorialTable{"table.setUpTutorialTable"};
         Route<void()> stopTutorial{"table.stopTutorial"};
         Route<void()> showTutorialOffer{"table.showTutorialOffer"};
@@ -104,11 +121,21 @@ struct Routes {
         Route<void()> showBrokePanel{"activity.showBrokePanel"};
         /// Closes again when the text does not parse.
         Route<void(engine::Node* parent, std::string_view json)> showSignIn{"activity.showSignIn"};
+        Route<void(engine::Node* parent, const Proto::stLoginReward& reward)> showLoginReward{
+            "activity.showLoginReward"};
+        Route<void()> openTasks{"activity.openTasks"};
+        /// The window behind the main menu's relief icon.
+        Route<void()> openBrokeRelief{"activity.openBrokeRelief"};
     } activity;
 
     struct Social {
         /// Null unless it is open.
         Route<engine::Node*()> mailWindow{"social.mailWindow"};
+        Route<void()> openMail{"social.openMail"};
+        Route<void()> openRanking{"social.openRanking"};
+        Route<void()> openAddFriends{"social.openAddFriends"};
+        /// The notice tab of the message centre.
+        Route<void()> openActivityNotices{"social.openActivityNotices"};
     } social;
 
     struct Shop {
@@ -116,6 +143,8 @@ struct Routes {
             "shop.open"};
         Route<void(engine::Node* parent, const Proto::stDiamondAwardS& awards)> showDiamondAwards{
             "shop.showDiamondAwards"};
+        Route<void()> openDragonBalls{"shop.openDragonBalls"};
+        Route<void()> openInstructions{"shop.openInstructions"};
     } shop;
 
     struct Session {

@@ -130,6 +130,15 @@ static_assert(sizeof(stAdviceGoMaster) == 10);
 /// The player has followed the advice to play in the master room.
 using stPlayedMasterC = Message<2, 38>;
 
+/// Not answered.
+struct [[gnu::packed]] stClientVersionC : Message<2, 70> {
+    std::uint32_t version = 0;
+};
+static_assert(sizeof(stClientVersionC) == 10);
+
+/// The player is on the way to a table or to the tournaments. Not answered.
+using stEnterPlayC = Message<2, 79>;
+
 using stVipHeadC = Message<2, 56>;
 
 struct [[gnu::packed]] stVipHead : Message<2, 57> {

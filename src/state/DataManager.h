@@ -6,6 +6,7 @@
 
 #include "state/activity/AchievementStore.h"
 #include "state/activity/ActivityStore.h"
+#include "state/features/BroadcastStore.h"
 #include "state/features/ClubStore.h"
 #include "state/features/DealerStore.h"
 #include "state/features/MailStore.h"
@@ -34,6 +35,7 @@ class DataManager : public RoleStore,
                     public AchievementStore,
                     public MailStore,
                     public SocialStore,
+ public BroadcastStore,
                     public ShopStore,
                     public DealerStore,
                     public ClubStore {

@@ -1,15 +1,8 @@
 #include "support/Journey.h"
 
-#include "common/SceneManager.h"
-#include "common/config/AppConfig.h"
-#include "common/events/EventManager.h"
-#include "engine/scene/Director.h"
 #include "net/ServerLinks.h"
-#include "platform/channel/ChannelManager.h"
-#include "session/CCommandHandle.h"
+#include "platform/CGameState.h"
 #include "state/DataManager.h"
-#include "state/features/WebRecords.h"
-#include "state/props/PropManager.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -17,27 +10,6 @@ namespace {
 constexpr double kLongestHandSeconds = 300;
 /// For the answers and downloads that follow the role data.
 constexpr double kSettlingSeconds = 0.5;
-
-/// Does the login scene's share of the chain in a game that has no such scene.
-class LoginWithoutScreen : public EventObserver {
-public:
-    LoginWithoutScreen() {
-        EventManager::sharedEventManager()->addObserver(this);
-        engine::Director::shared().replaceScene(engine::make<engine::Scene>());
-        clientState().onRequestVipConfig();
-    }
-
-    void onEventDone(Event id, const EventData& data) override {
-        ChannelManager* channel = ChannelManager::getIntance();
-        if (id == Event::PlatformLoginSucceeded) channel->onRequestSendHttpLoginPlatformLogin("");
-        if (id != Event::HttpLoginSucceeded) return;
-        const auto& login = *data.as<HttpLoginRecord>();
-        CCommandHandle::sharedCommondHandle()->onRequestLogin(login.address, login.port, login.vornid, login.nickname);
-        PropManager::getIntance()->requestConfig();
-        channel->requestConfig();
-        channel->onLoginSuccess();
-    }
-};
 
 enumGameState gameState() {
     return CGameState::shareGameState()->get();
@@ -55,14 +27,8 @@ void Journey::launch() {
 
 void Journey::logIn() {
     launch();
-    std::optional<LoginWithoutScreen> withoutScreen;
-    if (currentScene() == SceneType::None) {
-        withoutScreen.emplace();
-    } else {
-        waitFor("the login scene", [] { return currentScene() == SceneType::Login; });
-    }
-    driver.step();
-    if (gameState() == enumGameState::Idle) ChannelManager::getIntance()->login();
+    waitFor("the login scene", [this] { return driver.find("m_appVersion"); });
+    if (gameState() == enumGameState::Idle) driver.tap("_SeverLoginNone");
     waitFor("the role data", [] { return gameState() == enumGameState::Lobby; });
     driver.step(kSettlingSeconds);
 }

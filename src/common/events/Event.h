@@ -107,6 +107,7 @@ enum class Event {
     SessionChecked = 223,               ///< text: the channel's user id
     BindingCodeAccepted = 228,          ///< text
     BindingCodeRefused = 229,           ///< text
+    PhoneBound = 230,
     BindingFailed = 231,                ///< text
 
     // Platform results

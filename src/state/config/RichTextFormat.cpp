@@ -4,26 +4,21 @@
 #include "engine/core/Log.h"
 #include "engine/io/XmlElement.h"
 
-namespace {
-
-engine::Color readColor(std::string_view text, engine::Color fallback) {
+std::optional<engine::Color> parseTextColor(std::string_view text) {
     const auto parts = StringTool::split(text, ",");
-    if (parts.size() != 3) {
-        engine::log::warning("color parse error!!!!!");
-        return fallback;
-    }
+    if (parts.size() != 3) return std::nullopt;
     const auto part = [&](int i) {
         return static_cast<std::uint8_t>(engine::leadingNumber<int>(parts[i]).value_or(0));
     };
-    return {part(0), part(1), part(2)};
+    return engine::Color{part(0), part(1), part(2)};
 }
-
-}  // namespace
 
 void appendRichText(const engine::XmlElement& parent, std::vector<RichTextFormat>& paragraphs) {
     for (const auto& element : parent.children("t")) {
         const engine::Color previous = paragraphs.empty() ? engine::Color{} : paragraphs.back().color;
-        paragraphs.push_back({element.text("text"), readColor(element.text("color"), previous),
+        const auto color = parseTextColor(element.text("color"));
+        if (!color) engine::log::warning("color parse error!!!!!");
+        paragraphs.push_back({element.text("text"), color.value_or(previous),
                               static_cast<std::uint8_t>(element.number("size"))});
     }
 }

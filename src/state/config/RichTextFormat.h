@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@ struct RichTextFormat {
     std::uint8_t size = 0;
 };
 
+/// From "red,green,blue".
+std::optional<engine::Color> parseTextColor(std::string_view text);
 /// Appends the `t` children of `parent`. One whose colour is not "red,green,blue" takes that of the one before it.
 void appendRichText(const engine::XmlElement& parent, std::vector<RichTextFormat>& paragraphs);
 

@@ -33,6 +33,9 @@ public:
     void ClearSpriteTextures();
 
     bool isLoaded(enumSpriteFileType type) const;
+    bool areLoginSheetsLoaded() const {
+        return isLoaded(enumSpriteFileType::Loading) && isLoaded(enumSpriteFileType::General1);
+    }
     /// From the start of the common set's loading until its first two sheets are in.
     bool isCommonLoading() const { return m_bCommonLoading; }
 

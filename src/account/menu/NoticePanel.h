@@ -1,0 +1,35 @@
+// The main menu's drop-down list of recent broadcasts. Pressing a row opens the profile of its sender.
+#pragma once
+
+#include "account/menu/NoticeLines.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/widgets/TableView.h"
+#include "ui/base/QxLayoutReader.h"
+
+class NoticePanel final : public engine::TableView::Source {
+public:
+    void bind(LayoutBindings& layout);
+
+    void setNoticeVisible(bool visible);
+    bool isOpen() const { return m_panel->isVisible(); }
+    bool covers(engine::Point world) const { return m_panel->containsWorldPoint(world); }
+    /// Does nothing while the panel is closed.
+    void reload();
+
+private:
+    struct Row {
+        std::string senderId;
+        std::vector<NoticePiece> pieces;
+    };
+
+    int cellCount(engine::TableView&) override { return static_cast<int>(m_rows.size()); }
+    engine::Size cellSize(engine::TableView& table, int index) override;
+    engine::Ref<engine::Node> cellAt(engine::TableView& table, int index) override;
+    void cellTouched(engine::TableView& table, int index) override;
+
+    engine::Ref<engine::Node> m_panel;
+    engine::Ref<engine::Sprite> m_arrow;
+    engine::Ref<engine::Node> m_emptyState;
+    engine::Ref<engine::TableView> m_table;
+    std::vector<Row> m_rows;
+};
