@@ -5,6 +5,7 @@
 #include "common/config/ServerUrls.h"
 #include "engine/core/Numbers.h"
 #include "engine/io/JsonValue.h"
+#include "engine/nodes/Label.h"
 #include "net/CHttpHandle.h"
 #include "net/HttpTag.h"
 #include "platform/channel/ChannelManager.h"
