@@ -35,7 +35,7 @@ class DataManager : public RoleStore,
                     public AchievementStore,
                     public MailStore,
                     public SocialStore,
- public BroadcastStore,
+                    public BroadcastStore,
                     public ShopStore,
                     public DealerStore,
                     public ClubStore {

@@ -193,7 +193,8 @@ void MainMenuLayer::entered() {
     followUpTutorial();
     if (AppConfig::getInstance()->isOn(AppSwitch::Snow)) engine::runningScene()->addChild(SnowEffect::show());
 
-    Java::kWeChatActivity.call("setBuglyUsername", CVornGenerate::sharedVornGenerate()->GetVornMainUserData()->nickname);
+    Java::kWeChatActivity.call("setBuglyUsername",
+                               CVornGenerate::sharedVornGenerate()->GetVornMainUserData()->nickname);
     SendLoginServerData(Proto::stBallPlayersC());
     SendLoginServerData(Proto::stVipHeadC());
     if (!clientState().getnoticeShow()) Announcement::show(engine::runningScene());
@@ -218,7 +219,8 @@ void MainMenuLayer::followUpTutorial() {
     if (routes().table.wasTutorialLeft() && ChannelManager::getIntance()->getConfig().guide) {
         return postEvent(Event::TutorialLeft);
     }
-    if (!routes().table.wasTutorialCompleted()) return CCommandHandle::sharedCommondHandle()->HandlePushMainMenuCommand();
+    if (!routes().table.wasTutorialCompleted())
+        return CCommandHandle::sharedCommondHandle()->HandlePushMainMenuCommand();
 
     const auto& reward = clientState().getLoginRewardInfo();
     if (reward && !clientState().tutorialStartedFromHelp) routes().activity.showLoginReward(this, *reward);

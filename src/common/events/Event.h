@@ -108,7 +108,7 @@ enum class Event {
     BindingCodeAccepted = 228,          ///< text
     BindingCodeRefused = 229,           ///< text
     PhoneBound = 230,
-    BindingFailed = 231,                ///< text
+    BindingFailed = 231,  ///< text
 
     // Platform results
     PlatformLoginNeeded = 57,

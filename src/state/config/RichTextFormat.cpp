@@ -18,8 +18,8 @@ void appendRichText(const engine::XmlElement& parent, std::vector<RichTextFormat
         const engine::Color previous = paragraphs.empty() ? engine::Color{} : paragraphs.back().color;
         const auto color = parseTextColor(element.text("color"));
         if (!color) engine::log::warning("color parse error!!!!!");
-        paragraphs.push_back({element.text("text"), color.value_or(previous),
-                              static_cast<std::uint8_t>(element.number("size"))});
+        paragraphs.push_back(
+            {element.text("text"), color.value_or(previous), static_cast<std::uint8_t>(element.number("size"))});
     }
 }
 

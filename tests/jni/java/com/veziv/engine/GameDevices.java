@@ -3,7 +3,7 @@ package com.veziv.engine;
 import com.veziv.test.Calls;
 
 public final class GameDevices {
-    public static void playMusic(String path, boolean loop) {}
+    public static void playMusic(String path, boolean loop) { Calls.note("playMusic"); }
     public static void pauseMusic() { Calls.note("pauseMusic"); }
     public static void resumeMusic() { Calls.note("resumeMusic"); }
     public static void setMusicVolume(int percent) {}

@@ -22,7 +22,7 @@ import java.util.List;
 import java.util.concurrent.BlockingQueue;
 import java.util.concurrent.LinkedBlockingQueue;
 
-/** Plays an activity. Its frames take no game time, so the game stays on its first scene and nothing moves. */
+/** Plays an activity. Its frames take no game time, so the game gets no further than the splash and nothing moves. */
 public final class HostTest {
     private static final int WIDTH = 852;
     private static final int HEIGHT = 480;
@@ -66,6 +66,10 @@ public final class HostTest {
         nativeInit(WIDTH, HEIGHT);
         frame();
         checkCalled("addUmengEvent[PaySuccess]");
+
+        // The logo gives way, with music, as soon as the splash's sheet has loaded.
+        while (!Calls.made.contains("playMusic[]")) nativeRender(0);
+        frame();
     }
 
     private static void aDialogSurvivesAContextLossAndAnswersATouch() {
