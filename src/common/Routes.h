@@ -132,6 +132,7 @@ struct Routes {
         /// Null unless it is open.
         Route<engine::Node*()> mailWindow{"social.mailWindow"};
         Route<void()> openMail{"social.openMail"};
+        Route<engine::Ref<engine::Node>()> createReceivedGifts{"social.createReceivedGifts"};
         Route<void()> openRanking{"social.openRanking"};
         Route<void()> openAddFriends{"social.openAddFriends"};
         /// The notice tab of the message centre.

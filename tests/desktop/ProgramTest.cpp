@@ -60,6 +60,24 @@ TEST(Program, HelpListsEveryOption) {
     }
 }
 
+TEST(Program, AChangedMusicVolumeIsStillThereAfterARestart) {
+    // The slider's thumb shows the volume.
+    const auto thumbAfter = [](std::string_view change) {
+        ChildProcess game = start({"--headless", "--drive"});
+        const std::string_view commands[] = {"step 7", "tap _SeverLoginNone", "step 2", "tap onSetting", "step 1", change};
+        for (const auto command : commands) EXPECT_TRUE(ask(game, command)["ok"].boolean()) << command;
+        const auto nodes = ask(game, "tree")["nodes"].items();
+        const auto thumb =
+            std::ranges::find_if(nodes, [](const auto& node) { return node["picture"].text() == "slider_thumb.png"; });
+        EXPECT_EQ(game.wait(), 0) << game.errors();
+        return thumb == nodes.end() ? 0 : (*thumb)["x"].integer();
+    };
+    const auto untouched = thumbAfter("step 0");
+    const auto loudest = thumbAfter("tap MaxSound");
+    EXPECT_GT(loudest, untouched);
+    EXPECT_EQ(thumbAfter("step 0"), loudest);
+}
+
 TEST(Program, IsDrivenThroughItsStandardStreams) {
     ChildProcess game = start({"--headless", "--drive", "--size", "1440x960", "--seed", "7"});
     EXPECT_TRUE(ask(game, "step 0.2")["ok"].boolean());

@@ -1,12 +1,15 @@
 #include "desktop/java/PlatformAnswers.h"
 
+#include <fmt/format.h>
 #include <json/value.h>
 
+#include "common/config/ServerUrls.h"
 #include "common/config/Settings.h"
 #include "engine/io/JsonValue.h"
 #include "platform/bridge/NativeCallbacks.h"
 #include "platform/channel/ChannelType.h"
 #include "platform/vorn/CVornMiddleware.h"
+#include "standin/world/Person.h"
 #include "standin/world/PlatformUsers.h"
 
 using People::Person;
@@ -17,6 +20,14 @@ namespace {
 constexpr const char* kSessionId = "stand-in-session";
 constexpr int kConstellations = 12;
 
+/// The head that the stand-in servers give the same person.
+std::vector<std::string> photosOf(const Person& person) {
+    const standin::Player player;
+    const standin::Person* known = standin::findPerson(player, 0, person.id);
+    if (!known) return {};
+    return {fmt::format("{}heads/head{}.png", getConfigUrl(), known->headID)};
+}
+
 Native::Profile profileOf(const Person& person) {
     return {.id = std::string(person.id),
             .nickname = std::string(person.nickname),
@@ -24,7 +35,9 @@ Native::Profile profileOf(const Person& person) {
             .city = std::string(People::kOwnCity),
             .constellation = person.age % kConstellations + 1,
             .sex = person.sex,
-            .age = person.age};
+            .age = person.age,
+.smallPhotos = photosOf(person),
+.largePhotos = photosOf(person)};
 }
 
 /// Every score is a share of the chips, so that each list has figures of its own size.

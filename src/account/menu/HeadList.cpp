@@ -46,6 +46,8 @@ void HeadList::bind(LayoutBindings& layout) {
     m_strip->setAnchor({0, 0.5f});
     m_strip->setPosition({kMargin + (narrow ? addFriend->width() : 0), holder->height() / 2});
     holder->addChild(m_strip);
+    holder->setSize({m_strip->box().x + m_strip->width(), holder->height()});
+    m_emptyText->setPosition(m_strip->box().center());
 
     if (channelType() != ChannelType_Kw) return;
     Ref<Label> caption;

@@ -1,11 +1,14 @@
 #include "account/menu/MainMenuLayer.h"
 
+#include <cmath>
+
 #include "account/menu/SettingLayer.h"
 #include "common/Routes.h"
 #include "common/SceneManager.h"
 #include "common/config/AppConfig.h"
 #include "common/device/JavaClasses.h"
 #include "common/text/Localization.h"
+#include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
 #include "net/ServerLinks.h"
 #include "platform/analytics/CUmengGenerate.h"
@@ -300,6 +303,29 @@ void MainMenuLayer::onQuickStart() {
 
 void MainMenuLayer::onPay() {
     routes().shop.open(this, true, "MainMenu", kChargeTab, false);
+}
+
+void MainMenuLayer::onGift() {
+    constexpr int kGiftsTag = 222323;
+    constexpr float kFromRightEdge = 250;
+    if (m_notices.isOpen()) return;
+    if (childByTag(kGiftsTag)) return removeChildByTag(kGiftsTag);
+    const engine::Ref<engine::Node> gifts = routes().social.createReceivedGifts();
+    if (!gifts) return;
+    gifts->setAnchor({0.5f, 0.5f});
+    gifts->setPosition({width() - kFromRightEdge, height() / 2});
+    addChild(gifts, 0, kGiftsTag);
+}
+
+void MainMenuLayer::runNoticeAct(engine::Node& label, float distance) const {
+    constexpr float kSeconds = 20;
+    const float start = m_notices.width();
+    label.run(engine::act::forever(engine::act::tween(
+        kSeconds, [=](engine::Node& node, float share) { node.setX(std::lerp(start, -distance, share)); })));
+}
+
+void MainMenuLayer::onShutDown() {
+    engine::Director::shared().end();
 }
 
 void MainMenuLayer::onPressBind() {

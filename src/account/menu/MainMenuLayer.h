@@ -17,6 +17,13 @@ public:
 
     MainMenuLayer();
 
+    // No button of the present layout leads to these three.
+    /// Opens the list of received gifts, or closes it when it is open.
+    void onGift();
+    /// Runs a label across the notice panel, over and over.
+    void runNoticeAct(engine::Node& label, float distance) const;
+    static void onShutDown();
+
     void onEventDone(Event id, const EventData& data) override;
     bool touchBegan(const engine::Touch& touch) override;
     void backKeyPressed() override;

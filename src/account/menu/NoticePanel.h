@@ -12,6 +12,7 @@ public:
 
     void setNoticeVisible(bool visible);
     bool isOpen() const { return m_panel->isVisible(); }
+    float width() const { return m_panel->width(); }
     bool covers(engine::Point world) const { return m_panel->containsWorldPoint(world); }
     /// Does nothing while the panel is closed.
     void reload();

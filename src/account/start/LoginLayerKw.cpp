@@ -51,12 +51,18 @@ void LoginLayerKw::entered() {
     CSpriteFileManager::shareSpriteFileManager()->LoadCommonSpriteTextures();
     showVersion();
     GameMaintenance::request();
-    if (!channel().getConfig().splash) {
-        channel().login();
-        m_entries->setVisible(QxDialog::isShown());  // Without a network the player has to try again by hand.
-    }
+    if (!channel().getConfig().splash) logInUnasked();
     clientState().setkzoID(kDeveloperId);
     clientState().onRequestVipConfig();
+}
+
+void LoginLayerKw::logInUnasked() {
+    channel().login();
+    m_entries->setVisible(false);
+    // A failure at any step brings up the dialog, and the player then needs the buttons to try again.
+    timers().everyFrame("failure", [this](float) {
+        if (QxDialog::isShown()) m_entries->setVisible(true);
+    });
 }
 
 void LoginLayerKw::showVersion() {
@@ -76,7 +82,6 @@ void LoginLayerKw::onEventDone(Event id, const EventData& data) {
         case Event::PlatformLoginNeeded: return channel().baseLogin();
         case Event::PlatformLoginSucceeded: return onPlatformLoginSucceeded();
         case Event::PlatformLoginFailed: ProgressHUD::hide(); return giveUp();
-        case Event::PlatformLoggedOut: return m_entries->setVisible(true);
         case Event::SessionChecked: return channel().onRequestSendHttpLoginPlatformLogin(data.text());
         case Event::HttpLoginRefused: return showFailure(data.text());
         case Event::HttpLoginFailed:

@@ -19,6 +19,7 @@ public:
 private:
     void bind(LayoutBindings& layout) override;
     void entered() override;
+    void logInUnasked();
     void showVersion();
     void onPlatformLoginSucceeded();
     void onHttpLoginSucceeded(const HttpLoginRecord& login);

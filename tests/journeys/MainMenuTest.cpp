@@ -1,0 +1,227 @@
+// The main menu and what opens on it.
+#include "account/UpgradeLayer.h"
+#include "account/menu/MainMenuLayer.h"
+#include "common/Routes.h"
+#include "common/SceneManager.h"
+#include "common/config/SaveDataManger.h"
+#include "common/config/Settings.h"
+#include "engine/core/Utf8.h"
+#include "engine/widgets/Slider.h"
+#include "platform/channel/ChannelType.h"
+#include "platform/vorn/CVornGenerate.h"
+#include "social/notices/Announcement.h"
+#include "social/notices/BroadcastText.h"
+#include "state/DataManager.h"
+#include "support/Journey.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class MainMenu : public Journey {
+protected:
+    std::vector<engine::Node*> heads() const {
+        std::vector<engine::Node*> items;
+        for (const auto& node : driver.tree()) {
+            if (dynamic_cast<engine::MenuItem*>(node.get())) items.push_back(node);
+        }
+        return items;
+    }
+
+    void tapAndWait(std::string_view name) {
+        driver.tap(name);
+        driver.step(1);
+    }
+};
+
+TEST_F(MainMenu, QuickStartNeedsMoreThan40Chips) {
+    std::string shopSource;
+    logIn();
+    routes().shop.open = [&](engine::Node*, bool, std::string_view source, int, bool) { shopSource = source; };
+    clientState().role().chips = 40;
+    tapAndWait("onQuickStart");
+    EXPECT_TRUE(driver.hasText("金币不足，无法进入！"));
+    driver.tapText("充值");
+    driver.step(1);
+    EXPECT_EQ(shopSource, "MainMenu");
+    EXPECT_EQ(servers.login().requests().count<Proto::stQuickStartC>(), 0);
+
+    clientState().role().chips = 41;
+    tapAndWait("onQuickStart");
+    EXPECT_EQ(servers.login().requests().count<Proto::stQuickStartC>(), 1);
+    EXPECT_EQ(servers.login().requests().count<Proto::stEnterPlayC>(), 1);
+}
+
+TEST_F(MainMenu, BadgesStarsAndRankFollowTheState) {
+    logIn();
+    for (const auto& [mails, badge, text] :
+         {std::tuple(9, "_msgbg1", "9"), std::tuple(10, "_msgbg2", "10"), std::tuple(100, "_msgbg2", "...")}) {
+        for (int id = 1; id <= mails; ++id) clientState().addMail({.id = id});
+        postEvent(Event::RoleDataRefreshed);
+        EXPECT_TRUE(driver.find(badge)) << mails;
+        EXPECT_EQ(driver.text("_msgtxt"), text);
+    }
+
+    auto* own = CVornGenerate::sharedVornGenerate()->GetVornMainUserData();
+    for (const auto& [score, rank, level, litStars, rankText] :
+         {std::tuple(99, 501, "0", 4, "未进排名"), std::tuple(140, 500, "1", 1, "500")}) {
+        own->webScore = score;
+        own->webRank = rank;
+        postEvent(Event::RoleDataRefreshed);
+        EXPECT_EQ(driver.text("lev"), level);
+        EXPECT_EQ(driver.text("fen"), rankText);
+        const auto isLit = [](const auto& node) { return node->pictureName() == "star_light.png"; };
+        EXPECT_EQ(std::ranges::count_if(driver.tree(), isLit), litStars);
+    }
+
+    EXPECT_FALSE(driver.find("jjjIcon"));
+    clientState().role().chips = 0;
+    clientState().role().roleName = "一个长得放不下的玩家名字";
+    own->webScore = 9000;
+    postEvent(Event::RoleDataRefreshed);
+    EXPECT_TRUE(driver.find("jjjIcon"));
+    saveScreen("main_menu_badges");
+}
+
+TEST_F(MainMenu, TheStripShowsPlayingFriendsAndThreeNearbyAndOutlivesTheirRecords) {
+    logIn();
+    std::vector<std::string> opened;
+    routes().account.openProfile = [&](std::string_view id) { opened.emplace_back(id); };
+    ASSERT_EQ(heads().size(), 5u + 3u);
+    CVornGenerate::sharedVornGenerate()->ClearAll();
+    driver.tap(heads()[1]);
+    driver.tap(heads()[5]);
+    EXPECT_THAT(opened, ElementsAre("vorn1002", "vorn1006"));
+}
+
+TEST_F(MainMenu, OnlyAUsableAnswerReplacesTheBigWinners) {
+    Settings::shared()->channelType = ChannelType_Kw;
+    logIn();
+    postEvent(Event::WinRanking, R"(0,[{"charid":"7","faceid":"109"},{"charid":8,"faceid":203},{},{"charid":"9"}])");
+    for (const char* answer : {"", "0", "0,", "0,[]", "0,[{", R"(1,[{"charid":"1"}])"}) {
+        postEvent(Event::WinRanking, answer);
+        ASSERT_EQ(heads().size(), 2u) << answer;
+    }
+    EXPECT_TRUE(driver.hasPicture("Images/images_kw/headicon/head203.png"));
+    int opened = 0;
+    routes().account.openWinnerProfile = [&](int charId) { opened = charId; };
+    driver.tap(heads()[1]);
+    EXPECT_EQ(opened, 8);
+}
+
+TEST_F(MainMenu, TheNoticePanelListsBroadcastsAndATouchBesideItOnlyClosesIt) {
+    logIn();
+    std::string opened;
+    routes().account.openProfile = [&](std::string_view id) { opened = id; };
+    tapAndWait("noticelist");
+    servers.login().broadcast(R"(<Root vornID="vorn1004"><p color="242,201,107">红桃皇后：</p>)"
+                              "<p>今晚八点大师场开一桌，欢迎各路高手前来切磋，赢家请喝奶茶，不见不散！</p></Root>");
+    waitForText("红桃皇后：");
+    saveScreen("notice_panel");
+    driver.tapText("红桃皇后：");
+    EXPECT_EQ(opened, "vorn1004");
+    driver.tapText("欢迎来到duve的世界");
+    EXPECT_TRUE(driver.hasText("获取玩家信息失败"));
+
+    tapAndWait("onSetting");
+    EXPECT_FALSE(driver.find("noticeBg"));
+    EXPECT_FALSE(driver.find("m_backSprite"));
+}
+
+TEST_F(MainMenu, LongNoticesBreakBetweenCharactersAndEndInDots) {
+    constexpr float kWidth = 600;
+    launch();
+    for (const auto& [characters, isCut] : {std::pair(40, false), std::pair(400, true)}) {
+        std::string text;
+        for (int i = 0; i < characters; ++i) text += "牌";
+        std::string shown;
+        const auto pieces = breakNotice({.runs = {{"名字："}, {text}}}, kWidth);
+        for (const NoticePiece& piece : pieces) {
+            EXPECT_TRUE(engine::utf8::isValid(piece.run.text));
+            EXPECT_LE(piece.x + makeBroadcastText(piece.run)->width(), kWidth + 1);
+            shown += piece.run.text;
+        }
+        EXPECT_TRUE(pieces.back().onSecondLine);
+        EXPECT_TRUE(isCut ? shown.ends_with("牌...") : shown == "名字：" + text) << shown;
+    }
+}
+
+TEST_F(MainMenu, TheBoardOpensOnceForEachListOfNotices) {
+    logIn();
+    servers.login().tellNotices();
+    driver.step(1);
+    SceneManager::sharedSceneManager()->reloadScene();
+    driver.step(1);
+    ASSERT_TRUE(driver.findKind<Announcement>());
+    saveScreen("announcement");
+
+    driver.tapText("绿色游戏公约");
+    servers.login().notices().clear();
+    servers.login().tellNotices();
+    driver.step(1);
+    tapAndWait("onDesc");
+    EXPECT_TRUE(driver.hasText("游戏金币仅供娱乐"));
+    saveScreen("announcement_text");
+    tapAndWait("onClose");
+    EXPECT_EQ(Announcement::show(nullptr), nullptr);
+
+    servers.login().notices() = standin::standingNotices();
+    servers.login().tellNotices();
+    driver.step(1);
+    for (const bool opens : {true, false}) {
+        SceneManager::sharedSceneManager()->reloadScene();
+        driver.step(1);
+        EXPECT_EQ(driver.findKind<Announcement>() != nullptr, opens);
+    }
+}
+
+TEST_F(MainMenu, OneLevelUpShowsAtATimeEvenAcrossASceneChange) {
+    logIn();
+    routes().account.showLevelUp(120, 0, 500);
+    routes().account.showLevelUp(300, 1, 800);
+    driver.step(1);
+    EXPECT_EQ(driver.text("_toLevel"), "LV1");
+    saveScreen("level_up");
+
+    SceneManager::sharedSceneManager()->reloadScene();
+    driver.step();
+    routes().account.showLevelUp(300, 2, 800);
+    driver.step(3.3);
+    EXPECT_EQ(driver.text("_toLevel"), "LV3");
+    driver.step(1);
+    EXPECT_FALSE(driver.findKind<UpgradeLayer>());
+}
+
+TEST_F(MainMenu, SettingsAreSavedAsTheyChangeExceptForSmallMoves) {
+    logIn();
+    tapAndWait("onSetting");
+    saveScreen("settings");
+    const SaveDataManger* saved = SaveDataManger::sharedSaveDataManger();
+    const engine::Rect track = driver.get("_soundBg")->worldBox();
+    for (const auto& [share, volume] : {std::pair(0.525f, 50), std::pair(0.985f, 98)}) {
+        driver.touch({track.x + track.width * share, track.center().y});
+        EXPECT_EQ(saved->getGameSoundVolume(), volume);
+    }
+    driver.tap("MaxSound");
+    EXPECT_EQ(saved->getGameSoundVolume(), 98);
+
+    for (const char* control : {"NoMusic", "_shockswitchBg", "onLanguageEn"}) driver.tap(control);
+    EXPECT_EQ(audio.effectsVolume, 0);
+    EXPECT_FALSE(saved->isShake());
+    EXPECT_TRUE(saved->isPeopleSoundOpen());
+    EXPECT_EQ(saved->getSoundLanguage(), 2);
+    EXPECT_EQ(driver.get("m_language_light")->position(), driver.get("m_language_en")->position());
+}
+
+TEST_F(MainMenu, ABindingPanelThatHasClosedItselfIsForgotten) {
+    Settings::shared()->channelType = ChannelType_Marsk;
+    logIn();
+    routes().account.openPhoneBinding = [](engine::Node* parent) { return parent->add<UpgradeLayer>(); };
+    driver.tap("onPressBind");
+    driver.step(5);
+    postEvent(Event::PhoneBound);
+    EXPECT_TRUE(clientState().getHadBound());
+    EXPECT_FALSE(driver.find("nodeBindPhone"));
+}
+
+}  // namespace
