@@ -51,9 +51,9 @@ TEST_F(BroadcastBar, AtATableTheSenderEntersTheChatOnce) {
     std::vector<std::string> chat;
     routes().table.layer = [] { return scene(); };
     routes().table.addChatRecord = [&](auto name, auto text) { chat.push_back(fmt::format("{}|{}", name, text)); };
-    bar->push(R"(<Root vornID="vorn7"><p>你好，</p><p>各位</p></Root>)");
+    bar->push(R"(<Root vornID="vorn1005"><p>你好，</p><p>各位</p></Root>)");
     postEvent(Event::UserDataArrived);
-    CVornGenerate::sharedVornGenerate()->AddVornUserData("vorn7")->nickname = "阿杰";
+    CVornGenerate::sharedVornGenerate()->AddVornUserData("vorn1005")->nickname = "阿杰";
     postEvent(Event::UserDataArrived);
     postEvent(Event::UserDataArrived);
     EXPECT_THAT(chat, ElementsAre("阿杰|你好，各位"));
