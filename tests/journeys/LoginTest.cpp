@@ -226,7 +226,8 @@ TEST_F(PhoneLogin, ARefusedCodeShowsWhyAndTheButtonRestsFor61Seconds) {
     dismiss("今日短信已达上限");
     EXPECT_FALSE(driver.hasText("获取验证码成功"));
 
-    waitFor("the last second", [&] { return driver.text("_btn_get_confirm") == "0s"; }, 60);
+    waitFor(
+        "the last second", [&] { return driver.text("_btn_get_confirm") == "0s"; }, 60);
     driver.tap("_register_get_comfirm");
     EXPECT_TRUE(driver.hasText("发送验证码过于频繁，请稍后再试"));
     driver.step(1.1);

@@ -36,8 +36,8 @@ Native::Profile profileOf(const Person& person) {
             .constellation = person.age % kConstellations + 1,
             .sex = person.sex,
             .age = person.age,
-.smallPhotos = photosOf(person),
-.largePhotos = photosOf(person)};
+            .smallPhotos = photosOf(person),
+            .largePhotos = photosOf(person)};
 }
 
 /// Every score is a share of the chips, so that each list has figures of its own size.
