@@ -11,7 +11,9 @@
 #include "session/CConnectSocket.h"
 #include "session/OnlineEventManager.h"
 #include "state/DataManager.h"
+#include "table/desk/DesktopLayer.h"
 #include "ui/base/Pictures.h"
+#include "ui/base/Screenshots.h"
 #include "ui/dialogs/MyToast.h"
 #include "ui/dialogs/ProgressHUD.h"
 
@@ -22,6 +24,13 @@ void fillRoutes() {
     routes().account.mainMenu = [] { return MainMenuLayer::s_pMainMenuLayer.get(); };
     routes().account.showLevelUp = [](std::uint32_t exp, int levelIndex, std::int32_t chips) {
         UpgradeLayer::showUpgradeLayer(nullptr, exp, levelIndex, chips);
+    };
+
+    routes().table.saveDeskScreenshot = [](const std::string& path) {
+        if (DesktopLayer* desk = DesktopLayer::current()) Utilities::onScreenshot(desk, path);
+    };
+    routes().table.startBlindCountdown = [](std::uint32_t seconds) {
+        if (DesktopLayer* desk = DesktopLayer::current()) desk->startIncBlind(static_cast<int>(seconds));
     };
 
     routes().session.logOut = OnlineEventManager::onLogOut;

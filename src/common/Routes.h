@@ -17,6 +17,7 @@ class Scene;
 }  // namespace engine
 
 namespace Proto {
+struct stDesktopEffect;
 struct stDiamondAwardS;
 struct stLoginReward;
 struct stNotiEnterMTTRoomS;
@@ -40,6 +41,9 @@ struct Routes {
         // Panels that open on the running scene.
         Route<void()> openOwnProfile{"account.openOwnProfile"};
         Route<void(std::string_view platformId)> openProfile{"account.openProfile"};
+        /// Of a player at the table, who may have no platform id.
+        Route<void(std::string_view platformId, std::uint32_t charId, std::string_view name)> openSeatProfile{
+            "account.openSeatProfile"};
         Route<void(int charId)> openWinnerProfile{"account.openWinnerProfile"};
         Route<void()> openHelp{"account.openHelp"};
         Route<void()> openAbout{"account.openAbout"};
@@ -82,6 +86,19 @@ struct Routes {
         /// Adds a line to the table's chat.
         Route<void(std::string_view nickname, std::string_view text)> addChatRecord{"table.addChatRecord"};
         Route<void(std::uint32_t seconds)> startBlindCountdown{"table.startBlindCountdown"};
+
+        /// What the desk and its seats ask of the scene around them.
+        Route<bool()> isNoticeListOpen{"table.isNoticeListOpen"};
+        Route<bool()> isRaisePanelOpen{"table.isRaisePanelOpen"};
+        Route<bool()> isMenuOpen{"table.isMenuOpen"};
+        /// For a position of the desk.
+        Route<void(int position)> showBuyIn{"table.showBuyIn"};
+        Route<void(std::uint32_t dealerCharId)> showDealerCard{"table.showDealerCard"};
+        Route<void(std::uint32_t charId, std::int64_t award)> showLuckEffect{"table.showLuckEffect"};
+        Route<void(const Proto::stDesktopEffect& prop)> throwProp{"table.throwProp"};
+        /// A node that plays once and removes itself; null for an unknown id.
+        Route<engine::Ref<engine::Node>(int id)> createEmoticon{"table.createEmoticon"};
+
         /// Nothing unless the recorder holds a finished recording.
         Route<std::optional<float>()> finishedRecordingSeconds{"table.finishedRecordingSeconds"};
         Route<bool()> isTutorialRunning{"table.isTutorialRunning"};

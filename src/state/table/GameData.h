@@ -28,6 +28,7 @@ struct GameData {
         clearActiveCards();
     }
     void clearActiveCards() { highlightCards = {}; }
+    bool isHandRunning() const { return gameStep != GameStep::None && gameStep != GameStep::Over; }
 
     FiveCards publicCards{};
     FiveCards highlightCards{};  ///< The cards that make the own best hand.

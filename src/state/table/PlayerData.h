@@ -13,6 +13,8 @@ struct PlayerData {
     void resetTurn();
     /// Forgets the bets, the cards and the result of the hand.
     void resetGame();
+    /// Dealt in, and not folded.
+    bool isInHand() const { return status == PlayerStatus::Playing || status == PlayerStatus::AllIn; }
 
     /// Whether what the player has exchanged has yet to run out.
     bool isExistExchangeAvatar() const;
