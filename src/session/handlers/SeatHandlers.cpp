@@ -2,7 +2,6 @@
 
 #include "common/Routes.h"
 #include "common/SceneManager.h"
-#include "common/config/AppConfig.h"
 #include "common/events/EventManager.h"
 #include "common/text/Encoding.h"
 #include "engine/core/Log.h"
@@ -10,12 +9,10 @@
 #include "session/CCommandHandle.h"
 #include "session/handlers/TableRules.h"
 #include "state/DataManager.h"
-#include "state/rooms/TableDataManager.h"
+#include "state/table/Seating.h"
 
 namespace handlers {
 namespace {
-
-constexpr Chips kHeadsUpPasswordRoomBuyIn = 50'000;
 
 bool isOwn(Proto::CharID charId) {
     return charId == clientState().role().charID;
@@ -95,28 +92,6 @@ void readPlayers(const Proto::ListView<Proto::stTableInfo>& table) {
     }
 }
 
-/// The seat that the player was invited to, or else the lowest; 0 at a full table.
-int freeSeat() {
-    auto& state = clientState();
-    const int capacity = state.roomInfo().capacity;
-    const auto isFree = [&](int seat) { return seat >= 1 && seat <= capacity && !state.getPlayer(seat); };
-    if (const int invited = game().pendingSeatID; isFree(invited)) return invited;
-    for (int seat = 1; seat <= capacity; ++seat) {
-        if (isFree(seat)) return seat;
-    }
-    return 0;
-}
-
-Chips automaticBuyIn(const Proto::stRoomInfo& room, Chips ownChips) {
-    if (room.capacity == 2 && Proto::isPasswordRoom(room.roomID) && ownChips >= kHeadsUpPasswordRoomBuyIn) {
-        return kHeadsUpPasswordRoomBuyIn;
-    }
-    const auto* rules = TableDataManager::getIntance();
-    if (rules->isAllinTable(room.roomID) || rules->isPreChipTable(room.roomID)) return room.maxChip;
-    const Chips multiple = AppConfig::getInstance()->getSetCryConfig(static_cast<int>(room.roomType) - 1).value;
-    return std::max(+room.minChip, std::min({+room.maxChip, ownChips, multiple * room.bigBlind}));
-}
-
 void sitDownAutomatically() {
     auto& state = clientState();
     const auto& room = state.roomInfo();
@@ -124,9 +99,10 @@ void sitDownAutomatically() {
     if (Proto::isTournament(room.roomType) || state.role().chips < room.minChip) return;
 
     Proto::stSitC sit;
-    sit.seatID = freeSeat();
+    const int invited = game().pendingSeatID;
+    sit.seatID = Seating::isFree(invited) ? invited : Seating::lowestFreeSeat();
     if (sit.seatID == 0) return;
-    sit.buyIn = automaticBuyIn(room, state.role().chips);
+    sit.buyIn = Seating::defaultBuyIn(static_cast<int>(room.roomType) - 1);
     sit.autoTopUp = state.autoTopUp;
     engine::log::debug("pRoomInfo needPassword:{} cap:{} roomID:{}", room.needPassword, room.capacity, +room.roomID);
     SendRoomServerData(sit);

@@ -1,0 +1,148 @@
+#include "table/GamePlayLayer.h"
+
+#include "common/config/AppConfig.h"
+#include "engine/action/Actions.h"
+#include "engine/core/Log.h"
+#include "net/ServerLinks.h"
+#include "state/DataManager.h"
+#include "table/TableExit.h"
+#include "table/actions/ActionBar.h"
+#include "table/actions/TouGuanMask.h"
+#include "table/buyin/WatcherStrip.h"
+#include "table/corners/DealerTips.h"
+#include "table/corners/TableCorners.h"
+#include "table/loading/LoadingLayer.h"
+#include "table/menu/CGameMenuLayer.h"
+#include "ui/base/CSpriteFileManager.h"
+#include "ui/base/Screenshots.h"
+
+namespace {
+
+// Dialogs lie at 0, above the controls that were added before them.
+constexpr int kDeskOrder = -2;
+constexpr int kMaskOrder = 10'000;
+/// Within the controls: beneath the menu button and the ranking of hands.
+constexpr int kPartOrder = -1;
+
+constexpr engine::Point kMenuButtonAway{0, 80};
+constexpr float kMenuButtonSeconds = 0.2f;
+
+}  // namespace
+
+engine::Ref<engine::Scene> GamePlayLayer::scene() {
+    return engine::Scene::with(engine::make<GamePlayLayer>());
+}
+
+void GamePlayLayer::showMessage(std::string_view text) {
+    if (s_pGamePlayLayer) s_pGamePlayLayer->showDropMessage(text);
+}
+
+void GamePlayLayer::keepDeskSheet() {
+    if (s_pGamePlayLayer) s_pGamePlayLayer->m_releasesDeskSheet = false;
+}
+
+void GamePlayLayer::saveDeskScreenshot(const std::string& path) {
+    if (s_pGamePlayLayer) Utilities::onScreenshot(s_pGamePlayLayer, path);
+}
+
+GamePlayLayer::GamePlayLayer() {
+    s_pGamePlayLayer = this;
+    setMode(playModeOf(clientState().roomInfo().roomType));
+    clientState().matchRoomLeft = false;
+
+    m_controls = loadLayout("game_play");
+    m_menuPosition = m_menu->position();
+    m_controls->addChild(engine::make<TableCorners>(*this), kPartOrder);
+    m_controls->addChild(engine::make<DealerTips>(), kPartOrder);
+    m_controls->addChild(engine::make<ActionBar>(), kPartOrder);
+    m_controls->addChild(engine::make<WatcherStrip>(), kPartOrder);
+    m_gameMenu = add<CGameMenuLayer>(*this);
+    addChild(engine::make<TouGuanMask>(), kMaskOrder);
+
+    enableTouches();
+    setKeysEnabled(true);
+}
+
+GamePlayLayer::~GamePlayLayer() {
+    // A join that has begun is waiting for the sheet, whoever began it.
+    if (m_releasesDeskSheet && !LoadingLayer::isJoining()) {
+        CSpriteFileManager::shareSpriteFileManager()->RemoveDesktopSpriteFrameFile();
+    }
+}
+
+void GamePlayLayer::bind(LayoutBindings& layout) {
+    layout.member("m_menu", m_menu);
+    layout.member("m_cardType", m_cardType);
+    layout.handler("onMenu", [this] { onMenu(); });
+}
+
+void GamePlayLayer::entered() {
+    Screen::entered();
+    s_pGamePlayLayer = this;
+    s_bLoadGamePlayReady = true;
+    postEvent(Event::TableSceneEntered);
+}
+
+void GamePlayLayer::exited() {
+    Screen::exited();
+    s_pGamePlayLayer = nullptr;
+    s_bLoadGamePlayReady = false;
+}
+
+void GamePlayLayer::setMode(GamePlayMode mode) {
+    m_mode = mode;
+    if (mode != GamePlayMode::Cash) LoadingLayer::s_eJoinGameType = JoinGameType::TournamentHall;
+    postEvent(Event::PlayModeChanged, mode);
+}
+
+void GamePlayLayer::onEventDone(Event id, const EventData& data) {
+    switch (id) {
+        case Event::PlayerSatDown:
+            if (data.number() == clientState().getSelfSeat()) announceServiceFee();
+            break;
+        case Event::BroadcastLine:
+        case Event::AnnouncementLine:
+        case Event::TableNotice: return showDropMessage(data.text());
+        default: break;
+    }
+}
+
+void GamePlayLayer::showDropMessage(std::string_view text) {
+    engine::log::debug("table notice: {}", text);
+}
+
+void GamePlayLayer::announceServiceFee() {
+    const std::uint32_t fee = clientState().roomInfo().serviceFee;
+    if (m_mode != GamePlayMode::Cash || fee == 0 || !AppConfig::getInstance()->isOn(AppSwitch::SvcChip)) return;
+    showDropMessage(fmt::format("本场每局服务费为{}", fee));
+}
+
+void GamePlayLayer::onMenu() {
+    m_gameMenu->Show();
+    moveMenuButton(kMenuButtonAway);
+}
+
+void GamePlayLayer::MoveShowMenuButton() {
+    moveMenuButton({});
+}
+
+void GamePlayLayer::moveMenuButton(engine::Point offset) {
+    m_menu->stopAllActions();
+    m_menu->run(engine::act::moveTo(kMenuButtonSeconds, m_menuPosition + offset));
+}
+
+void GamePlayLayer::menuKeyPressed() {
+    m_gameMenu->isVisible() ? m_gameMenu->Hide() : onMenu();
+}
+
+void GamePlayLayer::backKeyPressed() {
+    if (m_cardType->isVisible()) return m_cardType->setVisible(false);
+    if (m_gameMenu->isVisible()) return m_gameMenu->Hide();
+    m_mode == GamePlayMode::Cash ? m_gameMenu->onLeave() : m_gameMenu->matchLeave();
+}
+
+void GamePlayLayer::onExitGame() const {
+    if (m_mode != GamePlayMode::SitAndGo) return TableExit::leave();
+    SendRoomServerData(Proto::stQuitSngC());
+    if (!clientState().getSelfPlayer()) TableExit::goBack();
+}

@@ -1,0 +1,65 @@
+// The table scene. It puts the desk, the controls and the menu together and takes the keys; each of those parts
+// listens to the event bus for itself.
+#pragma once
+
+#include "engine/scene/Scene.h"
+#include "table/GamePlayMode.h"
+#include "ui/base/Screen.h"
+
+class CGameMenuLayer;
+
+class GamePlayLayer : public Screen {
+public:
+    /// From its construction until it leaves the stage.
+    static inline engine::Weak<GamePlayLayer> s_pGamePlayLayer;
+    /// While it is on stage. Until then, the messages of the table that is being joined wait.
+    static inline bool s_bLoadGamePlayReady = false;
+
+    static engine::Ref<engine::Scene> scene();
+
+    // These do nothing without a table.
+
+    /// Shows a text in the broadcast bar.
+    static void showMessage(std::string_view text);
+    /// For a change of table: the desk's sprite sheet stays loaded when this table goes.
+    static void keepDeskSheet();
+    static void saveDeskScreenshot(const std::string& path);
+
+    GamePlayLayer();
+    ~GamePlayLayer() override;
+
+    GamePlayMode mode() const { return m_mode; }
+
+    void showDropMessage(std::string_view text);
+    /// Shows or hides all the controls; the desk stays.
+    void ShowPlayLayer(bool show) { m_controls->setVisible(show); }
+    /// Shows the ranking of hands until the next touch.
+    void onShowCardType() { m_cardType->setVisible(true); }
+    void MoveShowMenuButton();
+    /// Leaves without a warning.
+    void onExitGame() const;
+
+    void onEventDone(Event id, const EventData& data) override;
+    bool touchBegan(const engine::Touch&) override { return m_cardType->isShowing(); }
+    void touchEnded(const engine::Touch&) override { m_cardType->setVisible(false); }
+    void backKeyPressed() override;
+    void menuKeyPressed() override;
+
+private:
+    void bind(LayoutBindings& layout) override;
+    void entered() override;
+    void exited() override;
+
+    void setMode(GamePlayMode mode);
+    void onMenu();
+    void moveMenuButton(engine::Point offset);
+    void announceServiceFee();
+
+    engine::Ref<engine::Node> m_controls;
+    engine::Ref<engine::Node> m_menu;
+    engine::Ref<engine::Node> m_cardType;
+    engine::Ref<CGameMenuLayer> m_gameMenu;
+    engine::Point m_menuPosition;
+    GamePlayMode m_mode = GamePlayMode::None;
+    bool m_releasesDeskSheet = true;
+};

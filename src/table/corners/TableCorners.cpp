@@ -1,0 +1,118 @@
+#include "table/corners/TableCorners.h"
+
+#include "common/Routes.h"
+#include "common/config/AppConfig.h"
+#include "engine/scene/Director.h"
+#include "platform/analytics/CUmengGenerate.h"
+#include "state/DataManager.h"
+#include "state/rooms/TableDataManager.h"
+#include "table/actions/AddChipsButton.h"
+#include "table/buyin/CarrySeting.h"
+#include "table/corners/bloodNotice.h"
+
+namespace {
+
+/// This screen's name in the analytics.
+constexpr std::string_view kSource = "GamePlay";
+
+bool isOn(AppSwitch which) {
+    return AppConfig::getInstance()->isOn(which);
+}
+
+bool isCashTable() {
+    return !Proto::isTournament(clientState().roomInfo().roomType);
+}
+
+}  // namespace
+
+TableCorners::TableCorners(engine::Node& table) : m_table(table) {
+    loadLayout("table_corners");
+    showRoomButtons();
+    refrenshComButtonState();
+}
+
+void TableCorners::bind(LayoutBindings& layout) {
+    layout.member("shopBack", m_shopBack);
+    layout.member("gameActivityBack", m_gameActivityBack);
+    layout.member("luckyBg", m_luckyBg);
+    layout.member("setCryBack", m_setCryBack);
+    layout.member("lockSprite", m_lockSprite);
+    layout.member("bloodBtn", m_bloodBtn);
+    layout.member("GuessHandButton", m_guessHandButton);
+    layout.member("m_talkBtn", m_talkBtn);
+    layout.member("m_faceBtn", m_faceBtn);
+    layout.member("soundMeterButton", m_soundMeterButton);
+
+    layout.handler("onMsg", [this] { onMsg(); });
+    layout.handler("onGameActivity", [this] { onGameActivity(); });
+    layout.handler("onLucky", [this] { onLucky(); });
+    layout.handler("onSetCry", [this] { onSetCry(); });
+    layout.handler("onBlood", [this] { onBloodRule(); });
+    layout.handler("onGuessHand", [this] { routes().tournament.showSideBet(&m_table); });
+    layout.handler("onChat", [] { routes().table.showChat(); });
+    layout.handler("onEmotion", [] { routes().table.showEmoticons(); });
+    bindVoiceButton();
+}
+
+void TableCorners::bindVoiceButton() {
+    using enum engine::ControlEvent;
+    m_soundMeterButton->on(TouchDown, [] { routes().table.holdVoiceButton(true); });
+    for (const auto release : {TouchUpInside, TouchUpOutside, TouchCancel}) {
+        m_soundMeterButton->on(release, [] { routes().table.holdVoiceButton(false); });
+    }
+}
+
+void TableCorners::onEventDone(Event id, const EventData&) {
+    switch (id) {
+        case Event::PlayerSatDown:
+        case Event::PlayerStoodUp:
+        case Event::TableInfoReceived: return refrenshComButtonState();
+        case Event::CardPartyStatus: return showRoomButtons();
+        default: break;
+    }
+}
+
+void TableCorners::showRoomButtons() {
+    const auto* rules = TableDataManager::getIntance();
+    const Proto::RoomID room = clientState().roomInfo().roomID;
+    const bool cash = isCashTable();
+    m_shopBack->setVisible(cash && isOn(AppSwitch::MsgPay));
+    m_gameActivityBack->setVisible(cash && isOn(AppSwitch::Activity));
+    m_luckyBg->setVisible(cash && !rules->isSingled(room));
+    m_lockSprite->setVisible(cash && Proto::isPasswordRoom(room));
+    m_bloodBtn->setVisible(cash && rules->isBloodTable(room));
+}
+
+void TableCorners::refrenshComButtonState() {
+    const bool seated = clientState().getSelfPlayer() != nullptr;
+    m_talkBtn->setEnabled(seated);
+    m_faceBtn->setEnabled(seated);
+    m_soundMeterButton->setVisible(seated && isOn(AppSwitch::Sound));
+    m_guessHandButton->setVisible(seated && isCashTable() && isOn(AppSwitch::GuessHandCard));
+    m_setCryBack->setVisible(seated && isCashTable());
+}
+
+void TableCorners::onMsg() const {
+    if (!AddChipsButton::isOpen()) routes().shop.open(engine::runningScene(), true, kSource, 0, false);
+}
+
+void TableCorners::onGameActivity() {
+    if (AddChipsButton::isOpen()) return;
+    routes().activity.showTasks(&m_table);
+    CUmengGenerate::sharedUmengGenerate()->onEventOpenActivityDlg(kSource);
+}
+
+void TableCorners::onLucky() {
+    routes().activity.showJackpot(&m_table);
+    CUmengGenerate::sharedUmengGenerate()->onEventClickLuckyPool();
+}
+
+void TableCorners::onSetCry() {
+    if (!AddChipsButton::isOpen()) CarrySeting::onShowCrySeting(&m_table);
+}
+
+void TableCorners::onBloodRule() {
+    auto* notice = m_table.add<bloodNotice>();
+    const TableData* rules = TableDataManager::getIntance()->getTableData(clientState().roomInfo().roomID);
+    if (rules && clientState().getSelfPlayer()) notice->setLimit(rules->minLeaveChip, rules->maxLeaveChip, rules->minChip);
+}

@@ -1,0 +1,135 @@
+#include "table/loading/LoadingLayer.h"
+
+#include "common/SceneManager.h"
+#include "common/config/AppConfig.h"
+#include "engine/action/Actions.h"
+#include "net/ServerLinks.h"
+#include "platform/CGameState.h"
+#include "platform/vorn/CVornGenerate.h"
+#include "session/CCommandHandle.h"
+#include "ui/base/CSpriteFileManager.h"
+#include "ui/effects/SnowEffect.h"
+
+namespace {
+
+constexpr float kJoinSeconds = 1.5f;
+constexpr float kLeaveSeconds = 1;
+constexpr float kTimeOutSeconds = 8;
+constexpr float kKnobDegreesPerSecond = 900;
+
+void goTo(SceneType scene, std::optional<enumGameState> state = {}) {
+    SceneManager::sharedSceneManager()->changeScene(scene);
+    if (state) CGameState::shareGameState()->set(*state);
+}
+
+void goBackTo(JoinGameType origin) {
+    switch (origin) {
+        case JoinGameType::TournamentHall: return goTo(SceneType::TournamentHall);
+        case JoinGameType::CityHall: return goTo(SceneType::CityHall, enumGameState::Hall);
+        case JoinGameType::MainHall: return goTo(SceneType::MainHall, enumGameState::Hall);
+        default: return goTo(SceneType::MainMenu, enumGameState::Lobby);
+    }
+}
+
+}  // namespace
+
+engine::Ref<engine::Scene> LoadingLayer::scene() {
+    return engine::Scene::with(engine::make<LoadingLayer>());
+}
+
+LoadingLayer* LoadingLayer::open() {
+    goTo(SceneType::Loading);
+    return s_pLoadingLayer;
+}
+
+bool LoadingLayer::isJoining() {
+    return s_pLoadingLayer && s_pLoadingLayer->m_nLoadingMode == Mode::Join;
+}
+
+LoadingLayer::LoadingLayer() {
+    s_pLoadingLayer = this;
+    loadLayout("loading");
+    m_pSliderButton->run(engine::act::spin(kKnobDegreesPerSecond));
+    setKeysEnabled(true);
+}
+
+LoadingLayer::~LoadingLayer() {
+    if (m_nLoadingMode == Mode::Leave) CSpriteFileManager::shareSpriteFileManager()->RemoveDesktopSpriteFrameFile();
+}
+
+void LoadingLayer::bind(LayoutBindings& layout) {
+    layout.member("m_progressSprite", m_pProgressBar);
+    layout.member("m_pSliderButton", m_pSliderButton);
+}
+
+void LoadingLayer::entered() {
+    Screen::entered();
+    m_fBarTime = m_fExtraTime = m_fExtraWait = 0;
+    timers().everyFrame("bar", [this](float seconds) { step(seconds); });
+    step(0);
+    if (AppConfig::getInstance()->isOn(AppSwitch::Snow)) addChild(SnowEffect::show());
+}
+
+void LoadingLayer::SetJoinRoom(float duration) {
+    m_nLoadingMode = Mode::Join;
+    m_fDuration = duration;
+    CSpriteFileManager::shareSpriteFileManager()->LoadDesktopSpriteTexture();
+    onScheduQuitRoom();
+}
+
+void LoadingLayer::SetQuitRoom(float duration) {
+    m_nLoadingMode = Mode::Leave;
+    m_fDuration = duration;
+    onScheduQuitRoom();
+}
+
+void LoadingLayer::SetJoinMatch() {
+    m_nLoadingMode = Mode::Match;
+    onScheduQuitRoom();
+}
+
+void LoadingLayer::backKeyPressed() {
+    CVornGenerate::sharedVornGenerate()->onMoveTaskToBack();
+}
+
+void LoadingLayer::onScheduQuitRoom() {
+    timers().after("time-out", kTimeOutSeconds, [this] { delayCheckQuitRoom(); });
+}
+
+void LoadingLayer::delayCheckQuitRoom() {
+    RoomDisConnect();
+    CCommandHandle::sharedCommondHandle()->dropTableMessages();
+    m_nLoadingMode = Mode::Leave;
+    m_bReady = true;
+}
+
+float LoadingLayer::barDuration() const {
+    if (m_fDuration > 0) return m_fDuration;
+    return m_nLoadingMode == Mode::Join ? kJoinSeconds : kLeaveSeconds;
+}
+
+void LoadingLayer::step(float seconds) {
+    const float duration = barDuration();
+    m_fBarTime = std::min(m_fBarTime + seconds, duration);
+    m_pProgressBar->setPercent(100 * m_fBarTime / duration);
+    refrenshSliderChipBtnPos(m_fBarTime / duration);
+    if (m_fBarTime < duration) return;
+    m_fExtraTime += seconds;
+    if (m_bReady && m_fExtraTime >= m_fExtraWait) moveOn();
+}
+
+void LoadingLayer::refrenshSliderChipBtnPos(float fraction) {
+    m_pSliderButton->setX(fraction * m_pProgressBar->width());
+}
+
+void LoadingLayer::moveOn() const {
+    // A logout earlier in this frame has already chosen the next scene.
+    if (currentScene() != SceneType::Loading) return;
+    switch (m_nLoadingMode) {
+        case Mode::Join:
+            if (!CSpriteFileManager::shareSpriteFileManager()->isLoaded(enumSpriteFileType::Desk)) return;
+            return goTo(SceneType::Table, enumGameState::Table);
+        case Mode::Leave: return goBackTo(s_eJoinGameType);
+        case Mode::Match: return goTo(SceneType::TournamentHall);
+    }
+}
