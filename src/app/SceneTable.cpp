@@ -6,13 +6,17 @@
 #include "account/start/LoginLayerKw.h"
 #include "account/start/LogoLayer.h"
 #include "account/start/SplashLayer.h"
+#include "table/GamePlayLayer.h"
+#include "table/loading/LoadingLayer.h"
 
 engine::Ref<engine::Scene> createSceneOfType(SceneType type) {
     static const std::map<SceneType, engine::Ref<engine::Scene> (*)()> kMakers{
         // By type.
         {SceneType::Splash, SplashLayer::scene},
         {SceneType::Login, LoginLayerKw::scene},
+        {SceneType::Loading, LoadingLayer::scene},
         {SceneType::MainMenu, MainMenuLayer::scene},
+        {SceneType::Table, GamePlayLayer::scene},
         {SceneType::Logo, LogoLayer::scene},
     };
     const auto maker = kMakers.find(type);

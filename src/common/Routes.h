@@ -99,6 +99,12 @@ struct Routes {
         /// A node that plays once and removes itself; null for an unknown id.
         Route<engine::Ref<engine::Node>(int id)> createEmoticon{"table.createEmoticon"};
 
+        /// The corner buttons.
+        Route<void()> showChat{"table.showChat"};
+        Route<void()> showEmoticons{"table.showEmoticons"};
+        Route<void(bool held)> holdVoiceButton{"table.holdVoiceButton"};
+        Route<void()> requestAddOn{"table.requestAddOn"};
+
         /// Nothing unless the recorder holds a finished recording.
         Route<std::optional<float>()> finishedRecordingSeconds{"table.finishedRecordingSeconds"};
         Route<bool()> isTutorialRunning{"table.isTutorialRunning"};
@@ -131,6 +137,7 @@ struct Routes {
         Route<void(std::uint32_t matchId)> removeStartReminder{"tournament.removeStartReminder"};
         Route<void(const Proto::stNotiMTTSoonS& warning)> warnOfStart{"tournament.warnOfStart"};
         Route<void(const Proto::stNotiEnterMTTRoomS& notice)> showStartNotice{"tournament.showStartNotice"};
+        Route<void(engine::Node* parent)> showSideBet{"tournament.showSideBet"};
     } tournament;
 
     struct Activity {
@@ -140,6 +147,7 @@ struct Routes {
         Route<void(engine::Node* parent, std::string_view json)> showSignIn{"activity.showSignIn"};
         Route<void(engine::Node* parent, const Proto::stLoginReward& reward)> showLoginReward{
             "activity.showLoginReward"};
+        Route<void(engine::Node* parent)> showJackpot{"activity.showJackpot"};
         Route<void()> openTasks{"activity.openTasks"};
         /// The window behind the main menu's relief icon.
         Route<void()> openBrokeRelief{"activity.openBrokeRelief"};

@@ -2,8 +2,8 @@
 
 #include "common/config/AppConfig.h"
 #include "engine/action/Actions.h"
-#include "engine/core/Log.h"
 #include "net/ServerLinks.h"
+#include "social/notices/DropMsg.h"
 #include "state/DataManager.h"
 #include "table/TableExit.h"
 #include "table/actions/ActionBar.h"
@@ -11,10 +11,10 @@
 #include "table/buyin/WatcherStrip.h"
 #include "table/corners/DealerTips.h"
 #include "table/corners/TableCorners.h"
+#include "table/desk/DesktopLayer.h"
 #include "table/loading/LoadingLayer.h"
 #include "table/menu/CGameMenuLayer.h"
 #include "ui/base/CSpriteFileManager.h"
-#include "ui/base/Screenshots.h"
 
 namespace {
 
@@ -41,8 +41,8 @@ void GamePlayLayer::keepDeskSheet() {
     if (s_pGamePlayLayer) s_pGamePlayLayer->m_releasesDeskSheet = false;
 }
 
-void GamePlayLayer::saveDeskScreenshot(const std::string& path) {
-    if (s_pGamePlayLayer) Utilities::onScreenshot(s_pGamePlayLayer, path);
+bool GamePlayLayer::isMenuOpen() {
+    return s_pGamePlayLayer && s_pGamePlayLayer->m_gameMenu->isVisible();
 }
 
 GamePlayLayer::GamePlayLayer() {
@@ -50,12 +50,14 @@ GamePlayLayer::GamePlayLayer() {
     setMode(playModeOf(clientState().roomInfo().roomType));
     clientState().matchRoomLeft = false;
 
+    addChild(DesktopLayer::create(), kDeskOrder);
     m_controls = loadLayout("game_play");
     m_menuPosition = m_menu->position();
     m_controls->addChild(engine::make<TableCorners>(*this), kPartOrder);
     m_controls->addChild(engine::make<DealerTips>(), kPartOrder);
     m_controls->addChild(engine::make<ActionBar>(), kPartOrder);
     m_controls->addChild(engine::make<WatcherStrip>(), kPartOrder);
+    m_dropMsg = add<DropMsg>();
     m_gameMenu = add<CGameMenuLayer>(*this);
     addChild(engine::make<TouGuanMask>(), kMaskOrder);
 
@@ -108,7 +110,7 @@ void GamePlayLayer::onEventDone(Event id, const EventData& data) {
 }
 
 void GamePlayLayer::showDropMessage(std::string_view text) {
-    engine::log::debug("table notice: {}", text);
+    m_dropMsg->push(text);
 }
 
 void GamePlayLayer::announceServiceFee() {

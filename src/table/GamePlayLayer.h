@@ -7,6 +7,7 @@
 #include "ui/base/Screen.h"
 
 class CGameMenuLayer;
+class DropMsg;
 
 class GamePlayLayer : public Screen {
 public:
@@ -23,7 +24,7 @@ public:
     static void showMessage(std::string_view text);
     /// For a change of table: the desk's sprite sheet stays loaded when this table goes.
     static void keepDeskSheet();
-    static void saveDeskScreenshot(const std::string& path);
+    static bool isMenuOpen();
 
     GamePlayLayer();
     ~GamePlayLayer() override;
@@ -59,6 +60,7 @@ private:
     engine::Ref<engine::Node> m_menu;
     engine::Ref<engine::Node> m_cardType;
     engine::Ref<CGameMenuLayer> m_gameMenu;
+    engine::Ref<DropMsg> m_dropMsg;
     engine::Point m_menuPosition;
     GamePlayMode m_mode = GamePlayMode::None;
     bool m_releasesDeskSheet = true;

@@ -3,7 +3,7 @@
 #include "net/ServerLinks.h"
 #include "state/DataManager.h"
 #include "state/rooms/TableDataManager.h"
-#include "table/GamePlayLayer.h"
+#include "table/desk/DesktopLayer.h"
 
 namespace {
 
@@ -27,6 +27,7 @@ CCarryChipDialog::CCarryChipDialog(int position) : m_position(position) {
 }
 
 void CCarryChipDialog::confirm() {
-    if (clientState().roomInfo().roomType == Proto::ServerRoomType::SitAndGo) return;
-    SendRoomServerData(requestFor<Proto::stSitC>(m_position));
+    const DesktopLayer* desk = DesktopLayer::current();
+    if (!desk || clientState().roomInfo().roomType == Proto::ServerRoomType::SitAndGo) return;
+    SendRoomServerData(requestFor<Proto::stSitC>(desk->getSeatAtPos(m_position)));
 }

@@ -98,7 +98,7 @@ void TableCorners::onMsg() const {
 
 void TableCorners::onGameActivity() {
     if (AddChipsButton::isOpen()) return;
-    routes().activity.showTasks(&m_table);
+    routes().activity.openTasks();
     CUmengGenerate::sharedUmengGenerate()->onEventOpenActivityDlg(kSource);
 }
 
