@@ -19,14 +19,6 @@ using Stacks = std::map<int, Chips>;
 
 class Play : public Journey {
 protected:
-    Play() {
-        // On screen it is the desk that clears the round's bets.
-        events.inspect = [](Event id, const EventData&) {
-            if (id != Event::BetsSwept) return;
-            for (PlayerData& player : clientState().getPlayerList()) player.resetTurn();
-        };
-    }
-
     static Stacks clientStacks() {
         Stacks stacks;
         for (const PlayerData& player : clientState().getPlayerList()) stacks[player.seatID] = player.chips;
@@ -56,7 +48,9 @@ protected:
 
     std::vector<int> functionsSent() {
         std::vector<int> functions;
-        for (const auto& message : servers.room().sent().all()) functions.push_back(idOf(message).funID);
+        for (const auto& message : servers.room().sent().all()) {
+            if (idOf(message).modID == kRoomModule) functions.push_back(idOf(message).funID);
+        }
         return functions;
     }
 

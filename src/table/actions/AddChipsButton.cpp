@@ -80,8 +80,8 @@ void AddChipsButton::onEventDone(Event id, const EventData&) {
 
 bool AddChipsButton::touchBegan(const Touch& touch) {
     const Rect panel = m_backSprite->worldBox();
-    const bool inside = std::abs(touch.location.x - panel.center().x) <= panel.width / 2 + kTouchMargin &&
-                        touch.location.y >= panel.y;
+    const bool inside =
+        std::abs(touch.location.x - panel.center().x) <= panel.width / 2 + kTouchMargin && touch.location.y >= panel.y;
     if (!inside) hide();
     return inside;
 }

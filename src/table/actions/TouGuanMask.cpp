@@ -35,8 +35,7 @@ void TouGuanMask::setShown(bool shown) {
     followOwnSeat();
 }
 
-void TouGuanMask::followOwnSeat() {
-}
+void TouGuanMask::followOwnSeat() {}
 
 void TouGuanMask::touchDownAction() {
     if (!isVisible()) return;

@@ -114,5 +114,6 @@ void TableCorners::onSetCry() {
 void TableCorners::onBloodRule() {
     auto* notice = m_table.add<bloodNotice>();
     const TableData* rules = TableDataManager::getIntance()->getTableData(clientState().roomInfo().roomID);
-    if (rules && clientState().getSelfPlayer()) notice->setLimit(rules->minLeaveChip, rules->maxLeaveChip, rules->minChip);
+    if (rules && clientState().getSelfPlayer())
+        notice->setLimit(rules->minLeaveChip, rules->maxLeaveChip, rules->minChip);
 }
