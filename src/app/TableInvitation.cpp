@@ -39,5 +39,6 @@ void showTableInvitation(const Proto::stInvitation& invitation) {
     dialog->setDesc(describe(invitation));
     dialog->setLeftBtnTitle(Localization::localizationString("inviteAgree"));
     dialog->setRightBtnTitle(Localization::localizationString("inviteRefuse"));
+    dialog->setMainButton(TwoBtnDialog::Side::Left);
     dialog->setDelayAutoClose(kSecondsToAnswer);
 }

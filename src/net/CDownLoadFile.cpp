@@ -46,8 +46,8 @@ std::string CDownLoadFile::getOutputFileName(std::string_view url) {
 
 void CDownLoadFile::PushDownLoadFile(std::string_view url, engine::Node* sprite, std::string_view mask, bool force) {
     if (url.empty()) return;
-    if (!isWebAddress(url)) return engine::log::warning("not downloading {}: it is neither http nor https", url);
     RemoveDownLoadingFile(sprite);
+    if (!isWebAddress(url)) return engine::log::warning("not downloading {}: it is neither http nor https", url);
 
     const std::string path = getOutputFileName(url);
     if (force) removeFile(path);

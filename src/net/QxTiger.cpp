@@ -58,6 +58,14 @@ Result gpDESDecrypt24(Output out, Input in, std::string_view key) {
     return decrypt(out, in, key, 3 * kBlock);
 }
 
+std::optional<std::string> applyToText(Operation operation, std::string_view text, std::string_view key) {
+    const std::vector<std::uint8_t> in(text.begin(), text.end());
+    std::vector<std::uint8_t> out(paddedLength(in.size()));
+    const Result result = operation(out, in, key);
+    if (result.status != Status::Ok) return std::nullopt;
+    return std::string(out.begin(), out.begin() + result.length);
+}
+
 Status CDesMac(Input data, std::array<std::uint8_t, 8>& mac, std::string_view key) {
     if (data.size() % kBlock != 0) return Status::NotWholeBlocks;
     if (key.size() < kBlock) return Status::KeyTooShort;
@@ -80,8 +88,5 @@ std::uint32_t gpCalcCrc32(Input data, std::uint32_t value) {
 }  // namespace QxTiger
 
 std::string Utilities::DesEncrypt_gpDESEncrypt24(std::string_view text, std::string_view key) {
-    const std::vector<std::uint8_t> plain(text.begin(), text.end());
-    std::vector<std::uint8_t> cipher(QxTiger::paddedLength(plain.size()));
-    if (QxTiger::gpDESEncrypt24(cipher, plain, key).status != QxTiger::Status::Ok) return "";
-    return {cipher.begin(), cipher.end()};
+    return QxTiger::applyToText(QxTiger::gpDESEncrypt24, text, key).value_or("");
 }

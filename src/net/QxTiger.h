@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,6 +36,10 @@ Result gpDESDecrypt(Output out, Input in, std::string_view key);
 /// A key of 24 bytes or more gives three-key triple DES, a shorter one single DES.
 Result gpDESEncrypt24(Output out, Input in, std::string_view key);
 Result gpDESDecrypt24(Output out, Input in, std::string_view key);
+
+/// One of the four operations above on a text; nothing when it fails.
+using Operation = Result (*)(Output, Input, std::string_view key);
+std::optional<std::string> applyToText(Operation operation, std::string_view text, std::string_view key);
 
 /// The CBC-MAC, under single DES, of two or more whole blocks.
 Status CDesMac(Input data, std::array<std::uint8_t, 8>& mac, std::string_view key);

@@ -103,6 +103,12 @@ bool CCommandHandle::onRequestLogin(const std::string& ip, int port, std::string
     return true;
 }
 
+bool CCommandHandle::onRequestLogin() {
+    const Proto::CharID charId = clientState().role().charID;
+    if (m_loginAddress.empty() || m_loginPort == 0 || charId == 0) return false;
+    return onRequestReLogin(charId, enumGameState::TcpLogin);
+}
+
 bool CCommandHandle::onRequestReLogin(Proto::CharID charId, enumGameState state) {
     if (!ConnectLoginServer(m_loginAddress, m_loginPort)) return false;
     Proto::stReLoginC request;

@@ -35,6 +35,8 @@ public:
 
     /// An empty account stands for GetUserAccount().
     bool onRequestLogin(const std::string& ip, int port, std::string_view account, std::string_view nickName);
+    /// Repeats the last login for the own character; false when there has been none.
+    bool onRequestLogin();
     /// Logs the known character in again, at the address of the last login.
     bool onRequestReLogin(Proto::CharID charId, enumGameState state);
     static std::string GetUserAccount();

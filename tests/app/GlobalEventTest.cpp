@@ -46,6 +46,8 @@ TEST_F(GlobalEvent, AnAcceptedInvitationLeadsToItsSeat) {
     fromLogin(invitation());
     driver.step(1);
     EXPECT_THAT(driver.text("m_desc"), AllOf(HasSubstr("小美"), HasSubstr("盲注： 2万/4万")));
+    EXPECT_EQ(driver.find("m_left_btn")->pictureName(), "button_gold.png");
+    EXPECT_EQ(driver.find("m_right_btn")->pictureName(), "button_slate.png");
     saveScreen("table-invitation");
     driver.tap("m_left_btn");
     driver.step(1);

@@ -59,6 +59,13 @@ TEST(Cipher, RefusesWhatItCannotDecrypt) {
     }
 }
 
+TEST(Cipher, ATextComesBackWithoutItsPadding) {
+    const auto cipher = QxTiger::applyToText(QxTiger::gpDESEncrypt, "thirteen long", "12345678").value();
+    EXPECT_EQ(cipher.size(), 16u);
+    EXPECT_EQ(QxTiger::applyToText(QxTiger::gpDESDecrypt, cipher, "12345678"), "thirteen long");
+    EXPECT_EQ(QxTiger::applyToText(QxTiger::gpDESDecrypt, cipher.substr(1), "12345678"), std::nullopt);
+}
+
 TEST(Cipher, ChecksumsMatchPublishedValues) {
     EXPECT_EQ(~QxTiger::gpCalcCrc32(Buffer{'a', 'b', 'c'}, 0xFFFFFFFF), 0x352441C2u);
 

@@ -113,6 +113,7 @@ TEST_F(Downloads, AnErrorPageIsNotKeptAndALaterRequestTriesAgain) {
 }
 
 TEST_F(Downloads, OnlyWebAddressesAreFetchedAndFilesStayInTheFolder) {
+    push("/b.png", one);  // A refused address replaces this wish too.
     for (const char* url : {"", "..", "file:///etc/passwd", "ftp://127.0.0.1/a.png"})
         downloads->PushDownLoadFile(url, one);
     push("/../a.png?" + std::string(300, 'x'), two);

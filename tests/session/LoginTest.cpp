@@ -45,6 +45,18 @@ TEST_F(Login, TheRequestIsSigned) {
     EXPECT_EQ(CGameState::shareGameState()->get(), enumGameState::TcpLogin);
 }
 
+TEST_F(Login, OnlyAKnownCharacterCanRepeatItsLogin) {
+    requestLogin();
+    loginServer.takeMessages();
+    clientState().role().charID = 0;
+    EXPECT_FALSE(hub->onRequestLogin());
+    clientState().role().charID = 7;
+    EXPECT_TRUE(hub->onRequestLogin());
+    driver.step();
+    EXPECT_THAT(loginServer.takeMessages(), ElementsAre(SizeIs(129)));
+    EXPECT_EQ(CGameState::shareGameState()->get(), enumGameState::TcpLogin);
+}
+
 TEST_F(Login, TheAccountIsCutToItsFieldOrTakenFromThePlatform) {
     platform->GetVornMainUserData()->id = "vorn7";
     for (const auto& [given, sent] : {std::pair{std::string(60, 'a'), std::string(48, 'a')}, {"", "vorn7"}}) {

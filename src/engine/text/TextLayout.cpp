@@ -14,6 +14,7 @@ constexpr float kRoundingSlack = 0.01f;
 
 constexpr std::u32string_view kClosing = U"，。、；：？！）》〉】〕」』”’…～％·,.;:?!)]}%";
 constexpr std::u32string_view kOpening = U"（《〈【〔「『“‘￥([{$";
+constexpr std::u32string_view kNumberUnits = U"万亿";
 
 bool isAmong(std::u32string_view set, char32_t character) {
     return set.find(character) != std::u32string_view::npos;
@@ -29,7 +30,15 @@ bool isInvisible(char32_t c) {
            (c >= 0x2028 && c <= 0x202E) || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF;
 }
 
+/// A number stays with its unit, and a pair such as "2万/4万" stays together.
+bool isInsideAmount(char32_t before, char32_t after) {
+    const auto isDigit = [](char32_t c) { return c >= '0' && c <= '9'; };
+    return (isDigit(before) && isAmong(kNumberUnits, after)) || (isAmong(kNumberUnits, before) && after == '/') ||
+           (before == '/' && isDigit(after));
+}
+
 bool mayBreakBetween(char32_t before, char32_t after) {
+    if (isInsideAmount(before, after)) return false;
     if (after == ' ' || isAmong(kClosing, after) || isAmong(kOpening, before)) return false;
     return before == ' ' || before == '/' || isWide(before) || isWide(after);
 }

@@ -39,6 +39,15 @@ void Button::setPicture(std::string_view picture, State state) {
     if (size() == Size{}) setSize(m_background->size());
 }
 
+void Button::swapLookWith(Button& other) {
+    for (std::size_t i = 0; i < m_looks.size(); ++i) {
+        std::swap(m_looks[i].picture, other.m_looks[i].picture);
+        std::swap(m_looks[i].titleColor, other.m_looks[i].titleColor);
+    }
+    stateChanged();
+    other.stateChanged();
+}
+
 void Button::setSelected(bool selected) {
     m_selected = selected;
     stateChanged();

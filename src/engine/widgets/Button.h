@@ -22,6 +22,8 @@ public:
     void setTitle(std::string_view title, State state);
     void setTitleColor(Color color, State state = State::Normal);
     void setPicture(std::string_view picture, State state = State::Normal);
+    /// Trades pictures and title colours; each button keeps its titles.
+    void swapLookWith(Button& other);
     Label* titleLabel() const { return m_title; }
     NineSliceSprite* background() const { return m_background; }
 

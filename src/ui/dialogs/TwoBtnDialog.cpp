@@ -31,6 +31,10 @@ void TwoBtnDialog::bind(LayoutBindings& layout) {
     layout.handler("onRightBtnClicked", [this] { answer(m_right); });
 }
 
+void TwoBtnDialog::setMainButton(Side side) {
+    if (std::exchange(m_mainButton, side) != side) m_left_btn->swapLookWith(*m_right_btn);
+}
+
 void TwoBtnDialog::setDelayAutoClose(float seconds) {
     using namespace engine;
     stopAction(kAutoCloseTag);

@@ -9,6 +9,8 @@
 
 class TwoBtnDialog : public DialogLayer {
 public:
+    enum class Side { Left, Right };
+
     /// Gets the dialog's own copy of the data. An empty handler only closes the dialog.
     using Handler = std::function<void(std::span<const std::byte> data)>;
 
@@ -21,6 +23,8 @@ public:
     void setDesc(std::string_view text) { m_desc->setText(text); }
     void setLeftBtnTitle(std::string_view title) { m_left_btn->setTitle(title); }
     void setRightBtnTitle(std::string_view title) { m_right_btn->setTitle(title); }
+    /// The button that stands out as the expected answer; at first the right one.
+    void setMainButton(Side side);
     void setDelayAutoClose(float seconds);
     void HideLayer();
 
@@ -33,6 +37,7 @@ private:
     engine::Ref<engine::Label> m_desc;
     engine::Ref<engine::Button> m_left_btn;
     engine::Ref<engine::Button> m_right_btn;
+    Side m_mainButton = Side::Right;
     std::optional<engine::Weak<engine::Node>> m_owner;
     Handler m_left;
     Handler m_right;
