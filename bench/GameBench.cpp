@@ -1,0 +1,287 @@
+// The whole game against the stand-in servers. docs/performance.md says what each figure means.
+
+#include <GLES2/gl2.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <numeric>
+
+#include "Allocations.h"
+#include "Measure.h"
+#include "common/SceneManager.h"
+#include "engine/io/Files.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "net/ServerLinks.h"
+#include "proto/Hand.h"
+#include "support/ChildProcess.h"
+#include "common/events/EventManager.h"
+#include "support/RunningGame.h"
+#include "support/TestWorld.h"
+#include "state/DataManager.h"
+
+using namespace engine;
+using Place = RunningGame::Place;
+
+namespace {
+
+constexpr double kFrameMilliseconds = 38;
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// A benchmark that is one run of `measure`, which reports through counters.
+void once(const char* name, void (*measure)(benchmark::State&)) {
+    benchmark::RegisterBenchmark(name, [measure](benchmark::State& state) {
+        for (auto _ : state) measure(state);
+    })->Iterations(1)->Unit(benchmark::kSecond);
+}
+
+void report(benchmark::State& state, const char* counter, double value, double limit) {
+    state.counters[counter] = value;
+    expectAtMost(state, counter, limit);
+}
+
+/// Sits down with eight opponents who call everything, as the player does, so that every hand reaches a showdown.
+RunningGame& playAtFullTable() {
+    RunningGame& game = runningGame();
+    game.startOverAt(Place::Table);
+    game.driver.beforeEachFrame([&game] {
+        if (game.servers.table() && game.table().isPlayersTurn()) SendRoomServerData(Proto::stCallC());
+    });
+    return game;
+}
+
+void playHands(RunningGame& game, int hands) {
+    const int last = game.table().handsSettled() + hands;
+    game.waitFor("the hands", [&] { return game.table().handsSettled() >= last; }, 300. * hands);
+}
+
+void TableFrame(benchmark::State& state) {
+    playAtFullTable();
+    measureFrames(state);
+    expectAtMost(state, "mean_ms", 0.4);
+    expectAtMost(state, "p99_ms", 2);
+    expectAtMost(state, "drawCalls", 25);
+}
+BENCHMARK(TableFrame)->UseManualTime()->Iterations(26 * 120)->Unit(benchmark::kMillisecond);
+
+void againstBareGl(benchmark::State& state) {
+    playAtFullTable().driver.step(10);
+    std::vector<BatchList::Batch> batches;
+    GlPipeline bare;
+    std::vector<double> frames, bareFrames;
+    for (int frame = 0; frame < 300; ++frame) {
+        frames.push_back(runFrame().wholeMilliseconds);
+
+        batches.clear();
+        Renderer::shared().onSubmit = [&](const BatchList::Batch& batch) { batches.push_back(batch); };
+        Director::shared().draw();
+        Renderer::shared().onSubmit = nullptr;
+        glFinish();
+        bareFrames.push_back(millisecondsOf([&] {
+            bare.targetSurface(Rect::of({}, Director::shared().surfaceSize()));
+            for (const BatchList::Batch& batch : batches) bare.submit(batch);
+            glFinish();
+        }));
+    }
+    state.counters["frame_ms"] = median(frames);
+    report(state, "ratio", median(frames) / median(bareFrames), 1.25);
+}
+
+void longestFrameOfAHand(benchmark::State& state) {
+    RunningGame& game = playAtFullTable();
+    runFrame();
+    double longest = 0;
+    // Up to the third settlement, so that two are played out in full.
+    while (game.table().handsSettled() < 3) longest = std::max(longest, runFrame().wholeMilliseconds);
+    report(state, "longest_ms", longest, kFrameMilliseconds);
+}
+
+/// The buttons that a player can reach, by handler name.
+std::set<std::string> buttonsOnScreen(const Driver& driver) {
+    std::set<std::string> names;
+    for (const Ref<Node>& node : driver.tree()) {
+        if (!node->handlerName().empty() && node->isEnabled()) names.emplace(node->handlerName());
+    }
+    return names;
+}
+
+/// Presses every button of the menu, the hall and the table, and times the frames in which something opens.
+void openingAPanel(benchmark::State& state) {
+    RunningGame& game = runningGame();
+    std::pair<double, std::string> slowest;
+    int panels = 0;
+    for (const Place place : {Place::MainMenu, Place::Hall, Place::Table}) {
+        game.startOverAt(place);
+        for (const std::string& button : buttonsOnScreen(game.driver)) {
+            game.startOverAt(place);
+            runFrame();
+            if (!game.driver.find(button)) continue;
+            const std::size_t nodesBefore = game.driver.tree().size();
+            double longest = runFrame([&] { game.driver.tap(button); }).wholeMilliseconds;
+            for (int frame = 0; frame < 10; ++frame) longest = std::max(longest, runFrame().wholeMilliseconds);
+            if (!game.isAt(place) || game.driver.tree().size() <= nodesBefore) continue;
+            ++panels;
+            slowest = std::max(slowest, {longest, button});
+        }
+    }
+    state.SetLabel(slowest.second);
+    state.counters["panels"] = panels;
+    report(state, "longest_ms", slowest.first, kFrameMilliseconds);
+}
+
+/// Of nine frames in ten: in a few something does happen, such as a heartbeat or a poll.
+void idleAllocations(benchmark::State& state) {
+    for (const auto& [place, name] : {std::pair{Place::MainMenu, "menu"}, {Place::Hall, "hall"}, {Place::Table, "table"}}) {
+        runningGame().startOverAt(place);
+        runningGame().driver.step(3);
+        std::vector<double> allocations;
+        for (int frame = 0; frame < 200; ++frame) allocations.push_back(runFrame().allocations);
+        std::ranges::sort(allocations);
+        report(state, name, allocations[allocations.size() * 9 / 10], 0);
+    }
+}
+
+void actionMessageAllocations(benchmark::State& state) {
+    struct Witness : EventObserver {
+        std::optional<std::uint64_t> atFirstEvent;
+        void onEventDone(Event, const EventData&) override { atFirstEvent = atFirstEvent.value_or(Allocations::count()); }
+    } witness;
+    witness.setEventPriority(-1);
+    EventManager::sharedEventManager()->addObserver(&witness);
+
+    RunningGame& game = runningGame();
+    game.startOverAt(Place::Table);
+    game.driver.step(2);
+    Proto::stCall call;
+    call.roomID = game.table().room().id;
+    call.seatID = 2;
+    game.servers.room().send(call);
+    game.driver.runHooks();
+
+    witness.atFirstEvent.reset();
+    const std::uint64_t before = Allocations::count();
+    Director::shared().update(0);
+    report(state, "allocations", witness.atFirstEvent.value() - before, 0);
+}
+
+/// What the frames add to a frame of the main menu, the read included, for each of them.
+void receivedFrame(benchmark::State& state) {
+    RunningGame& game = runningGame();
+    game.startOverAt(Place::MainMenu);
+    const auto updateAfter = [&](int count) {
+        const auto writer = std::make_unique<FrameWriter>();
+        for (int i = 0; i < count; ++i) writer->append(Proto::bytesOf(Proto::stAutoPlay()));
+        std::vector<double> times;
+        for (int round = 0; round < 301; ++round) {
+            if (count > 0) game.servers.login().sendRaw(writer->queued());
+            game.driver.runHooks();
+            times.push_back(1000 * millisecondsOf([] { Director::shared().update(0); }));
+        }
+        return median(times);
+    };
+    const double empty = updateAfter(0);
+    report(state, "us_of_10", (updateAfter(10) - empty) / 10, 1);
+    report(state, "us_of_3000", (updateAfter(3000) - empty) / 3000, 1);
+}
+
+void firstFrame(benchmark::State& state) {
+    std::vector<double> times;
+    for (int run = 0; run < 9; ++run) {
+        std::optional<ChildProcess> game;
+        times.push_back(millisecondsOf([&] {
+            game.emplace(std::vector<std::string>{TestWorld::buildFolder() + "/veziv", "--headless", "--drive",
+                                                  "--data-dir", Files::writableFolder()});
+            game->writeLine("step 0");
+            if (game->readLine().find("true") == std::string::npos) state.SkipWithError("the game did not start");
+        }));
+        game->wait();
+    }
+    report(state, "ms", median(times), 300);
+}
+
+double residentMegabytes() {
+    double total = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return resident * sysconf(_SC_PAGESIZE) / 1e6;
+}
+
+void residentAtTable(benchmark::State& state) {
+    runFrame();
+    const double emptyWindow = residentMegabytes();
+    RunningGame& game = runningGame();
+    game.driver.beforeEachFrame([frame = 0]() mutable {
+        if (++frame % 10 == 0) Director::shared().draw();  // Pictures take their memory when they are first drawn.
+    });
+    playHands(playAtFullTable(), 3);
+    report(state, "MB", residentMegabytes() - emptyWindow, 128);
+}
+
+/// Reports by how many per cent the live heap, the nodes and the textures grow over `work`, after `warmUp`.
+void reportGrowth(benchmark::State& state, const std::function<void()>& warmUp, const std::function<void()>& work) {
+    const auto census = [] {
+        standin::Servers& servers = runningGame().servers;
+        for (standin::TcpServer* server : std::array<standin::TcpServer*, 2>{&servers.login(), &servers.room()}) {
+            server->requests().clear();
+            server->sent().clear();
+        }
+        servers.web().clearRequests();
+        runningGame().audio.effects = {};
+        runningGame().java.forgetCalls();
+        runFrame();
+        const struct mallinfo2 heap = mallinfo2();
+        return std::array<double, 3>{static_cast<double>(heap.uordblks + heap.hblkhd),
+                                     static_cast<double>(Census<Node>::count()),
+                                     static_cast<double>(Census<Texture>::count())};
+    };
+    warmUp();
+    const auto before = census();
+    work();
+    const auto after = census();
+    const std::array kNames{"heap_%", "nodes_%", "textures_%"};
+    for (std::size_t i = 0; i < kNames.size(); ++i) report(state, kNames[i], 100 * (after[i] / before[i] - 1), 1);
+}
+
+void growthOverHands(benchmark::State& state) {
+    RunningGame& game = playAtFullTable();
+    // Both counts are taken at the same point of a hand.
+    const auto playUpToNextTurn = [&](int hands) {
+        playHands(game, hands);
+        game.waitFor("the flop", [&] { return clientState().getGameData()->gameStep == GameStep::Flop; }, 300);
+    };
+    reportGrowth(state, [&] { playUpToNextTurn(99); }, [&] { playUpToNextTurn(900); });
+}
+
+void growthOverTrips(benchmark::State& state) {
+    RunningGame& game = runningGame();
+    game.startOverAt(Place::MainMenu);
+    const auto travel = [&](int trips) {
+        for (int trip = 0; trip < trips; ++trip) {
+            for (const Place place : {Place::Hall, Place::Table, Place::MainMenu}) {
+                game.goOnTo(place);
+                runFrame();
+            }
+        }
+    };
+    reportGrowth(state, [&] { travel(3); }, [&] { travel(100); });
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    once("TableFrameAgainstBareGl", againstBareGl);
+    once("LongestFrameOfAHand", longestFrameOfAHand);
+    once("OpeningAPanel", openingAPanel);
+    once("IdleAllocations", idleAllocations);
+    once("ActionMessageAllocations", actionMessageAllocations);
+    once("ReceivedFrame", receivedFrame);
+    once("FirstFrame", firstFrame);
+    once("ResidentAtTable", residentAtTable);
+    once("GrowthOverHands", growthOverHands);
+    once("GrowthOverTrips", growthOverTrips);
+    return true;
+}();
+
+}  // namespace
