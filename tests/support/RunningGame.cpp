@@ -3,6 +3,7 @@
 #include "common/SceneManager.h"
 #include "net/ServerLinks.h"
 #include "session/OnlineEventManager.h"
+#include "table/TableExit.h"
 #include "ui/dialogs/ProgressHUD.h"
 #include "ui/dialogs/QxDialog.h"
 
@@ -29,17 +30,29 @@ void RunningGame::startOverAt(Place place) {
     }
     servers.player().chips = 100'000'000;
     logIn();
-    if (place == Place::Table) return sitAtFullTable();
+    goOnTo(place);
+}
+
+void RunningGame::goOnTo(Place place) {
+    if (place == Place::Table) {
+        if (!std::exchange(m_isTablePrepared, true)) prepareFullTable();
+        sitDown();
+        waitFor("the table", [] { return currentScene() == SceneType::Table; });
+        return waitForOwnTurn();
+    }
+    if (currentScene() == SceneType::Table) {
+        TableExit::leave();
+        waitFor("the way back", [] { return currentScene() != SceneType::Table && currentScene() != SceneType::Loading; });
+    }
     SceneManager::sharedSceneManager()->changeScene(sceneOf(place));
     driver.step(1);
 }
 
-void RunningGame::sitAtFullTable() {
-    standin::TableSetup setup{.capacity = 9, .playerSeat = 1, .playerStack = 10'000'000};
+void RunningGame::prepareFullTable() {
+    constexpr standin::Chips kStack = 10'000'000;
+    standin::TableSetup setup{.capacity = 9, .playerSeat = 1, .playerStack = kStack};
     for (int seat = 2; seat <= setup.capacity; ++seat) {
-        setup.opponents.push_back({.seat = static_cast<standin::SeatID>(seat), .stack = 10'000'000});
+        setup.opponents.push_back({.seat = static_cast<standin::SeatID>(seat), .stack = kStack});
     }
-    sitDown(std::move(setup));
-    waitFor("the table", [] { return currentScene() == SceneType::Table; });
-    waitForOwnTurn();
+    servers.room().prepare(std::move(setup));
 }

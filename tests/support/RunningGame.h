@@ -16,10 +16,14 @@ public:
 
     /// Ends whatever session there is and logs in afresh. At the table, nine are seated and a hand is under way.
     void startOverAt(Place place);
+    /// Within the session, as a player goes: from the menu to the hall or a table, and from there back.
+    void goOnTo(Place place);
     /// Whether that scene still runs on a living session.
     bool isAt(Place place) const;
 
 private:
     void TestBody() override {}
-    void sitAtFullTable();
+    void prepareFullTable();
+
+    bool m_isTablePrepared = false;
 };
