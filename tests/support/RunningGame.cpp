@@ -2,6 +2,7 @@
 
 #include "common/SceneManager.h"
 #include "net/ServerLinks.h"
+#include "platform/CGameState.h"
 #include "session/OnlineEventManager.h"
 #include "table/TableExit.h"
 #include "ui/dialogs/ProgressHUD.h"
@@ -25,6 +26,7 @@ void RunningGame::startOverAt(Place place) {
         QxDialog::hide();
         ProgressHUD::hide();
         OnlineEventManager::onLogOut(true);
+        CGameState::shareGameState()->set(enumGameState::Idle);
         driver.step(1);
         servers.room().clearTable();
     }
