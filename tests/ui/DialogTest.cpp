@@ -157,6 +157,15 @@ TEST_F(DialogTest, TheWaitIndicatorBlocksTouchesAndSendsTheAppBackOnTheBackKey) 
     EXPECT_EQ(tapsBeneath, 1);
 }
 
+TEST_F(DialogTest, TheWaitIndicatorGivesUpOnAnAnswerThatNeverComes) {
+    ProgressHUD::show("正在进入牌桌");
+    driver.step(39);
+    EXPECT_TRUE(ProgressHUD::isShown());
+    driver.step(2);
+    EXPECT_FALSE(ProgressHUD::isShown());
+    EXPECT_TRUE(driver.hasText("请求超时"));
+}
+
 TEST_F(DialogTest, ANewToastReplacesTheOldAndLetsTouchesThrough) {
     MyToast::sendeToast("第一条");
     MyToast::sendeToast("购买成功，筹码已到账 😀");

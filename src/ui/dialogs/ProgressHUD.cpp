@@ -2,6 +2,7 @@
 
 #include "common/Routes.h"
 #include "engine/scene/Director.h"
+#include "ui/dialogs/MyToast.h"
 #include "ui/dialogs/Waitting.h"
 
 namespace {
@@ -10,6 +11,8 @@ constexpr int kSpinnerTag = 101;
 constexpr int kAboveDialogs = 900;
 constexpr float kNoDelay = 0.001f;
 constexpr float kLingerSeconds = 1;
+/// Longer than the time-outs of a connection and of a web request, which tell the player more.
+constexpr float kPatienceSeconds = 40;
 
 ProgressHUD* g_instance = nullptr;  // Stays null until something is shown, since its pictures load late.
 
@@ -60,6 +63,10 @@ void ProgressHUD::entered() {
     m_panel->addChild(spinner, 0, kSpinnerTag);
     setVisible(true);
     SetTouchActive(false, false);
+    timers().after("give up", kPatienceSeconds, [this] {
+        hideMe();
+        MyToast::sendeToast("请求超时，请稍后重试");
+    });
 }
 
 void ProgressHUD::hideMe() {

@@ -1,4 +1,5 @@
 // The one wait indicator: a spinner and a text over the running scene. Nothing beneath it can be touched.
+// When what it waits for never comes, it gives up with a toast.
 #pragma once
 
 #include "engine/nodes/Label.h"
