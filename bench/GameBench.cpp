@@ -10,16 +10,16 @@
 #include "Allocations.h"
 #include "Measure.h"
 #include "common/SceneManager.h"
+#include "common/events/EventManager.h"
 #include "engine/io/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "net/ServerLinks.h"
 #include "proto/Hand.h"
+#include "state/DataManager.h"
 #include "support/ChildProcess.h"
-#include "common/events/EventManager.h"
 #include "support/RunningGame.h"
 #include "support/TestWorld.h"
-#include "state/DataManager.h"
 
 using namespace engine;
 using Place = RunningGame::Place;
@@ -35,9 +35,12 @@ double median(std::vector<double> values) {
 
 /// A benchmark that is one run of `measure`, which reports through counters.
 void once(const char* name, void (*measure)(benchmark::State&)) {
-    benchmark::RegisterBenchmark(name, [measure](benchmark::State& state) {
-        for (auto _ : state) measure(state);
-    })->Iterations(1)->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark(name,
+                                 [measure](benchmark::State& state) {
+                                     for (auto _ : state) measure(state);
+                                 })
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
 }
 
 void report(benchmark::State& state, const char* counter, double value, double limit) {
@@ -57,7 +60,8 @@ RunningGame& playAtFullTable() {
 
 void playHands(RunningGame& game, int hands) {
     const int last = game.table().handsSettled() + hands;
-    game.waitFor("the hands", [&] { return game.table().handsSettled() >= last; }, 300. * hands);
+    game.waitFor(
+        "the hands", [&] { return game.table().handsSettled() >= last; }, 300. * hands);
 }
 
 void TableFrame(benchmark::State& state) {
@@ -136,7 +140,8 @@ void openingAPanel(benchmark::State& state) {
 
 /// Of nine frames in ten: in a few something does happen, such as a heartbeat or a poll.
 void idleAllocations(benchmark::State& state) {
-    for (const auto& [place, name] : {std::pair{Place::MainMenu, "menu"}, {Place::Hall, "hall"}, {Place::Table, "table"}}) {
+    for (const auto& [place, name] :
+         {std::pair{Place::MainMenu, "menu"}, {Place::Hall, "hall"}, {Place::Table, "table"}}) {
         runningGame().startOverAt(place);
         runningGame().driver.step(3);
         std::vector<double> allocations;
@@ -149,7 +154,9 @@ void idleAllocations(benchmark::State& state) {
 void actionMessageAllocations(benchmark::State& state) {
     struct Witness : EventObserver {
         std::optional<std::uint64_t> atFirstEvent;
-        void onEventDone(Event, const EventData&) override { atFirstEvent = atFirstEvent.value_or(Allocations::count()); }
+        void onEventDone(Event, const EventData&) override {
+            atFirstEvent = atFirstEvent.value_or(Allocations::count());
+        }
     } witness;
     witness.setEventPriority(-1);
     EventManager::sharedEventManager()->addObserver(&witness);
@@ -251,9 +258,11 @@ void growthOverHands(benchmark::State& state) {
     // Both counts are taken at the same point of a hand.
     const auto playUpToNextTurn = [&](int hands) {
         playHands(game, hands);
-        game.waitFor("the flop", [&] { return clientState().getGameData()->gameStep == GameStep::Flop; }, 300);
+        game.waitFor(
+            "the flop", [&] { return clientState().getGameData()->gameStep == GameStep::Flop; }, 300);
     };
-    reportGrowth(state, [&] { playUpToNextTurn(99); }, [&] { playUpToNextTurn(900); });
+    reportGrowth(
+        state, [&] { playUpToNextTurn(99); }, [&] { playUpToNextTurn(900); });
 }
 
 void growthOverTrips(benchmark::State& state) {
@@ -267,7 +276,8 @@ void growthOverTrips(benchmark::State& state) {
             }
         }
     };
-    reportGrowth(state, [&] { travel(3); }, [&] { travel(100); });
+    reportGrowth(
+        state, [&] { travel(3); }, [&] { travel(100); });
 }
 
 [[maybe_unused]] const bool kRegistered = [] {

@@ -3,11 +3,11 @@
 #include "common/config/Settings.h"
 #include "common/text/StringTool.h"
 #include "engine/core/Log.h"
-#include "engine/render/TextureCache.h"
-#include "engine/scene/Director.h"
 #include "engine/io/Files.h"
 #include "engine/io/HttpClient.h"
 #include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "fuzz/FuzzTarget.h"
 #include "net/CHttpHandle.h"
 #include "net/FrameReader.h"
@@ -153,7 +153,8 @@ Seeds webSeeds() {
     const engine::Worker worker;
     for (const standin::WebRequest& request : game().servers.web().requests()) {
         if (!request.path().ends_with(".php")) continue;
-        bodies.insert(engine::HttpClient::fetch({game().servers.web().url() + request.target, request.body}, worker).body);
+        bodies.insert(
+            engine::HttpClient::fetch({game().servers.web().url() + request.target, request.body}, worker).body);
     }
 
     Seeds seeds;

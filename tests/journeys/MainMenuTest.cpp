@@ -102,7 +102,7 @@ TEST_F(MainMenu, OnlyAUsableAnswerReplacesTheBigWinners) {
         postEvent(Event::WinRanking, answer);
         ASSERT_EQ(heads().size(), 2u) << answer;
     }
-    EXPECT_TRUE(driver.hasPicture("Images/images_kw/headicon/head203.png"));
+    EXPECT_TRUE(driver.hasPicture("small_head203.png"));
     int opened = 0;
     routes().account.openWinnerProfile = [&](int charId) { opened = charId; };
     driver.tap(heads()[1]);

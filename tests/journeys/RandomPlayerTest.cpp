@@ -85,7 +85,8 @@ private:
     }
 
     void act() {
-        static const std::array<std::string, 7> kTexts{"", "123", "123456", "13800138000", "-1", "a&b=%s%n", std::string(300, '9')};
+        static const std::array<std::string, 7> kTexts{
+            "", "123", "123456", "13800138000", "-1", "a&b=%s%n", std::string(300, '9')};
         if (Keyboard::shared().client() && below(4) != 0) return driver.type(kTexts[below(kTexts.size())]);
         switch (below(20)) {
             case 0: return driver.back();
@@ -117,7 +118,8 @@ private:
             case 2: return server.splitFrames(1 + below(40));
             case 3: return server.silence();
             case 4:
-                for (const standin::WebRequest& request : servers.web().requests()) m_failingPaths.insert(request.path());
+                for (const standin::WebRequest& request : servers.web().requests())
+                    m_failingPaths.insert(request.path());
                 for (const std::string& path : m_failingPaths) servers.web().fail(path);
                 return;
             default: return;  // A quiet round.

@@ -29,7 +29,7 @@ TEST_P(Start, OnePressLeadsFromTheLogoToTheMainMenu) {
     waitForText("12.34万");
     driver.step(4);
     EXPECT_EQ(driver.text("nikeNameLable"), servers.player().name);
-    EXPECT_THAT(driver.get("m_selfHead")->pictureName(), testing::StartsWith("Images/images_kw/headicon/head"));
+    EXPECT_THAT(driver.get("m_selfHead")->pictureName(), testing::StartsWith("small_head"));
     EXPECT_TRUE(driver.get("headList")->find("kuang"));
     EXPECT_TRUE(driver.hasText("欢迎来到duve的世界"));
     save("main_menu");

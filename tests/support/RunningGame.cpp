@@ -44,7 +44,8 @@ void RunningGame::goOnTo(Place place) {
     }
     if (currentScene() == SceneType::Table) {
         TableExit::leave();
-        waitFor("the way back", [] { return currentScene() != SceneType::Table && currentScene() != SceneType::Loading; });
+        waitFor("the way back",
+                [] { return currentScene() != SceneType::Table && currentScene() != SceneType::Loading; });
     }
     SceneManager::sharedSceneManager()->changeScene(sceneOf(place));
     driver.step(1);

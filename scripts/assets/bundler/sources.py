@@ -63,11 +63,19 @@ def parse_row(line, origin=""):
                dict(token.split("=", 1) for token in tokens if "=" in token))
 
 
+def repeated_rows(path, row):
+    """The rows of the table that `row` names, each with the prefix before its name and with the row's parameters."""
+    file, prefix = row.words
+    return [Row(row.origin, [prefix + other.words[0], *other.words[1:]], other.options | row.options)
+            for other in read_table(path.parent / file.removeprefix("@"))]
+
+
 def read_table(path):
-    """The rows of a table. Lines that start with # are comments."""
+    """The rows of a table. Lines that start with # are comments; "@FILE PREFIX" repeats the rows of another table."""
     rows = []
     for number, line in enumerate(path.read_text("utf-8").splitlines(), 1):
         if line.strip() and not line.lstrip().startswith("#"):
             with blame(f"{path}:{number}"):
-                rows.append(parse_row(line, f"{path}:{number}"))
+                row = parse_row(line, f"{path}:{number}")
+                rows += repeated_rows(path, row) if line.startswith("@") else [row]
     return rows

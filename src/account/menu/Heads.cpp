@@ -6,7 +6,7 @@
 
 void showPackagedHead(engine::Sprite& sprite, std::string_view headId) {
     constexpr engine::Size kHeadSize{88, 88};
-    sprite.setPicture("Images/images_kw/headicon/head" + Tools::safeHead(headId) + ".png");
+    sprite.setPicture(Tools::smallHeadPicture(headId));
     sprite.setSize(kHeadSize);
 }
 

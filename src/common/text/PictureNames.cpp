@@ -11,6 +11,10 @@ std::string Tools::safeHead(std::string_view headId) {
     return "100";
 }
 
+std::string Tools::smallHeadPicture(std::string_view headId) {
+    return "small_head" + safeHead(headId) + ".png";
+}
+
 std::string_view Utilities::vipToPath(int level) {
     if (level <= 2 || level > 20) return "0";
     if (level <= 4) return "1-2";

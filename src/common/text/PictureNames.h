@@ -8,6 +8,8 @@ namespace Tools {
 
 /// The id itself when there is a picture for it, otherwise "100".
 std::string safeHead(std::string_view headId);
+/// The head as a frame of 96 units, for seats and lists. Frames of one sheet share a draw call.
+std::string smallHeadPicture(std::string_view headId);
 
 }  // namespace Tools
 

@@ -12,10 +12,6 @@ namespace {
 
 constexpr float kOwnHeadScale = 1.2f;
 
-std::string headFile(std::string_view headId) {
-    return fmt::format("Images/images_kw/headicon/head{}.png", Tools::safeHead(headId));
-}
-
 }  // namespace
 
 void SeatHead::bind(LayoutBindings& layout) {
@@ -40,7 +36,7 @@ void SeatHead::forgetPlayer() {
 }
 
 void SeatHead::nodeChangeHead(std::string_view headId) {
-    m_headFile = headFile(headId);
+    m_headFile = Tools::smallHeadPicture(headId);
 }
 
 void SeatHead::updateVipFrame(const PlayerData& player) {
@@ -67,7 +63,7 @@ void SeatHead::showPicture(const PlayerData& player, bool isOwn) {
     std::string picture = m_headFile;
     if (picture.empty() && isOwn) picture = "head_bg_self.png";
     if (picture.empty() && player.platformID.empty()) picture = player.sex != 0 ? "photo_girl.png" : "photo_boy.png";
-    if (picture.empty()) picture = headFile("100");
+    if (picture.empty()) picture = Tools::smallHeadPicture("100");
     if (picture == m_pictureSprite->pictureName()) return;
     m_pictureSprite->setPicture(picture);
     m_pictureSprite->setSize(m_background->size());
