@@ -1,0 +1,146 @@
+#include <numeric>
+
+#include "engine/render/Renderer.h"
+#include "state/cards/CGameLogic.h"
+#include "support/DeskStage.h"
+
+using namespace engine;
+
+namespace {
+
+struct DeskSize {
+    int seats;
+    int width;
+};
+
+class DeskScreenTest : public DeskStage, public testing::WithParamInterface<DeskSize> {
+protected:
+    DeskScreenTest() { setWidth(GetParam().width); }
+
+    void save(std::string_view moment) {
+        saveScreen(fmt::format("desk_{}_{}_{}", GetParam().seats, moment, GetParam().width));
+    }
+    static std::vector<int> allSeats() {
+        std::vector<int> seats(GetParam().seats);
+        std::iota(seats.begin(), seats.end(), 1);
+        return seats;
+    }
+    /// The plates, bubbles, cards and buttons of the desk. Those of a pair of cards overlap, so the second is left out.
+    std::vector<Node*> pieces() const {
+        constexpr std::string_view kNames[] = {"m_nameImage", "m_chipImage",   "m_chatCallImage", "m_poolCountBack",
+                                               "m_deskPoker", "m_dealerButton", "m_infosprite",    "labelOnlookNums"};
+        std::vector<Node*> found;
+        for (const Ref<Node>& node : driver.tree()) {
+            const std::string& name = node->name();
+            const bool isBet = name.starts_with("m_chipCount") && name.ends_with("Back");
+            if (isBet || name.ends_with("_1") || name == "myselfcard2" || name == "waitNext" ||
+                std::ranges::any_of(kNames, [&](std::string_view start) { return name.starts_with(start); })) {
+                found.push_back(node);
+            }
+        }
+        return found;
+    }
+    void expectNoOverlap() const {
+        constexpr float kShadow = 2;
+        const auto solid = [](const Node* node) {
+            const Rect box = node->worldBox();
+            return Rect{box.x + kShadow, box.y + kShadow, box.width - 2 * kShadow, box.height - 2 * kShadow};
+        };
+        const std::vector<Node*> all = pieces();
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            EXPECT_GE(solid(all[i]).y, 80) << all[i]->name() << " reaches into the action bar";
+            for (std::size_t j = 0; j < i; ++j) {
+                EXPECT_FALSE(solid(all[i]).overlaps(solid(all[j]))) << all[i]->name() << " on " << all[j]->name();
+            }
+        }
+    }
+};
+
+TEST_P(DeskScreenTest, Empty) {
+    openDesk(GetParam().seats, 0, {});
+    EXPECT_EQ(std::ranges::count(driver.texts(), "坐下"), GetParam().seats);
+    save("empty");
+}
+
+TEST_P(DeskScreenTest, FullTableWithEveryPotAndBet) {
+    const int count = GetParam().seats;
+    openDesk(count, 1, allSeats(), 1'234'567);
+    Proto::stWatcherCount watchers;
+    watchers.watchers = 12;
+    receive(watchers);
+    startHand(1, 2, "Ah Kc");
+    driver.step(3);
+    std::vector<Chips> pots{12'345, 3400, 800, 1'234'000'000'000, 96'000, 150, 7'770'000, 2600, 45'678};
+    pots.resize(count);
+    sweep(pots);
+    dealBoard("As Th Kd 7c 2s");
+    driver.step(4);
+    for (const int seat : allSeats()) raise(seat, 800 * seat * seat);
+    Proto::stNextAction next;
+    receiveFrom(count, next);
+    driver.step(5);
+    raise(count, 100);
+    driver.step(1);
+    save("hand");
+    EXPECT_LE(Renderer::shared().statistics().drawCalls, 25);
+    for (const int seat : allSeats()) {
+        state.getGameData()->dealerSeatID = seat;
+        desk->updateDesk();
+        expectNoOverlap();
+    }
+
+    sweep(pots);
+    const char* kHands[] = {"Ah Kc", "Qs Js", "9d 9c", "3h 4h", "5c 6c", "8s 8h", "Td 3d", "7d 6d", "2c 2d"};
+    std::map<int, std::string> hands;
+    std::map<int, Chips> stacks;
+    for (const int seat : allSeats()) {
+        hands[seat] = kHands[seat - 1];
+        stacks[seat] = 86'500 * seat;
+    }
+    showDown(hands, std::vector(count, std::vector{2}), stacks);
+    driver.step(3.3);
+    save("showdown");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DeskScreenTest,
+                         testing::Values(DeskSize{9, 960}, DeskSize{9, 1136}, DeskSize{9, 1400}, DeskSize{5, 1136},
+                                         DeskSize{2, 1136}),
+                         [](const auto& size) { return fmt::format("{}_{}", size.param.seats, size.param.width); });
+
+using DeskPictureTest = DeskStage;
+
+TEST_F(DeskPictureTest, GreatOwnWin) {
+    openDesk(5, 1, {1, 2, 4}, 10'000, 4);
+    state.onTutorialOffered();
+    state.tasteCard = 10;
+    startHand(1, 2, "As Ks");
+    driver.step(3);
+    saveScreen("desk_guide");
+    driver.touch({10, 300});
+    sweep({300});
+    dealBoard("Qs Js Ts 2d 7h");
+    showDown({{1, "As Ks"}, {2, "Qd Qh"}, {4, "3c 4d"}}, {{1}}, {{1, 10'200}, {2, 9900}, {4, 9900}});
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.hasPicture("youwin03.png"); }));
+    driver.step(1.2);
+    EXPECT_TRUE(driver.hasPicture("piaodai3.png"));
+    saveScreen("desk_royal_flush");
+}
+
+using CardKitTest = Stage;
+
+TEST_F(CardKitTest, ShowsTheWholeDeck) {
+    loadSheets();
+    show<Sprite>("Images/room_green.jpg")->setPosition(windowSize().center());
+    std::set<std::string> faces;
+    for (const Card card : CGameLogic::m_cbCardData) {
+        auto* node = show<CardNode>();
+        node->showCard(card);
+        node->setPosition({82.f * rankOf(card) - 6, 140 + 120.f * static_cast<int>(suitOf(card))});
+        faces.insert(fmt::format("{} {}", node->find("m_num")->pictureName(), node->find("m_bigColor")->pictureName()));
+    }
+    EXPECT_EQ(faces.size(), 52);
+    EXPECT_TRUE(faces.contains("cards_rQ.png cards_taoxin1.png"));
+    saveScreen("kit_cards");
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+#include "common/Routes.h"
+#include "proto/Rewards.h"
+#include "support/DeskStage.h"
+#include "table/desk/ChipsSprite.h"
+#include "ui/text/TalkFrame.h"
+
+using namespace engine;
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+class DeskHandTest : public DeskStage {
+protected:
+    std::string pot(int number) const { return textOf(desk, fmt::format("m_poolCount{}", number)); }
+    std::string stack(int seat) const { return textOf(seatNode(seat), "m_chipsLabel"); }
+    CardNode* card(std::string_view name) const { return driver.get<CardNode>(name); }
+
+    /// The seconds that pass until the condition holds.
+    float secondsUntil(const std::function<bool()>& condition) {
+        int frames = 0;
+        for (; !condition() && frames < 1000; ++frames) driver.step();
+        return frames / 26.f;
+    }
+    void winDirectly(int seat) {
+        sweep({150});
+        Proto::stDirectWin win;
+        win.won = 150;
+        receiveFrom(seat, win);
+    }
+};
+
+TEST_F(DeskHandTest, AThreeWayAllInPaysTheSidePotAndThenSplitsTheMainPot) {
+    int screenshots = 0;
+    routes().table.saveDeskScreenshot = [&](const std::string&) { ++screenshots; };
+    openDesk(5, 2, {1, 2, 4});
+    startHand(1, 2, "Ah Kc");
+    driver.step(2);
+    for (const int seat : {4, 1, 2}) receiveFrom<Proto::stAllIn>(seat);
+    sweep({3001, 4000});
+    dealBoard("As 9h 4d 7c 2s");
+    showDown({{1, "Qs Qd"}, {2, "Ah Kc"}, {4, "Ad Ks"}}, {{2, 4}, {2}}, {{1, 0}, {2, 5501}, {4, 1500}});
+
+    // The settlement starts when the river is about to turn over; the first card of a seat shows its back then.
+    secondsUntil([&] { return seatNode(1)->find("card1")->isVisible(); });
+    EXPECT_EQ(card("m_deskPoker3")->drawnCard(), cards("7c")[0]);
+    EXPECT_EQ(pot(1), "3001");
+    EXPECT_EQ(pot(2), "4000");
+
+    float time = secondsUntil([&] { return pot(2).empty(); });
+    EXPECT_NEAR(time, 2.3, 0.08);
+    EXPECT_EQ(pot(1), "3001");
+    EXPECT_TRUE(driver.hasText("+4000") && driver.hasPicture("youwin03.png"));
+
+    time += secondsUntil([&] { return pot(1).empty(); });
+    EXPECT_NEAR(time, 4.8, 0.08);
+    EXPECT_EQ(std::ranges::count(driver.texts(), "+1500"), 2);
+    EXPECT_TRUE(card("m_deskPoker4")->isGrey());
+    EXPECT_FALSE(card("m_deskPoker0")->isGrey());
+
+    time += secondsUntil([&] { return !driver.find("m_deskPoker0"); });
+    EXPECT_NEAR(time, 8.5, 0.08);
+    EXPECT_THAT((std::vector{stack(1), stack(2), stack(4)}), ElementsAre("0", "5501", "1500"));
+    EXPECT_EQ(state.getGameData()->gameStep, GameStep::None);
+    EXPECT_EQ(screenshots, 1);
+}
+
+TEST_F(DeskHandTest, DealsThenNamesAndMarksTheOwnHand) {
+    openDesk(9, 5, {2, 5});
+    startHand(2, 5, "9h 9c");
+    EXPECT_FALSE(driver.find("myselfcard1"));
+    driver.step(1.5);
+    EXPECT_EQ(card("myselfcard2")->drawnCard(), cards("9c")[0]);
+    EXPECT_EQ(textOf(desk, "waitNextLable"), "一对");
+    EXPECT_EQ(textOf(desk, "m_chipCount1"), "100");
+    EXPECT_EQ(stack(2), "9950");
+    EXPECT_TRUE(driver.find("m_poker7_2") && driver.find("m_dealerButton7"));
+
+    sweep({200});
+    dealBoard("9s Kd 2c");
+    EXPECT_GT(secondsUntil([&] { return driver.find("m_deskPoker0"); }), 0.75) << "the flop waits for the sweep";
+    driver.step(1.5);
+    EXPECT_EQ(textOf(desk, "waitNextLable"), "三条");
+    EXPECT_TRUE(card("m_deskPoker0")->find("m_active")->isVisible());
+    EXPECT_FALSE(card("m_deskPoker1")->find("m_active")->isVisible());
+
+    receiveFrom<Proto::stFold>(5);
+    driver.step(1);
+    EXPECT_TRUE(card("myselfcard1")->isGrey());
+}
+
+TEST_F(DeskHandTest, AfterJoiningMidHandASweepRedrawsThePots) {
+    openDesk(9, 0, {});
+    Proto::stTableInfo table;
+    table.pools[0] = 500;
+    std::array players{playerAt(1, 9000), playerAt(2, 9000), playerAt(3, 9000)};
+    players[0].status = players[1].status = Proto::tTablePlayer::Playing;
+    players[2].status = Proto::tTablePlayer::Folded;
+    players[0].chipInTurn = players[1].chipInTurn = 200;
+    receive(Proto::pack(table, std::span<const Proto::tTablePlayer>(players)));
+    EXPECT_EQ(textOf(desk, "m_chipCount2"), "200");
+    EXPECT_TRUE(driver.find("m_poker2_1"));
+    EXPECT_FALSE(driver.find("m_poker3_1"));
+
+    sweep({900});
+    EXPECT_EQ(pot(1), "500");
+    driver.step(1);
+    EXPECT_EQ(pot(1), "900");
+    EXPECT_FALSE(driver.findKind<ChipsSprite>());
+}
+
+TEST_F(DeskHandTest, ADirectWinSendsThePickedCardsAndANewHandCancelsTheReset) {
+    openDesk(2, 1, {1, 2});
+    startHand(1, 2, "7h 2c");
+    driver.step(2);
+    driver.tap("myselfcard2");
+    winDirectly(1);
+    driver.step(3);
+    EXPECT_THAT(roomServer.takeMessages(), Contains(Wire(3, 76, 17).u8(16, cards("2c")[0])));
+    EXPECT_FALSE(seatNode(2)->find("card1")->isVisible());
+
+    startHand(2, 1, "Ad Ac");
+    driver.step(6);
+    EXPECT_EQ(state.getGameData()->gameStep, GameStep::PreFlop);
+    EXPECT_EQ(card("myselfcard1")->drawnCard(), cards("Ad")[0]);
+    winDirectly(2);
+    settle();
+    EXPECT_THAT(roomServer.takeMessages(), Contains(Wire(3, 76, 17)));
+}
+
+TEST_F(DeskHandTest, CelebrationsLeaveNoNodesAndHandTheBonusOverOnce) {
+    std::vector<Chips> awards;
+    routes().table.showLuckEffect = [&](std::uint32_t, Chips award) { awards.push_back(award); };
+    openDesk(2, 1, {1, 2});
+    const Proto::stBonusAward bonus = [] {
+        Proto::stBonusAward award;
+        award.amount = 5'000'000'000;
+        return award;
+    }();
+    postEvent(Event::JackpotAwarded, &bonus);
+
+    std::vector<std::size_t> nodeCounts;
+    for (int hand = 0; hand < 2; ++hand) {
+        startHand(1, 2, "As Ad");
+        sweep({200});
+        dealBoard("Ac Ah 3d 7c 9s");
+        showDown({{1, "As Ad"}, {2, "Ks Kd"}}, {{1}}, {{1, 10'100}, {2, 9900}});
+        postEvent(Event::FinalTableReached);
+        driver.step(10);
+        nodeCounts.push_back(desk->children().size() + seatNode(1)->children().size());
+    }
+    EXPECT_THAT(nodeCounts, ElementsAre(2, 2)) << "the two layouts";
+    EXPECT_THAT(awards, ElementsAre(5'000'000'000));
+}
+
+TEST_F(DeskHandTest, TheBlindCountdownSurvivesAnUnknownTournament) {
+    openDesk(9, 1, {1, 2}, 2000, 8);
+    Proto::stBlindsRaised rise;
+    rise.smallBlind = 200;
+    rise.secondsToNextRise = 5;
+    postEvent(Event::BlindsRaised, &rise);
+    EXPECT_EQ(textOf(desk, "blindLabel"), "下次涨盲时间:00:05");
+    EXPECT_EQ(textOf(desk, "m_roomInfo"), "锦标赛 第0桌 50/100");
+    driver.step(8);
+    EXPECT_EQ(textOf(desk, "blindLabel"), "下次涨盲时间:00:00");
+
+    state.addMttData(state.currentMatchId, {.vecIncBlinds = {{100}, {200}}});
+    postEvent(Event::FinalTableReached);
+    postEvent(Event::BlindsRaised, &rise);
+    EXPECT_EQ(textOf(desk, "m_roomInfo"), "锦标赛 最终桌 200/400");
+}
+
+TEST_F(DeskHandTest, TheCroupierThanksForATipOnceItHasLanded) {
+    openDesk(5, 1, {1, 2});
+    Proto::stDealerTip tip;
+    tip.amount = 50;
+    receiveFrom(3, tip);
+    EXPECT_FALSE(driver.findKind<ChipsSprite>()) << "the seat is empty";
+    receiveFrom(2, tip);
+    EXPECT_FALSE(driver.findKind<TalkFrame>());
+    driver.step(1);
+    EXPECT_TRUE(driver.hasText("+50"));
+    EXPECT_TRUE(driver.findKind<TalkFrame>());
+}
+
+TEST_F(DeskHandTest, AStackOfFiveTakesLongerAndCallsBackOnce) {
+    auto* chips = show<ChipsSprite>();
+    int calls = 0;
+    chips->setCallBack([&](ChipsSprite&) { ++calls; });
+    EXPECT_FLOAT_EQ(chips->playAnimation({100, 100}, 0.5f), 0.5f);
+    chips->setChips(987'654'321);
+    EXPECT_FLOAT_EQ(chips->playAnimation({100, 100}, 0.5f, true), 0.88f);
+    driver.step(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(std::ranges::count_if(chips->children(), [](const Ref<Node>& chip) { return chip->isVisible(); }), 1);
+}
+
+}  // namespace

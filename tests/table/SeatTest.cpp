@@ -1,0 +1,164 @@
+#include "common/Routes.h"
+#include "state/props/PropManager.h"
+#include "state/rooms/TableDataManager.h"
+#include "support/DeskStage.h"
+#include "ui/text/TalkFrame.h"
+
+using namespace engine;
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+class SeatTest : public DeskStage {
+protected:
+    bool shows(int seat, std::string_view name) const { return seatNode(seat)->find(name)->isShowing(); }
+    void tapSit(int seat) { driver.tap(seatNode(seat)->find("onSit")); }
+};
+
+TEST_F(SeatTest, SittingDownTurnsTheOwnSeatToTheBottomAndStandingUpKeepsThat) {
+    openDesk(6, 0, {1});
+    const Point bottom = desk->getPlayerStatusNode(1)->position();
+    sit(6, true);
+    driver.step(1.5);
+    EXPECT_EQ(desk->getPlayerStatusNode(1)->getSeat(), 6);
+    EXPECT_EQ(desk->getPlayerStatusNode(1)->position(), bottom);
+    EXPECT_EQ(desk->getPlayerStatusNode(5)->getSeat(), 1);
+    for (int seat = 1; seat <= 9; ++seat) EXPECT_EQ(seatNode(seat)->isVisible(), seat <= 6) << seat;
+    EXPECT_FALSE(driver.find("onSit"));
+
+    Proto::stUserStandUp standUp;
+    standUp.charID = kOwnId;
+    receiveFrom(6, standUp);
+    EXPECT_EQ(desk->getSeatAtPos(1), 6);
+    EXPECT_TRUE(shows(6, "onSit") && shows(2, "onSit"));
+    EXPECT_EQ(desk->getPosForSeat(10), 0);
+    EXPECT_EQ(desk->getPlayerStatusNode(0), nullptr);
+}
+
+TEST_F(SeatTest, TheSitButtonAsksForTheBuyInThatTheRoomNeeds) {
+    std::vector<int> buyIns;
+    routes().table.showBuyIn = [&](int position) { buyIns.push_back(position); };
+    openDesk(5, 0, {});
+    state.role().chips = 4000;
+    tapSit(3);
+    tapSit(3);
+    EXPECT_THAT(buyIns, ElementsAre(3));
+
+    TableDataManager::getIntance()->addData({.firstRoomID = 1, .lastRoomID = 1, .allIn = true});
+    state.role().chips = 20'000;
+    tapSit(4);
+    settle();
+    EXPECT_THAT(roomServer.takeMessages(), Contains(Wire(3, 16, 24).u8(14, 4).u64(15, 20'000).u8(23, 1)));
+
+    state.role().chips = 19'999;
+    tapSit(4);
+    EXPECT_TRUE(driver.hasText("所带金币不足！"));
+}
+
+TEST_F(SeatTest, OnlyTheOwnRingWarnsAndTimesOut) {
+    openDesk(2, 1, {1, 2});
+    startHand(1, 2, "7h 2c");
+    driver.step(4);
+    for (const int seat : {2, 1}) {
+        fromLogin(Wire(2, 11, 10));  // A silent link would be given up.
+        fromRoom(Wire(3, 111, 7));
+        receiveFrom<Proto::stNextAction>(seat);
+        audio.effects.clear();
+        driver.step(14.8);
+        EXPECT_TRUE(shows(seat, "timerRing"));
+        EXPECT_EQ(events.count(Event::OwnTurnTimedOut), 0);
+        driver.step(1);
+        EXPECT_FALSE(shows(seat, "timerRing"));
+        EXPECT_EQ(audio.effects.size(), seat == 1 ? 5 : 0);
+    }
+    EXPECT_EQ(events.count(Event::OwnTurnTimedOut), 1);
+    EXPECT_EQ(state.getActiveSeat(), 0);
+
+    const std::pair<double, Color> kColors[] = {
+        {0.5, {42, 255, 0}}, {0.525, {148, 255, 0}}, {0.7, {255, 255, 0}}, {0.775, {255, 127, 0}}, {0.9, {255, 0, 0}}};
+    for (const auto& [share, color] : kColors) EXPECT_EQ(TurnRing::getTimerCurrentColor(share), color) << share;
+}
+
+TEST_F(SeatTest, AFoldOutlastsTheRoundAndACallDoesNot) {
+    openDesk(5, 1, {1, 2, 4});
+    startHand(1, 2, "7h 2c");
+    receiveFrom<Proto::stFold>(2);
+    receiveFrom<Proto::stCall>(4);
+    EXPECT_TRUE(driver.hasPicture("chat_call_left.png"));
+    sweep({250});
+    driver.step(1.2);
+    EXPECT_FALSE(driver.hasPicture("chat_call_left.png"));
+    EXPECT_TRUE(driver.hasPicture("chat_giveup_right.png"));
+}
+
+TEST_F(SeatTest, ANewPlayerInheritsNothingFromTheOneBefore) {
+    openDesk(5, 1, {1, 2});
+    Proto::stSeatChip told;
+    told.chips = 777;
+    postEvent(Event::SeatChipsInfo, &told);
+    Proto::stLastMasterLevel master;
+    master.charID = kOwnId;
+    postEvent(Event::LastMasterLevel, &master);
+    EXPECT_EQ(textOf(seatNode(1), "m_chipsLabel"), "777");
+    EXPECT_EQ(seatNode(1)->find("m_roleNameLabel")->opacity(), 100);
+
+    Proto::stUserStandUp standUp;
+    standUp.charID = kOwnId;
+    receiveFrom(1, standUp);
+    Proto::stUserSit newcomer;
+    newcomer.charID = 3000;
+    newcomer.chips = 4200;
+    newcomer.sex = 1;
+    receiveFrom(1, newcomer);
+    EXPECT_EQ(textOf(seatNode(1), "m_chipsLabel"), "4200");
+    EXPECT_EQ(seatNode(1)->find("m_roleNameLabel")->opacity(), 255);
+    EXPECT_EQ(seatNode(1)->find("m_pictureSprite")->pictureName(), "photo_girl.png");
+}
+
+TEST_F(SeatTest, ExchangedItemsDressTheDeskAndTheBetterFrameWins) {
+    openDesk(5, 1, {1});
+    Proto::stUserSit owner;
+    owner.charID = 3000;
+    owner.expiry.cardBack = owner.expiry.tableSkin = 0xFFFFFFFF;
+    receiveFrom(2, owner);
+    EXPECT_TRUE(driver.find("loveTable") && shows(2, "exchangeBorder"));
+    EXPECT_EQ(desk->find("m_poker2_1")->pictureName(), "heartexchange_cardsmall.png");
+
+    PropManager::getIntance()->setDragonHeadID(3000);
+    seatNode(2)->updatePlayerInfo();
+    EXPECT_TRUE(shows(2, "drgon") && !shows(2, "exchangeBorder"));
+    Proto::stLastMasterLevel master;
+    master.charID = 3000;
+    postEvent(Event::LastMasterLevel, &master);
+    EXPECT_TRUE(shows(2, "rHeagBg") && !shows(2, "drgon"));
+
+    receiveFrom<Proto::stUserStandUp>(2);
+    EXPECT_FALSE(driver.find("loveTable"));
+    EXPECT_EQ(events.count(Event::ExchangedCardBackChanged), 2);
+}
+
+TEST_F(SeatTest, AChatLineShowsNoMoreThanArrived) {
+    openDesk(5, 1, {1, 2});
+    receive(Wire(3, 91, 23).u8(14, 2).u8(15, 16).u16(16, 5000).text(18, "hello"));
+    ASSERT_TRUE(driver.findKind<TalkFrame>());
+    EXPECT_EQ(driver.findKind<TalkFrame>()->shownText(), "hello");
+    driver.step(5);
+
+    audio.effects.clear();
+    for (int i = 0; i < 2; ++i) receive(Wire(3, 91, 18).u8(14, 2).u8(15, 1));
+    EXPECT_EQ(audio.effects.size(), 2);
+    EXPECT_EQ(audio.stoppedEffects.size(), 1);
+}
+
+TEST_F(SeatTest, AWinShowsOnlyWhatIsLeftAfterTheFee) {
+    openDesk(5, 1, {1, 2});
+    state.setSeatTax(1, 30);
+    seatNode(2)->playerVictory(30, false);
+    EXPECT_FALSE(driver.hasText("+"));
+    seatNode(2)->playerVictory(31, false);
+    EXPECT_TRUE(driver.hasText("+1"));
+    EXPECT_FALSE(shows(2, "m_winner"));
+}
+
+}  // namespace
