@@ -1,4 +1,5 @@
 #include "common/Routes.h"
+#include "common/text/Money.h"
 #include "proto/Rewards.h"
 #include "support/DeskStage.h"
 #include "table/desk/ChipsSprite.h"
@@ -50,11 +51,11 @@ TEST_F(DeskHandTest, AThreeWayAllInPaysTheSidePotAndThenSplitsTheMainPot) {
     float time = secondsUntil([&] { return pot(2).empty(); });
     EXPECT_NEAR(time, 2.3, 0.08);
     EXPECT_EQ(pot(1), "3001");
-    EXPECT_TRUE(driver.hasText("+4000") && driver.hasPicture("youwin03.png"));
+    EXPECT_TRUE(driver.hasText("+" + Utilities::GetMoneyString(4000, 3)) && driver.hasPicture("youwin03.png"));
 
     time += secondsUntil([&] { return pot(1).empty(); });
     EXPECT_NEAR(time, 4.8, 0.08);
-    EXPECT_EQ(std::ranges::count(driver.texts(), "+1500"), 2);
+    EXPECT_EQ(std::ranges::count(driver.texts(), "+" + Utilities::GetMoneyString(1500, 3)), 2);
     EXPECT_TRUE(card("m_deskPoker4")->isGrey());
     EXPECT_FALSE(card("m_deskPoker0")->isGrey());
 

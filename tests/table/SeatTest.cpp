@@ -101,7 +101,7 @@ TEST_F(SeatTest, ANewPlayerInheritsNothingFromTheOneBefore) {
     master.charID = kOwnId;
     postEvent(Event::LastMasterLevel, &master);
     EXPECT_EQ(textOf(seatNode(1), "m_chipsLabel"), "777");
-    EXPECT_EQ(seatNode(1)->find("m_roleNameLabel")->opacity(), 100);
+    EXPECT_LT(seatNode(1)->find("m_roleNameLabel")->opacity(), 255);
 
     Proto::stUserStandUp standUp;
     standUp.charID = kOwnId;

@@ -156,7 +156,7 @@ void Celebrations::playMasterChanged(const Node& seat, std::uint32_t previousSco
     if (change == 0) return;
     const std::string text = (change > 0 ? "+" : "-") + Utilities::GetMoneyString(std::abs(change), 3);
     ChipNode* amount = deskEffects::showRisingAmount(m_desk, m_desk.toLocal(seat.worldBox().center()), text);
-    addSprite(*amount, "label_dashifen.png", {0, -3})->setAnchor({1, 0});
+    addSprite(*amount, "label_dashifen.png", {-10, -3})->setAnchor({1, 0});
 
     const stVornMainUserData* user = CVornGenerate::sharedVornGenerate()->GetVornMainUserData();
     Java::kActivity.call("sendLevelup", user->id, user->nickname);

@@ -1,6 +1,7 @@
 #include "table/desk/DeskEffects.h"
 
 #include "common/Routes.h"
+#include "engine/nodes/NineSliceSprite.h"
 #include "engine/scene/Director.h"
 
 using namespace engine;
@@ -32,6 +33,10 @@ ChipNode* showRisingAmount(Node& parent, Point at, std::string_view text, float 
     constexpr int kZOrder = 10;
     const auto amount = ChipNode::create();
     amount->setString(text);
+    auto* plate = amount->add<NineSliceSprite>("pot_plate.png");
+    plate->setSize({amount->width() + 20, 30});
+    plate->setPosition(amount->size().center());
+    plate->setZOrder(-1);
     amount->setAnchor({0.5f, 0.5f});
     amount->setPosition(at);
     amount->setOpacity(0);

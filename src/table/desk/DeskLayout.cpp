@@ -38,6 +38,7 @@ void DeskLayout::bind(LayoutBindings& layout) {
         place.bet.bind(layout, fmt::format("m_chip{}", position), fmt::format("m_chipCount{}", position),
                        fmt::format("m_chipCount{}Back", position));
         place.flyChips = layout.root()->add<ChipsSprite>();
+        place.flyChips->setZOrder(place.seat->zOrder());
         place.flyChips->setTag(position);
         place.flyChips->setVisible(false);
     }

@@ -13,6 +13,7 @@ public:
     void bind(LayoutBindings& layout);
     void setOnLeft(bool isOnLeft) { m_isOnLeft = isOnLeft; }
     bool isOnLeft() const { return m_isOnLeft; }
+    engine::Point position() const { return sprite().position(); }
     /// Where a chat line of the seat starts, in the window.
     engine::Point speechPoint() const;
 

@@ -217,7 +217,7 @@ void PlayerStatusNode::showHandPoker(const Proto::stShowCard& shown) {
 void PlayerStatusNode::playerVictory(Chips amount, bool isWinner) {
     if (!player()) return;
     if (!isOwn()) m_showdown.layOpen(player()->handCards);
-    if (isWinner) m_showdown.celebrate(player()->cardType);
+    if (isWinner) m_showdown.celebrate(player()->cardType, m_bubble.position());
     const Chips fee = std::max<Chips>(0, clientState().getTaxBySeatId(m_seat - 1));
     if (amount > fee) m_showdown.showAmount(amount - fee);
 }

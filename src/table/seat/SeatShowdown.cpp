@@ -89,7 +89,8 @@ void SeatShowdown::highlightFor(int seat) {
     for (const Ref<CardNode>& card : m_cards) card->highlightFor(seat);
 }
 
-void SeatShowdown::celebrate(HandType hand) {
+void SeatShowdown::celebrate(HandType hand, Point badge) {
+    m_winner->setPosition(badge);
     play(*m_winBack, spreadAndFade(2.6f));
     play(*m_winParticle, spreadAndFade(3));
     play(*m_winCover1, act::repeat(act::sequence(act::fadeIn(0.5f), act::fadeOut(0.5f)), 3));
@@ -104,7 +105,8 @@ void SeatShowdown::celebrate(HandType hand) {
 }
 
 void SeatShowdown::showAmount(Chips won) {
-    deskEffects::showRisingAmount(m_seat, m_seat.size().center(), "+" + Utilities::GetMoneyString(won, 3));
+    // It stays below the ranks of the cards.
+    deskEffects::showRisingAmount(m_seat, m_seat.size().center() - Point{0, 40}, "+" + Utilities::GetMoneyString(won, 3));
 }
 
 void SeatShowdown::showHandType(HandType hand) {

@@ -18,7 +18,8 @@ public:
     void layOpen(const HoleCards& cards);
     void highlightFor(int seat);
 
-    void celebrate(HandType hand);
+    /// The badge goes to a point of the seat.
+    void celebrate(HandType hand, engine::Point badge);
     void showAmount(Chips won);
 
 private:
