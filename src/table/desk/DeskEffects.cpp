@@ -29,14 +29,18 @@ Action bannerShow(float hold, float leave) {
                          act::removeSelf());
 }
 
+void addPlate(Node& node, Size size) {
+    const auto plate = make<NineSliceSprite>("pot_plate.png");
+    plate->setSize(size);
+    plate->setPosition(node.size().center());
+    node.addChild(plate, -1);
+}
+
 ChipNode* showRisingAmount(Node& parent, Point at, std::string_view text, float hold) {
     constexpr int kZOrder = 10;
     const auto amount = ChipNode::create();
     amount->setString(text);
-    auto* plate = amount->add<NineSliceSprite>("pot_plate.png");
-    plate->setSize({amount->width() + 20, 30});
-    plate->setPosition(amount->size().center());
-    plate->setZOrder(-1);
+    addPlate(*amount, {amount->width() + 20, 30});
     amount->setAnchor({0.5f, 0.5f});
     amount->setPosition(at);
     amount->setOpacity(0);

@@ -17,6 +17,8 @@ engine::Action settle();
 /// Bounces a banner in, holds it for `hold` seconds, and blows it away in `leave`.
 engine::Action bannerShow(float hold, float leave);
 
+/// A dark ground behind the node, so that it reads over cards and names.
+void addPlate(engine::Node& node, engine::Size size);
 /// Lets an amount rise from a point of `parent` and vanish, after resting for `hold` seconds.
 ChipNode* showRisingAmount(engine::Node& parent, engine::Point at, std::string_view text, float hold = 0);
 

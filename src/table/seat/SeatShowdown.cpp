@@ -115,6 +115,7 @@ void SeatShowdown::showHandType(HandType hand) {
     if (index >= kHandTypePictures.size()) return;
     const auto name = make<Sprite>(fmt::format("paixing_{}.png", kHandTypePictures[index]));
     name->setPosition(m_seat.size().center() + Point{0, 60});
+    deskEffects::addPlate(*name, {std::max(name->width(), 108.f), 40});
     name->run(deskEffects::bannerShow(1, 0.2f));
     m_seat.addChild(name, kHandTypeZOrder, kHandTypeTag);
 }

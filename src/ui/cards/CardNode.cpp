@@ -106,7 +106,7 @@ void CardNode::refrenshActiveCard() {
 
 void CardNode::createSelBtn() {
     if (m_selectButton) return;
-    m_selectButton = m_body->add<Button>("alpha_back.png");
+    m_selectButton = m_body->add<Button>();
     m_selectButton->setSize({80, 108});
     m_selectButton->setPosition(size().center());
     m_selectButton->setVisible(false);
