@@ -27,7 +27,7 @@ protected:
     }
     /// The plates, bubbles, cards and buttons of the desk. Those of a pair of cards overlap, so the second is left out.
     std::vector<Node*> pieces() const {
-        constexpr std::string_view kNames[] = {"m_nameImage", "m_chipImage",   "m_chatCallImage", "m_poolCountBack",
+        constexpr std::string_view kNames[] = {"m_nameImage", "m_chipImage",    "m_chatCallImage", "m_poolCountBack",
                                                "m_deskPoker", "m_dealerButton", "m_infosprite",    "labelOnlookNums"};
         std::vector<Node*> found;
         for (const Ref<Node>& node : driver.tree()) {

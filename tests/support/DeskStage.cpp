@@ -15,7 +15,8 @@ std::vector<Card> DeskStage::cards(std::string_view text) {
 }
 
 Proto::tTablePlayer DeskStage::playerAt(int seat, Chips chips) const {
-    constexpr std::array kNames{"小满", "老船长", "阿婆", "大胡子", "一个非常非常长的名字", "棋叔", "夜航", "山雨", "Maverick"};
+    constexpr std::array kNames{"小满", "老船长", "阿婆", "大胡子",  "一个非常非常长的名字",
+                                "棋叔", "夜航",   "山雨", "Maverick"};
     Proto::tTablePlayer player;
     player.seatID = seat;
     player.charID = seat == m_ownSeat ? kOwnId : 2000 + seat;
@@ -31,6 +32,7 @@ void DeskStage::openDesk(int capacity, int ownSeat, const std::vector<int>& take
     logIn();
     enterRoom(1, roomType, capacity);
     desk = show<DesktopLayer>();
+    desk->setZOrder(-2);  // As in the table scene, where speech bubbles lie at -1.
 
     std::vector<Proto::tTablePlayer> players;
     for (const int seat : taken) players.push_back(playerAt(seat, chips));

@@ -106,7 +106,8 @@ void SeatShowdown::celebrate(HandType hand, Point badge) {
 
 void SeatShowdown::showAmount(Chips won) {
     // It stays below the ranks of the cards.
-    deskEffects::showRisingAmount(m_seat, m_seat.size().center() - Point{0, 40}, "+" + Utilities::GetMoneyString(won, 3));
+    deskEffects::showRisingAmount(m_seat, m_seat.size().center() - Point{0, 40},
+                                  "+" + Utilities::GetMoneyString(won, 3));
 }
 
 void SeatShowdown::showHandType(HandType hand) {
