@@ -237,7 +237,7 @@ void reportGrowth(benchmark::State& state, const std::function<void()>& warmUp, 
             server->sent().clear();
         }
         servers.web().clearRequests();
-        runningGame().audio.effects = {};
+        runningGame().audio.effects = std::vector<std::string>();  // Gives its memory back too.
         runningGame().java.forgetCalls();
         runFrame();
         const struct mallinfo2 heap = mallinfo2();

@@ -45,7 +45,7 @@ public:
     std::vector<std::string> callsOf(std::string_view method) const;
     /// The names of the analytics events.
     std::vector<std::string> analyticsEvents() const;
-    void forgetCalls() { m_calls.clear(); }
+    void forgetCalls() { m_calls = std::vector<engine::JavaCall>(); }
 
 private:
     using Call = const engine::JavaCall&;
