@@ -54,7 +54,7 @@ Json::Value rowOf(const Person& person) {
 std::string logIn(Request, ScriptState& state) {
     Json::Value answer = rowOf(state.player);
     answer["flag"] = 0;
-    answer["vtoken"] = "standin";
+    answer["vtoken"] = "stand-in-web-token";
     answer["had_bound"] = 0;
     answer["exchange"] = 1;
     answer["login_ip"] = std::string(kLoopback);

@@ -165,9 +165,10 @@ protected:
 };
 
 TEST_F(PhoneLogin, APlayerRegistersLogsInAndResetsThePassword) {
+    secrets.insert(secrets.end(), {"pw-1a", "pw-2b", System::getMD5String("pw-1a"), "1&a=2", "confirm="});
     driver.tap("_btn_go_register");
     enter("_btn_label_phone_r", "13800138000");
-    enter("_btn_label_password_r", "first");
+    enter("_btn_label_password_r", "pw-1a");
     driver.tap("_register_get_comfirm");
     waitForText("获取验证码成功");
     driver.step(4);
@@ -178,26 +179,26 @@ TEST_F(PhoneLogin, APlayerRegistersLogsInAndResetsThePassword) {
     EXPECT_EQ(servers.web().requests(kScript).back().field("confirm"), "1&a=2");
     enter("_btn_label_confirm_r", "123456");
     driver.tap("_register_login");
-    expectLoggedInBy("2", "first");
+    expectLoggedInBy("2", "pw-1a");
     waitFor("the big winners", [&] { return !driver.find("noHeads"); });
     saveScreen("main_menu_phone_account");
 
     logOut();
     enter("_btn_label_phone", "13800138000");
     saveScreen("phone_login");
-    enter("_btn_label_password", "first");
+    enter("_btn_label_password", "pw-1a");
     EXPECT_EQ(driver.text("_label_password"), "*****");
     driver.tap("_btn_login");
-    expectLoggedInBy("5", "first");
+    expectLoggedInBy("5", "pw-1a");
 
     logOut();
     driver.tap("_btn_forgot_password");
     EXPECT_EQ(driver.text("_btn_register_login"), "修改密码");
     enter("_btn_label_phone_r", "13800138000");
-    enter("_btn_label_password_r", "second");
+    enter("_btn_label_password_r", "pw-2b");
     enter("_btn_label_confirm_r", "123456");
     driver.tap("_register_login");
-    expectLoggedInBy("7", "second");
+    expectLoggedInBy("7", "pw-2b");
 }
 
 TEST_F(PhoneLogin, BadInputIsRefusedAndTheEarlierTextStays) {

@@ -1,8 +1,10 @@
 #include "support/Journey.h"
 
+#include "common/config/Settings.h"
 #include "net/ServerLinks.h"
 #include "platform/CGameState.h"
 #include "state/DataManager.h"
+#include "support/LogWatch.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -20,6 +22,14 @@ enumGameState gameState() {
 Journey::Journey(float width, std::uint32_t seed)
     : game({.size = {width, kHeight}, .headless = true, .drive = true}),
       servers(game.startServers(TestWorld::buildFolder() + "/site", seed)) {}
+
+void Journey::TearDown() {
+    const Settings& settings = *Settings::shared();
+    secrets.insert(secrets.end(), {settings.loginSalt, settings.transportKey, settings.deviceKey});
+    for (const std::string& secret : secrets) {
+        EXPECT_FALSE(!secret.empty() && LogWatch::contains(secret)) << "the log gives away " << secret;
+    }
+}
 
 void Journey::launch() {
     if (!std::exchange(m_isLaunched, true)) game.launch();

@@ -37,6 +37,11 @@ protected:
     /// The server's side of the table that the player is at.
     standin::Table& table();
 
+    /// No line of the log may hold one of these, nor the salt or a key of the settings.
+    std::vector<std::string> secrets{"stand-in-web-token", "stand-in-user-token", "stand-in-login-token",
+                                     "stand-in-session", "stand-in-device"};
+    void TearDown() override;
+
     RecordingAudio audio;
     DesktopGame game;
     standin::Servers& servers;
