@@ -1,0 +1,19 @@
+// Explains the paged tables, once, to a player who has not seen them. Touches pass through it, and the first ends it.
+#pragma once
+
+#include "ui/base/Popup.h"
+
+class CHallTipLayer : public Popup {
+public:
+    /// Does nothing once the tip has been seen.
+    static void showHallTipLayer(engine::Node* parent);
+
+    CHallTipLayer();
+
+    bool touchBegan(const engine::Touch& touch) override;
+    void backKeyPressed() override { closeMe(); }
+
+private:
+    void bind(LayoutBindings& layout) override;
+    void closeMe();
+};
