@@ -49,7 +49,8 @@ static_assert(sizeof(stSwitchChannelC) == 7);
 struct [[gnu::packed]] tPwdRoom {
     RoomID roomID = 0;
     std::uint32_t ante = 0;
-    std::uint32_t unread[2] = {};
+    std::uint32_t smallBlind = 0;
+    std::uint32_t unread = 0;
     std::uint32_t maxMultiple = 0;
     std::uint32_t minMultiple = 0;
 };

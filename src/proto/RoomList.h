@@ -77,6 +77,9 @@ struct [[gnu::packed]] stWatcherCounts : Message<3, 113> {
 };
 static_assert(sizeof(stWatcherCounts) == 9);
 
+using stHallOpenedC = Message<2, 79>;
+using stHallTipSeenC = Message<2, 19>;
+
 using stOnlineCountsC = Message<2, 86>;
 
 struct [[gnu::packed]] stOnlineCounts : Message<2, 87> {

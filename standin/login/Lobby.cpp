@@ -78,6 +78,7 @@ Message lockedRoomList(const Rooms& rooms) {
         if (!isPasswordRoom(id)) continue;
         entries.push_back({.roomID = id,
                            .ante = std::uint32_t(room.stakes.ante),
+                           .smallBlind = std::uint32_t(room.stakes.smallBlind),
                            .maxMultiple = std::uint32_t(room.maxMultiple),
                            .minMultiple = std::uint32_t(room.minMultiple)});
     }
