@@ -5,6 +5,8 @@
 #include "account/start/GameMaintenance.h"
 #include "app/SceneTable.h"
 #include "common/Routes.h"
+#include "lobby/CreateRoomDialog.h"
+#include "lobby/console/CGameHallPlayLayer.h"
 #include "net/CHttpHandle.h"
 #include "platform/channel/ChannelManager.h"
 #include "platform/vorn/CVornGenerate.h"
@@ -67,6 +69,10 @@ void fillRoutes() {
     routes().table.startBlindCountdown = [](std::uint32_t seconds) {
         if (DesktopLayer* desk = DesktopLayer::current()) desk->startIncBlind(static_cast<int>(seconds));
     };
+
+    routes().lobby.clearGameHallPlayData = CGameHallPlayLayer::clearGameHallPlayData;
+    routes().lobby.selectHallRoomType = [](enumGameRoomType type) { CGameHallPlayLayer::s_eCurGameRoomType = type; };
+    routes().lobby.setCreatedRoomId = CreateRoomDialog::setRoomId;
 
     routes().session.logOut = OnlineEventManager::onLogOut;
     routes().session.onSocketError = [](int) { CConnectSocket::onSocketError(); };

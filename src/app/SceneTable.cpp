@@ -6,6 +6,8 @@
 #include "account/start/LoginLayerKw.h"
 #include "account/start/LogoLayer.h"
 #include "account/start/SplashLayer.h"
+#include "lobby/hall/CCityHallLayer.h"
+#include "lobby/hall/CGameMainHallLayer.h"
 #include "table/GamePlayLayer.h"
 #include "table/loading/LoadingLayer.h"
 
@@ -15,6 +17,7 @@ engine::Ref<engine::Scene> createSceneOfType(SceneType type) {
         {SceneType::Splash, SplashLayer::scene},   {SceneType::Login, LoginLayerKw::scene},
         {SceneType::Loading, LoadingLayer::scene}, {SceneType::MainMenu, MainMenuLayer::scene},
         {SceneType::Table, GamePlayLayer::scene},  {SceneType::Logo, LogoLayer::scene},
+{SceneType::MainHall, CGameMainHallLayer::scene}, {SceneType::CityHall, CCityHallLayer::scene},
     };
     const auto maker = kMakers.find(type);
     return maker == kMakers.end() ? nullptr : maker->second();

@@ -6,6 +6,7 @@
 #include "lobby/password/InputPwdLayer.h"
 #include "session/OnlineEventManager.h"
 #include "state/DataManager.h"
+#include "table/loading/LoadingLayer.h"
 #include "ui/dialogs/MyToast.h"
 
 namespace RoomEntry {
@@ -14,8 +15,8 @@ namespace {
 
 void noteJoinOrigin() {
     switch (currentScene()) {
-        case SceneType::MainHall: break;
-        case SceneType::CityHall: break;
+        case SceneType::MainHall: LoadingLayer::s_eJoinGameType = JoinGameType::MainHall; break;
+        case SceneType::CityHall: LoadingLayer::s_eJoinGameType = JoinGameType::CityHall; break;
         default: engine::log::warning("scene type error!!!!!!");
     }
 }

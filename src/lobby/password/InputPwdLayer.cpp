@@ -1,5 +1,6 @@
 #include "lobby/password/InputPwdLayer.h"
 
+#include "engine/core/Utf8.h"
 #include "net/ServerLinks.h"
 #include "proto/RoomEntry.h"
 #include "session/CCommandHandle.h"
@@ -17,9 +18,13 @@ constexpr std::uint8_t kUsualSeats = 6;
 
 /// Empty for a good password.
 std::string_view faultOf(std::string_view password) {
-    if (password.size() != kPasswordLength) return "请输入一个非负的3位整数！";
+    if (engine::utf8::length(password) != kPasswordLength) return "请输入一个非负的3位整数！";
     if (password.find_first_not_of("0123456789") != std::string_view::npos) return "请输入一个非负的整数！";
     return "";
+}
+
+void requestDetails(Proto::RoomID roomId) {
+    clientState().roomList.OnRequestRoomDetailDataList(roomId, enumGameRoomType::SelfCreated);
 }
 
 }  // namespace
@@ -29,6 +34,8 @@ void InputPwdLayer::askToJoin(Proto::RoomID roomId) {
     dialog->m_bJoinMode = true;
     dialog->m_nRoomID = roomId;
     dialog->open();
+    // Asked now, the server's address is there by the time the password has been typed.
+    if (!clientState().roomList.GetRoomInfo(roomId)) requestDetails(roomId);
 }
 
 InputPwdLayer::InputPwdLayer() {
@@ -68,7 +75,7 @@ void InputPwdLayer::onOk() {
     if (!m_bJoinMode) {
         createRoom();
     } else if (!askServerForPassword()) {
-        clientState().roomList.OnRequestRoomDetailDataList(m_nRoomID, enumGameRoomType::SelfCreated);
+        requestDetails(m_nRoomID);
     }
     removeFromParent();
 }
