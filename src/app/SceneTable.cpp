@@ -14,10 +14,10 @@
 engine::Ref<engine::Scene> createSceneOfType(SceneType type) {
     static const std::map<SceneType, engine::Ref<engine::Scene> (*)()> kMakers{
         // By type.
-        {SceneType::Splash, SplashLayer::scene},   {SceneType::Login, LoginLayerKw::scene},
-        {SceneType::Loading, LoadingLayer::scene}, {SceneType::MainMenu, MainMenuLayer::scene},
-        {SceneType::Table, GamePlayLayer::scene},  {SceneType::Logo, LogoLayer::scene},
-{SceneType::MainHall, CGameMainHallLayer::scene}, {SceneType::CityHall, CCityHallLayer::scene},
+        {SceneType::Splash, SplashLayer::scene},          {SceneType::Login, LoginLayerKw::scene},
+        {SceneType::Loading, LoadingLayer::scene},        {SceneType::MainMenu, MainMenuLayer::scene},
+        {SceneType::Table, GamePlayLayer::scene},         {SceneType::Logo, LogoLayer::scene},
+        {SceneType::MainHall, CGameMainHallLayer::scene}, {SceneType::CityHall, CCityHallLayer::scene},
     };
     const auto maker = kMakers.find(type);
     return maker == kMakers.end() ? nullptr : maker->second();

@@ -65,7 +65,8 @@ std::vector<std::string_view> tagsOf(Proto::RoomID roomId) {
 }
 
 int watchersOf(enumGameRoomType listType, Proto::RoomID roomId) {
-    return clientState().getWatchNum(Proto::isUpperMiddleRoom(roomId) ? enumGameRoomType::UpperMiddle : listType, roomId);
+    return clientState().getWatchNum(Proto::isUpperMiddleRoom(roomId) ? enumGameRoomType::UpperMiddle : listType,
+                                     roomId);
 }
 
 }  // namespace RoomTerms

@@ -145,8 +145,8 @@ enum class Event {
     RoomListLoaded = 45,     ///< number: the client room type
     RoomDetailsLoaded = 46,  ///< number: the room id
     RoomDataChanged = 51,
-    OnlineCountChanged = 52,  ///< number: the players of the room type that the main hall shows
-    HallModeSwitched = 163,  ///< number: the mode
+    OnlineCountChanged = 52,             ///< number: the players of the room type that the main hall shows
+    HallModeSwitched = 163,              ///< number: the mode
     PasswordRoomConfigDownloaded = 184,  ///< text
     RoomPasswordArrived = 186,           ///< stRoomPassword
     PasswordRoomListArrived = 191,

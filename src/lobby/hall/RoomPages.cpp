@@ -109,7 +109,8 @@ Rooms interleaved(const Rooms& rooms) {
 /// The rooms of the chosen blind, and besides them those that pass the filter and `isExtra`.
 template <class IsExtra>
 RoomPages forMainHall(const CRoomListData::RoomMap& listed, const RoomFilter& filter, IsExtra isExtra) {
-    RoomPages pages = ofChosenBlind(listed, filter, [](const tRoomBase& room) { return room.capacity != kRetiredSeats; });
+    RoomPages pages =
+        ofChosenBlind(listed, filter, [](const tRoomBase& room) { return room.capacity != kRetiredSeats; });
 
     Rooms chosen;
     std::unordered_set<Proto::RoomID> chosenIds;

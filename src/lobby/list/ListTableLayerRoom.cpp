@@ -72,7 +72,8 @@ void ListTableLayerRoom::resetRoomData(enumGameRoomType type, std::vector<tRoomB
     m_type = type;
     m_rooms = std::move(rooms);
     for (tRoomBase& room : m_rooms) {
-        if (const auto* locked = clientState().roomList.getPwdRoomInfo(room.roomID)) room.smallBlind = locked->smallBlind;
+        if (const auto* locked = clientState().roomList.getPwdRoomInfo(room.roomID))
+            room.smallBlind = locked->smallBlind;
     }
     std::ranges::stable_sort(m_rooms, comparelistForBlind);
     SORTYPE = enumSortType::SmallBlind;

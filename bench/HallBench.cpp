@@ -1,0 +1,48 @@
+// The main hall's list with two thousand rooms in it.
+
+#include "Measure.h"
+#include "common/events/EventManager.h"
+#include "lobby/list/ListTableLayerRoom.h"
+#include "support/RunningGame.h"
+
+namespace {
+
+constexpr int kRooms = 2000;
+constexpr double kFrameMilliseconds = 38;
+
+/// Each iteration is the frame in which `change` happens, until its picture is finished.
+void measureListChange(benchmark::State& state, const std::function<void(Driver&)>& change) {
+    RunningGame& game = runningGame();
+    for (int i = 0; i < kRooms; ++i) {
+        auto& room =
+            game.servers.rooms().add(standin::RoomType::Middle, standin::RoomKind::Plain, 9, 100 * (1 + i % 8));
+        game.servers.rooms().seatRegulars(room, 1 + i % 9);
+    }
+    game.startOverAt(RunningGame::Place::Hall);
+    game.waitFor("the rooms", [&] {
+        const auto* list = game.driver.findKind<ListTableLayerRoom>();
+        return list && list->rooms().size() >= kRooms;
+    });
+    runFrame();
+
+    double longest = 0;
+    for (auto _ : state) {
+        const double milliseconds = runFrame([&] { change(game.driver); }).wholeMilliseconds;
+        state.SetIterationTime(milliseconds / 1000);
+        longest = std::max(longest, milliseconds);
+    }
+    state.counters["longest_ms"] = longest;
+    expectAtMost(state, "longest_ms", kFrameMilliseconds);
+}
+
+void RoomListRefresh(benchmark::State& state) {
+    measureListChange(state, [](Driver&) { postEvent(Event::RoomListLoaded, enumGameRoomType::Middle); });
+}
+BENCHMARK(RoomListRefresh)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void RoomListSort(benchmark::State& state) {
+    measureListChange(state, [](Driver& driver) { driver.tap("onSetCry"); });
+}
+BENCHMARK(RoomListSort)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
