@@ -13,9 +13,10 @@ constexpr double kFrameMilliseconds = 38;
 /// Each iteration is the frame in which `change` happens, until its picture is finished.
 void measureListChange(benchmark::State& state, const std::function<void(Driver&)>& change) {
     RunningGame& game = runningGame();
+    // The player's chips open the hall at the master rooms.
     for (int i = 0; i < kRooms; ++i) {
         auto& room =
-            game.servers.rooms().add(standin::RoomType::Middle, standin::RoomKind::Plain, 9, 100 * (1 + i % 8));
+            game.servers.rooms().add(standin::RoomType::Master, standin::RoomKind::Plain, 9, 2000 * (1 + i % 8));
         game.servers.rooms().seatRegulars(room, 1 + i % 9);
     }
     game.startOverAt(RunningGame::Place::Hall);
@@ -36,7 +37,7 @@ void measureListChange(benchmark::State& state, const std::function<void(Driver&
 }
 
 void RoomListRefresh(benchmark::State& state) {
-    measureListChange(state, [](Driver&) { postEvent(Event::RoomListLoaded, enumGameRoomType::Middle); });
+    measureListChange(state, [](Driver&) { postEvent(Event::RoomListLoaded, enumGameRoomType::Master); });
 }
 BENCHMARK(RoomListRefresh)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
