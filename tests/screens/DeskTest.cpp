@@ -2,6 +2,8 @@
 
 #include "engine/render/Renderer.h"
 #include "state/cards/CGameLogic.h"
+#include "state/props/PropManager.h"
+#include "state/rooms/TableDataManager.h"
 #include "support/DeskStage.h"
 
 using namespace engine;
@@ -124,6 +126,29 @@ TEST_F(DeskPictureTest, GreatOwnWin) {
     driver.step(1.2);
     EXPECT_TRUE(driver.hasPicture("piaodai3.png"));
     saveScreen("desk_royal_flush");
+}
+
+TEST_F(DeskPictureTest, RoomRulesAndHeadFrames) {
+    TableDataManager::getIntance()->addData(
+        {.firstRoomID = 1, .lastRoomID = 1, .allIn = true, .hasPreChip = true, .capacity = 2, .preChip = 200});
+    PropManager::getIntance()->setDragonHeadID(2002);
+    PropManager::getIntance()->setdragonNum(7);
+    openDesk(9, 1, {1, 2, 3, 4, 5});
+    EXPECT_TRUE(driver.hasPicture("Allin_tip.png") && driver.hasPicture("Bixia_tip.png") && driver.hasText("200"));
+    EXPECT_FALSE(driver.hasPicture("Dantiao_tip.png")) << "there is room for two badges";
+
+    Proto::stLastMasterLevel master;
+    master.charID = 2003;
+    postEvent(Event::LastMasterLevel, &master);
+    state.getPlayer(4)->avatarExpire = 0xFFFFFFFF;
+    startHand(1, 2, "As Ks");
+    driver.step(2);
+    receiveFrom<Proto::stFold>(5);
+    receiveFrom<Proto::stNextAction>(1);
+    driver.step(6);
+    receive(Wire(3, 91, 18).u8(14, 3).u8(15, 1));
+    driver.step(1);
+    saveScreen("desk_frames");
 }
 
 using CardKitTest = Stage;
