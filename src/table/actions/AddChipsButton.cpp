@@ -7,6 +7,7 @@
 #include "state/table/Seating.h"
 #include "table/actions/Betting.h"
 #include "table/actions/TurnActions.h"
+#include "table/desk/ChipsSprite.h"
 
 using namespace engine;
 
@@ -16,6 +17,9 @@ constexpr float kCloseSeconds = 0.01f;
 /// A finger that slips this far beside the panel, or any way above it, does not close it.
 constexpr float kTouchMargin = 15;
 constexpr float kAmountMargin = 16;
+
+constexpr float kChipFlightSeconds = 0.1f;
+constexpr Point kChipLanding{0, -10};
 
 constexpr int kFireworkFrames = 9;
 constexpr float kFireworkFrameSeconds = 0.075f;
@@ -115,8 +119,21 @@ void AddChipsButton::slideTo(Chips amount) {
 
 void AddChipsButton::choose(Chips amount) {
     if (amount == m_nAddChip) return;
+    flyChips(handlers::minus(amount, m_nAddChip));
     m_nAddChip = amount;
     showAmount();
+}
+
+void AddChipsButton::flyChips(Chips change) {
+    const Point thumb = m_backSprite->toLocal(m_pSlider->toWorld(m_pSlider->thumb()->position()));
+    const Point amount = m_allinBack->position() + kChipLanding;
+    const bool grows = change > 0;
+    auto* chips = m_backSprite->add<ChipsSprite>();
+    chips->setChips(grows ? change : handlers::minus(0, change));
+    chips->setPosition(grows ? thumb : amount);
+    chips->setCallBack([](ChipsSprite& stack) { stack.removeFromParent(); });
+    chips->playAnimation(grows ? amount : thumb, kChipFlightSeconds, true,
+                         grows ? enumChipMoveFadeType::FadeOut : enumChipMoveFadeType::FadeIn);
 }
 
 void AddChipsButton::showAmount() {

@@ -38,6 +38,8 @@ private:
     /// Moves the slider to exactly that amount, or to the end that is nearest.
     void slideTo(Chips amount);
     void choose(Chips amount);
+    /// From the thumb to the amount, or back when the amount shrinks.
+    void flyChips(Chips change);
     void showAmount();
     void playFireworks();
 

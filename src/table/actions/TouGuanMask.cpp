@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "net/ServerLinks.h"
 #include "state/DataManager.h"
-#include "table/GamePlayLayer.h"
+#include "table/desk/DesktopLayer.h"
 
 TouGuanMask::TouGuanMask() {
     loadLayout("auto_play_mask");
@@ -35,7 +35,12 @@ void TouGuanMask::setShown(bool shown) {
     followOwnSeat();
 }
 
-void TouGuanMask::followOwnSeat() {}
+void TouGuanMask::followOwnSeat() {
+    DesktopLayer* desk = DesktopLayer::current();
+    if (!desk || !isVisible()) return;
+    const Node* seat = desk->getPlayerStatusNode(desk->getPosForSeat(clientState().getSelfSeat()));
+    if (seat && seat->parent()) m_cancelButton->setPosition(toLocal(seat->parent()->toWorld(seat->position())));
+}
 
 void TouGuanMask::touchDownAction() {
     if (!isVisible()) return;

@@ -114,6 +114,7 @@ void TableCorners::onSetCry() {
 void TableCorners::onBloodRule() {
     auto* notice = m_table.add<bloodNotice>();
     const TableData* rules = TableDataManager::getIntance()->getTableData(clientState().roomInfo().roomID);
-    if (rules && clientState().getSelfPlayer())
+    if (rules && clientState().getSelfPlayer()) {
         notice->setLimit(rules->minLeaveChip, rules->maxLeaveChip, rules->minChip);
+    }
 }

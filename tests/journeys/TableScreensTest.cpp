@@ -1,0 +1,96 @@
+// Pictures of the table's controls and dialogs at each width.
+#include "common/Routes.h"
+#include "journeys/TableJourney.h"
+#include "state/rooms/TableDataManager.h"
+
+namespace {
+
+class TableScreens : public testing::WithParamInterface<int>, public TableJourney {
+protected:
+    TableScreens() : TableJourney(static_cast<float>(GetParam())) {}
+
+    void save(std::string_view name) { saveScreen(fmt::format("table_{}_{}", name, GetParam())); }
+    void closeDialog() {
+        driver.back();
+        driver.step(0.5);
+    }
+};
+
+TEST_P(TableScreens, AHand) {
+    standin::TableSetup setup{.capacity = 9, .button = 5, .playerCards = "As Kd", .board = "Ah 7c Kh 9s 3h"};
+    for (int seat = 2; seat <= 9; ++seat) setup.opponents.push_back({.seat = seat});
+    setup.opponents[4].script = "call, raise 1200";
+    servers.room().prepare(setup);
+    logIn();
+    driver.tap("onQuickStart");
+    waitForScene(SceneType::Loading);
+    driver.step(1.1);
+    save("loading");
+
+    waitForScene(SceneType::Table);
+    waitForOwnTurn();
+    driver.tap("onCheck");
+    waitForText("1200", 60);
+    driver.tap("onCheckAddScore");
+    driver.step(0.4);
+    save("pre_actions");
+    driver.tap("onCheckAddScore");
+    waitForOwnTurn();
+    driver.step(1);
+    save("own_turn");
+    press("onRaise");
+    press("onAllPools");
+    save("raise");
+    for (int i = 0; i < 30; ++i) driver.tap("on3Times");
+    driver.step(0.8);
+    save("raise_all_in");
+    driver.touch({400, 330});
+
+    press("onMenu");
+    save("menu");
+    press("onCardType");
+    save("hand_chart");
+    driver.touch({600, 330});
+    chooseFromMenu("onLeave");
+    save("leave");
+    closeDialog();
+    press("onSetCry");
+    save("top_up");
+    closeDialog();
+    clientState().saveBattleHistory();
+    chooseFromMenu("onHistory");
+    save("history");
+    closeDialog();
+    servers.room().send(Proto::stAutoPlay());
+    driver.step(0.2);
+    save("auto_play");
+}
+
+TEST_P(TableScreens, ABloodTable) {
+    sitDown({.kind = standin::RoomKind::Blood, .capacity = 5});
+    driver.step(2);
+    const TableData* rules = TableDataManager::getIntance()->getTableData(table().room().id);
+    ASSERT_TRUE(rules);
+    press("onBlood");
+    EXPECT_NE(driver.text("ttfMax2"), "--");
+    save("blood_rules");
+    press("ttfMin1");
+    EXPECT_FALSE(driver.find("ttfMin1"));
+
+    clientState().getSelfPlayer()->chips = rules->minLeaveChip;
+    chooseFromMenu("onStandUp");
+    EXPECT_TRUE(driver.hasText("不可离桌"));
+    press("onRightBtnClicked");
+    driver.step(1);
+    clientState().roomInfo().capacity = 2;
+    clientState().roomInfo().roomID = 9'000'001;
+    routes().table.showBuyIn(1);
+    driver.step(0.5);
+    press("add5");
+    EXPECT_EQ(driver.text("m_slider_tip_label"), driver.text("m_maxChip"));
+    save("buy_in");
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, TableScreens, testing::Values(960, 1136, 1400), testing::PrintToStringParamName());
+
+}  // namespace

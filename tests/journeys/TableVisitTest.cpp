@@ -1,0 +1,212 @@
+// Coming to a table, sitting, standing and leaving, and what can go wrong on the way.
+#include "common/Routes.h"
+#include "engine/widgets/Slider.h"
+#include "journeys/TableJourney.h"
+#include "net/ServerLinks.h"
+#include "table/GamePlayLayer.h"
+#include "table/loading/LoadingLayer.h"
+#include "table/menu/GameHistory.h"
+#include "ui/base/CSpriteFileManager.h"
+
+namespace {
+
+class TableVisit : public TableJourney {
+protected:
+    void sitAlone() { sitDown({.capacity = 9}); }
+    void quickStart() {
+        logIn();
+        driver.tap("onQuickStart");
+        waitForScene(SceneType::Loading);
+    }
+    void slideTo(float share) {
+        const auto* slider = driver.get<engine::Slider>("m_pSlider");
+        driver.touch(slider->toWorld({slider->width() * share, 20}));
+    }
+    static bool isDeskSheetLoaded() {
+        return CSpriteFileManager::shareSpriteFileManager()->isLoaded(enumSpriteFileType::Desk);
+    }
+};
+
+TEST_F(TableVisit, StandsSitsThroughTheDialogTopsUpAndSitsQuickly) {
+    servers.player().chips = 15'000;
+    sitDown({.capacity = 9, .playerSeat = 3, .playerStack = 2000});
+    driver.step(2);
+    chooseFromMenu("onStandUp");
+    expectRequest(request(19, 25));
+    driver.step(1);
+    ASSERT_TRUE(driver.find("m_quickSit"));
+
+    routes().table.showBuyIn(2);
+    driver.step(0.5);
+    EXPECT_EQ(driver.text("m_slider_tip_label"), "1万");
+    slideTo(1);
+    EXPECT_EQ(driver.text("m_slider_tip_label"), "1.7万") << "the thumb stops at the player's chips";
+    slideTo(0.1925f);
+    EXPECT_EQ(driver.text("m_slider_tip_label"), "5400");
+    driver.tap("onAutoCarry");
+    press("buyIn");
+    // The desk is still turned to seat 3, so its second place is seat 4.
+    expectRequest(request(16, 24, {4, 0x18, 0x15}, 14));
+    driver.step(2);
+    EXPECT_FALSE(driver.find("m_quickSit"));
+
+    press("onSetCry");
+    slideTo(0);
+    EXPECT_EQ(driver.text("m_slider_tip_label"), "5400") << "chips cannot be taken off the table";
+    slideTo(0.559f);
+    press("buyIn");
+    expectRequest(request(36, 24, {4, 0xE0, 0x2E}, 14));
+    waitForText("您的筹码已经补充了");
+    EXPECT_EQ(table().stacks().at(4), 12'000);
+
+    chooseFromMenu("onStandUp");
+    driver.step(1);
+    driver.tap("onQuickSit");
+    driver.tap("onQuickSit");
+    expectRequest(request(16, 24, {1, 0x10, 0x27}, 14));
+}
+
+TEST_F(TableVisit, ChangesTableAndLeavesAfterTheWarnings) {
+    sitDown(threeHanded());
+    waitForOwnTurn();
+    const auto firstRoom = table().room().id;
+    chooseFromMenu("onChangeRoom");
+    EXPECT_TRUE(driver.hasText("现在更换牌桌"));
+    driver.tapText("确认");
+    expectRequest(request(8, 6));
+    waitForScene(SceneType::Table);
+    EXPECT_NE(table().room().id, firstRoom);
+    waitFor(
+        "a hand", [] { return clientState().isGaming(); }, 200);
+
+    chooseFromMenu("onCardType");
+    ASSERT_TRUE(driver.find("m_cardType"));
+    driver.back();
+    EXPECT_FALSE(driver.find("m_cardType"));
+    driver.back();
+    driver.step(0.5);
+    EXPECT_TRUE(driver.hasText("现在离开"));
+    press("onLeftBtnClicked");
+    EXPECT_EQ(currentScene(), SceneType::Table);
+
+    driver.back();
+    driver.step(0.5);
+    driver.tapText("确认");
+    expectRequest(request(11, 15));
+    waitForScene(SceneType::MainMenu);
+    EXPECT_FALSE(isDeskSheetLoaded());
+    sitAlone();
+    EXPECT_TRUE(isDeskSheetLoaded());
+}
+
+TEST_F(TableVisit, WatchesAHandAtATableWithoutAFreeSeat) {
+    logIn();
+    servers.room().prepare({.capacity = 2,
+                            .board = "Ah 7c 2d 9s 3h",
+                            .opponents = {{.seat = 1}, {.seat = 2}},
+                            .waitsForPlayer = false});
+    waitFor("a hand", [this] { return servers.table() && table().hand(); });
+    driver.step(6);
+    driver.tap("onQuickStart");
+    waitForScene(SceneType::Table);
+    EXPECT_FALSE(driver.find("m_quickSit")) << "the strip waits for the automatic seat";
+    driver.step(1.5);
+    EXPECT_FALSE(isEnabled("m_quickSit"));
+    EXPECT_FALSE(isEnabled("onChat"));
+    EXPECT_NE(clientState().getGameData()->publicCards[0], kNoCard);
+    saveScreen("table_watching");
+
+    table().opponentLeaves(2);
+    driver.step(0.5);
+    press("onQuickSit");
+    EXPECT_EQ(clientState().getSelfSeat(), 2);
+}
+
+TEST_F(TableVisit, AFullRoomSaysSoAndLeadsBack) {
+    servers.room().refuseEntry(standin::RoomServer::Refusal::Full);
+    quickStart();
+    waitForText("满");
+    driver.step(2);
+    EXPECT_EQ(currentScene(), SceneType::Loading) << "there is time to read why";
+    waitForScene(SceneType::MainMenu, 1);
+}
+
+TEST_F(TableVisit, AJoinWithoutAnAnswerIsGivenUpWithItsHeldMessages) {
+    servers.room().prepare(threeHanded());
+    servers.room().withhold(Proto::stRoomInfo::id);
+    quickStart();
+    driver.step(7.5);
+    ASSERT_EQ(currentScene(), SceneType::Loading);
+    ASSERT_EQ(servers.room().sent().count<Proto::stTableInfo>(), 1);
+    waitForScene(SceneType::MainMenu, 1);
+    EXPECT_FALSE(isRoomServerConnected());
+    postEvent(Event::TableSceneEntered);
+    EXPECT_THAT(clientState().getPlayerList(), testing::IsEmpty());
+}
+
+TEST_F(TableVisit, ASilentServerLeadsBackToTheMenu) {
+    servers.room().silence();
+    quickStart();
+    waitForScene(SceneType::MainMenu, 9);
+}
+
+TEST_F(TableVisit, ALinkCutDuringAHandIsMendedAndTheHandGoesOn) {
+    sitDown(threeHanded());
+    waitForOwnTurn();
+    servers.room().cut();
+    waitFor("the loss", [] { return clientState().getSelfSeat() == 0; });
+    waitFor("the seat", [] { return currentScene() == SceneType::Table && clientState().getSelfSeat() == 1; });
+    waitForOwnTurn();
+    driver.step(0.5);
+    EXPECT_EQ(driver.text("onCheck"), "跟注 100");
+    driver.tap("onCheck");
+    expectRequest(request(21, 19));
+}
+
+TEST_F(TableVisit, TipsTheCroupierOnceASecond) {
+    sitAlone();
+    driver.step(1);
+    driver.tap("onGiftDealerMoney");
+    driver.tap("onGiftDealerMoney");
+    expectRequest(request(37, 19));
+    driver.step(1.1);
+    EXPECT_TRUE(isEnabled("onGiftDealerMoney"));
+}
+
+TEST_F(TableVisit, PagesThroughTheFiveNewestScreenshots) {
+    sitAlone();
+    chooseFromMenu("onHistory");
+    EXPECT_TRUE(driver.hasText("不存在历史牌局！"));
+    for (int hand = 0; hand < 7; ++hand) clientState().saveBattleHistory();
+    driver.step(0.2);
+    press("onHistory");
+    EXPECT_EQ(driver.text("pageIndex"), "1/5");
+    EXPECT_FALSE(isEnabled("lastPage"));
+    press("onClose");
+
+    GameHistory::createGameHistory(9)->open();
+    driver.step(0.5);
+    EXPECT_EQ(driver.text("pageIndex"), "5/5");
+    EXPECT_TRUE(driver.hasPicture(clientState().battleHistory()[2]));
+    EXPECT_FALSE(isEnabled("nextPage"));
+}
+
+TEST_F(TableVisit, ATournamentTableHidesTheCashButtonsAndAsksBeforeLeaving) {
+    sitAlone();
+    clientState().roomInfo().roomType = Proto::ServerRoomType::SitAndGo;
+    GamePlayLayer::keepDeskSheet();
+    SceneManager::sharedSceneManager()->reloadScene();
+    driver.step(0.5);
+    for (const auto name : {"onMsg", "onLucky", "onSetCry", "onGameActivity"}) EXPECT_FALSE(driver.find(name)) << name;
+    EXPECT_EQ(LoadingLayer::s_eJoinGameType, JoinGameType::TournamentHall);
+
+    chooseFromMenu("onStandUp");
+    EXPECT_TRUE(driver.hasText("比赛牌局中不允许站起旁观"));
+    press("onLeave");
+    EXPECT_TRUE(driver.hasText("是否退出比赛？"));
+    press("onRightBtnClicked");
+    EXPECT_EQ(servers.room().requests().count<Proto::stQuitSngC>(), 1);
+    EXPECT_EQ(currentScene(), SceneType::Table) << "until the server has closed the seat";
+}
+
+}  // namespace
