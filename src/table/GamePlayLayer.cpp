@@ -121,16 +121,18 @@ void GamePlayLayer::announceServiceFee() {
 
 void GamePlayLayer::onMenu() {
     m_gameMenu->Show();
-    moveMenuButton(kMenuButtonAway);
+    moveMenuButton(false);
 }
 
 void GamePlayLayer::MoveShowMenuButton() {
-    moveMenuButton({});
+    moveMenuButton(true);
 }
 
-void GamePlayLayer::moveMenuButton(engine::Point offset) {
+void GamePlayLayer::moveMenuButton(bool intoView) {
+    using namespace engine::act;
+    const engine::Point place = intoView ? m_menuPosition : m_menuPosition + kMenuButtonAway;
     m_menu->stopAllActions();
-    m_menu->run(engine::act::moveTo(kMenuButtonSeconds, m_menuPosition + offset));
+    m_menu->run(sequence(show(), moveTo(kMenuButtonSeconds, place), intoView ? show() : hide()));
 }
 
 void GamePlayLayer::menuKeyPressed() {

@@ -53,7 +53,7 @@ private:
 
     void setMode(GamePlayMode mode);
     void onMenu();
-    void moveMenuButton(engine::Point offset);
+    void moveMenuButton(bool intoView);
     void announceServiceFee();
 
     engine::Ref<engine::Node> m_controls;

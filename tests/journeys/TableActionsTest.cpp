@@ -14,7 +14,7 @@ protected:
 
     void sitAndWaitForTurn(standin::TableSetup setup) {
         sitDown(std::move(setup));
-        waitForOwnTurn();
+        waitForButtons();
     }
     /// The player has the big blind, and the boxes show while seat 2 thinks.
     void sitInBigBlind(std::string second, std::string third = "") {
@@ -36,20 +36,20 @@ TEST_F(TableActions, QuickStartSeatsThePlayerWhoCallsChecksAndFolds) {
     waitForText("疯狂加载中");
     expectRequest(request(16, 24, {1, 0x10, 0x27, 0, 0, 0, 0, 0, 0, 1}, 14), 3);
 
-    waitForOwnTurn();
+    waitForButtons();
     EXPECT_EQ(driver.text("onCheck"), "跟注 100");
     EXPECT_EQ(driver.text("onRaise"), "加 注");
     driver.tap("onCheck");
     EXPECT_FALSE(driver.find("onCheck")) << "the bar does not wait for the echo";
     expectRequest(call());
 
-    waitForOwnTurn();
+    waitForButtons();
     EXPECT_EQ(driver.text("onCheck"), "让 牌");
     EXPECT_EQ(driver.text("onRaise"), "下 注");
     driver.tap("onCheck");
     expectRequest(check());
 
-    waitForOwnTurn();
+    waitForButtons();
     driver.tap("onFold");
     expectRequest(fold());
     for (const auto name : {"onFold", "onCheck", "onRaise"}) EXPECT_FALSE(isEnabled(name)) << name;
@@ -68,7 +68,7 @@ TEST_F(TableActions, RaisesBySliderByShortcutAndAllIn) {
     EXPECT_FALSE(AddChipsButton::isOpen());
     EXPECT_FALSE(driver.find("onRaise")) << "it would lie under a pre-action";
 
-    waitForOwnTurn();
+    waitForButtons();
     press("onRaise");
     const std::pair<const char*, const char*> shortcuts[]{
         {"onAllPools", "3000"}, {"onHalfPool", "1500"}, {"on2Times", "1600"}, {"on3Times", "1900"}};
@@ -79,7 +79,7 @@ TEST_F(TableActions, RaisesBySliderByShortcutAndAllIn) {
     driver.tap("onOk");
     expectRequest(raise(1900));
 
-    waitForOwnTurn();
+    waitForButtons();
     press("onRaise");
     driver.touch({300, 330});
     driver.step(0.2);
@@ -102,7 +102,7 @@ TEST_F(TableActions, ALadderOfOneStopRaisesAtOnce) {
 
 TEST_F(TableActions, ACallOfTheWholeStackLeavesOnlyAllIn) {
     sitInBigBlind("all-in", "fold");
-    waitForOwnTurn();
+    waitForButtons();
     EXPECT_EQ(driver.text("check_label_down"), "9900");
     EXPECT_FALSE(isEnabled("onCheck"));
     EXPECT_EQ(driver.text("onRaise"), "全 下");
@@ -114,7 +114,7 @@ TEST_F(TableActions, FoldOrCheckChecksWhenItIsFreeAndLastsOneTurn) {
     sitInBigBlind("call, raise 300", "call, check");
     driver.tap("onCheckFold");
     expectRequest(check(), 20);
-    waitForOwnTurn();
+    waitForButtons();
     driver.tap("onCheck");
     expectRequest(check());
     driver.tap("onCheckFold");
@@ -130,7 +130,7 @@ TEST_F(TableActions, ARaiseCancelsCallThisAmountButNotCallAnyAmount) {
     driver.tap("onCheckAddScore");
     expectRequest(call(), 20);
 
-    waitForOwnTurn();
+    waitForButtons();
     driver.tap("onCheck");
     driver.tap("onCheckFold");
     driver.tap("onCheckAlwaysCall");
@@ -140,14 +140,14 @@ TEST_F(TableActions, ARaiseCancelsCallThisAmountButNotCallAnyAmount) {
 
 TEST_F(TableActions, ATimeOutChecksOrFoldsAndTwoStartAutoPlay) {
     sitInBigBlind("call, raise 300", "call, check");
-    waitForOwnTurn();
+    waitForButtons();
     press("onRaise");
     expectRequest(check(1), 17);
     driver.step(0.2);
     EXPECT_FALSE(AddChipsButton::isOpen());
-    waitForOwnTurn();
+    waitForButtons();
     driver.tap("onCheck");
-    waitForOwnTurn();
+    waitForButtons();
     expectRequest(fold(1), 17);
 
     waitFor(

@@ -39,6 +39,12 @@ protected:
         requests.clear();
     }
 
+    /// The bar offers the turn only when the desk has dealt.
+    void waitForButtons() {
+        waitForOwnTurn();
+        waitFor("the buttons", [this] { return driver.find("onFold") && isEnabled("onFold"); });
+    }
+
     /// Taps, and lets whatever opens or closes come to rest.
     void press(std::string_view name) {
         driver.tap(name);

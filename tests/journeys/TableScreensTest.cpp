@@ -28,14 +28,14 @@ TEST_P(TableScreens, AHand) {
     save("loading");
 
     waitForScene(SceneType::Table);
-    waitForOwnTurn();
+    waitForButtons();
     driver.tap("onCheck");
     waitForText("1200", 60);
     driver.tap("onCheckAddScore");
     driver.step(0.4);
     save("pre_actions");
     driver.tap("onCheckAddScore");
-    waitForOwnTurn();
+    waitForButtons();
     driver.step(1);
     save("own_turn");
     press("onRaise");

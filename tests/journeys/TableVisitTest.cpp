@@ -68,7 +68,7 @@ TEST_F(TableVisit, StandsSitsThroughTheDialogTopsUpAndSitsQuickly) {
 
 TEST_F(TableVisit, ChangesTableAndLeavesAfterTheWarnings) {
     sitDown(threeHanded());
-    waitForOwnTurn();
+    waitForButtons();
     const auto firstRoom = table().room().id;
     chooseFromMenu("onChangeRoom");
     EXPECT_TRUE(driver.hasText("现在更换牌桌"));
@@ -152,11 +152,11 @@ TEST_F(TableVisit, ASilentServerLeadsBackToTheMenu) {
 
 TEST_F(TableVisit, ALinkCutDuringAHandIsMendedAndTheHandGoesOn) {
     sitDown(threeHanded());
-    waitForOwnTurn();
+    waitForButtons();
     servers.room().cut();
     waitFor("the loss", [] { return clientState().getSelfSeat() == 0; });
     waitFor("the seat", [] { return currentScene() == SceneType::Table && clientState().getSelfSeat() == 1; });
-    waitForOwnTurn();
+    waitForButtons();
     driver.step(0.5);
     EXPECT_EQ(driver.text("onCheck"), "跟注 100");
     driver.tap("onCheck");
