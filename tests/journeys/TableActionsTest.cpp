@@ -9,7 +9,9 @@ protected:
     static Bytes call() { return request(21, 19); }
     static Bytes fold(std::uint8_t timedOut = 0) { return request(22, 16, {timedOut}); }
     static Bytes check(std::uint8_t timedOut = 0) { return request(23, 16, {timedOut}); }
-    static Bytes raise(std::uint16_t amount) { return request(24, 23, {std::uint8_t(amount), std::uint8_t(amount >> 8)}); }
+    static Bytes raise(std::uint16_t amount) {
+        return request(24, 23, {std::uint8_t(amount), std::uint8_t(amount >> 8)});
+    }
     static Bytes allIn() { return request(25, 19); }
 
     void sitAndWaitForTurn(standin::TableSetup setup) {

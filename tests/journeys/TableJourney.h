@@ -10,7 +10,8 @@ protected:
     using Journey::Journey;
     using Bytes = standin::Message;
 
-    /// Blinds of 50 and 100. The player has the button and acts first; once their scripts end the others check and call.
+    /// Blinds of 50 and 100. The player has the button and acts first; once their scripts end the others check and
+    /// call.
     static standin::TableSetup threeHanded(std::string second = "", std::string third = "") {
         return {.button = 1,
                 .playerCards = "As Kd",

@@ -1,9 +1,9 @@
 // Coming to a table, sitting, standing and leaving, and what can go wrong on the way.
-#include "common/Routes.h"
 #include "engine/widgets/Slider.h"
 #include "journeys/TableJourney.h"
 #include "net/ServerLinks.h"
 #include "table/GamePlayLayer.h"
+#include "table/desk/DesktopLayer.h"
 #include "table/loading/LoadingLayer.h"
 #include "table/menu/GameHistory.h"
 #include "ui/base/CSpriteFileManager.h"
@@ -36,7 +36,7 @@ TEST_F(TableVisit, StandsSitsThroughTheDialogTopsUpAndSitsQuickly) {
     driver.step(1);
     ASSERT_TRUE(driver.find("m_quickSit"));
 
-    routes().table.showBuyIn(2);
+    driver.tap(DesktopLayer::current()->getPlayerStatusNode(2));
     driver.step(0.5);
     EXPECT_EQ(driver.text("m_slider_tip_label"), "1万");
     slideTo(1);
@@ -101,10 +101,8 @@ TEST_F(TableVisit, ChangesTableAndLeavesAfterTheWarnings) {
 
 TEST_F(TableVisit, WatchesAHandAtATableWithoutAFreeSeat) {
     logIn();
-    servers.room().prepare({.capacity = 2,
-                            .board = "Ah 7c 2d 9s 3h",
-                            .opponents = {{.seat = 1}, {.seat = 2}},
-                            .waitsForPlayer = false});
+    servers.room().prepare(
+        {.capacity = 2, .board = "Ah 7c 2d 9s 3h", .opponents = {{.seat = 1}, {.seat = 2}}, .waitsForPlayer = false});
     waitFor("a hand", [this] { return servers.table() && table().hand(); });
     driver.step(6);
     driver.tap("onQuickStart");
