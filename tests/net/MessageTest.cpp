@@ -14,7 +14,7 @@ TEST(CommandTable, DropsAShortMessageAndAcceptsALongOne) {
     CommandTable table;
     std::vector<Proto::Chips> seen;
     table.RegisterCommandFunction<Proto::stNextAction>([&](const auto& next) { seen.push_back(+next.turnMaxChip); });
-    table.RegisterCommandFunction<Proto::stRefreshChips>([&](const auto& chips) { seen.push_back(chips.amount); });
+    table.RegisterCommandFunction<Proto::stRefreshChips>([&](const auto& chips) { seen.push_back(+chips.amount); });
 
     EXPECT_FALSE(table.dispatch(Wire(3, 26, 22)));
     EXPECT_TRUE(LogWatch::contains("dropped message (3, 26)"));
