@@ -36,8 +36,11 @@ class BundleTest(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(missing_pictures(layout, frames), set())
 
-    def test_the_styles_need_only_the_sheet_that_the_login_scene_has(self):
-        self.assertEqual(missing_pictures(LAYOUTS["styles"], frames_of("Images/general1.plist")), set())
+    def test_a_style_needs_only_the_sheet_that_the_login_scene_has_unless_it_names_another(self):
+        for style in LAYOUTS["styles"]:
+            with self.subTest(style.get("name")):
+                frames = frames_of(f"Images/{style.get('sheet', 'general1')}.plist")
+                self.assertEqual(missing_pictures(style, frames), set())
 
     def test_the_fonts_cover_gbk_and_every_packaged_text(self):
         texts = [*json.loads((BUNDLE / "Text/ChineseName.json").read_bytes()).values()]
