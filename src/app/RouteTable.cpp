@@ -3,6 +3,7 @@
 #include "account/UpgradeLayer.h"
 #include "account/menu/MainMenuLayer.h"
 #include "account/start/GameMaintenance.h"
+#include "activity/relief/BrokeLayer.h"
 #include "app/SceneTable.h"
 #include "common/Routes.h"
 #include "lobby/CreateRoomDialog.h"
@@ -12,6 +13,7 @@
 #include "platform/vorn/CVornGenerate.h"
 #include "session/CConnectSocket.h"
 #include "session/OnlineEventManager.h"
+#include "shop/CShopLayer.h"
 #include "state/DataManager.h"
 #include "table/GamePlayLayer.h"
 #include "table/actions/AddChipsButton.h"
@@ -73,6 +75,13 @@ void fillRoutes() {
     routes().lobby.clearGameHallPlayData = CGameHallPlayLayer::clearGameHallPlayData;
     routes().lobby.selectHallRoomType = [](enumGameRoomType type) { CGameHallPlayLayer::s_eCurGameRoomType = type; };
     routes().lobby.setCreatedRoomId = CreateRoomDialog::setRoomId;
+
+    routes().activity.showBrokePanel = BrokeLayer::show;
+    routes().activity.openBrokeRelief = BrokeLayer::show;
+
+    routes().shop.open = [](engine::Node* parent, bool, std::string_view source, int tab, bool guide) {
+        CShopLayer::showShopLayer(parent, source, static_cast<enumShopType>(tab), guide);
+    };
 
     routes().session.logOut = OnlineEventManager::onLogOut;
     routes().session.onSocketError = [](int) { CConnectSocket::onSocketError(); };

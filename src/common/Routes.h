@@ -24,6 +24,7 @@ struct stNotiEnterMTTRoomS;
 struct stNotiMTTSoonS;
 }  // namespace Proto
 
+struct ExChangeItemInfo;
 enum class enumGameRoomType : std::uint8_t;
 
 struct Routes {
@@ -151,6 +152,8 @@ struct Routes {
         Route<void()> openTasks{"activity.openTasks"};
         /// The window behind the main menu's relief icon.
         Route<void()> openBrokeRelief{"activity.openBrokeRelief"};
+        /// The contact form of that kind, whose confirmation exchanges the item that is selected in the open shop.
+        Route<void(engine::Node* parent, int formKind)> showExchangeContactForm{"activity.showExchangeContactForm"};
     } activity;
 
     struct Social {
@@ -171,6 +174,8 @@ struct Routes {
             "shop.showDiamondAwards"};
         Route<void()> openDragonBalls{"shop.openDragonBalls"};
         Route<void()> openInstructions{"shop.openInstructions"};
+        Route<void(engine::Node* parent)> showPlatformVip{"shop.showPlatformVip"};
+        Route<void(engine::Node* parent, const ExChangeItemInfo& item)> showPhoneCredit{"shop.showPhoneCredit"};
     } shop;
 
     struct Session {

@@ -52,6 +52,15 @@ struct [[gnu::packed]] stBallHeads : Message<2, 69> {
 };
 static_assert(sizeof(stBallHeads) == 46);
 
+/// The contact fields stay empty for a good that is delivered in the game.
+struct [[gnu::packed]] stExchangeC : Message<2, 95> {
+    std::uint32_t exchangeID = 0;
+    Text<12> phone;
+    Text<16> name;
+    Text<127> address;
+};
+static_assert(sizeof(stExchangeC) == 165);
+
 struct [[gnu::packed]] stExchangeItems : Message<2, 96> {
     std::uint32_t expiry[3] = {};
 };

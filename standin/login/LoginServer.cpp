@@ -6,6 +6,7 @@
 #include "proto/Props.h"
 #include "proto/Rewards.h"
 #include "proto/Social.h"
+#include "standin/login/Exchange.h"
 #include "standin/login/Lobby.h"
 #include "standin/login/Products.h"
 #include "standin/room/RoomServer.h"
@@ -40,6 +41,7 @@ void LoginServer::addPlayerHandlers() {
     on<stQuickStartC>([this](auto&) { quickStart(); });
     on<stUseRoomCardC>([this](auto&) { useRoomCard(); });
     on<stReliefC>([this](auto&) { grantRelief(); });
+    on<stExchangeC>([this](auto& request) { exchange(request.exchangeID); });
     on<stFindOtherC>([this](auto& request) { send(profileOf(request)); });
     on<stSystemBBSListC>([this](auto&) { tellNotices(); });
     // Not the player's own balls: the client answers those with this very request.
@@ -171,6 +173,7 @@ void LoginServer::logIn(std::string_view account, std::string_view token, std::u
     m_nextBroadcastAt = engine::Clock::steadySeconds() + kSecondsBetweenBroadcasts;
     tellRole();
     tellBag();
+    tellCharmItems();
     tellLockedRooms();
     stEverLogin history;
     history.hasLoggedInBefore = !m_world.player.isNew;
@@ -192,6 +195,28 @@ void LoginServer::tellRole() {
     message.firstPackBought = player.hasFirstPack;
     message.firstYearBought = player.hasYearPack;
     send(message);
+}
+
+void LoginServer::tellCharmItems() {
+    stExchangeItems items;
+    items.expiry[0] = m_world.player.headFrameUntil;
+    items.expiry[1] = m_world.player.cardBackUntil;
+    items.expiry[2] = m_world.player.tableSkinUntil;
+    send(items);
+}
+
+void LoginServer::exchange(std::uint32_t exchangeID) {
+    if (!exchangeGood(m_world.player, exchangeID)) return toast("兑换失败");
+    stCharm charm;
+    charm.charm = m_world.player.charm;
+    send(charm);
+    stMasterExp score;
+    score.masterScore = m_world.player.points;
+    send(score);
+    tellChips();
+    tellBag();
+    tellCharmItems();
+    toast("兑换成功");
 }
 
 void LoginServer::quickStart() {

@@ -50,6 +50,8 @@ private:
     void addPlayerHandlers();
     void logIn(std::string_view account, std::string_view token, std::uint32_t ticks, std::string_view signature);
     void tellRole();
+    void tellCharmItems();
+    void exchange(std::uint32_t exchangeID);
     void quickStart();
     void useRoomCard();
 

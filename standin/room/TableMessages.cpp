@@ -16,6 +16,7 @@ void describe(auto& entry, const Seat& seat) {
     entry.platformID = seat.person->account;
     entry.nickName = seat.person->name;
     entry.sex = seat.person->isFemale;
+    entry.expiry = {seat.person->headFrameUntil, seat.person->cardBackUntil, seat.person->tableSkinUntil};
 }
 
 Proto::tPoolResult resultOf(const Pot& pot) {

@@ -5,6 +5,7 @@
 #include "common/text/CUrlEncode.h"
 #include "engine/core/Numbers.h"
 #include "engine/io/JsonValue.h"
+#include "standin/login/Exchange.h"
 #include "standin/login/Products.h"
 #include "standin/wire/TcpServer.h"
 #include "standin/world/Rooms.h"
@@ -192,6 +193,7 @@ constexpr std::pair<std::string_view, std::string (*)(Request, ScriptState&)> kS
     {"/kw_master.php", masterScore},
     {"/vorn_sync_dqr_user_list.php", bigWinners},
     {"/vorn_sync_detail_user_list.php", bigWinner},
+    {"/res/exchange/exchange.xml", [](Request, ScriptState&) { return exchangeCatalogueXml(); }},
     {"/res/ZARORoomCfg22.xml", [](Request, ScriptState&) { return Rooms::configurationXml(); }},
 };
 

@@ -16,6 +16,7 @@ constexpr int kNotFound = 404;
 constexpr std::pair<std::string_view, std::string_view> kPictureFolders[] = {
     {"/heads/", "Images/images_kw/headicon/"},
     {"/notice/", "standin/notice/"},
+    {"/res/exchange/", "standin/exchange/"},
     {"/res/item/", "standin/item/"},
 };
 

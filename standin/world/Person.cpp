@@ -46,6 +46,7 @@ Proto::stRoleMainData Person::role() const {
     role.sex = isFemale;
     role.level = level;
     role.chips = chips;
+    role.charm = charm;
     role.masterScore = points;
     role.registerTime = kRegisteredAt;
     role.loginTime = role.serverTime = engine::Clock::unixSeconds();
@@ -65,7 +66,8 @@ Player::Player()
              .chips = 123'456,
              .points = 680,
              .handsPlayed = 420,
-             .handsWon = 105} {}
+             .handsWon = 105,
+             .charm = 1500} {}
 
 const std::vector<Person>& regulars() {
     static const auto* people = new std::vector(makeRegulars());

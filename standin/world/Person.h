@@ -21,6 +21,11 @@ struct Person {
     std::uint32_t points = 0;  ///< The master score.
     std::uint32_t handsPlayed = 0;
     std::uint32_t handsWon = 0;
+    std::int32_t charm = 0;
+    /// When what he has exchanged runs out, in server seconds.
+    std::uint32_t headFrameUntil = 0;
+    std::uint32_t cardBackUntil = 0;
+    std::uint32_t tableSkinUntil = 0;
 
     Proto::stRoleMainData role() const;
     bool operator==(const Person&) const = default;

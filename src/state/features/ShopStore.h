@@ -41,6 +41,10 @@ public:
     const std::vector<ExChangeItemInfo>& exchangeItems() const { return m_exchangeItems; }
     /// Replaces the item of the same id.
     void addExchange(const ExChangeItemInfo& item);
+    /// Adds the items of the downloaded file.
+    void readExchangeCatalogue(std::string_view xml);
+    /// Moves the first phone-credit item to the front; the others keep their order.
+    void putPhoneCreditFirst();
     /// When the three own charm items run out, in server seconds; 0 for one that the player lacks.
     const std::array<std::uint32_t, 3>& getExchangeItemInfo() const { return m_charmItemExpiry; }
     void setExchangeItemInfo(const Proto::stExchangeItems& items);
