@@ -81,8 +81,7 @@ void CShopLayer::showShopLayer(Node* parent, std::string_view source, enumShopTy
     shop->setBtnsBg(tab);
 }
 
-CShopLayer::CShopLayer(bool guide)
-    : Popup(Stacking::Panel), m_isGuideDue(guide) {
+CShopLayer::CShopLayer(bool guide) : Popup(Stacking::Panel), m_isGuideDue(guide) {
     loadLayout("shoppanel");
     m_scrollView->setContainer(m_list);
     ConfigFile::kExchange.request();

@@ -60,11 +60,10 @@ bool exchangeGood(Player& player, std::uint32_t exchangeID) {
 std::string exchangeCatalogueXml() {
     std::string xml = "<Root>";
     for (const Good& good : kGoods) {
-        xml += fmt::format(
-            R"(<item exchangeid="{}" text="{}" img="{}" consumetype="{}" consumenum="{}" )"
-            R"(gamerInfoType="{}" expire="{}"/>)",
-            good.id, good.text, good.picture, +good.currency, good.price, +good.contact,
-            good.currency == Charm ? kDaysValid : 0);
+        xml += fmt::format(R"(<item exchangeid="{}" text="{}" img="{}" consumetype="{}" consumenum="{}" )"
+                           R"(gamerInfoType="{}" expire="{}"/>)",
+                           good.id, good.text, good.picture, +good.currency, good.price, +good.contact,
+                           good.currency == Charm ? kDaysValid : 0);
     }
     return xml + "</Root>";
 }

@@ -103,9 +103,9 @@ TEST_F(Shop, TheFirstChargePackIsSoldOnce) {
     openShop();
     tapAndWait("_OnCard");
     EXPECT_EQ(shown("txt").size(), 7u);
-    tapTextAndWait("首充礼包");
+    tapTextAndWait("限购一次");
     EXPECT_EQ(driver.text("costChip"), "36.34万");
-    driver.tapText("首充礼包");
+    driver.tapText("限购一次");
     EXPECT_TRUE(driver.hasText("你已购买过了首充礼包"));
     tapAndWait("onProp");
     tapAndWait("_OnCard");
@@ -186,7 +186,8 @@ TEST_F(Shop, AnExchangedCardBackAndTableSkinShowAtTheTable) {
 TEST_F(Shop, AConfirmationKeepsItsItemAndClosesWithTheShop) {
     openExchange();
     tapTextAndWait("爱心牌背");
-    postEvent(Event::ExchangeConfigDownloaded, R"(<Root><item exchangeid="2" text="新"/><item exchangeid="9"/></Root>)");
+    postEvent(Event::ExchangeConfigDownloaded,
+              R"(<Root><item exchangeid="2" text="新"/><item exchangeid="9"/></Root>)");
     tapTextAndWait("确认");
     EXPECT_EQ(+servers.login().requests().last<Proto::stExchangeC>()->exchangeID, 2u);
 

@@ -84,7 +84,8 @@ void BrokeLayer::request(std::size_t pick) {
     // Without relief left no grant will come to take the indicator off the offer of the shop.
     if (hasReliefLeft()) ProgressHUD::show("正在请求。。。");
     requests::requstBrokePanel();
-    if (!hasReliefLeft()) MsgComDialog::createMsgComDialog("很抱歉，您的救济金已领取完了。\n是否继续游戏？")->open(this);
+    if (!hasReliefLeft())
+        MsgComDialog::createMsgComDialog("很抱歉，您的救济金已领取完了。\n是否继续游戏？")->open(this);
 }
 
 void BrokeLayer::onEventDone(Event id, const EventData& data) {

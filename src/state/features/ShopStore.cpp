@@ -45,8 +45,8 @@ void ShopStore::readExchangeCatalogue(std::string_view xml) {
 }
 
 void ShopStore::putPhoneCreditFirst() {
-    const auto found =
-        std::ranges::find(m_exchangeItems, ExChangeItemInfo::ContactForm::PhoneCredit, &ExChangeItemInfo::gamerInfoType);
+    const auto found = std::ranges::find(m_exchangeItems, ExChangeItemInfo::ContactForm::PhoneCredit,
+                                         &ExChangeItemInfo::gamerInfoType);
     if (found != m_exchangeItems.end()) std::rotate(m_exchangeItems.begin(), found, found + 1);
 }
 
