@@ -52,8 +52,7 @@ void TableStore::clearPlayers() {
 
 bool TableStore::isGaming() const {
     const PlayerData* self = getPlayer(m_selfSeat);
-    return self && self->status != PlayerStatus::Waiting && m_game.gameStep != GameStep::None &&
-           m_game.gameStep != GameStep::Over;
+    return self && self->status != PlayerStatus::Waiting && m_game.isHandRunning();
 }
 
 Chips TableStore::getTaxBySeatId(int index) const {
