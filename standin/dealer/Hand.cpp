@@ -124,6 +124,8 @@ std::vector<Pot> Hand::pots() const {
     for (SeatID seat : kAllSeats) {
         if (m_players[seat].contends() && sweptIn(seat) > 0) ceilings.insert(sweptIn(seat));
     }
+    // Blinds that were left behind go to a player who has paid nothing yet.
+    if (ceilings.empty() && std::ranges::any_of(kAllSeats, sweptIn)) ceilings.insert(0);
 
     std::vector<Pot> pots;
     Chips floor = 0;

@@ -131,6 +131,14 @@ TEST(Hand, KnownHandsEndAsTheRulesSay) {
     }
 }
 
+TEST(Hand, BlindsLeftBehindGoToAPlayerWhoHasPaidNothing) {
+    Hand hand({.smallBlind = 50}, {1000, 1000, 1000}, 1, Deal());
+    hand.forfeit(2);
+    hand.forfeit(3);
+    dealOn(hand);
+    EXPECT_EQ(hand.settle().stacks.values, (BySeat<Chips>{1150, 950, 900}.values));
+}
+
 /// Judges actions by books of its own, which share no state with the hand's.
 class Referee {
 public:
