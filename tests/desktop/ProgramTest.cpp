@@ -2,30 +2,14 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/io/Files.h"
-#include "engine/io/JsonValue.h"
+#include "Program.h"
 #include "engine/render/Image.h"
-#include "support/ChildProcess.h"
-#include "support/TestWorld.h"
 
 namespace {
 
+using namespace program;
 using engine::Files;
 using testing::HasSubstr;
-
-ChildProcess start(std::vector<std::string> arguments) {
-    setenv("XDG_DATA_HOME", Files::writableFolder().c_str(), true);
-    arguments.insert(arguments.begin(), TestWorld::buildFolder() + "/veziv");
-    return ChildProcess(std::move(arguments));
-}
-
-engine::JsonValue ask(ChildProcess& game, std::string_view command) {
-    game.writeLine(command);
-    const std::string line = game.readLine();
-    const auto answer = engine::JsonValue::parseObject(line);
-    EXPECT_TRUE(answer) << command << " gave: " << line << "\n" << game.errors();
-    return answer.value_or(engine::JsonValue());
-}
 
 TEST(Program, BadOptionsGiveOneLineThatNamesThemAndStatusTwo) {
     const std::string damaged = Files::writableFolder() + "damaged.json";
@@ -67,11 +51,9 @@ TEST(Program, AChangedMusicVolumeIsStillThereAfterARestart) {
         const std::string_view commands[] = {"step 7", "tap _SeverLoginNone", "step 2", "tap onSetting", "step 1",
                                              change};
         for (const auto command : commands) EXPECT_TRUE(ask(game, command)["ok"].boolean()) << command;
-        const auto nodes = ask(game, "tree")["nodes"].items();
-        const auto thumb =
-            std::ranges::find_if(nodes, [](const auto& node) { return node["picture"].text() == "slider_thumb.png"; });
+        const auto thumb = findNode(game, "picture", "slider_thumb.png");
         EXPECT_EQ(game.wait(), 0) << game.errors();
-        return thumb == nodes.end() ? 0 : (*thumb)["x"].integer();
+        return thumb["x"].integer();
     };
     const auto untouched = thumbAfter("step 0");
     const auto loudest = thumbAfter("tap MaxSound");
@@ -81,9 +63,12 @@ TEST(Program, AChangedMusicVolumeIsStillThereAfterARestart) {
 
 TEST(Program, IsDrivenThroughItsStandardStreams) {
     ChildProcess game = start({"--headless", "--drive", "--size", "1440x960", "--seed", "7"});
-    EXPECT_TRUE(ask(game, "step 0.2")["ok"].boolean());
+    EXPECT_TRUE(ask(game, "step 7")["ok"].boolean());
+    EXPECT_EQ(scene(game), SceneType::Login);
     EXPECT_THAT(ask(game, "tap nothing")["error"].text(), HasSubstr("nothing"));
-    EXPECT_TRUE(ask(game, "tree")["nodes"].isArray());
+    EXPECT_TRUE(ask(game, "tap _SeverLoginNone")["ok"].boolean());
+    ask(game, "step 2");
+    EXPECT_EQ(scene(game), SceneType::MainMenu);
 
     const std::string shot = Files::writableFolder() + "a shot.png";
     EXPECT_TRUE(ask(game, "shot " + shot)["ok"].boolean());

@@ -2,23 +2,18 @@
 
 #include <gmock/gmock.h>
 
+#include "Program.h"
 #include "desktop/WindowEvents.h"
 #include "desktop/driver/Driver.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/EditBox.h"
-#include "support/ChildProcess.h"
 
 namespace {
 
 using namespace engine;
 
-class RealWindow : public testing::Test {
+class VirtualDisplay : public testing::Test {
 protected:
-    struct BackKeyCounter : Node {
-        void backKeyPressed() override { ++presses; }
-        int presses = 0;
-    };
-
     static void xdotool(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), "xdotool");
         ChildProcess tool(arguments);
@@ -34,23 +29,51 @@ protected:
         onWindow({"mousemove", "--window", "%1", std::to_string(x), std::to_string(y), "click", "1"});
     }
 
+    void SetUp() override {
+        const std::string number = display.readLine();
+        ASSERT_NE(number, "") << display.errors();
+        setenv("DISPLAY", (":" + number).c_str(), true);
+        setenv("SDL_VIDEODRIVER", "x11", true);
+    }
+
+    ChildProcess display{{"Xvfb", "-displayfd", "1", "-screen", "0", "1400x900x24", "-nolisten", "tcp", "-noreset"}};
+};
+
+TEST_F(VirtualDisplay, AClickInTheProgramsWindowLogsThePlayerIn) {
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    setenv("LSAN_OPTIONS", "detect_leaks=0", true);  // libdbus leaks under X; the headless runs check the program.
+    ChildProcess game = program::start({"--drive", "--size", "1136x640"});
+    program::ask(game, "step 7");
+    const JsonValue button = program::findNode(game, "handler", "_SeverLoginNone");
+    ASSERT_GT(button["w"].integer(), 0);
+
+    click(button["x"].integer() + button["w"].integer() / 2, 640 - button["y"].integer() - button["h"].integer() / 2);
+    // The window takes its events between commands. A click that never comes leaves the test to its time-out.
+    while (!HasFailure() && program::scene(game) == SceneType::Login) program::ask(game, "step 0.5");
+    EXPECT_EQ(program::scene(game), SceneType::MainMenu);
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+}
+
+class RealWindow : public VirtualDisplay {
+protected:
+    struct BackKeyCounter : Node {
+        void backKeyPressed() override { ++presses; }
+        int presses = 0;
+    };
+
     /// Events that never come leave the test to its time-out.
     void pumpUntil(const std::function<bool()>& condition) {
         while (!HasFatalFailure() && !condition()) events->pump(std::chrono::milliseconds(100));
     }
 
     void SetUp() override {
-        const std::string number = display.readLine();
-        ASSERT_NE(number, "") << display.errors();
-        setenv("DISPLAY", (":" + number).c_str(), true);
-        setenv("SDL_VIDEODRIVER", "x11", true);
+        ASSERT_NO_FATAL_FAILURE(VirtualDisplay::SetUp());
         window.emplace(windowSize(), false);
         events.emplace(*window, *line);
         Director::shared().replaceScene(make<Scene>());
         Director::shared().update(0);
     }
 
-    ChildProcess display{{"Xvfb", "-displayfd", "1", "-screen", "0", "1400x900x24", "-nolisten", "tcp", "-noreset"}};
     Ref<InputLine> line = make<InputLine>();
     std::optional<Window> window;
     std::optional<WindowEvents> events;
