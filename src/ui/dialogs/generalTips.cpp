@@ -2,12 +2,12 @@
 
 #include "engine/nodes/Label.h"
 #include "state/activity/GameActivity.h"
+#include "ui/text/Paragraphs.h"
 
 using namespace engine;
 
 generalTips::generalTips() {
     loadLayout("generalTips");
-    m_container->setContainer(m_lines);
     enableTouches();
     setKeysEnabled(true);
 }
@@ -17,16 +17,7 @@ void generalTips::bind(LayoutBindings& layout) {
 }
 
 void generalTips::showActivityRule(const GameActivityProperty& activity) {
-    m_lines->clear();
-    for (const GameActivityExplain& rule : activity.explains) {
-        const auto line = make<Label>(rule.text, rule.size);
-        line->setColor(rule.color);
-        line->setAlign(Align::Left);
-        line->setWrapWidth(m_container->width());
-        m_lines->addNode(line);
-    }
-    m_lines->updateList(1);
-    m_container->scrollToTop();
+    showParagraphs(*m_container, activity.explains);
 }
 
 void generalTips::showMasterIntro() {

@@ -3,7 +3,6 @@
 
 #include "engine/widgets/ScrollView.h"
 #include "ui/base/Screen.h"
-#include "ui/lists/ListContainer.h"
 
 struct GameActivityProperty;
 
@@ -24,5 +23,4 @@ private:
     void bind(LayoutBindings& layout) override;
 
     engine::Ref<engine::ScrollView> m_container;
-    engine::Ref<ListContainer> m_lines = ListContainer::create();
 };
