@@ -5,14 +5,17 @@
 #include "common/SceneManager.h"
 #include "common/config/AppConfig.h"
 #include "common/config/Settings.h"
+#include "common/device/System.h"
 #include "common/events/EventManager.h"
 #include "common/sound/SoundManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Worker.h"
 #include "engine/host/Audio.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "platform/analytics/TestinCrashHelper.h"
 #include "platform/bridge/CCallBackData.h"
+#include "state/DataManager.h"
 #include "state/config/PackedTables.h"
 #include "state/rooms/TableDataManager.h"
 #include "ui/base/CSpriteFileManager.h"
@@ -63,6 +66,13 @@ void AppDelegate::enterForeground() {
     engine::Director::shared().resume();
     engine::Audio::shared().resumeMusic();
     postEvent(Event::EnteredForeground);
+}
+
+void AppDelegate::setUserAccount(std::string_view account) {
+    const std::string digest = System::getMD5String(account);
+    engine::log::debug("szAccount:{}", account);
+    engine::log::debug("strMd5:{}", digest);
+    clientState().setUserAccount(digest);
 }
 
 void AppDelegate::shutDown() {

@@ -78,6 +78,11 @@ TEST_F(PictureTest, SmallWidgetsShowWhatTheyAreGiven) {
     Node* chips = show<Node>();
     chips->setPosition({500, 330});
     Utilities::changeChipsSprite(chips, 111'051);
+    Node* holder = show<Node>();
+    holder->setSize({96, 96});
+    holder->setPosition({940, 412});
+    Tools::changeHead(*holder);
+    EXPECT_EQ(holder->children().front()->box().width, 96);
     int hidden = 0;
     auto* hint = show<HintLayer>([&] { ++hidden; });
     hint->setPosition({760, 340});

@@ -50,3 +50,9 @@ void Utilities::changeChipsSprite(Node* holder, std::int64_t amount, bool red) {
         sprite->setPosition(sprite->size().center() + Point{0, raised});
     }
 }
+
+void Tools::changeHead(Node& holder) {
+    auto* head = holder.add<Sprite>("Images/images_kw/headicon/head100.png");
+    head->setScale(holder.width() / head->width());
+    head->setPosition(holder.size().center());
+}

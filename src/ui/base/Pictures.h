@@ -18,3 +18,10 @@ namespace Utilities {
 void changeChipsSprite(engine::Node* holder, std::int64_t amount, bool red = false);
 
 }  // namespace Utilities
+
+namespace Tools {
+
+/// Lays the default head over the node, as wide as the node.
+void changeHead(engine::Node& holder);
+
+}  // namespace Tools
