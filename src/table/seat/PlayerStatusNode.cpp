@@ -163,7 +163,7 @@ void PlayerStatusNode::refreshPlates() {
 
     const std::string ownName = isOwn() ? Utilities::eitherToUTF8(clientState().role().roleName.view()) : "";
     Utilities::onCutShowText(ownName.empty() ? playerName() : ownName, m_roleNameLabel, kNameWidth);
-    m_roleNameLabel->setOpacity(m_head.isMaster() ? kMasterNameOpacity * 255 / m_tinted->opacity() : 255);
+    refreshNameOpacity();
     m_chipsLabel->setText(Utilities::GetMoneyString(shownChips(), 4));
 
     // The layout places the plates for the own head, which is the larger, and without a VIP frame.
@@ -186,6 +186,12 @@ void PlayerStatusNode::refreshStatus() {
 void PlayerStatusNode::setGrey(bool isGrey) {
     m_tinted->setColor(isGrey ? kGrey : kWhite);
     m_tinted->setOpacity(isGrey ? kGreyOpacity : 255);
+    refreshNameOpacity();
+}
+
+void PlayerStatusNode::refreshNameOpacity() {
+    // A master's name is equally dim on a bright and on a grey seat.
+    m_roleNameLabel->setOpacity(m_head.isMaster() ? kMasterNameOpacity * 255 / m_tinted->opacity() : 255);
 }
 
 void PlayerStatusNode::updateTaste() {

@@ -60,6 +60,7 @@ private:
     void refreshPlates();
     void refreshStatus();
     void setGrey(bool isGrey);
+    void refreshNameOpacity();
     void updateTaste();
 
     void onHandEvent(Event id, const EventData& data);

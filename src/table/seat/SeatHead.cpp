@@ -16,6 +16,7 @@ constexpr float kOwnHeadScale = 1.2f;
 
 void SeatHead::bind(LayoutBindings& layout) {
     layout.member("m_background", m_background);
+    layout.member("headGround", m_ground);
     layout.member("m_pictureSprite", m_pictureSprite);
     layout.member("m_backHead_Boy", m_backHead_Boy);
     layout.member("m_backHead_Girl", m_backHead_Girl);
@@ -47,6 +48,7 @@ void SeatHead::updateVipFrame(const PlayerData& player) {
 
 void SeatHead::show(const PlayerData& player, bool isOwn, const stVornUserBaseData* user) {
     m_background->setScale(isOwn ? kOwnHeadScale : 1);
+    m_ground->setScale(isOwn ? kOwnHeadScale : 1);
     showPicture(player, isOwn);
     const bool isGirl = user && user->isGirl();
     m_backHead_Girl->setVisible(isGirl);

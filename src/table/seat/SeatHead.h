@@ -27,6 +27,7 @@ private:
     void showBadges(const PlayerData& player, bool isOwn, const stVornUserBaseData* user);
 
     engine::Ref<engine::Node> m_background;
+    engine::Ref<engine::Node> m_ground;
     engine::Ref<engine::Sprite> m_pictureSprite;
     engine::Ref<engine::Node> m_backHead_Boy;
     engine::Ref<engine::Node> m_backHead_Girl;
