@@ -42,6 +42,7 @@ void requestRole(const Proto::dealerInfo& dealer) {
 void Croupier::bind(LayoutBindings& layout) {
     layout.member("eye1", m_eyes[0]);
     layout.member("eye2", m_eyes[1]);
+    m_figureSize = m_layout.dealer->size();
 }
 
 void Croupier::dress() {
@@ -51,11 +52,18 @@ void Croupier::dress() {
     if (isWinter) figure.setPicture("dealerImage2.png");
     if (dealer.charID != 0) {
         if (!clientState().GetOtherRoleData(+dealer.charID)) requestRole(dealer);
+        // Never from the disk: a dealer's new picture comes under the same name.
         CDownLoadFile::sharedDownLoadHandle()->PushDownLoadFile(
-            fmt::format("{}/hg/hg{}.png", getResBaseUrl(), +dealer.charID), &figure);
+            fmt::format("{}/hg/hg{}.png", getResBaseUrl(), +dealer.charID), &figure, {}, true);
     }
     for (const Ref<Node>& eye : m_eyes) eye->setVisible(!isWinter && dealer.charID == 0);
     m_dealerRect = {figure.box().x + 20, figure.position().y - 50, figure.width() - 40, figure.height() / 2};
+}
+
+void Croupier::fitPicture() {
+    const Size picture = m_layout.dealer->pictureSize();
+    const float scale = std::min({1.f, m_figureSize.width / picture.width, m_figureSize.height / picture.height});
+    m_layout.dealer->setSize({picture.width * scale, picture.height * scale});
 }
 
 void Croupier::onTapped() {

@@ -12,6 +12,8 @@ public:
 
     /// Takes the look of the room's live dealer or of the season, if there is one.
     void dress();
+    /// A live dealer's picture may come in any size.
+    void fitPicture();
     /// For a point of the desk.
     bool isAt(engine::Point point) const { return m_dealerRect.contains(point); }
     void onTapped();
@@ -25,6 +27,7 @@ private:
 
     DeskLayout& m_layout;
     std::array<engine::Ref<engine::Node>, 2> m_eyes;
+    engine::Size m_figureSize;
     engine::Rect m_dealerRect;
     ChatVoice m_voice;
 };

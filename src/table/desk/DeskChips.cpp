@@ -8,6 +8,7 @@ using namespace engine;
 
 namespace {
 
+constexpr int kLateSweepTag = 15628;
 constexpr float kBetSeconds = 0.3f;
 constexpr float kSweepSeconds = 0.5f;
 constexpr float kPauseAfterSweep = 0.3f;
@@ -41,8 +42,12 @@ void DeskChips::bind(LayoutBindings& layout) {
 }
 
 void DeskChips::redraw() {
+    m_layout.desk.stopAction(kLateSweepTag);
     updateAllPools();
-    for (DeskPlace& place : m_layout.places) setChipLabel(place);
+    for (DeskPlace& place : m_layout.places) {
+        const PlayerData* player = m_layout.playerAt(place);
+        setChipLabel(place, player ? player->chipInTurn : 0);
+    }
 }
 
 void DeskChips::clear() {
@@ -58,6 +63,7 @@ void DeskChips::updateAllPools() {
 }
 
 void DeskChips::playSetChipAnimation() {
+    if (m_layout.desk.isRunning(kLateSweepTag)) playTurnOverAnimation();
     for (DeskPlace& place : m_layout.places) {
         PlayerData* player = m_layout.playerAt(place);
         if (!player || player->lastBet <= 0) continue;
@@ -68,14 +74,13 @@ void DeskChips::playSetChipAnimation() {
 
 void DeskChips::playAddChipAnimation(DeskPlace& place, Chips amount) {
     load(*place.flyChips, pointOfSeat(place, kBetStart), amount);
-    place.flyChips->setCallBack([this, &place](ChipsSprite&) { setChipLabel(place); });
+    place.flyChips->setCallBack([this, &place, amount](ChipsSprite&) { setChipLabel(place, m_layout.playerAt(place) ? amount : 0); });
     place.flyChips->playAnimation(place.bet.position(), kBetSeconds);
     place.seat->updatePlayerInfo();
 }
 
-void DeskChips::setChipLabel(DeskPlace& place) {
-    const PlayerData* player = m_layout.playerAt(place);
-    place.bet.show(player ? player->chipInTurn : 0);
+void DeskChips::setChipLabel(DeskPlace& place, Chips amount) {
+    place.bet.show(amount);
     place.flyChips->stop();
 }
 
@@ -84,7 +89,14 @@ Point DeskChips::sweepTarget() const {
     return (last == m_pots.rend() ? m_pots.front() : *last).position();
 }
 
+void DeskChips::sweep(float delay) {
+    for (PlayerData& player : clientState().getPlayerList()) player.resetTurn();
+    if (delay == 0) return playTurnOverAnimation();
+    m_layout.later(delay, [this] { playTurnOverAnimation(); }, kLateSweepTag);
+}
+
 void DeskChips::playTurnOverAnimation() {
+    m_layout.desk.stopAction(kLateSweepTag);
     const Point target = sweepTarget();
     std::optional<float> first;
     float longest = 0;
@@ -99,7 +111,6 @@ void DeskChips::playTurnOverAnimation() {
         first = first.value_or(seconds);
         longest = std::max(longest, seconds);
     }
-    for (PlayerData& player : clientState().getPlayerList()) player.resetTurn();
     // Not left to a stack: there may be none, or a quick bet may take it over before it lands.
     m_layout.later(first.value_or(0), [this] { updateAllPools(); });
     m_layout.potEndTime = m_layout.runTime + longest + kPauseAfterSweep;

@@ -15,13 +15,14 @@ public:
 
     /// Flies the bets that have not been shown yet.
     void playSetChipAnimation();
-    /// Sweeps the bets of the round into the pots.
-    void playTurnOverAnimation();
+    /// Ends the betting round at once. Its bets go into the pots after `delay`, or as soon as the next one is made.
+    void sweep(float delay);
     void payShare(std::size_t pot, DeskPlace& winner, Chips share);
 
 private:
     void playAddChipAnimation(DeskPlace& place, Chips amount);
-    void setChipLabel(DeskPlace& place);
+    void setChipLabel(DeskPlace& place, Chips amount);
+    void playTurnOverAnimation();
     engine::Point sweepTarget() const;
 
     DeskLayout& m_layout;

@@ -166,8 +166,10 @@ void DesktopLayer::onExtraEvent(Event id, const EventData& data) {
             break;
         case Event::FinalTableReached:
             m_info.markFinalTable();
+            m_info.refrenshShowRoomInfoText();
             m_celebrations.showMttFinalTable();
             break;
+        case Event::DownloadedPictureApplied: m_croupier.fitPicture(); break;
         case Event::PlayModeChanged: m_info.onPlayModeChanged(); break;
         case Event::MatchOver: m_info.stopIncBlind(); break;
         case Event::ExchangedTableChanged: refreshBackground(); break;
@@ -183,8 +185,13 @@ void DesktopLayer::initAllPlayersInfo() {
 
 void DesktopLayer::playerSitDown(int seat) {
     if (seat != clientState().getSelfSeat() || !isSelfOnTable()) return m_seats.initPlayerInfo(seat, true);
-    m_layout.rotation = seat - 1;
-    if (m_layout.rotation == 0) return initAllPlayersInfo();
+    const bool turns = std::exchange(m_layout.rotation, seat - 1) != seat - 1;
+    if (m_layout.rotation == 0) {
+        initAllPlayersInfo();
+        // A ring left where it was could run out on the own seat.
+        if (turns) m_seats.playActiveTimerAnimation();
+        return;
+    }
     m_seats.resetAllPlayersPosition(m_layout.rotation);
     m_layout.later(0.2f, [this] { updateDesk(); });
 }
@@ -197,11 +204,8 @@ void DesktopLayer::updateDesk() {
 }
 
 void DesktopLayer::sweepBets() {
-    if (TableDataManager::getIntance()->isBloodTable(clientState().roomInfo().roomID)) {
-        m_layout.later(1, [this] { m_chips.playTurnOverAnimation(); });
-    } else {
-        m_chips.playTurnOverAnimation();
-    }
+    constexpr float kBloodTableDelay = 1;
+    m_chips.sweep(TableDataManager::getIntance()->isBloodTable(clientState().roomInfo().roomID) ? kBloodTableDelay : 0);
 }
 
 void DesktopLayer::refreshBackground() {
