@@ -1,6 +1,9 @@
 #include "common/Routes.h"
 #include "common/text/Money.h"
+#include "engine/io/Files.h"
+#include "platform/vorn/CVornGenerate.h"
 #include "proto/Rewards.h"
+#include "state/rooms/TableDataManager.h"
 #include "support/DeskStage.h"
 #include "table/desk/ChipsSprite.h"
 #include "ui/text/TalkFrame.h"
@@ -108,6 +111,115 @@ TEST_F(DeskHandTest, AfterJoiningMidHandASweepRedrawsThePots) {
     driver.step(1);
     EXPECT_EQ(pot(1), "900");
     EXPECT_FALSE(driver.findKind<ChipsSprite>());
+}
+
+TEST_F(DeskHandTest, ABloodTableSweepsLateWithoutTakingTheNextRoundsBet) {
+    TableDataManager::getIntance()->addData({.firstRoomID = 1, .lastRoomID = 1, .blood = true, .bloodPreChip = 300});
+    openDesk(2, 1, {1, 2});
+    startHand(1, 2, "7h 2c");
+    driver.step(2);
+    receiveFrom<Proto::stCall>(1);
+    sweep({200});
+    driver.step(0.9);
+    EXPECT_EQ(textOf(desk, "m_chipCount1"), "100");
+    saveScreen("desk_blood");
+    EXPECT_NEAR(secondsUntil([&] { return !driver.find("m_chipCount1"); }), 0.1, 0.08);
+    driver.step(1);
+    EXPECT_EQ(pot(1), "200");
+
+    dealBoard("As 9h 4d");
+    raise(1, 400);
+    receiveFrom<Proto::stCall>(2);
+    sweep({1000});
+    receive(Proto::stTurn());
+    driver.step(0.5);
+    raise(2, 300);
+    driver.step(2);
+    EXPECT_EQ(pot(1), "1000");
+    EXPECT_EQ(textOf(desk, "m_chipCount1"), "");
+    EXPECT_EQ(textOf(desk, "m_chipCount2"), "300");
+    EXPECT_EQ(state.getGameData()->turnMaxChip, 300);
+}
+
+TEST_F(DeskHandTest, TheEndOfAnEarlierHandLeavesANewSnapshotAlone) {
+    openDesk(2, 1, {1, 2});
+    startHand(1, 2, "7h 2c");
+    winDirectly(2);
+    driver.step(1);
+    Proto::stTableInfo table;
+    table.pools[0] = 500;
+    std::array players{playerAt(1, 9000), playerAt(2, 9000)};
+    players[0].status = players[1].status = Proto::tTablePlayer::Playing;
+    receive(Proto::pack(table, std::span<const Proto::tTablePlayer>(players)));
+    driver.step(7);
+    EXPECT_EQ(pot(1), "500");
+    EXPECT_TRUE(state.getGameData()->isHandRunning());
+}
+
+TEST_F(DeskHandTest, AWinnerShowsOnlyThePickedCardAndAFoldedPlayerNone) {
+    openDesk(5, 1, {1, 2, 4});
+    startHand(1, 2, "7h 2c");
+    driver.step(2);
+    for (const int seat : {4, 1}) receiveFrom<Proto::stFold>(seat);
+    winDirectly(2);
+    for (const int seat : {2, 4, 77}) receive(Wire(3, 76, 17).u8(14, seat).u8(16, cards("Qh")[0]));
+    driver.step(1.5);
+    const auto shown = [&](int seat, const char* name) { return static_cast<CardNode*>(seatNode(seat)->find(name)); };
+    EXPECT_TRUE(shown(2, "card1")->isShowing() && shown(2, "card2")->isShowing());
+    EXPECT_EQ(shown(2, "card1")->drawnCard(), kNoCard);
+    EXPECT_EQ(shown(2, "card2")->drawnCard(), cards("Qh")[0]);
+    EXPECT_FALSE(shown(4, "card2")->isShowing());
+    saveScreen("desk_shown_card");
+}
+
+TEST_F(DeskHandTest, AChangeOfMasterPointsRisesFromTheOwnSeatAndIsReported) {
+    openDesk(5, 1, {1, 2}, 10'000, 4);
+    state.role().masterScore = 50;
+    fromLogin(Wire(2, 113, 10).u32(6, 50));
+    EXPECT_FALSE(driver.hasPicture("label_dashifen.png"));
+    fromLogin(Wire(2, 113, 10).u32(6, 38));
+    driver.step(0.6);
+    EXPECT_TRUE(driver.hasText("-12") && driver.hasPicture("label_dashifen.png"));
+    EXPECT_EQ(java.callsOf("sendLevelup").size(), 1);
+    saveScreen("desk_master_points");
+}
+
+TEST_F(DeskHandTest, ALiveDealerHasHerPictureHerCardAndHerLines) {
+    constexpr Proto::CharID kDealer = 7007;
+    std::vector<Proto::CharID> opened;
+    routes().table.showDealerCard = [&](Proto::CharID id) { opened.push_back(id); };
+    Proto::dealerInfo dealer{.firstRoomID = 1, .endRoomID = 2, .charID = kDealer};
+    dealer.account = "host1";
+    state.pushHg(0, dealer);
+    web.answer("/res/hg/hg7007.png", Files::read("Images/images_kw/headicon/head200.png").value());
+    openDesk(5, 1, {1, 2});
+    EXPECT_TRUE(driver.stepUntil([&] { return desk->find("m_dealer")->pictureName().ends_with("hg7007.png"); }));
+    EXPECT_FALSE(driver.find("eye1"));
+    EXPECT_LT(desk->find("m_dealer")->height(), 160) << "the picture has 512 rows";
+
+    receive(Wire(3, 91, 23).u32(6, 2002).u16(16, 5).text(18, "hello"));
+    EXPECT_FALSE(driver.findKind<TalkFrame>()) << "a watcher's line is not hers";
+    receive(Wire(3, 91, 23).u32(6, kDealer).u16(16, 5).text(18, "hello"));
+    ASSERT_TRUE(driver.findKind<TalkFrame>());
+    driver.step(0.6);
+    saveScreen("desk_live_dealer");
+
+    const auto tapDealer = [&] {
+        driver.touch(desk->find("m_dealer")->worldBox().center());
+        settle();
+    };
+    tapDealer();
+    EXPECT_TRUE(driver.hasText("获取荷官Vorn信息失败"));
+    CVornGenerate::sharedVornGenerate()->AddVornUserData("host1");
+    loginServer.takeMessages();
+    tapDealer();
+    EXPECT_THAT(loginServer.takeMessages(), Contains(Wire(2, 15, 59).u32(6, kDealer).text(10, "host1")));
+    EXPECT_TRUE(opened.empty());
+    Proto::stRoleMainData role;
+    role.charID = kDealer;
+    state.PushOtherRoleData(role);
+    tapDealer();
+    EXPECT_THAT(opened, ElementsAre(kDealer));
 }
 
 TEST_F(DeskHandTest, ADirectWinSendsThePickedCardsAndANewHandCancelsTheReset) {

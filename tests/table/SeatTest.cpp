@@ -36,6 +36,37 @@ TEST_F(SeatTest, SittingDownTurnsTheOwnSeatToTheBottomAndStandingUpKeepsThat) {
     EXPECT_EQ(desk->getPlayerStatusNode(0), nullptr);
 }
 
+TEST_F(SeatTest, TheRingFollowsItsPlayerWhenTheTableTurnsBack) {
+    openDesk(5, 3, {2, 3, 4});
+    Proto::stUserStandUp standUp;
+    standUp.charID = kOwnId;
+    receiveFrom(3, standUp);
+    startHand(2, 4, "");
+    receiveFrom<Proto::stNextAction>(4);
+    sit(1, true);
+    for (int seat = 1; seat <= 5; ++seat) EXPECT_EQ(shows(seat, "timerRing"), seat == 4) << seat;
+}
+
+TEST_F(SeatTest, AVipFrameGoesByLevelAndYieldsToTheDragon) {
+    state.pushVipData(R"(<Root><vipLV lv="0" endScore="10" endChip="100"/>
+        <vipLV lv="1" starScore="10" endScore="20" starChip="100" endChip="200"/>
+        <vipLV lv="2" starScore="20" endScore="30" starChip="200" endChip="300"/>
+        <vipLV lv="3" starScore="30" endScore="40" starChip="300" endChip="400"/></Root>)");
+    PropManager::getIntance()->setDragonHeadID(2005);
+    openDesk(9, 1, {1, 2, 3, 4, 5, 6});
+    fromLogin(Wire(2, 57, 38).u64(30, 350));
+    for (const auto& [seat, gold] : {std::pair{2, 150}, {3, 250}, {4, 350}, {5, 350}, {6, 50}}) {
+        fromLogin(Wire(2, 58, 26).u64(14, gold).u32(22, 2000 + seat));
+    }
+    for (int seat = 1; seat <= 6; ++seat) EXPECT_EQ(shows(seat, "vipFrame"), seat <= 4) << seat;
+    EXPECT_EQ(seatNode(3)->find("vipJinFrame1")->pictureName(), "baijin1.png");
+    startHand(1, 2, "7h 2c");
+    driver.step(3);
+    receiveFrom<Proto::stNextAction>(1);
+    driver.step(3);
+    saveScreen("desk_vip_frames");
+}
+
 TEST_F(SeatTest, TheSitButtonAsksForTheBuyInThatTheRoomNeeds) {
     std::vector<int> buyIns;
     routes().table.showBuyIn = [&](int position) { buyIns.push_back(position); };

@@ -74,7 +74,8 @@ void DeskChips::playSetChipAnimation() {
 
 void DeskChips::playAddChipAnimation(DeskPlace& place, Chips amount) {
     load(*place.flyChips, pointOfSeat(place, kBetStart), amount);
-    place.flyChips->setCallBack([this, &place, amount](ChipsSprite&) { setChipLabel(place, m_layout.playerAt(place) ? amount : 0); });
+    place.flyChips->setCallBack(
+        [this, &place, amount](ChipsSprite&) { setChipLabel(place, m_layout.playerAt(place) ? amount : 0); });
     place.flyChips->playAnimation(place.bet.position(), kBetSeconds);
     place.seat->updatePlayerInfo();
 }
@@ -92,7 +93,8 @@ Point DeskChips::sweepTarget() const {
 void DeskChips::sweep(float delay) {
     for (PlayerData& player : clientState().getPlayerList()) player.resetTurn();
     if (delay == 0) return playTurnOverAnimation();
-    m_layout.later(delay, [this] { playTurnOverAnimation(); }, kLateSweepTag);
+    m_layout.later(
+        delay, [this] { playTurnOverAnimation(); }, kLateSweepTag);
 }
 
 void DeskChips::playTurnOverAnimation() {
