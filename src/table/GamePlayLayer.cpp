@@ -24,7 +24,7 @@ constexpr int kMaskOrder = 10'000;
 /// Within the controls: beneath the menu button and the ranking of hands.
 constexpr int kPartOrder = -1;
 
-constexpr engine::Point kMenuButtonAway{0, 80};
+constexpr engine::Point kMenuButtonAway{0, 70};
 constexpr float kMenuButtonSeconds = 0.2f;
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Playing a hand with the action bar, the pre-actions and the raise panel.
 #include "journeys/TableJourney.h"
 #include "table/actions/AddChipsButton.h"
+#include "table/actions/TurnActions.h"
 
 namespace {
 
@@ -91,6 +92,36 @@ TEST_F(TableActions, RaisesBySliderByShortcutAndAllIn) {
     EXPECT_FALSE(driver.find("bmNum"));
     driver.tap("onRaiseAllin");
     expectRequest(allIn());
+}
+
+TEST_F(TableActions, TheRaisePanelGoesWithTheTurnOrTheSeat) {
+    sitAndWaitForTurn(threeHanded());
+    press("onRaise");
+    Proto::stNextAction next;
+    next.seatID = 2;
+    servers.room().send(next);
+    driver.step(0.2);
+    EXPECT_FALSE(AddChipsButton::isOpen());
+
+    next.seatID = 1;
+    servers.room().send(next);
+    waitForButtons();
+    press("onRaise");
+    ASSERT_TRUE(AddChipsButton::isOpen());
+    Proto::stUserStandUp stand;
+    stand.seatID = 1;
+    servers.room().send(stand);
+    driver.step(0.2);
+    ASSERT_EQ(clientState().getSelfSeat(), 0);
+    EXPECT_FALSE(AddChipsButton::isOpen());
+}
+
+TEST_F(TableActions, AnAllInIsCappedAtTheRichestOpponent) {
+    auto setup = threeHanded();
+    for (auto& opponent : setup.opponents) opponent.stack = 3000;
+    sitAndWaitForTurn(setup);
+    TurnActions::OnSendAllIn();
+    expectRequest(raise(3000));
 }
 
 TEST_F(TableActions, ALadderOfOneStopRaisesAtOnce) {

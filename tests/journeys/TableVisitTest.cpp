@@ -187,6 +187,35 @@ TEST_F(TableVisit, PagesThroughTheFiveNewestScreenshots) {
     EXPECT_EQ(driver.text("pageIndex"), "5/5");
     EXPECT_TRUE(driver.hasPicture(clientState().battleHistory()[2]));
     EXPECT_FALSE(isEnabled("nextPage"));
+    driver.tap("onPhoto");
+    EXPECT_THAT(java.callsOf("onRequestSavePhoto"),
+                testing::ElementsAre(testing::HasSubstr(clientState().battleHistory()[2])));
+}
+
+TEST_F(TableVisit, AScreenshotFileThatIsUsedAgainIsReadAgain) {
+    sitAlone();
+    const auto saveAndView = [this](int hands) {
+        for (int hand = 0; hand < hands; ++hand) clientState().saveBattleHistory();
+        driver.step(0.2);
+        chooseFromMenu("onHistory");
+        const engine::Ref<engine::Texture> shown = driver.get<engine::Sprite>("picture")->texture();
+        press("onClose");
+        return std::pair(clientState().battleHistory().back(), shown);
+    };
+    const auto [firstFile, firstTexture] = saveAndView(1);
+    const auto [secondFile, secondTexture] = saveAndView(11);
+    ASSERT_EQ(firstFile, secondFile);
+    EXPECT_NE(firstTexture, secondTexture);
+}
+
+TEST_F(TableVisit, SaysWhatAHandCostsWhenThePlayerSitsDown) {
+    sitAlone();
+    chooseFromMenu("onStandUp");
+    driver.step(2);
+    EXPECT_FALSE(driver.hasText("服务费"));
+    clientState().roomInfo().serviceFee = 30;
+    press("onQuickSit");
+    waitForText("本场每局服务费为30", 5);
 }
 
 TEST_F(TableVisit, ATournamentTableHidesTheCashButtonsAndAsksBeforeLeaving) {
@@ -205,6 +234,12 @@ TEST_F(TableVisit, ATournamentTableHidesTheCashButtonsAndAsksBeforeLeaving) {
     press("onRightBtnClicked");
     EXPECT_EQ(servers.room().requests().count<Proto::stQuitSngC>(), 1);
     EXPECT_EQ(currentScene(), SceneType::Table) << "until the server has closed the seat";
+
+    clientState().matchRoomLeft = true;
+    chooseFromMenu("onLeave");
+    press("onRightBtnClicked");
+    EXPECT_EQ(servers.room().requests().count<Proto::stQuitSngC>(), 2);
+    EXPECT_EQ(currentScene(), SceneType::Loading);
 }
 
 }  // namespace

@@ -29,6 +29,11 @@ Chips bigBlinds(int count) {
     return Chips{count} * clientState().roomInfo().bigBlind;
 }
 
+bool isOwnTurn() {
+    const PlayerData* self = clientState().getSelfPlayer();
+    return self && self->seatID == clientState().getActiveSeat();
+}
+
 }  // namespace
 
 void AddChipsButton::PushAddScoreValueData(std::vector<Chips>& aValueData) {
@@ -79,7 +84,9 @@ void AddChipsButton::exited() {
 }
 
 void AddChipsButton::onEventDone(Event id, const EventData&) {
-    if (id == Event::ActionTaken) hide();
+    // The turn can also go without an action: the others leave, or the player loses the seat.
+    const bool turnMayBeOver = id == Event::ActiveSeatChanged || id == Event::PlayerStoodUp;
+    if (id == Event::ActionTaken || (turnMayBeOver && !isOwnTurn())) hide();
 }
 
 bool AddChipsButton::touchBegan(const Touch& touch) {
