@@ -67,7 +67,6 @@ void measureFrames(benchmark::State& state, const std::function<void()>& beforeF
 void expectAtMost(benchmark::State& state, const char* counter, double limit) {
     const double value = state.counters.at(counter);
     if (value <= limit) return;
-    state.SetLabel("over its limit");
     g_misses.push_back(fmt::format("{} is {:.3g}; the limit is {}", counter, value, limit));
 }
 
