@@ -167,6 +167,7 @@ void MainMenuLayer::bindPanels(LayoutBindings& layout) {
     layout.handler("onMail", unlessNoticesOpen([] { routes().social.openMail(); }));
     layout.handler("onCustomer", unlessNoticesOpen([] { routes().account.openCustomerService(); }));
     layout.handler("_headbtn", unlessNoticesOpen([] { routes().account.openOwnProfile(); }));
+    layout.handler("onGame", unlessNoticesOpen([] { MyToast::sendeToast("功能未开启"); }));
     layout.handler("onAddFriend", onAddFriend);
     layout.handler("_vipBtn", onActivity);
     layout.handler("caaa", onCallDragon);
@@ -190,10 +191,12 @@ void MainMenuLayer::entered() {
     m_notices.setNoticeVisible(false);
     showEntries();
     m_user.updateUserInfo();
-    m_user.updateTaskNum();
     m_heads.freshFreindHeadList();
     addBroadcastBar();
     followUpTutorial();
+    // After the messages that were held back for the menu, which the follow-up lets in.
+    m_user.updateTaskNum();
+    updateMttTip();
     if (AppConfig::getInstance()->isOn(AppSwitch::Snow)) engine::runningScene()->addChild(SnowEffect::show());
 
     Java::kWeChatActivity.call("setBuglyUsername",
@@ -215,15 +218,15 @@ void MainMenuLayer::showEntries() {
     m_rankButton->setVisible(activities);
     m_exitButton->setVisible(ChannelManager::getIntance()->getConfig().removeTamrel);
     m_bindPhone->setVisible(mayBindPhone());
-    updateMttTip();
 }
 
 void MainMenuLayer::followUpTutorial() {
     if (routes().table.wasTutorialLeft() && ChannelManager::getIntance()->getConfig().guide) {
         return postEvent(Event::TutorialLeft);
     }
-    if (!routes().table.wasTutorialCompleted())
+    if (!routes().table.wasTutorialCompleted()) {
         return CCommandHandle::sharedCommondHandle()->HandlePushMainMenuCommand();
+    }
 
     const auto& reward = clientState().getLoginRewardInfo();
     if (reward && !clientState().tutorialStartedFromHelp) routes().activity.showLoginReward(this, *reward);
