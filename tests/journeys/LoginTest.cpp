@@ -1,4 +1,5 @@
 // The login scene: failures that lead back to it, the phone account, and the maintenance notice.
+#include "common/Routes.h"
 #include "common/SceneManager.h"
 #include "common/config/Settings.h"
 #include "common/device/System.h"
@@ -134,6 +135,17 @@ TEST_F(Login, TheMaintenanceNoticeScrollsAndSkipsBrokenEntries) {
     driver.tap("onSure");
     driver.step(1);
     expectLoginWorks();
+}
+
+TEST_F(Login, AMaintenanceFileWithoutItsRootOpensAnEmptyNotice) {
+    reachLoginScene();
+    for (const char* xml : {R"(<Other><t size="22" text="停机"/></Other>)", R"(<Root><t size="22" text="停机")"}) {
+        routes().account.showMaintenance(xml);
+        driver.step(1);
+        EXPECT_FALSE(driver.hasText("停机") || driver.find("scrollIndicator")) << xml;
+        driver.tap("onSure");
+        driver.step(1);
+    }
 }
 
 class PhoneLogin : public Login {

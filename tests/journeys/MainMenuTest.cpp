@@ -6,12 +6,17 @@
 #include "common/config/SaveDataManger.h"
 #include "common/config/Settings.h"
 #include "engine/core/Utf8.h"
+#include "engine/nodes/Progress.h"
 #include "engine/widgets/Slider.h"
 #include "platform/channel/ChannelType.h"
 #include "platform/vorn/CVornGenerate.h"
 #include "social/notices/Announcement.h"
 #include "social/notices/BroadcastText.h"
 #include "state/DataManager.h"
+#include "state/activity/CTaskManager.h"
+#include "state/config/tableConfig.h"
+#include "state/features/BBSDataManager.h"
+#include "support/EventRecorder.h"
 #include "support/Journey.h"
 
 using testing::ElementsAre;
@@ -81,6 +86,78 @@ TEST_F(MainMenu, BadgesStarsAndRankFollowTheState) {
     postEvent(Event::RoleDataRefreshed);
     EXPECT_TRUE(driver.find("jjjIcon"));
     saveScreen("main_menu_badges");
+}
+
+TEST_F(MainMenu, ALevelThatNeedsNoExperienceShowsAnEmptyBar) {
+    logIn();
+    CVornGenerate::sharedVornGenerate()->GetVornMainUserData()->webScore = 50;
+    for (const auto& [needed, percent] : {std::pair(50, 100), std::pair(0, 0)}) {
+        tableConfig::getInstance()->tableMasterLevel_loadData(
+            fmt::format(R"(<Root><level><item lv="0" needexp="{}"/></level></Root>)", needed));
+        postEvent(Event::RoleDataRefreshed);
+        EXPECT_EQ(driver.get<engine::Progress>("progressSprite")->percent(), percent);
+        EXPECT_EQ(driver.hasPicture("star_an.png"), percent < 100);
+    }
+}
+
+TEST_F(MainMenu, TheTaskBadgeCountsUpTo99) {
+    logIn();
+    for (const auto& [finished, text] :
+         {std::pair(99, "99"), std::pair(100, ""), std::pair(1, "1"), std::pair(0, "")}) {
+        CTaskManager::shareTaskManager()->getData().assign(finished, {.target = 1, .progress = 1});
+        postEvent(Event::TasksChanged);
+        EXPECT_EQ(driver.find("_tasktxt") ? driver.text("_tasktxt") : "", text) << finished;
+    }
+}
+
+TEST_F(MainMenu, TheVipFrameFollowsTheLevelAndOutlastsARefresh) {
+    logIn();
+    for (const auto& [score, picture] :
+         {std::pair(30'000, "headframe_zhuanshi2.png"), std::pair(3000, "headframe_jin1.png"), std::pair(10, "")}) {
+        Proto::stVipHead vip;
+        vip.masterScore = score;
+        servers.login().send(vip);
+        driver.step(0.2);
+        postEvent(Event::RoleDataRefreshed);
+        const engine::Node* frame = driver.find("vipJinFrame2");
+        EXPECT_EQ(frame ? frame->pictureName() : "", picture);
+        EXPECT_NE(driver.find("myHeadFrameSprite") != nullptr, frame != nullptr);
+    }
+}
+
+TEST_F(MainMenu, ATutorialThatWasLeftOrCompletedIsFollowedUp) {
+    logIn();
+    int rewards = 0;
+    routes().activity.showLoginReward = [&](engine::Node*, const auto&) { ++rewards; };
+    routes().table.wasTutorialCompleted = [] { return true; };
+    clientState().setLoginRewardInfo({});
+    for (const auto& [left, fromHelp, event, rewardsSoFar] :
+         {std::tuple(true, false, Event::TutorialLeft, 0), std::tuple(false, true, Event::TutorialFinished, 0),
+          std::tuple(false, false, Event::TutorialFinished, 1)}) {
+        routes().table.wasTutorialLeft = [wasLeft = left] { return wasLeft; };
+        clientState().tutorialStartedFromHelp = fromHelp;
+        EventRecorder events;
+        SceneManager::sharedSceneManager()->reloadScene();
+        driver.step(0.2);
+        EXPECT_EQ(events.count(event), 1);
+        EXPECT_EQ(rewards, rewardsSoFar);
+    }
+}
+
+TEST_F(MainMenu, NoticesAndBroadcastsEndWhereTheirBytesDo) {
+    logIn();
+    const auto sendOverstated = [&](std::vector<std::uint8_t> bytes) {
+        bytes[sizeof(Proto::stProtoBase) + 1] = 0x7F;  // The high byte of the count.
+        servers.login().send(bytes);
+        driver.step(0.2);
+    };
+    const Proto::stSystemBBSEx notices[2];
+    sendOverstated(Proto::pack(Proto::stSystemBBSListS(), notices));
+    EXPECT_EQ(BBSDataManager::shareBBSDataManager()->getBBSList().size(), 2u);
+    sendOverstated(Proto::packText(Proto::stMainMenuChat(), "短消息"));
+    EXPECT_EQ(clientState().getNoticeList().front().runs.at(0).text, "短消息");
+    sendOverstated(Proto::packText(Proto::stAnnounceChat(), "短公告"));
+    EXPECT_EQ(clientState().getNoticeList().front().runs.at(0).text, "短公告");
 }
 
 TEST_F(MainMenu, TheStripShowsPlayingFriendsAndThreeNearbyAndOutlivesTheirRecords) {
@@ -178,8 +255,10 @@ TEST_F(MainMenu, TheBoardOpensOnceForEachListOfNotices) {
 TEST_F(MainMenu, OneLevelUpShowsAtATimeEvenAcrossASceneChange) {
     logIn();
     routes().account.showLevelUp(120, 0, 500);
+    CVornGenerate::sharedVornGenerate()->GetVornMainUserData()->headImageUrl = servers.web().url() + "/second.png";
     routes().account.showLevelUp(300, 1, 800);
     driver.step(1);
+    EXPECT_TRUE(servers.web().requests("/second.png").empty());
     EXPECT_EQ(driver.text("_toLevel"), "LV1");
     saveScreen("level_up");
 
@@ -188,6 +267,7 @@ TEST_F(MainMenu, OneLevelUpShowsAtATimeEvenAcrossASceneChange) {
     routes().account.showLevelUp(300, 2, 800);
     driver.step(3.3);
     EXPECT_EQ(driver.text("_toLevel"), "LV3");
+    EXPECT_FALSE(servers.web().requests("/second.png").empty());
     driver.step(1);
     EXPECT_FALSE(driver.findKind<UpgradeLayer>());
 }
