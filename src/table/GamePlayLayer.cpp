@@ -50,7 +50,8 @@ GamePlayLayer::GamePlayLayer() {
     setMode(playModeOf(clientState().roomInfo().roomType));
     clientState().matchRoomLeft = false;
 
-    addChild(DesktopLayer::create(), kDeskOrder);
+    m_desk = DesktopLayer::create();
+    addChild(m_desk, kDeskOrder);
     m_controls = loadLayout("game_play");
     m_menuPosition = m_menu->position();
     m_controls->addChild(engine::make<TableCorners>(*this), kPartOrder);
@@ -105,6 +106,9 @@ void GamePlayLayer::onEventDone(Event id, const EventData& data) {
         case Event::BroadcastLine:
         case Event::AnnouncementLine:
         case Event::TableNotice: return showDropMessage(data.text());
+        case Event::InteractivePropUsed:
+            if (const auto* prop = data.as<Proto::stDesktopEffect>()) m_desk->playInteract(*prop);
+            break;
         default: break;
     }
 }

@@ -7,6 +7,7 @@
 #include "ui/base/Screen.h"
 
 class CGameMenuLayer;
+class DesktopLayer;
 class DropMsg;
 
 class GamePlayLayer : public Screen {
@@ -56,6 +57,7 @@ private:
     void moveMenuButton(bool intoView);
     void announceServiceFee();
 
+    engine::Ref<DesktopLayer> m_desk;
     engine::Ref<engine::Node> m_controls;
     engine::Ref<engine::Node> m_menu;
     engine::Ref<engine::Node> m_cardType;

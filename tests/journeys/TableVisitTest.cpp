@@ -1,4 +1,5 @@
 // Coming to a table, sitting, standing and leaving, and what can go wrong on the way.
+#include "common/Routes.h"
 #include "engine/widgets/Slider.h"
 #include "journeys/TableJourney.h"
 #include "net/ServerLinks.h"
@@ -169,6 +170,15 @@ TEST_F(TableVisit, TipsTheCroupierOnceASecond) {
     expectRequest(request(37, 19));
     driver.step(1.1);
     EXPECT_TRUE(isEnabled("onGiftDealerMoney"));
+}
+
+TEST_F(TableVisit, APropFromTheServerIsThrown) {
+    sitAlone();
+    int thrown = 0;
+    routes().table.throwProp = [&](const Proto::stDesktopEffect&) { ++thrown; };
+    servers.room().send(Proto::stDesktopEffect());
+    driver.step(0.2);
+    EXPECT_EQ(thrown, 1);
 }
 
 TEST_F(TableVisit, PagesThroughTheFiveNewestScreenshots) {

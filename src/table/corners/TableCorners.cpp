@@ -68,6 +68,8 @@ void TableCorners::onEventDone(Event id, const EventData&) {
         case Event::PlayerStoodUp:
         case Event::TableInfoReceived: return refrenshComButtonState();
         case Event::CardPartyStatus: return showRoomButtons();
+        // A finger that was down when the game went to the background is never lifted.
+        case Event::EnteredForeground: return routes().table.holdVoiceButton(false);
         default: break;
     }
 }
