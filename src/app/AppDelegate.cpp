@@ -15,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "platform/analytics/TestinCrashHelper.h"
 #include "platform/bridge/CCallBackData.h"
+#include "platform/channel/ChannelManager.h"
 #include "state/DataManager.h"
 #include "state/config/PackedTables.h"
 #include "state/rooms/TableDataManager.h"
@@ -37,6 +38,7 @@ void AppDelegate::launch(engine::Size surfacePixels) {
     engine::Files::setSearchPaths({"iPhone", ""});
 
     startServices();
+    ChannelManager::getIntance();  // Reads its packaged switches, so it needs the search paths.
     TableDataManager::getIntance()->request();
     AppConfig::getInstance()->request();
     SceneManager::sharedSceneManager()->startWithScene(SceneType::Logo);

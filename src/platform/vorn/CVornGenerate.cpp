@@ -115,6 +115,8 @@ void CVornGenerate::setLoginToken(std::string token) {
 void CVornGenerate::setChannelLogin(ChannelLogin login) {
     m_channelLogin = std::move(login);
     engine::log::debug("setNickName: {}", m_channelLogin.nickname);
+    // The session id and the JSON would let a reader of the log in as the player.
+    engine::log::debug("setNickName");
     engine::log::debug("setPlatformJsonString");
 }
 
