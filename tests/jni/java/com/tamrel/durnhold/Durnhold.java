@@ -16,6 +16,7 @@ public final class Durnhold {
 
     public static void onRequestFriendList() { Calls.note("onRequestFriendList"); }
     public static void onRequestNearByList(int first, int count) { Calls.note("onRequestNearByList", first, count); }
+    public static void onGameLoginLoaded() { Calls.note("onGameLoginLoaded"); }
     public static void addUmengEvent(String name) { Calls.note("addUmengEvent", name); }
     public void sendCreateRole(String id, String token) { Calls.note("sendCreateRole", id, token); }
 }

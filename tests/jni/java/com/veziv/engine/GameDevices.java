@@ -9,6 +9,8 @@ public final class GameDevices {
     public static void setMusicVolume(int percent) {}
     public static void setEffectsVolume(int percent) {}
     public static void releaseAudio() { Calls.note("releaseAudio"); }
+    public static void openKeyboard() { Calls.note("openKeyboard"); }
+    public static void closeKeyboard() { Calls.note("closeKeyboard"); }
 
     public static int playEffect(String path, boolean loop) {
         Calls.note("playEffect", path, loop);

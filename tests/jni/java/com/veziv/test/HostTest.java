@@ -22,7 +22,7 @@ import java.util.List;
 import java.util.concurrent.BlockingQueue;
 import java.util.concurrent.LinkedBlockingQueue;
 
-/** Plays an activity. Its frames take no game time, so the game gets no further than the splash and nothing moves. */
+/** Plays an activity. Its frames take no game time unless a step says so, so nothing moves between two pictures. */
 public final class HostTest {
     private static final int WIDTH = 852;
     private static final int HEIGHT = 480;
@@ -34,6 +34,7 @@ public final class HostTest {
         try {
             launch(arguments[0]);
             aDialogSurvivesAContextLossAndAnswersATouch();
+            theKeyboardEditsAFieldOfTheLoginScene();
             textsFromJavaReachTheWeb();
             callbacksFromTwoThreadsAllArrive();
             theBridgeCarriesEveryKindOfValue();
@@ -83,11 +84,25 @@ public final class HostTest {
         nativeInit(WIDTH, HEIGHT);
         check(Arrays.equals(frame(), dialog), "the new context shows the same picture");
 
-        for (int phase : new int[] {TOUCH_BEGAN, TOUCH_ENDED}) {
-            nativeTouches(phase, new int[] {7}, new float[] {WIDTH / 2}, new float[] {HEIGHT - button});
-        }
+        tap(WIDTH / 2, button);
         check(!Arrays.equals(frame(), dialog), "the touch closes the dialog");
         checkCalled("playEffect[" + bundle + "/Sounds/effect/click.ogg, false]");
+    }
+
+    private static void theKeyboardEditsAFieldOfTheLoginScene() {
+        final float pixelsPerPoint = HEIGHT / 640f;
+        while (!Calls.made.contains("onGameLoginLoaded[]")) nativeRender(0.1f);
+        tap(WIDTH / 2 + 156 * pixelsPerPoint, 150 * pixelsPerPoint);  // The phone login.
+        tap(WIDTH / 2, HEIGHT / 2);  // Its password field.
+        checkCalled("openKeyboard[]");
+
+        nativeKeyboardShown(HEIGHT / 2, 0);
+        nativeInsertText("密😀码😀");
+        nativeDeleteBackward();
+        check(nativeEditedText().equals("***"), "three hidden characters, not " + nativeEditedText());
+        nativeInsertText("\n");
+        nativeKeyboardHidden(0);
+        checkCalled("closeKeyboard[]");
     }
 
     private static void textsFromJavaReachTheWeb() throws InterruptedException {
@@ -102,6 +117,7 @@ public final class HostTest {
         checkCalled("onRequestNearByList[0, 20]");
 
         String login = nextRequest("/vorn_sync_pfh_login.php");
+        check(login.contains("&password=2330057987f8271e5d4df80f117ea60c&"), "the MD5 of 密😀码 is in " + login);
         check(login.endsWith("&nickname=玩家😀&usertoken=token&userAvatar=&userSex=1&channel=10&userAge=33"), login);
         for (String guest : List.of("1001", "1002")) {
             check(nextRequest("/accnt3rd_query.php").contains("vornid=" + guest), "guest " + guest + " is looked up");
@@ -146,6 +162,14 @@ public final class HostTest {
         }
         nativeResume();
         frame();
+    }
+
+    /** In pixels from the bottom left. */
+    private static void tap(float x, float y) {
+        for (int phase : new int[] {TOUCH_BEGAN, TOUCH_ENDED}) {
+            nativeTouches(phase, new int[] {7}, new float[] {x}, new float[] {HEIGHT - y});
+        }
+        nativeRender(0);
     }
 
     private static byte[] frame() {
