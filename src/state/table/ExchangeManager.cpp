@@ -3,9 +3,21 @@
 #include "common/events/EventManager.h"
 #include "state/DataManager.h"
 
+namespace {
+
+bool anyoneSeated(bool (PlayerData::*owns)() const) {
+    return std::ranges::any_of(clientState().getPlayerList(), owns);
+}
+
+}  // namespace
+
 ExchangeManager* ExchangeManager::getIntance() {
-    static auto* instance = new ExchangeManager;
-    return instance;
+    if (!INSTANCE) INSTANCE = new ExchangeManager;
+    return INSTANCE;
+}
+
+void ExchangeManager::destory() {
+    delete std::exchange(INSTANCE, nullptr);
 }
 
 ExchangeManager::ExchangeManager() {
@@ -16,13 +28,24 @@ void ExchangeManager::onEventDone(Event id, const EventData&) {
     if (id == Event::PlayerStoodUp || id == Event::PlayerSatDown || id == Event::TableInfoReceived) check();
 }
 
+void ExchangeManager::refreshExchangeTable() {
+    m_hasTableSkin = anyoneSeated(&PlayerData::isExistExchangeTable);
+}
+
+void ExchangeManager::refreshExchangeCrads() {
+    m_hasCardBack = anyoneSeated(&PlayerData::isExistExchangeCardBack);
+}
+
+void ExchangeManager::refreshExchangeCoinBussiness() {
+    m_hasCoinMerchant = anyoneSeated(&PlayerData::isExistExchangeCoinBussiness);
+}
+
 void ExchangeManager::check() {
-    const auto changes = [](bool& flag, bool (PlayerData::*owns)() const) {
-        const bool isOwned = std::ranges::any_of(clientState().getPlayerList(), owns);
-        return std::exchange(flag, isOwned) != isOwned;
-    };
-    if (changes(m_hasTableSkin, &PlayerData::isExistExchangeTable)) postEvent(Event::ExchangedTableChanged);
-    if (changes(m_hasCardBack, &PlayerData::isExistExchangeCardBack)) {
-        postEvent(Event::ExchangedCardBackChanged, m_hasCardBack);
-    }
+    const bool hadTableSkin = m_hasTableSkin;
+    refreshExchangeTable();
+    if (m_hasTableSkin != hadTableSkin) postEvent(Event::ExchangedTableChanged);
+
+    const bool hadCardBack = m_hasCardBack;
+    refreshExchangeCrads();
+    if (m_hasCardBack != hadCardBack) postEvent(Event::ExchangedCardBackChanged, m_hasCardBack);
 }
