@@ -121,6 +121,16 @@ TEST_F(Relief, TheCloseButtonTakesTheFourthCardAndAVipSeesItDoubled) {
     EXPECT_EQ(driver.get<CardNode>("_Card4")->drawnCard(), 0x2A);
 }
 
+TEST_F(Relief, AnUnansweredPickCanBeMadeAgain) {
+    logInBroke(5);
+    tapAndWait("card_back1");
+    waitFor("the indicator to give up", [] { return !ProgressHUD::isShown(); }, 60);
+    tapAndWait("card_back3");
+    EXPECT_EQ(requests(), 2);
+    grant(4);
+    EXPECT_EQ(driver.text("rewardNum3"), "1600");
+}
+
 TEST_F(Relief, AnUnknownTierTurnsNothingAndLeavesTheWindowClosable) {
     logInBroke(5);
     for (const std::uint8_t tier : {0, 6}) {

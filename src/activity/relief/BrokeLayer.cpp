@@ -78,7 +78,7 @@ void BrokeLayer::onClose() {
 }
 
 void BrokeLayer::request(std::size_t pick) {
-    if (m_received || (m_chosen && hasReliefLeft())) return;
+    if (m_received || ProgressHUD::isShown()) return;
     m_chosen = pick;
     Utilities::PlayCommonSound(enumCommonSound::CardPicked);
     // Without relief left no grant will come to take the indicator off the offer of the shop.
