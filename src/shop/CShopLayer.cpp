@@ -167,6 +167,11 @@ void CShopLayer::setBtnsBg(enumShopType tab) {
     m_list->updateList(look.columns);
     m_scrollView->setOffset({look.margin, m_scrollView->minOffset().y});
     m_empty->setVisible(m_list->m_nodeVec.empty());
+    // A fresh catalogue may have moved or changed the card that an open guide points at.
+    if (m_guide && m_guide->isOnStage()) {
+        m_guide->removeFromParent();
+        m_isGuideDue = true;
+    }
     if (tab == enumShopType::Exchange && m_isGuideDue) pointOutPhoneCredit();
 }
 
@@ -207,8 +212,10 @@ void CShopLayer::pointOutPhoneCredit() {
     const Node& card = *m_list->m_nodeVec[items.rend() - last - 1];
     const Point offset = m_scrollView->offset();
     m_scrollView->setOffset({offset.x, std::max(offset.y, -card.position().y)});
+    CGuideShopLayer* guide = CGuideShopLayer::show(nullptr);
     // The shop's own space is the window's once it has popped in.
-    CGuideShopLayer::show(nullptr)->setItem(*last, toLocal(card.toWorld({})));
+    guide->setItem(*last, toLocal(card.toWorld({})));
+    m_guide = guide;
 }
 
 void CShopLayer::onDiamond() {

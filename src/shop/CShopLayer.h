@@ -64,6 +64,7 @@ private:
 
     enumShopType m_tab = enumShopType::Charge;
     bool m_isGuideDue;
+    engine::Weak<engine::Node> m_guide;
     ExChangeItemInfo m_selectedItem;
     engine::Weak<CShopLayer> m_shopBeneath;
 };

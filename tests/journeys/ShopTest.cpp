@@ -225,6 +225,12 @@ TEST_F(Shop, TheGuidePointsAtTheLastPhoneCreditOnceTheCatalogueArrives) {
     CShopLayer::INSTANCE->removeFromParent();
     routes().shop.open(nullptr, true, "MainMenuLayer", 3, true);
     driver.step(1);
+    std::vector<engine::Point> places;
+    for (const auto& node : driver.tree()) {
+        if (node->shownText() == "乙") places.push_back(node->worldBox().center());
+    }
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_NEAR(places[0].y, places[1].y, 1) << "the guide stays on its card when the catalogue comes again";
     CShopLayer::INSTANCE->removeFromParent();
     tapTextAndWait("乙");
     EXPECT_FALSE(driver.findKind<CGuideShopLayer>());
