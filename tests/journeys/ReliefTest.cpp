@@ -124,7 +124,8 @@ TEST_F(Relief, TheCloseButtonTakesTheFourthCardAndAVipSeesItDoubled) {
 TEST_F(Relief, AnUnansweredPickCanBeMadeAgain) {
     logInBroke(5);
     tapAndWait("card_back1");
-    waitFor("the indicator to give up", [] { return !ProgressHUD::isShown(); }, 60);
+    waitFor(
+        "the indicator to give up", [] { return !ProgressHUD::isShown(); }, 60);
     tapAndWait("card_back3");
     EXPECT_EQ(requests(), 2);
     grant(4);

@@ -58,6 +58,20 @@ TEST_F(ShopParts, OnlyAStillSingleFingerPays) {
     EXPECT_THAT(java.callsOf("onRequestPay"), ElementsAre(StartsWith("com.quisel.game.qelt.27|")));
 }
 
+class ShopOnChannel : public ShopParts, public testing::WithParamInterface<ChannelType> {};
+
+TEST_P(ShopOnChannel, APackIsOrderedBeforeItIsPaid) {
+    Settings::shared()->channelType = GetParam();
+    show<CCardCell>()->setData(1);
+    driver.touch({100, 100});
+    driver.step(1);
+    ASSERT_EQ(web.requests().size(), 1u);
+    EXPECT_THAT(web.requests()[0].body, testing::HasSubstr("com.quisel.game.qelt.28"));
+    EXPECT_THAT(java.callsOf("onRequestPay"), ElementsAre());
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, ShopOnChannel, testing::Values(ChannelType_Marsk, ChannelType_Partner));
+
 TEST_F(ShopParts, PiecesForOtherScreens) {
     show<ShopPropLayer>()->setPosition({100, 100});
     auto* yearPack = show<CChargecard>();
@@ -96,6 +110,16 @@ TEST_F(ShopParts, OtherChannelsOfferAndOrderTheHornsInstead) {
     driver.step(1);
     ASSERT_EQ(web.requests().size(), 1u);
     EXPECT_THAT(web.requests()[0].body, testing::HasSubstr("com.quisel.game.qelt.31"));
+}
+
+TEST_F(ShopParts, TheSecondSmsOfferLeavesTheDialogBeneathUsable) {
+    openSmsOffers();
+    driver.tap("on10MsgPay");
+    driver.step(1);
+    EXPECT_FALSE(driver.findKind<MsgPay>());
+    EXPECT_THAT(java.callsOf("onH5Pay"), ElementsAre());
+    driver.tap("onChongZhi");
+    EXPECT_TRUE(CShopLayer::INSTANCE);
 }
 
 TEST_F(ShopParts, TheCharmNoticeListsWhatIsLeft) {
