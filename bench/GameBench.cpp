@@ -133,6 +133,7 @@ void openingAPanel(benchmark::State& state) {
             slowest = std::max(slowest, {longest, button});
         }
     }
+    if (panels == 0) throw std::runtime_error("no button opened a panel, so nothing was measured");
     state.SetLabel(slowest.second);
     state.counters["panels"] = panels;
     report(state, "longest_ms", slowest.first, kFrameMilliseconds);
@@ -198,16 +199,18 @@ void receivedFrame(benchmark::State& state) {
 
 void firstFrame(benchmark::State& state) {
     std::vector<double> times;
+    int failedStarts = 0;
     for (int run = 0; run < 9; ++run) {
         std::optional<ChildProcess> game;
         times.push_back(millisecondsOf([&] {
             game.emplace(std::vector<std::string>{TestWorld::buildFolder() + "/veziv", "--headless", "--drive",
                                                   "--data-dir", Files::writableFolder()});
             game->writeLine("step 0");
-            if (game->readLine().find("true") == std::string::npos) state.SkipWithError("the game did not start");
+            if (game->readLine().find("true") == std::string::npos) ++failedStarts;
         }));
         game->wait();
     }
+    report(state, "failedStarts", failedStarts, 0);
     report(state, "ms", median(times), 300);
 }
 
