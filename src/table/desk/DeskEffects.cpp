@@ -36,7 +36,7 @@ void addPlate(Node& node, Size size) {
     node.addChild(plate, -1);
 }
 
-ChipNode* showRisingAmount(Node& parent, Point at, std::string_view text, float hold) {
+ChipNode* showRisingAmount(Node& parent, Point at, std::string_view text, float hold, float rise) {
     constexpr int kZOrder = 10;
     const auto amount = ChipNode::create();
     amount->setString(text);
@@ -44,7 +44,7 @@ ChipNode* showRisingAmount(Node& parent, Point at, std::string_view text, float 
     amount->setAnchor({0.5f, 0.5f});
     amount->setPosition(at);
     amount->setOpacity(0);
-    amount->run(act::sequence(act::fadeIn(0.2f), act::easeInOut(act::moveBy(1, {0, 30}), 3), act::delay(hold),
+    amount->run(act::sequence(act::fadeIn(0.2f), act::easeInOut(act::moveBy(1, {0, rise}), 3), act::delay(hold),
                               act::fadeOut(0.2f), act::removeSelf()));
     parent.addChild(amount, kZOrder);
     return amount;

@@ -20,7 +20,8 @@ engine::Action bannerShow(float hold, float leave);
 /// A dark ground behind the node, so that it reads over cards and names.
 void addPlate(engine::Node& node, engine::Size size);
 /// Lets an amount rise from a point of `parent` and vanish, after resting for `hold` seconds.
-ChipNode* showRisingAmount(engine::Node& parent, engine::Point at, std::string_view text, float hold = 0);
+ChipNode* showRisingAmount(engine::Node& parent, engine::Point at, std::string_view text, float hold = 0,
+                           float rise = 30);
 
 /// The layer that holds the desk, its controls and its dialogs.
 engine::Node* tableLayer();

@@ -105,9 +105,10 @@ void SeatShowdown::celebrate(HandType hand, Point badge) {
 }
 
 void SeatShowdown::showAmount(Chips won) {
-    // It stays below the ranks of the cards.
-    deskEffects::showRisingAmount(m_seat, m_seat.size().center() - Point{0, 40},
-                                  "+" + Utilities::GetMoneyString(won, 3));
+    // It rises between the plate of the stack and the ranks of the cards.
+    constexpr float kRise = 12;
+    deskEffects::showRisingAmount(m_seat, m_seat.size().center() - Point{0, 22},
+                                  "+" + Utilities::GetMoneyString(won, 3), 0, kRise);
 }
 
 void SeatShowdown::showHandType(HandType hand) {
