@@ -148,6 +148,7 @@ void idleAllocations(benchmark::State& state) {
         std::vector<double> allocations;
         for (int frame = 0; frame < 200; ++frame) allocations.push_back(runFrame().allocations);
         std::ranges::sort(allocations);
+        state.counters[std::string(name) + "_busy_frames"] = allocations.size() - std::ranges::count(allocations, 0);
         report(state, name, allocations[allocations.size() * 9 / 10], 0);
     }
 }
@@ -179,13 +180,14 @@ void actionMessageAllocations(benchmark::State& state) {
 
 /// What the frames add to a frame of the main menu, the read included, for each of them.
 void receivedFrame(benchmark::State& state) {
+    constexpr int kRounds = 301;
     RunningGame& game = runningGame();
     game.startOverAt(Place::MainMenu);
     const auto updateAfter = [&](int count) {
         const auto writer = std::make_unique<FrameWriter>();
         for (int i = 0; i < count; ++i) writer->append(Proto::bytesOf(Proto::stAutoPlay()));
         std::vector<double> times;
-        for (int round = 0; round < 301; ++round) {
+        for (int round = 0; round < kRounds; ++round) {
             if (count > 0) game.servers.login().sendRaw(writer->queued());
             game.driver.runHooks();
             times.push_back(1000 * millisecondsOf([] { Director::shared().update(0); }));
@@ -193,8 +195,14 @@ void receivedFrame(benchmark::State& state) {
         return median(times);
     };
     const double empty = updateAfter(0);
+    struct Counter : EventObserver {
+        int events = 0;
+        void onEventDone(Event id, const EventData&) override { events += id == Event::AutoPlayBegan; }
+    } counter;
+    EventManager::sharedEventManager()->addObserver(&counter);
     report(state, "us_of_10", (updateAfter(10) - empty) / 10, 1);
     report(state, "us_of_3000", (updateAfter(3000) - empty) / 3000, 1);
+    report(state, "missing_events", kRounds * (10 + 3000) - counter.events, 0);
 }
 
 void firstFrame(benchmark::State& state) {

@@ -148,6 +148,7 @@ TEST_F(RandomPlayer, NeverCrashesAndAlwaysFindsHisWayBack) {
         findWayHome();
     }
     for (const auto& [scene, frames] : framesByScene) fmt::print("scene {}: {} frames\n", scene, frames);
+    EXPECT_TRUE(framesByScene.contains(static_cast<int>(SceneType::Table))) << "he never got to a table";
 }
 
 }  // namespace
