@@ -42,3 +42,9 @@ void runTimers(float seconds) {
 }
 
 }  // namespace TestWorld
+
+/// The sanitizer guesses the size of a library's thread-local block from its address. Now and then it guesses wrong for
+/// one of Mesa's, and the leak check crashes reading it. The leak check still finds those blocks through the loader.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
