@@ -194,6 +194,15 @@ TEST_F(Hall, WithoutRoomsItSaysSo) {
     EXPECT_FALSE(driver.find("spinner"));
     EXPECT_TRUE(driver.find("m_waitTextLabel"));
     EXPECT_EQ(driver.text("m_carryLabel"), "");
+
+    driver.back();
+    waitForScene(SceneType::MainMenu);
+    driver.tapText("同城");
+    waitForScene(SceneType::CityHall);
+    EXPECT_TRUE(driver.find("spinner"));
+    driver.step(6);
+    EXPECT_FALSE(driver.find("spinner")) << "the city hall gives up sooner";
+    EXPECT_TRUE(driver.find("m_waitTextLabel"));
 }
 
 TEST_F(Hall, ACutLinkEndsAtTheMainMenuAndTheHallOpensAfresh) {

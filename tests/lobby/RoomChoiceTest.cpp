@@ -60,6 +60,24 @@ TEST(RoomPages, TheListLimitsTheEmptyRoomsOfEveryBlindHoweverManyThereAre) {
     EXPECT_THAT(std::vector(ids.end() - 4, ids.end()), ElementsAre(140, 141, 150, 151));
 }
 
+TEST(RoomPages, TheListAddsOneEmptyRoomOfEachSpecialKindBeyondTheLimit) {
+    TableDataManager::getIntance()->addData({.firstRoomID = 20, .lastRoomID = 21, .allIn = true});
+    TableDataManager::getIntance()->addData({.firstRoomID = 22, .lastRoomID = 22, .hasPreChip = true});
+    const auto listed = listOf(
+        {{1, 9, 0, 50}, {2, 9, 0, 50}, {3, 9, 0, 50}, {4, 9, 1, 10}, {20, 9, 0, 50}, {21, 9, 0, 50}, {22, 9, 0, 50}});
+    const std::uint32_t blinds[] = {10, 50};
+
+    EXPECT_THAT(idsOf(RoomPages::forList(listed, {.smallBlind = 10}, blinds)), ElementsAre(4, 1, 2, 20, 22));
+}
+
+TEST(RoomPages, TheCityShowsEveryRoomOfTheBlindInTheOrderOfTheIds) {
+    const auto listed =
+        listOf({{1, 9, 0, 10}, {2, 9, 0, 10}, {3, 9, 0, 10}, {4, 6, 2, 10}, {5, 9, 7, 10}, {6, 6, 2, 50}});
+
+    EXPECT_THAT(idsOf(RoomPages::forCity(listed, {.capacity = 9, .smallBlind = 10})), ElementsAre(1, 2, 3, 5));
+    EXPECT_EQ(RoomPages::forCity(listed, {.capacity = 9, .smallBlind = 50}).outcome, RoomPages::Outcome::FilteredAway);
+}
+
 TEST(RoomTerms, BuyInsDoNotWrap) {
     EXPECT_EQ(RoomTerms::carryOf({1, 9, 0, 100'000'000}), (RoomTerms::Carry{8'000'000'000, 40'000'000'000}));
     EXPECT_EQ(RoomTerms::bigBlinds(UINT32_MAX, UINT64_MAX), INT64_MAX);
