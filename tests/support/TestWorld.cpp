@@ -7,6 +7,12 @@
 #include "engine/core/Worker.h"
 #include "engine/io/Files.h"
 
+/// The sanitizer guesses the size of a library's thread-local block from its address. Now and then it guesses wrong for
+/// one of Mesa's, and the leak check crashes reading it. The leak check still finds those blocks through the loader.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 namespace TestWorld {
 namespace {
 
@@ -15,6 +21,7 @@ std::string g_dataFolder;
 }  // namespace
 
 void create() {
+    setenv("ASAN_OPTIONS", __asan_default_options(), false);  // For the programs that a test starts.
     g_dataFolder = std::filesystem::temp_directory_path() / "veziv-test-XXXXXX";
     if (!mkdtemp(g_dataFolder.data())) std::abort();
     engine::Files::setWritableFolder(g_dataFolder);
@@ -42,9 +49,3 @@ void runTimers(float seconds) {
 }
 
 }  // namespace TestWorld
-
-/// The sanitizer guesses the size of a library's thread-local block from its address. Now and then it guesses wrong for
-/// one of Mesa's, and the leak check crashes reading it. The leak check still finds those blocks through the loader.
-extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
-    return "intercept_tls_get_addr=0";
-}
