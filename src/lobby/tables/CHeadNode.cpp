@@ -22,9 +22,13 @@ void CHeadNode::bind(LayoutBindings& layout) {
     layout.member("m_coverImage_girl", m_coverImage_girl);
 }
 
-void CHeadNode::setNone() {
+void CHeadNode::forgetUser() {
     CDownLoadFile::sharedDownLoadHandle()->RemoveDownLoadingFile(m_headImage);
     m_userId.clear();
+}
+
+void CHeadNode::setNone() {
+    forgetUser();
     m_nullImage->setVisible(true);
     m_headImage->setVisible(false);
     m_headImage->setPicture("gamehall_head_none.png");

@@ -10,6 +10,8 @@ class CHeadNode : public View {
 public:
     CHeadNode();
 
+    /// Stops waiting for the player's picture, and leaves the seat looking as it does.
+    void forgetUser();
     void setNone();
     /// Somebody sits here. His picture follows once the platform knows him.
     void setUserSit();

@@ -132,7 +132,9 @@ void CRoomItemCellLayer::FadeInControls() {
 }
 
 void CRoomItemCellLayer::FadeOutControls() {
-    if (m_isFadedIn) fade(false, kFadeSeconds);
+    if (!m_isFadedIn) return;
+    fade(false, kFadeSeconds);
+    for (const auto& head : m_heads) head->forgetUser();
 }
 
 void CRoomItemCellLayer::fade(bool in, float seconds) {
