@@ -3,6 +3,7 @@
 #include "lobby/hall/HallLayer.h"
 #include "lobby/list/ListTableLayerRoom.h"
 #include "lobby/list/ListTableMenu.h"
+#include "net/ServerLinks.h"
 #include "state/DataManager.h"
 #include "support/Journey.h"
 
@@ -292,4 +293,86 @@ TEST_F(Hall, OnlyTheRightPasswordOpensALockedRoom) {
     waitForScene(SceneType::Table);
     EXPECT_EQ(table().room().id, 9'000'001u);
     leaveTableFor(SceneType::MainHall);
+}
+
+TEST_F(Hall, ARowWaitsForItsServerAndChecksTheChipsAgainButOnlyOnce) {
+    openHall();
+    const std::string id = idOfRow(1);
+    servers.login().withhold(Proto::stRoomDetail::id);
+    pressText(id);
+    EXPECT_EQ(currentScene(), SceneType::MainHall);
+
+    clientState().role().chips = 0;
+    servers.login().release(Proto::stRoomDetail::id);
+    waitForText("筹码不足，无法进入！");
+
+    clientState().role().chips = servers.player().chips;
+    clientState().roomList.OnRequestRoomDetailDataList(std::stoi(id), enumGameRoomType::Junior);
+    driver.step(1);
+    EXPECT_EQ(servers.room().requests().count<Proto::stEnterRoomC>(), 0) << "nobody has asked to go in since";
+    EXPECT_EQ(std::ranges::count(java.analyticsEvents(), "StartGameJunior"), 1);
+}
+
+TEST_F(Hall, TheListSortsBuyInsBeyondThirtyTwoBits) {
+    servers.rooms().clear();
+    // Eighty of the larger blind would wrap round to 64.
+    for (const int blind : {10, 53'687'092}) servers.rooms().addMany(1, RoomType::Junior, blind);
+    openHall();
+    press("onSetCry");
+    EXPECT_EQ(+rows().front().smallBlind, 53'687'092u);
+    press("onSetCry");
+    EXPECT_EQ(+rows().front().smallBlind, 10u);
+}
+
+TEST_F(Hall, AMovingTableLetsGoOfItsPlayersAndCannotBeJoined) {
+    openHall();
+    press("onMode");
+    driver.step(1);
+    CRoomItemCellLayer* cell = hall().GetCurrentTableViewCell();
+    const auto knownPlayers = [this] {
+        return std::ranges::count_if(driver.tree(), [](const auto& node) {
+            const auto* head = dynamic_cast<const CHeadNode*>(node.get());
+            return head && !head->userId().empty();
+        });
+    };
+    EXPECT_EQ(knownPlayers(), currentRoom().playerCount);
+
+    cell->FadeOutControls();
+    EXPECT_EQ(knownPlayers(), 0);
+    joinCurrentTable();
+    driver.step(1);
+    EXPECT_EQ(currentScene(), SceneType::MainHall);
+    EXPECT_EQ(knownPlayers(), currentRoom().playerCount) << "at rest it fades in again";
+}
+
+TEST_F(Hall, APasswordRoomThatCannotBeMadeIsReported) {
+    openHall();
+    servers.web().answer("/res/buildpwdroom.xml", "<Root/>");
+    driver.tap("roomKey");
+    waitForText("房间创建失败！");
+
+    servers.web().restore("/res/buildpwdroom.xml");
+    press("roomKey");
+    press("onOK");
+    typePassword("123");
+    RoomDisConnect();
+    driver.tap("onOK");
+    waitForText("创建房间失败！");
+    EXPECT_EQ(currentScene(), SceneType::MainHall);
+}
+
+TEST_F(Hall, TheTipEndsASecondAfterATouchAndDoesNotComeBack) {
+    openHall();
+    clientState().hallTipSeen = false;
+    press("onMode");
+    driver.touch({568, 300});
+    driver.step(0.8);
+    EXPECT_TRUE(driver.find("closeBtn"));
+    driver.step(0.4);
+    EXPECT_FALSE(driver.find("closeBtn"));
+
+    press("onMode");
+    press("onMode");
+    EXPECT_FALSE(driver.find("closeBtn"));
+    EXPECT_EQ(servers.login().requests().count<Proto::stHallTipSeenC>(), 1);
 }
