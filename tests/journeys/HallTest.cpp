@@ -365,7 +365,7 @@ TEST_F(Hall, TheTipEndsASecondAfterATouchAndDoesNotComeBack) {
     openHall();
     clientState().hallTipSeen = false;
     press("onMode");
-    driver.touch({568, 300});
+    joinCurrentTable();  // The button lies behind the card.
     driver.step(0.8);
     EXPECT_TRUE(driver.find("closeBtn"));
     driver.step(0.4);

@@ -16,7 +16,7 @@ void CHallTipLayer::showHallTipLayer(engine::Node* parent) {
 
 CHallTipLayer::CHallTipLayer() {
     clientState().hallTipSeen = true;
-    enableTouches({.swallows = false});
+    enableTouches({.priority = engine::kControlPriority - 1, .swallows = false});
     loadLayout("halltiplayer");
 }
 

@@ -1,4 +1,5 @@
-// Explains the paged tables, once, to a player who has not seen them. Touches pass through it, and the first ends it.
+// Explains the paged tables, once, to a player who has not seen them. The first touch ends it; those beside its card
+// also reach the hall.
 #pragma once
 
 #include "ui/base/Popup.h"
