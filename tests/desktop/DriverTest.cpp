@@ -1,5 +1,7 @@
 #include "desktop/driver/DriveProtocol.h"
 
+#include "app/ScreenTable.h"
+
 #include "desktop/InputLine.h"
 #include "engine/core/BackgroundWork.h"
 #include "engine/core/Clock.h"
@@ -45,9 +47,48 @@ TEST_F(Driving, TapIsARealTouchOnTheTopmostVisibleNode) {
     EXPECT_THAT(driver.texts(), ElementsAre("lower", "upper", "cover"));
 }
 
+TEST_F(Driving, HoldPressesForGameTimeAndLetsGoOnTheNode) {
+    Button* button = showButton("voice", "按住说话", {300, 100});
+    std::vector<std::string> events;
+    button->on(ControlEvent::TouchDown, [&] { events.push_back(fmt::format("down {}", Clock::unixSeconds())); });
+    button->on(ControlEvent::TouchUpInside, [&] { events.push_back(fmt::format("up {}", Clock::unixSeconds())); });
+    EXPECT_EQ(protocol.answer("hold voice 3"), kOk);
+    const auto start = TestWorld::kStartTime;
+    EXPECT_THAT(events, ElementsAre(fmt::format("down {}", start), fmt::format("up {}", start + 3)));
+}
+
+TEST_F(Driving, OpenPutsARegisteredScreenOverTheRunningScene) {
+    ScreenTable::shared().add("LampPanel", [this] { show<Label>("灯"); });
+    EXPECT_EQ(protocol.answer("open LampPanel"), kOk);
+    EXPECT_TRUE(driver.hasText("灯"));
+    const std::string refused = protocol.answer("open Lamp");
+    EXPECT_THAT(refused, HasSubstr(R"("ok":false)"));
+    EXPECT_THAT(refused, HasSubstr("LampPanel"));
+}
+
 TEST_F(Driving, BadCommandsAreAnsweredAndChangeNothing) {
-    for (const char* line : {"", "jump", "step", "step -1", "step nan", "step 1e30", "step 1 2", "tap", "tap \xFF\"",
-                             "touch 1", "drag 1 2 3 x", "type text", "key home", "shot", "shot /proc/none/a.png"}) {
+    for (const char* line : {"",
+                             "jump",
+                             "step",
+                             "step -1",
+                             "step nan",
+                             "step 1e30",
+                             "step 1 2",
+                             "tap",
+                             "tap \xFF\"",
+                             "touch 1",
+                             "drag 1 2 3 x",
+                             "type text",
+                             "key home",
+                             "shot",
+                             "shot /proc/none/a.png",
+                             "hold",
+                             "hold voice",
+                             "hold 3",
+                             "hold nothing 1",
+                             "hold voice -1",
+                             "open",
+                             "open NoSuchScreen"}) {
         const auto answer = JsonValue::parseObject(protocol.answer(line));
         ASSERT_TRUE(answer) << line;
         EXPECT_FALSE((*answer)["ok"].boolean(true)) << line;

@@ -2,6 +2,7 @@
 
 #include <json/value.h>
 
+#include "app/ScreenTable.h"
 #include "common/SceneManager.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Utf8.h"
@@ -81,6 +82,19 @@ std::string DriveProtocol::execute(std::string_view command, std::string_view ar
     } else if (command == "drag") {
         const auto [x1, y1, x2, y2] = numbers<4>(argument, "drag X1 Y1 X2 Y2");
         m_driver.drag({x1, y1}, {x2, y2});
+    } else if (command == "hold") {
+        constexpr std::string_view kUsage = "hold NAME SECONDS (from 0 to a week)";
+        const std::size_t blank = argument.find_last_of(" \t");
+        require(blank != std::string_view::npos, kUsage);
+        const auto [seconds] = numbers<1>(argument.substr(blank + 1), kUsage);
+        require(seconds >= 0 && seconds <= kLongestStep, kUsage);
+        m_driver.hold(trimmed(argument.substr(0, blank)), seconds);
+    } else if (command == "open") {
+        require(!argument.empty(), "open NAME");
+        if (!ScreenTable::shared().open(argument)) {
+            throw Driver::Error(fmt::format("no screen \"{}\" to open; there are: {}", argument,
+                                            fmt::join(ScreenTable::shared().names(), ", ")));
+        }
     } else if (command == "type") {
         m_driver.type(argument);
     } else if (command == "key") {

@@ -79,6 +79,14 @@ void Driver::drag(Point from, Point to) {
     input.touch(TouchPhase::Ended, to);
 }
 
+void Driver::hold(std::string_view name, double seconds) {
+    const Point point = get(name)->worldBox().center();
+    InputDispatcher& input = Director::shared().input();
+    input.touch(TouchPhase::Began, point);
+    step(seconds);
+    input.touch(TouchPhase::Ended, point);
+}
+
 void Driver::type(std::string_view text) {
     if (!Keyboard::shared().client()) throw Error("no field is being edited");
     Keyboard::shared().typed(fmt::format("{}\n", text));

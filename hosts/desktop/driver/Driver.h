@@ -41,6 +41,8 @@ public:
     void tapText(std::string_view text);
     void touch(engine::Point point);
     void drag(engine::Point from, engine::Point to);
+    /// Presses the centre of the topmost visible node of that name, runs `seconds` of frames and lets go there.
+    void hold(std::string_view name, double seconds);
     /// Types into the field that is being edited, then presses Enter.
     void type(std::string_view text);
     /// Closes the keyboard when it is open; otherwise the game gets the back key.

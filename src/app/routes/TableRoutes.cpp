@@ -1,0 +1,48 @@
+#include "app/routes/FolderRoutes.h"
+#include "common/Routes.h"
+#include "table/GamePlayLayer.h"
+#include "table/actions/AddChipsButton.h"
+#include "table/buyin/CCarryChipDialog.h"
+#include "table/desk/DesktopLayer.h"
+#include "table/loading/LoadingLayer.h"
+#include "ui/base/Screenshots.h"
+
+namespace {
+
+void fillLoadingRoutes() {
+    static const auto& loading = LoadingLayer::s_pLoadingLayer;
+    routes().table.join = [](float seconds) {
+        if (loading) loading->SetJoinRoom(seconds);
+    };
+    routes().table.leave = [](float seconds) {
+        if (loading) loading->SetQuitRoom(seconds);
+    };
+    routes().table.markLoadingReady = [] {
+        if (loading) loading->m_bReady = true;
+    };
+    routes().table.prolongLoading = [](float seconds) {
+        if (loading) loading->m_fExtraWait = seconds;
+    };
+    routes().table.isLoading = [] { return loading != nullptr; };
+    routes().table.isJoining = [] { return LoadingLayer::isJoining() && !GamePlayLayer::s_bLoadGamePlayReady; };
+    routes().table.leaveToMainMenu = [] { LoadingLayer::s_eJoinGameType = JoinGameType::MainMenu; };
+}
+
+}  // namespace
+
+void fillTableRoutes() {
+    fillLoadingRoutes();
+    routes().table.layer = [] { return GamePlayLayer::s_pGamePlayLayer.get(); };
+    routes().table.keepDeskSheet = GamePlayLayer::keepDeskSheet;
+    routes().table.isMenuOpen = GamePlayLayer::isMenuOpen;
+    routes().table.isRaisePanelOpen = AddChipsButton::isOpen;
+    routes().table.showBuyIn = [](int position) {
+        CCarryChipDialog::showCarryChipLayer(GamePlayLayer::s_pGamePlayLayer, position);
+    };
+    routes().table.saveDeskScreenshot = [](const std::string& path) {
+        if (DesktopLayer* desk = DesktopLayer::current()) Utilities::onScreenshot(desk, path);
+    };
+    routes().table.startBlindCountdown = [](std::uint32_t seconds) {
+        if (DesktopLayer* desk = DesktopLayer::current()) desk->startIncBlind(static_cast<int>(seconds));
+    };
+}
