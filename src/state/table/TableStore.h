@@ -15,9 +15,9 @@ public:
     Proto::stRoomInfo& roomInfo() { return m_room; }
     /// Caps the capacity at the nine seats that a table has.
     void SetRoomInfoData(const Proto::stRoomInfo& room);
-    /// The rake type.
-    std::uint8_t getRoomChouShuiType() const { return m_room.rakeType; }
-    void SetRoomChouShuiType(std::uint8_t type) { m_room.rakeType = type; }
+    /// The rake type of the last hand that started; entering a room leaves it.
+    std::uint8_t getRoomChouShuiType() const { return m_rakeType; }
+    void SetRoomChouShuiType(std::uint8_t type) { m_rakeType = type; }
 
     GameData* getGameData() { return &m_game; }
     const GameData* getGameData() const { return &m_game; }
@@ -65,6 +65,7 @@ public:
 
 private:
     Proto::stRoomInfo m_room;
+    std::uint8_t m_rakeType = 0;
     GameData m_game;
     std::list<PlayerData> m_players;
     int m_selfSeat = 0;
