@@ -234,6 +234,7 @@ TEST_F(TableVisit, ATournamentTableHidesTheCashButtonsAndAsksBeforeLeaving) {
     GamePlayLayer::keepDeskSheet();
     SceneManager::sharedSceneManager()->reloadScene();
     driver.step(0.5);
+    EXPECT_TRUE(driver.hasText("等待比赛开始"));
     for (const auto name : {"onMsg", "onLucky", "onSetCry", "onGameActivity"}) EXPECT_FALSE(driver.find(name)) << name;
     EXPECT_EQ(LoadingLayer::s_eJoinGameType, JoinGameType::TournamentHall);
 

@@ -137,7 +137,8 @@ void DeskInfo::showPokerType() {
 
 void DeskInfo::onPlayModeChanged() {
     const bool isSitAndGo = clientState().roomInfo().roomType == Proto::ServerRoomType::SitAndGo;
-    if (isSitAndGo && !clientState().isGaming() && m_waitNext->isVisible()) showWaitText("等待比赛开始");
+    // A watcher sees no waiting line.
+    if (isSitAndGo && !clientState().isGaming() && clientState().getSelfPlayer()) showWaitText("等待比赛开始");
 }
 
 void DeskInfo::showWatchers(int count) {
