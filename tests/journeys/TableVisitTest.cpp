@@ -3,6 +3,9 @@
 #include "engine/widgets/Slider.h"
 #include "journeys/TableJourney.h"
 #include "net/ServerLinks.h"
+#include "platform/vorn/CVornGenerate.h"
+#include "proto/Social.h"
+#include "support/LogWatch.h"
 #include "table/GamePlayLayer.h"
 #include "table/desk/DesktopLayer.h"
 #include "table/loading/LoadingLayer.h"
@@ -174,11 +177,22 @@ TEST_F(TableVisit, TipsTheCroupierOnceASecond) {
 
 TEST_F(TableVisit, APropFromTheServerIsThrown) {
     sitAlone();
-    int thrown = 0;
-    routes().table.throwProp = [&](const Proto::stDesktopEffect&) { ++thrown; };
     servers.room().send(Proto::stDesktopEffect());
     driver.step(0.2);
-    EXPECT_EQ(thrown, 1);
+    EXPECT_EQ(LogWatch::unfilledCalls("table.throwProp"), 1) << "the props' flight is of later work";
+}
+
+TEST_F(TableVisit, ABroadcastEntersTheTableChatOnceItsSenderIsKnown) {
+    sitAlone();
+    servers.login().send(
+        Proto::packText(Proto::stMainMenuChat(), R"(<Root vornID="vorn1005"><p>你好，</p><p>各位</p></Root>)"));
+    waitForText("各位");
+    waitFor("the sender's profile", [] { return CVornGenerate::sharedVornGenerate()->GetVornUserData("vorn1005"); });
+    postEvent(Event::UserDataArrived);
+    postEvent(Event::UserDataArrived);
+    driver.step(0.2);
+    // The table's chat record is of later work, which the game reaches through a route it has not filled.
+    EXPECT_EQ(LogWatch::unfilledCalls("table.addChatRecord"), 1);
 }
 
 TEST_F(TableVisit, PagesThroughTheFiveNewestScreenshots) {

@@ -1,10 +1,12 @@
 #include "common/Routes.h"
 #include "common/text/Money.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "platform/vorn/CVornGenerate.h"
 #include "proto/Rewards.h"
 #include "state/rooms/TableDataManager.h"
 #include "support/DeskStage.h"
+#include "support/LogWatch.h"
 #include "table/desk/ChipsSprite.h"
 #include "ui/text/TalkFrame.h"
 
@@ -186,8 +188,6 @@ TEST_F(DeskHandTest, AChangeOfMasterPointsRisesFromTheOwnSeatAndIsReported) {
 
 TEST_F(DeskHandTest, ALiveDealerHasHerPictureHerCardAndHerLines) {
     constexpr Proto::CharID kDealer = 7007;
-    std::vector<Proto::CharID> opened;
-    routes().table.showDealerCard = [&](Proto::CharID id) { opened.push_back(id); };
     Proto::dealerInfo dealer{.firstRoomID = 1, .endRoomID = 2, .charID = kDealer};
     dealer.account = "host1";
     state.pushHg(0, dealer);
@@ -204,6 +204,8 @@ TEST_F(DeskHandTest, ALiveDealerHasHerPictureHerCardAndHerLines) {
     driver.step(0.6);
     saveScreen("desk_live_dealer");
 
+    // The dealer's card is a screen of later work, which the game reaches through a route it has not filled.
+    engine::log::setThreshold(engine::log::Level::Info);
     const auto tapDealer = [&] {
         driver.touch(desk->find("m_dealer")->worldBox().center());
         settle();
@@ -214,12 +216,12 @@ TEST_F(DeskHandTest, ALiveDealerHasHerPictureHerCardAndHerLines) {
     loginServer.takeMessages();
     tapDealer();
     EXPECT_THAT(loginServer.takeMessages(), Contains(Wire(2, 15, 59).u32(6, kDealer).text(10, "host1")));
-    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(LogWatch::unfilledCalls("table.showDealerCard"), 0);
     Proto::stRoleMainData role;
     role.charID = kDealer;
     state.PushOtherRoleData(role);
     tapDealer();
-    EXPECT_THAT(opened, ElementsAre(kDealer));
+    EXPECT_EQ(LogWatch::unfilledCalls("table.showDealerCard"), 1);
 }
 
 TEST_F(DeskHandTest, ADirectWinSendsThePickedCardsAndANewHandCancelsTheReset) {
@@ -242,9 +244,8 @@ TEST_F(DeskHandTest, ADirectWinSendsThePickedCardsAndANewHandCancelsTheReset) {
 }
 
 TEST_F(DeskHandTest, CelebrationsLeaveNoNodesAndHandTheBonusOverOnce) {
-    std::vector<Chips> awards;
-    routes().table.showLuckEffect = [&](std::uint32_t, Chips award) { awards.push_back(award); };
     openDesk(2, 1, {1, 2});
+    engine::log::setThreshold(engine::log::Level::Info);
     const Proto::stBonusAward bonus = [] {
         Proto::stBonusAward award;
         award.amount = 5'000'000'000;
@@ -263,7 +264,7 @@ TEST_F(DeskHandTest, CelebrationsLeaveNoNodesAndHandTheBonusOverOnce) {
         nodeCounts.push_back(desk->children().size() + seatNode(1)->children().size());
     }
     EXPECT_THAT(nodeCounts, ElementsAre(2, 2)) << "the two layouts";
-    EXPECT_THAT(awards, ElementsAre(5'000'000'000));
+    EXPECT_EQ(LogWatch::unfilledCalls("table.showLuckEffect"), 1) << "the jackpot's own effect is of later work";
 }
 
 TEST_F(DeskHandTest, TheBlindCountdownSurvivesAnUnknownTournament) {

@@ -103,7 +103,6 @@ void PlayerStatusNode::setSeat(int seat, bool animate) {
         m_bubble.hide();
         m_head.forgetPlayer();
     }
-    m_head.setMaster(false);
     if (player()) meetPlayer();
     updatePlayerInfo();
     refrenshShowInfo();
