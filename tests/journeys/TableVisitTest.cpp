@@ -1,5 +1,6 @@
 // Coming to a table, sitting, standing and leaving, and what can go wrong on the way.
 #include "common/Routes.h"
+#include "engine/nodes/Progress.h"
 #include "engine/widgets/Slider.h"
 #include "journeys/TableJourney.h"
 #include "net/ServerLinks.h"
@@ -101,6 +102,27 @@ TEST_F(TableVisit, ChangesTableAndLeavesAfterTheWarnings) {
     EXPECT_FALSE(isDeskSheetLoaded());
     sitAlone();
     EXPECT_TRUE(isDeskSheetLoaded());
+}
+
+TEST_F(TableVisit, TheLoadingBarTakesASecondAndAHalfToJoinAndASecondToMoveOn) {
+    // The share of the bar that half a second fills.
+    const auto halfASecond = [&] {
+        waitForScene(SceneType::Loading);
+        const float before = driver.get<engine::Progress>("m_progressSprite")->percent();
+        driver.step(0.5);
+        return driver.get<engine::Progress>("m_progressSprite")->percent() - before;
+    };
+    logIn();
+    driver.tap("onQuickStart");
+    EXPECT_NEAR(halfASecond(), 100 / 3., 3) << "joining";
+    waitForScene(SceneType::Table);
+    press("onMenu");
+    driver.tap("onChangeRoom");
+    EXPECT_NEAR(halfASecond(), 50, 3) << "changing tables";
+    waitForScene(SceneType::Table);
+    press("onMenu");
+    driver.tap("onLeave");
+    EXPECT_NEAR(halfASecond(), 50, 3) << "leaving";
 }
 
 TEST_F(TableVisit, WatchesAHandAtATableWithoutAFreeSeat) {

@@ -8,6 +8,7 @@
 #include "support/DeskStage.h"
 #include "support/LogWatch.h"
 #include "table/desk/ChipsSprite.h"
+#include "table/desk/GamePlayGuide.h"
 #include "ui/text/TalkFrame.h"
 
 using namespace engine;
@@ -222,6 +223,36 @@ TEST_F(DeskHandTest, ALiveDealerHasHerPictureHerCardAndHerLines) {
     state.PushOtherRoleData(role);
     tapDealer();
     EXPECT_EQ(LogWatch::unfilledCalls("table.showDealerCard"), 1);
+}
+
+TEST_F(DeskHandTest, TheHoleCardGuideShowsBesideTheCardsOnceAndGoesAtATouch) {
+    openDesk(5, 1, {1, 2});
+    state.onTutorialOffered();
+    startHand(1, 2, "As Ks");
+    driver.step(3);
+    const auto* guide = driver.findKind<GamePlayGuide>();
+    ASSERT_TRUE(guide);
+    EXPECT_FALSE(guide->find("nodeNotice1")->isVisible());
+    const Node* hint = guide->find("nodeNotice2");
+    const CardNode* ownCard = card("myselfcard2");
+    const float cardEdge = ownCard->parent()->toWorld(ownCard->position()).x + ownCard->width() / 2;
+    EXPECT_NEAR(hint->parent()->toWorld(hint->position()).x, cardEdge, 1) << "level with the second card";
+
+    driver.touch({10, 300});
+    EXPECT_FALSE(driver.findKind<GamePlayGuide>());
+
+    winDirectly(1);
+    driver.step(6);
+    startHand(2, 1, "7h 2c");
+    driver.step(3);
+    EXPECT_FALSE(driver.findKind<GamePlayGuide>()) << "once for each offer of the tutorial";
+    Node* hidden = scene()->childByTag(GamePlayGuide::kTag);
+    winDirectly(2);
+    driver.step(6);
+    state.onTutorialOffered();
+    startHand(1, 2, "9h 9c");
+    driver.step(3);
+    EXPECT_EQ(driver.findKind<GamePlayGuide>(), hidden) << "the hidden guide is shown again";
 }
 
 TEST_F(DeskHandTest, ADirectWinSendsThePickedCardsAndANewHandCancelsTheReset) {
