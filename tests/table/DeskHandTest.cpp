@@ -255,6 +255,26 @@ TEST_F(DeskHandTest, TheHoleCardGuideShowsBesideTheCardsOnceAndGoesAtATouch) {
     EXPECT_EQ(driver.findKind<GamePlayGuide>(), hidden) << "the hidden guide is shown again";
 }
 
+TEST_F(DeskHandTest, TheCroupierSpeaksAQuickPhraseAndSaysAnyOtherNumberAsText) {
+    constexpr Proto::CharID kDealer = 7007;
+    state.pushHg(0, {.firstRoomID = 1, .endRoomID = 2, .charID = kDealer});
+    openDesk(5, 1, {1, 2});
+    const auto lineOf = [&](int phrase) {
+        receive(Wire(3, 91, 23).u32(6, kDealer).u8(15, phrase).u16(16, 5).text(18, "hello"));
+        const auto* bubble = driver.findKind<TalkFrame>();
+        const std::string said = bubble ? std::string(bubble->shownText()) : "";
+        driver.step(5);
+        return said;
+    };
+    EXPECT_EQ(lineOf(16), "hello") << "past the fifteen phrases";
+    EXPECT_EQ(lineOf(0), "hello");
+    EXPECT_TRUE(audio.effects.empty());
+    EXPECT_EQ(lineOf(1), "大家好，很高兴见到各位！");
+    receive(Wire(3, 91, 18).u32(6, kDealer).u8(15, 15));
+    EXPECT_EQ(audio.effects.size(), 2);
+    EXPECT_EQ(audio.stoppedEffects.size(), 1) << "a new phrase cuts the last one short";
+}
+
 TEST_F(DeskHandTest, ADirectWinSendsThePickedCardsAndANewHandCancelsTheReset) {
     openDesk(2, 1, {1, 2});
     startHand(1, 2, "7h 2c");
