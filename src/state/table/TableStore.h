@@ -19,6 +19,12 @@ public:
     std::uint8_t getRoomChouShuiType() const { return m_rakeType; }
     void SetRoomChouShuiType(std::uint8_t type) { m_rakeType = type; }
 
+    /// A hand's blinds: the big one is twice the small one.
+    void setBlinds(std::uint32_t smallBlind) {
+        m_room.smallBlind = smallBlind;
+        m_room.bigBlind = 2 * smallBlind;
+    }
+
     GameData* getGameData() { return &m_game; }
     const GameData* getGameData() const { return &m_game; }
     void resetTurn();
@@ -37,6 +43,13 @@ public:
     PlayerData* addPlayer(const PlayerData& player);
     void removePlayer(int seat);
     void clearPlayers();
+    /// Calls `visit` with each player within the room's capacity and the index of that seat in a message's arrays.
+    template <class Visit>
+    void forEachSeat(Visit visit) {
+        for (PlayerData& player : m_players) {
+            if (player.seatID <= m_room.capacity) visit(player, player.seatID - 1);
+        }
+    }
 
     int getActiveSeat() const { return m_game.curSeatID; }
     /// 0 while the player only watches.

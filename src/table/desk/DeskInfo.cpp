@@ -165,8 +165,6 @@ void DeskInfo::onBlindsRaised(const Proto::stBlindsRaised& rise) {
     const Chips smallBlind = rise.smallBlind;
     const auto* levels = blindLevels();
     if (!levels || std::ranges::find(*levels, smallBlind, &Game_Data_IncBlind::nSmallBlind) == levels->end()) return;
-    Proto::stRoomInfo& room = clientState().roomInfo();
-    room.smallBlind = static_cast<std::uint32_t>(smallBlind);
-    room.bigBlind = 2 * room.smallBlind;
+    clientState().setBlinds(static_cast<std::uint32_t>(smallBlind));
     refrenshShowRoomInfoText();
 }

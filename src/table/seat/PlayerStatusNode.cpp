@@ -208,7 +208,7 @@ void PlayerStatusNode::setActive(bool active, int secondsLeft) {
 
 void PlayerStatusNode::onTurnRanOut() {
     if (!isOwn()) return;
-    clientState().getGameData()->curSeatID = 0;
+    clientState().getGameData()->passTurn();
     postEvent(Event::OwnTurnTimedOut);
 }
 
