@@ -221,6 +221,11 @@ TEST_F(MainMenu, LongNoticesBreakBetweenCharactersAndEndInDots) {
         EXPECT_TRUE(pieces.back().onSecondLine);
         EXPECT_TRUE(isCut ? shown.ends_with("牌...") : shown == "名字：" + text) << shown;
     }
+
+    const auto afterAWideName = breakNotice({.runs = {{"红桃皇后红桃皇后："}, {"开一桌"}}}, 100);
+    ASSERT_EQ(afterAWideName.size(), 2u);
+    EXPECT_EQ(std::tuple(afterAWideName[1].run.text, afterAWideName[1].x, afterAWideName[1].onSecondLine),
+              std::tuple("开一桌", 0.f, true));
 }
 
 TEST_F(MainMenu, TheBoardOpensOnceForEachListOfNotices) {
