@@ -111,6 +111,15 @@ TEST_F(Login, WithoutASplashItNeedsNoTouchUntilItFails) {
     expectLoginWorks();
 }
 
+TEST_F(Login, TheAutomaticPhoneLoginSendsAndKeepsTheStoredNumber) {
+    Settings::shared()->channelType = ChannelType_Kw;
+    clientState().setPhoneNumber("13800138000");  // From the last run of the app.
+    pressLogin();
+    waitForText("12.34万");
+    EXPECT_EQ(servers.web().requests("/vorn_sync_pfh_login.php").back().field("phonenumber"), "13800138000");
+    EXPECT_EQ(clientState().getPhoneNumber(), "13800138000") << "for the next run";
+}
+
 TEST_F(Login, TheVideoChannelChecksItsSessionFirst) {
     Settings::shared()->channelType = ChannelType_Marsk;
     logIn();

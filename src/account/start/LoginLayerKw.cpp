@@ -108,7 +108,8 @@ void LoginLayerKw::onHttpLoginSucceeded(const HttpLoginRecord& login) {
     PropManager::getIntance()->requestConfig();
     channel().requestConfig();
     channel().onLoginSuccess();
-    clientState().setPhoneNumber(g_kw_inputAccount);
+    // The automatic login sends the stored number, and nothing was typed for it.
+    if (!g_kw_inputAccount.empty()) clientState().setPhoneNumber(g_kw_inputAccount);
 }
 
 void LoginLayerKw::showFailure(std::string_view message) {
