@@ -99,12 +99,16 @@ void ChannelManager::requestConfig() {
 }
 
 void ChannelManager::parseConfig(std::string_view xml) {
-    const auto root = engine::XmlElement::parse(xml, "Root");
+    const auto root = engine::XmlElement::parse(xml);
     if (!root) {
         engine::log::warning("the downloaded ChannelConfig.xml cannot be read");
         return;
     }
-    for (const engine::XmlElement& avatar : root.child("Avatars").children("Avatar")) {
+    // Another root lists no avatars, but the own user is brought up to date as after any file.
+    if (root.name() != "Root") engine::log::warning("the downloaded ChannelConfig.xml has no Root");
+    const auto avatars =
+        root.name() == "Root" ? root.child("Avatars").children("Avatar") : std::vector<engine::XmlElement>();
+    for (const engine::XmlElement& avatar : avatars) {
         if (!avatar.has("channel")) continue;
         const int channel = avatar.number("channel");
         m_avatars.insert(
