@@ -57,6 +57,15 @@ TEST_F(Login, ARefusalShowsItsReason) {
     expectLoginWorks();
 }
 
+TEST_F(Login, ASecondPressWhileTheLoginIsUnderWayDoesNothing) {
+    pressLogin();
+    driver.step(0.12);
+    driver.tap("_SeverLoginNone");
+    waitForText("12.34万");
+    EXPECT_EQ(java.callsOf("onRequestVornLogin").size(), 1u);
+    EXPECT_EQ(servers.web().requests("/vorn_sync_3rd_login.php").size(), 1u);
+}
+
 TEST_F(Login, AWebErrorAndAWebRefusalAreShown) {
     logIn();
     const auto requests = servers.web().requests();
