@@ -57,6 +57,21 @@ TEST_F(MainMenu, QuickStartNeedsMoreThan40Chips) {
     EXPECT_EQ(servers.login().requests().count<Proto::stEnterPlayC>(), 1);
 }
 
+TEST_F(MainMenu, ARoomOrderAfterTheWaitGaveUpIsNotFollowed) {
+    logIn();
+    servers.login().withhold(Proto::stRoomOrder::id);
+    driver.tap("onQuickStart");
+    waitForText("请求超时，请稍后重试", 41);
+    servers.login().release(Proto::stRoomOrder::id);
+    driver.step(2);
+    EXPECT_EQ(currentScene(), SceneType::MainMenu);
+    EXPECT_EQ(servers.room().requests().count<Proto::stRoomLoginC>(), 0);
+
+    driver.tap("onQuickStart");
+    waitFor("the table", [] { return currentScene() == SceneType::Table; });
+    EXPECT_EQ(servers.room().requests().count<Proto::stRoomLoginC>(), 1);
+}
+
 TEST_F(MainMenu, BadgesStarsAndRankFollowTheState) {
     logIn();
     for (const auto& [mails, badge, text] :
