@@ -213,8 +213,11 @@ TEST_F(ChannelServices, AGuestWaitsForTheChannelsProfile) {
     EXPECT_EQ(guest.getHeadImageUrl(), "http://h/1.png");
     EXPECT_THAT(guest.smallPhotos, IsEmpty());
 
-    // The second wait ends with the logout, which frees the record.
+    // A logout empties the platform's users, and a profile that comes afterwards has no one to go to.
+    Native::nativeLoadUserData(eCallBackUserDataType_User, "", {.id = "87654321"}, "", "", true);
+    settle();
     platform.ClearAll();
-    channel.handleChannelInfo(answer);
+    channel.handleChannelInfo(R"({"vornid":"87654321","nickname":"late"})");
     EXPECT_THAT(events.ids, SizeIs(1));
+    EXPECT_EQ(platform.GetVornUserData("87654321"), nullptr);
 }
