@@ -1,5 +1,6 @@
-// Everything that depends on the build's distribution channel: the first half of the login, payment orders, and the
-// channel's web scripts for heads, ranks and guests. The answers to its requests are decoded by the session.
+// Everything that depends on the build's distribution channel: its switches and avatars, its login class on the Java
+// side and its web scripts for heads and ranks. It holds the logins, the payment orders and the guests' profiles, and
+// offers their operations as its own. The answers to its requests are decoded by the session.
 #pragma once
 
 #include <map>
