@@ -367,6 +367,7 @@ TEST_F(SlotMachine, TheCardSlotPanelRollsItsColumnsInTurn) {
     driver.tap("startbtn");
     driver.step(0.1);
     EXPECT_EQ(panel->rollingIndex(), 0);
+    EXPECT_EQ(panel->columns()[0]->view()->container()->children().size(), 13u) << "a roll starts with a new strip";
 }
 
 }  // namespace
