@@ -20,10 +20,13 @@ class Game1;
 class DoubleUpTab {
 public:
     static constexpr int kStarPlaces = 8;
+    static constexpr float kStakeScale = 0.7f;
 
     explicit DoubleUpTab(Game1& window) : m_window(window) {}
 
     void bind(LayoutBindings& layout);
+    /// As the window enters the stage.
+    void entered() { m_stake->setScale(kStakeScale); }
     /// The configured rate numbers, as the window shows them from its creation on.
     void setRateLabels();
     /// Game1::switchToTab(2).

@@ -178,6 +178,7 @@ void Game1::entered() {
     SendLoginServerData(Proto::stSlotLimitsC());
     requestList(Proto::stSlotListC::Pool);
     SendLoginServerData(Proto::stSlotStaminaC());
+    m_tab2.entered();
     if (tableConfig::getInstance()->tableTiger_isLoaded()) {
         switchToTab(1);
         m_configLoaded = true;
