@@ -156,7 +156,7 @@ TEST_P(SlotSpeeds, TheReelsRestOnTheSymbolsTheServerNamed) {
         go();
         const auto request = servers.login().requests().last<Proto::stSlotSpinC>();
         ASSERT_TRUE(request);
-        EXPECT_EQ(request->bet, 1000);
+        EXPECT_EQ(Proto::Chips{request->bet}, 1000);
         go();
         EXPECT_TRUE(driver.hasText("游戏还在进行中"));
         waitForRest();
