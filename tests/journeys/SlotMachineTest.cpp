@@ -254,6 +254,23 @@ TEST_F(SlotMachine, AWinIsDoubledUpGuessedAndCollected) {
     EXPECT_EQ(window().values().stars, 0);
 }
 
+TEST_F(SlotMachine, EqualSymbolsWinEvenForNothingAndAClosedWindowIgnoresItsAnswer) {
+    open();
+    winAndDoubleUp(0);
+    EXPECT_EQ(driver.text("labelBMFontValue"), "0");
+    driver.tap("onBtnRateGet");
+    waitFor("the reels tab", [this] { return driver.find("nodeGameTab1") != nullptr; });
+
+    servers.login().withhold(Proto::stSlotSpin::id);
+    go();
+    driver.tap("onClose");
+    driver.step(1);
+    EXPECT_FALSE(Game1::instance());
+    servers.login().release(Proto::stSlotSpin::id);
+    driver.step(5);
+    EXPECT_FALSE(Game1::instance());
+}
+
 TEST_F(SlotMachine, ARateBeyondTheChipsIsRefused) {
     open();
     winAndDoubleUp(100'000);
