@@ -27,7 +27,7 @@ constexpr int kDailyFriendRequests = 20;
 }  // namespace
 
 LoginServer::LoginServer(World& world, RoomServer& roomServer)
-    : m_world(world), m_roomServer(roomServer), m_notices(standingNotices()) {
+    : m_world(world), m_roomServer(roomServer), m_notices(standingNotices()), m_slots(*this, world) {
     onKnock<stLoginC>([this](auto& request) {
         logIn(request.account.view(), request.nickName.view(), request.ticks, request.signature.view());
     });

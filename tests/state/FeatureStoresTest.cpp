@@ -8,6 +8,7 @@
 #include "state/features/RankData.h"
 #include "state/props/PropManager.h"
 #include "state/rooms/TableDataManager.h"
+#include "state/slots/Game1Data.h"
 #include "state/tournament/MatchConfig.h"
 #include "support/WebServer.h"
 
@@ -200,6 +201,25 @@ TEST_F(Features, ARankReplyFillsTheListOfItsType) {
     EXPECT_TRUE(charm.isFresh());
     engine::Clock::advance(1);
     EXPECT_FALSE(charm.isFresh());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SlotMachineStore, ALogoutClearsTheValuesAndTimesButKeepsTheLists) {
+    Game1Data& store = *Game1Data::getInstance();
+    store.maxBet = 5'000;
+    store.stamina = 20;
+    store.rankRequestTime = 1'000;
+    store.poolTotal = 99;
+    store.rankTexts = {"a"};
+    postEvent(Event::PlatformLoggedOut);
+    EXPECT_EQ(store.maxBet, 0u);
+    EXPECT_EQ(store.stamina, 0);
+    EXPECT_EQ(store.rankRequestTime, 0);
+    EXPECT_EQ(store.poolTotal, 0u);
+    EXPECT_EQ(store.rankTexts, std::vector<std::string>{"a"});
 }
 
 }  // namespace
