@@ -11,6 +11,7 @@
 using namespace engine;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST_F(SeatTest, TheSitButtonAsksForTheBuyInThatTheRoomNeeds) {
     EXPECT_TRUE(driver.hasText("所带金币不足！"));
 }
 
-TEST_F(SeatTest, WithoutADeskTheBuyInStillAsksToSit) {
+TEST_F(SeatTest, WithoutADeskTheBuyInAsksForNoSeatButKeepsTheTopUpChoice) {
     openDesk(5, 0, {});
     state.role().chips = 20'000;
     desk->removeFromParent();
@@ -99,21 +100,28 @@ TEST_F(SeatTest, WithoutADeskTheBuyInStillAsksToSit) {
     ASSERT_FALSE(DesktopLayer::current());
     CCarryChipDialog::showCarryChipLayer(scene(), 3);
     driver.step(0.5);
+    driver.tap("onAutoCarry");
     driver.tap("buyIn");
     settle();
-    EXPECT_THAT(roomServer.takeMessages(), ElementsAre(Wire(3, 16, 24).u8(14, 0).u64(15, 10'000).u8(23, 1)));
+    EXPECT_THAT(roomServer.takeMessages(), IsEmpty()) << "seat 0 is no seat";
+    EXPECT_FALSE(state.autoTopUp);
+    driver.step(1);
+    EXPECT_FALSE(driver.findKind<CCarryChipDialog>());
 }
 
-TEST_F(SeatTest, AHeadTapOnASeatThatWasJustLeftAsksForThePlainProfile) {
+TEST_F(SeatTest, AHeadTapOpensTheProfileOfWhoeverSitsThereAndOfNobodyOnASeatThatWasJustLeft) {
     openDesk(5, 1, {1, 2});
     engine::log::setThreshold(engine::log::Level::Info);
     seatTaps::onClickHead(2);
-    EXPECT_EQ(LogWatch::unfilledCalls("account.openSeatProfile"), 1);
+    EXPECT_EQ(LogWatch::unfilledCalls("account.openSeatProfile"), 1) << "the profile panels are of later work";
     Proto::stUserStandUp standUp;
     standUp.charID = 2002;
     receiveFrom(2, standUp);
+    EXPECT_FALSE(shows(2, "onClickHead"));
     seatTaps::onClickHead(2);
-    EXPECT_EQ(LogWatch::unfilledCalls("account.openProfile"), 1) << "the profile panels are of later work";
+    for (const auto route : {"account.openProfile", "account.openOwnProfile", "account.openSeatProfile"}) {
+        EXPECT_EQ(LogWatch::unfilledCalls(route), route == std::string_view("account.openSeatProfile")) << route;
+    }
 }
 
 TEST_F(SeatTest, OnlyTheOwnRingWarnsAndTimesOut) {
