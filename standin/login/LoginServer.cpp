@@ -6,6 +6,7 @@
 #include "proto/Props.h"
 #include "proto/Rewards.h"
 #include "proto/Social.h"
+#include "standin/login/ClubDesk.h"
 #include "standin/login/Exchange.h"
 #include "standin/login/Lobby.h"
 #include "standin/login/Products.h"
@@ -35,6 +36,7 @@ LoginServer::LoginServer(World& world, RoomServer& roomServer)
     });
     addPlayerHandlers();
     addLobbyHandlers(*this, world.rooms, roomServer);
+    addClubHandlers(*this, world);
 }
 
 void LoginServer::addPlayerHandlers() {
@@ -175,6 +177,7 @@ void LoginServer::logIn(std::string_view account, std::string_view token, std::u
     tellBag();
     tellCharmItems();
     tellLockedRooms();
+    send(membershipOf(m_world));
     stEverLogin history;
     history.hasLoggedInBefore = !m_world.player.isNew;
     send(history);
