@@ -38,6 +38,8 @@ public:
     bool touchBegan(const engine::Touch& touch) override;
     void touchMoved(const engine::Touch& touch) override;
     void touchEnded(const engine::Touch& touch) override;
+    /// The strip takes a swipe over once it drags, and the swipe ends here instead.
+    void touchCancelled(const engine::Touch& touch) override { touchEnded(touch); }
     void backKeyPressed() override;
 
 private:
