@@ -114,7 +114,7 @@ protected:
 
 TEST_P(ClubsAtWidth, TheHallShowsTheClubsAndTheirPagesFit) {
     servers.player().chips = 1'234'567'890'123;
-    servers.clubs().find(kRoyal)->name = "七个字联盟名";
+    servers.clubs().find(kRoyal)->name = "七个字的联盟名";
     openHall();
     saveScreen(fmt::format("club_hall_{}", GetParam()));
     openCard(0);
@@ -199,7 +199,7 @@ TEST_F(Clubs, AFounderIsCheckedThenGetsHisClub) {
 
     type("onName", "牌友 & 朋友");
     EXPECT_EQ(servers.web().requests("/clubname.php").back().field("name"), "牌友 & 朋友");
-    type("onName", "七个字联盟名");
+    type("onName", "七个字的联盟名");
     const auto checksBefore = servers.web().requests("/clubname.php").size();
     type("onInput", "这段介绍一共有二十一个字，比允许的多出一个");
     expectToast("onCreate", "介绍不能超过20个汉字或字母！");
@@ -223,11 +223,11 @@ TEST_F(Clubs, AFounderIsCheckedThenGetsHisClub) {
 
     const auto request = servers.login().requests().last<stCreateClubC>();
     ASSERT_TRUE(request);
-    EXPECT_EQ(request->name.view(), "七个字联盟名");
+    EXPECT_EQ(request->name.view(), "七个字的联盟名");
     EXPECT_EQ(request->logo, 3u);
     EXPECT_EQ(request->introduction.view(), "周末一起打牌的朋友们");
     waitFor("the button to lead to the new club", [this] { return driver.hasText("我的扑克联盟"); });
-    waitFor("the new club's card", [this] { return driver.hasText("七个字联盟名"); });
+    waitFor("the new club's card", [this] { return driver.hasText("七个字的联盟名"); });
 }
 
 TEST_F(Clubs, AnOutsiderSeesTheClubAndAppliesOnce) {

@@ -9,11 +9,11 @@
 
 ClubSelLogo::ClubSelLogo() {
     loadLayout("lianmeng_1interface_logo");
-    for (std::size_t n = 1; n <= kPlaces; ++n) {
-        const bool offered = n <= logoCount();
-        m_logos[n - 1]->setVisible(offered);
-        m_buttons[n - 1]->setVisible(offered);
-        if (offered) CDownLoadFile::sharedDownLoadHandle()->PushDownLoadFile(clubs::logoUrl(n), m_logos[n - 1]);
+    for (const auto& button : m_buttons) button->setVisible(false);
+    for (std::size_t n = 1; n <= logoCount(); ++n) {
+        CDownLoadFile::sharedDownLoadHandle()->PushDownLoadFile(clubs::logoUrl(n), m_logos.at(n - 1));
+        m_logos.at(n - 1)->setVisible(true);
+        m_buttons.at(n - 1)->setVisible(true);
     }
 }
 
