@@ -256,6 +256,22 @@ TEST_F(Clubs, AnOutsiderSeesTheClubAndAppliesOnce) {
     EXPECT_EQ(sentCount<stJoinClubC>(), 1);
 }
 
+TEST_F(Clubs, MembersComeHeadFirstThenTheViceHead) {
+    // The head of the first club is the fourth regular, its vice-head the second.
+    const auto row = [this](std::size_t regularIndex) {
+        return fmt::format(R"({{"charid":"{}","nickname":"{}","clubid":"101"}})", regular(regularIndex),
+                           standin::regulars().at(regularIndex).name);
+    };
+    servers.web().answer("/clubmembinfo.php", fmt::format("[{},{},{},{}]", row(0), row(1), row(3), row(5)));
+    openHall();
+    openCard(0);
+    EXPECT_THAT(memberNames(), testing::ElementsAre("红桃皇后", "老船长", "江南小雨", "薄荷糖"));
+    servers.web().answer("/clubmembinfo.php", fmt::format("[{}]", row(1)));
+    page().refreshItemsData();
+    waitFor("the vice-head alone", [this] { return page().members().size() == 1; });
+    EXPECT_EQ(memberNames().at(0), "老船长");
+}
+
 TEST_F(Clubs, AListForAnotherClubLeavesThePageAsItIs) {
     openHall();
     openCard(0);
