@@ -155,7 +155,9 @@ TEST_F(Clubs, TheHallWaitsForItsListAndPagesOnlyFromFourClubs) {
         driver.step(1);
         return ClubMain::INSTANCE->page();
     };
+    audio.effects.clear();
     EXPECT_EQ(swipe(-200), 1);
+    EXPECT_THAT(audio.effects, testing::Contains("pick_card.ogg"));
     EXPECT_EQ(swipe(-200), 2);
     EXPECT_EQ(swipe(200), 1);
     EXPECT_EQ(swipe(200), 0);
@@ -416,6 +418,7 @@ TEST_F(Clubs, TheHeadContributesHandsOutAndUpgradesThenDissolves) {
     EXPECT_EQ(contribution.size(), 18u);
     EXPECT_EQ(u32At(contribution, 6), kRoyal);
     EXPECT_EQ(u32At(contribution, 14), 10'000u);
+    EXPECT_THAT(audio.effects, testing::Contains(testing::StartsWith("chips_")));
     waitFor("the day's contribution", [this] { return page().ownRecord().contributedToday; });
     EXPECT_EQ(clientState().role().chips, 4'990'000);
     expectToast("onCLinkRankBtn1", "您今天已经捐献，不能再次捐献！");

@@ -5,6 +5,7 @@
 #include "club/hall/ClubRule.h"
 #include "club/page/ClubInfo.h"
 #include "common/SceneManager.h"
+#include "common/sound/Sounds.h"
 #include "common/text/Money.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -175,8 +176,10 @@ void ClubMain::touchEnded(const Touch& touch) {
 
 void ClubMain::adjustScrollView(float dx) {
     if (m_clubs.size() < kPagedFrom) return;
+    const int before = m_page;
     if (dx < 0) m_page = std::min(m_page + 1, m_lastPageIndex);
     if (dx > 0) m_page = std::max(m_page - 1, 0);
+    if (m_page != before) Utilities::PlayCommonSound(enumCommonSound::CardPicked);
     m_scroll->setOffset({-static_cast<float>(m_page) * m_pageWidth, 0}, kPageSeconds);
 }
 

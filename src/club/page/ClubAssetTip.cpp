@@ -1,6 +1,7 @@
 #include "club/page/ClubAssetTip.h"
 
 #include "club/page/ClubInfo.h"
+#include "common/sound/Sounds.h"
 #include "engine/core/Log.h"
 #include "net/ServerLinks.h"
 #include "proto/Club.h"
@@ -54,5 +55,6 @@ void ClubAssetTip::onOk() {
     request.clubID = m_member.clubID;
     const Proto::tClubAssetShare share{.charID = m_member.charID, .chips = m_amount};
     SendLoginServerData(Proto::pack(request, std::span(&share, 1)));
+    Utilities::PlayCommonSound(enumCommonSound::ChipsMove);
     close();
 }

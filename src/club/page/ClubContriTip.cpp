@@ -1,6 +1,7 @@
 #include "club/page/ClubContriTip.h"
 
 #include "club/page/ClubInfo.h"
+#include "common/sound/Sounds.h"
 #include "common/text/Money.h"
 #include "net/ServerLinks.h"
 #include "proto/Club.h"
@@ -37,5 +38,6 @@ void ClubContriTip::onOk() {
     request.clubID = page->ownRecord().clubID;
     request.value = m_option.chips;
     SendLoginServerData(request);
+    Utilities::PlayCommonSound(enumCommonSound::ChipsMove);
     close();
 }

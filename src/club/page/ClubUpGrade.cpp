@@ -1,5 +1,6 @@
 #include "club/page/ClubUpGrade.h"
 
+#include "common/sound/Sounds.h"
 #include "common/text/Money.h"
 #include "net/ServerLinks.h"
 #include "proto/Club.h"
@@ -34,5 +35,6 @@ void ClubUpGrade::upgrade() {
     Proto::stUpgradeClubC request;
     request.clubID = m_club.clubID;
     SendLoginServerData(request);
+    Utilities::PlayCommonSound(enumCommonSound::LevelUp);
     close();
 }
