@@ -58,7 +58,7 @@ TEST_F(Driving, HoldPressesForGameTimeAndLetsGoOnTheNode) {
 }
 
 TEST_F(Driving, OpenPutsARegisteredScreenOverTheRunningScene) {
-    ScreenTable::shared().add("LampPanel", [this] { show<Label>("灯"); });
+    ScreenTable::shared().add("LampPanel", [] { show<Label>("灯"); });
     EXPECT_EQ(protocol.answer("open LampPanel"), kOk);
     EXPECT_TRUE(driver.hasText("灯"));
     const std::string refused = protocol.answer("open Lamp");
