@@ -50,7 +50,9 @@ void ClubRule::bind(LayoutBindings& layout) {
 }
 
 void ClubRule::parse(const XmlElement& root) {
-    Color color = Color{255, 255, 255};
+    m_list->clear();
+    // A first paragraph without a colour of its own takes that of body text.
+    Color color{246, 241, 228};
     for (const XmlElement& paragraph : root.child("Expanation").children("t")) {
         if (const auto read = colorOf(paragraph.text("color"))) {
             color = *read;

@@ -9,9 +9,12 @@ class ClubRule : public Popup {
 public:
     ClubRule();
 
+    /// Replaces the paragraphs by those of a rules document.
+    void parse(const engine::XmlElement& root);
+    const ListContainer& paragraphs() const { return *m_list; }
+
 private:
     void bind(LayoutBindings& layout) override;
-    void parse(const engine::XmlElement& root);
 
     engine::Ref<engine::Node> m_containerNode;
     engine::Ref<engine::ScrollView> m_scroll;
