@@ -4,6 +4,7 @@
 
 #include "common/config/ServerUrls.h"
 #include "common/text/CUrlEncode.h"
+#include "common/text/Encoding.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/io/JsonValue.h"
@@ -23,9 +24,10 @@ std::uint32_t numberOf(const JsonValue& row, std::string_view key) {
     return engine::leadingNumber<std::uint32_t>(value.text()).value_or(0);
 }
 
+/// Names and introductions may come in GBK.
 std::string textOf(const JsonValue& row, std::string_view key) {
     const JsonValue value = row[key];
-    return value.isString() ? value.text() : "";
+    return value.isString() ? Utilities::eitherToUTF8(value.text()) : "";
 }
 
 bool isEmptyElement(const JsonValue& row) {
