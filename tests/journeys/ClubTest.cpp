@@ -468,6 +468,43 @@ TEST_F(Clubs, TheHeadContributesHandsOutAndUpgradesThenDissolves) {
     waitFor("the button to offer founding", [this] { return driver.hasText("创建扑克联盟"); });
 }
 
+TEST_F(Clubs, AContributionIsWeighedAgainstTheChipsAndTheCapOfATopLevelClub) {
+    servers.player().chips = 9'999;
+    servers.clubs().makeHead(kRoyal, own());
+    standin::Club& club = *servers.clubs().find(kRoyal);
+    club.level = 4;  // The top one, whose asset cap is 2,000,000,000.
+    club.assets = 1'999'990'001;
+    openHall();
+    tapAndStep("onCreate", 1);
+    waitFor("the members", [this] { return page().members().size() == 6; });
+    EXPECT_EQ(driver.text("activeLabel"), "820/0") << "the top level has no target";
+    expectToast("stepLevelBtn", "您已升至顶级，无法进行升级！");
+
+    tapAndStep("onGongxianBtn", 1);
+    selectRow(0);
+    tapAndStep("onCLinkRankBtn1");
+    expectToast("onOk", "对不起，您的金币不足！");
+    EXPECT_FALSE(driver.find("GongXianDu")) << "the confirm closes";
+
+    servers.player().chips = 10'000;
+    servers.login().tellChips();
+    tapAndStep("onCLinkRankBtn1");
+    expectToast("onOk", "捐献失败，您的捐献将超出该等级联盟资产限额！");
+    EXPECT_TRUE(driver.find("GongXianDu")) << "the confirm stays open";
+    tapAndStep("onClose");
+
+    club.assets = 1'999'990'000;
+    stClubRefresh refresh;
+    refresh.clubID = kRoyal;
+    refresh.flags = stClubRefresh::Clubs;
+    servers.login().send(refresh);
+    waitFor("the club's assets", [this] { return page().club().assets == 1'999'990'000; });
+    tapAndStep("onCLinkRankBtn1");
+    confirm();
+    EXPECT_EQ(sentCount<stContributeC>(), 1);
+    waitFor("the pool to be full", [&] { return club.assets == 2'000'000'000; });
+}
+
 TEST_F(Clubs, TheHeadHandsHisPostOver) {
     servers.clubs().makeHead(kRoyal, own());
     openHall();
