@@ -206,6 +206,7 @@ TEST_F(Clubs, AFounderIsCheckedThenGetsHisClub) {
     type("onInput", "这段介绍一共有二十一个字，比允许的多出一个");
     expectToast("onCreate", "介绍不能超过20个汉字或字母！");
     type("onInput", "周末一起打牌的朋友们");
+    saveScreen("club_create_filled");
     EXPECT_EQ(servers.web().requests("/clubname.php").size(), checksBefore) << "the introduction needs no check";
 
     servers.player().chips = 999'999;
@@ -230,6 +231,8 @@ TEST_F(Clubs, AFounderIsCheckedThenGetsHisClub) {
     EXPECT_EQ(request->introduction.view(), "周末一起打牌的朋友们");
     waitFor("the button to lead to the new club", [this] { return driver.hasText("我的扑克联盟"); });
     waitFor("the new club's card", [this] { return driver.hasText("七个字的联盟名"); });
+    driver.step(1);
+    saveScreen("club_founded");
 }
 
 TEST_F(Clubs, AnOutsiderSeesTheClubAndAppliesOnce) {

@@ -14,6 +14,7 @@ public:
     void onClose() {}
 
 private:
-    std::uint32_t m_number = 0;
+    /// The amount, which nothing types yet.
+    [[maybe_unused]] std::uint32_t m_number = 0;
     engine::Ref<engine::Label> m_label;
 };
