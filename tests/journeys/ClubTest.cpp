@@ -508,6 +508,25 @@ TEST_F(Clubs, AContributionIsWeighedAgainstTheChipsAndTheCapOfATopLevelClub) {
     waitFor("the pool to be full", [&] { return club.assets == 2'000'000'000; });
 }
 
+TEST_F(Clubs, OnlyTheRequestsInViewAnswer) {
+    servers.clubs().makeHead(kHunters, own());
+    openHall();
+    tapAndStep("onCreate", 1);
+    waitFor("the members", [this] { return page().members().size() == 3; });
+    tapAndStep("onShengheBtn", 1);
+    const auto enabledRows = [this] {
+        std::vector<int> rows;
+        for (int row = 0; row < 6; ++row) {
+            if (driver.find(fmt::format("clubRow{}", row)) && inRow(row, "agree")->isEnabled()) rows.push_back(row);
+        }
+        return rows;
+    };
+    EXPECT_THAT(enabledRows(), testing::ElementsAre(0, 1, 2, 3));
+    driver.drag({568, 180}, {568, 520});
+    driver.step(2);
+    EXPECT_THAT(enabledRows(), testing::ElementsAre(2, 3, 4, 5));
+}
+
 TEST_F(Clubs, TheHeadHandsHisPostOver) {
     servers.clubs().makeHead(kRoyal, own());
     openHall();
