@@ -76,7 +76,7 @@ void ClubDesk::saveSettings(const stClubJoinSettingsC& request) {
     Club* club = find(request.clubID);
     if (!club || !isManager(*club)) return;
     club->autoJoin = request.autoJoin != 0;
-    club->autoJoinChips = static_cast<std::uint32_t>(std::min<std::uint64_t>(request.autoJoinChips, UINT32_MAX));
+    club->autoJoinChips = static_cast<std::uint32_t>(std::min<std::uint64_t>(+request.autoJoinChips, UINT32_MAX));
     refresh(club->id, Flags::Clubs);
 }
 

@@ -227,7 +227,7 @@ TEST_F(Clubs, AFounderIsCheckedThenGetsHisClub) {
     const auto request = servers.login().requests().last<stCreateClubC>();
     ASSERT_TRUE(request);
     EXPECT_EQ(request->name.view(), "七个字的联盟名");
-    EXPECT_EQ(request->logo, 3u);
+    EXPECT_EQ(+request->logo, 3u);
     EXPECT_EQ(request->introduction.view(), "周末一起打牌的朋友们");
     waitFor("the button to lead to the new club", [this] { return driver.hasText("我的扑克联盟"); });
     waitFor("the new club's card", [this] { return driver.hasText("七个字的联盟名"); });
@@ -423,7 +423,7 @@ TEST_F(Clubs, TheHeadContributesHandsOutAndUpgradesThenDissolves) {
     EXPECT_EQ(u32At(contribution, 14), 10'000u);
     EXPECT_THAT(audio.effects, testing::Contains(testing::StartsWith("chips_")));
     waitFor("the day's contribution", [this] { return page().ownRecord().contributedToday; });
-    EXPECT_EQ(clientState().role().chips, 4'990'000);
+    EXPECT_EQ(+clientState().role().chips, 4'990'000);
     expectToast("onCLinkRankBtn1", "您今天已经捐献，不能再次捐献！");
 
     tapAndStep("onZicanManageBtn", 1);
@@ -584,7 +584,7 @@ TEST_F(Clubs, AViceHeadMayExpelAndAMemberOnlyLeave) {
     EXPECT_EQ(lastSent<stLeaveClubC>().size(), 14u);
     EXPECT_EQ(u32At(lastSent<stLeaveClubC>(), 6), kCaptain);
     waitFor("the page to close", [] { return !ClubInfo::INSTANCE; });
-    EXPECT_EQ(clientState().getMyClubInfo().isMember, 0);
+    EXPECT_EQ(+clientState().getMyClubInfo().isMember, 0);
 }
 
 TEST_F(Clubs, TheChooserShowsNineLogosAtMost) {
