@@ -354,6 +354,7 @@ TEST_F(Clubs, TheHeadRunsTheMembersAndTheRequests) {
 
     selectRow(2);
     tapAndStep("dLinkBtn2");
+    saveScreen("club_confirm_appoint");
     confirm();
     const auto appoint = lastSent<stAppointViceHeadC>();
     EXPECT_EQ(u32At(appoint, 6), kRoyal);
