@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "proto/Props.h"
 #include "proto/Rewards.h"
+#include "proto/RoomList.h"
 #include "proto/Social.h"
 #include "standin/login/ClubDesk.h"
 #include "standin/login/Exchange.h"
@@ -27,7 +28,7 @@ constexpr int kDailyFriendRequests = 20;
 }  // namespace
 
 LoginServer::LoginServer(World& world, RoomServer& roomServer)
-    : m_world(world), m_roomServer(roomServer), m_notices(standingNotices()) {
+    : m_world(world), m_roomServer(roomServer), m_notices(standingNotices()), m_slots(*this, world) {
     onKnock<stLoginC>([this](auto& request) {
         logIn(request.account.view(), request.nickName.view(), request.ticks, request.signature.view());
     });
@@ -43,6 +44,7 @@ void LoginServer::addPlayerHandlers() {
     on<stQuickStartC>([this](auto&) { quickStart(); });
     on<stUseRoomCardC>([this](auto&) { useRoomCard(); });
     on<stReliefC>([this](auto&) { grantRelief(); });
+    on<stHallTipSeenC>([this](auto&) { m_world.player.hallTipSeen = true; });
     on<stExchangeC>([this](auto& request) { exchange(request.exchangeID); });
     on<stFindOtherC>([this](auto& request) { send(profileOf(request)); });
     on<stSystemBBSListC>([this](auto&) { tellNotices(); });
@@ -193,6 +195,7 @@ void LoginServer::tellRole() {
     message.giftsLeft = kDailyGifts;
     message.friendRequestsLeft = kDailyFriendRequests;
     message.tutorialState = !player.isNew;
+    message.hallTipSeen = player.hallTipSeen;
     message.reliefLeft = player.reliefLeft;
     message.brokeLine = Player::kBrokeLine;
     message.firstPackBought = player.hasFirstPack;
