@@ -4,6 +4,7 @@
 #include "common/config/SaveDataManger.h"
 #include "desktop/driver/DriveProtocol.h"
 #include "engine/core/Clock.h"
+#include "engine/nodes/Progress.h"
 #include "engine/widgets/Slider.h"
 #include "proto/Slots.h"
 #include "state/DataManager.h"
@@ -83,6 +84,17 @@ TEST_P(SlotMachineAtWidth, OpensFillsAndPlaysEachTabAndPanel) {
     EXPECT_EQ(driver.text("labelBMFontAll"), "8,765,432");
     EXPECT_EQ(driver.text("labelBMFontYazhu"), "1000");
     EXPECT_EQ(driver.text("labelTili"), "30/50");
+    EXPECT_EQ(driver.text("labelName"), "新手玩家");
+    const auto nodes = driver.tree();
+    const auto drawn = [&](const auto& matches) { return std::ranges::find_if(nodes, matches) - nodes.begin(); };
+    const engine::Node* label = driver.find("labelTili");
+    const auto count = drawn([&](const auto& node) { return node.get() == label; });
+    const auto bar = drawn([&](const auto& node) {
+        return dynamic_cast<const engine::Progress*>(node.get()) && node->parent() == label->parent();
+    });
+    ASSERT_LT(bar, std::ssize(nodes));
+    EXPECT_FLOAT_EQ(static_cast<const engine::Progress&>(*nodes[static_cast<std::size_t>(bar)]).percent(), 60);
+    EXPECT_LT(bar, count) << "the stamina count shows over its bar";
     saveScreen(named("reels"));
 
     slots().scriptSpin({{3, 1, 6}, 0});
