@@ -223,6 +223,18 @@ TEST_F(SlotMachine, AutomaticPlayChainsLosingSpinsAndAWinEndsIt) {
     EXPECT_EQ(spins(), 4);
 }
 
+TEST_F(SlotMachine, AGoPressedWhileTheNextAutomaticSpinWaitsStartsOneSpinOnly) {
+    open();
+    driver.tap("onAuto1");
+    slots().scriptSpin({{1, 2, 3}, 0});
+    slots().scriptSpin({{4, 5, 6}, 0});
+    go();
+    waitForRest();
+    go();
+    driver.step(1);
+    EXPECT_EQ(spins(), 2);
+}
+
 TEST_F(SlotMachine, AWinIsDoubledUpGuessedAndCollected) {
     open();
     winAndDoubleUp(3'000);

@@ -362,6 +362,8 @@ void Game1::onGo() {
         return MyToast::sendeToast("配置文件没有加载成功");
     }
     if (m_reelFlags & kSpinning) return MyToast::sendeToast("游戏还在进行中");
+    // A spin started by hand takes the place of the automatic one that waits, which would be a second bet.
+    timers().cancel("nextSpin");
     tab1doBegin();
 }
 
