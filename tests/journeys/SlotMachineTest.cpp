@@ -237,7 +237,12 @@ TEST_F(SlotMachine, AGoPressedWhileTheNextAutomaticSpinWaitsStartsOneSpinOnly) {
 
 TEST_F(SlotMachine, AWinIsDoubledUpGuessedAndCollected) {
     open();
+    EXPECT_THAT(audio.music, testing::HasSubstr("slots"));
+    EXPECT_TRUE(audio.musicLoops);
     winAndDoubleUp(3'000);
+    for (const char* sound : {"slot_spin", "slot_stop", "slot_win"}) {
+        EXPECT_THAT(audio.effects, testing::Contains(testing::HasSubstr(sound)));
+    }
     EXPECT_TRUE(driver.find("labelBMFontValue"));
     EXPECT_EQ(driver.text("labelBMFontValue"), "3,000");
     EXPECT_FALSE(driver.find("btnGo"));
@@ -258,7 +263,10 @@ TEST_F(SlotMachine, AWinIsDoubledUpGuessedAndCollected) {
     EXPECT_EQ(+guess->rate, 3);
     EXPECT_EQ(+guess->colour, 1);
     EXPECT_EQ(driver.text("labelBMFontValue"), "18,000");
-    waitFor("the wheel to rest", [this] { return window().values().history.size() == 1; });
+    EXPECT_EQ(window().values().history.size(), 1u);
+    TurnLayer2& wheel = *window().doubleUp().wheel();
+    waitFor("the wheel to rest", [&] { return wheel.isResting(); });
+    EXPECT_EQ(wheel.centredId(), TurnLayer2::kRed);
     EXPECT_EQ(driver.get<engine::Sprite>("spriteHistory1")->pictureName(), "pic_red.png");
     EXPECT_EQ(driver.get<engine::Sprite>("tab2Star1")->pictureName(), "pic_star_yellow.png");
 
@@ -274,6 +282,7 @@ TEST_F(SlotMachine, AWinIsDoubledUpGuessedAndCollected) {
     driver.step(0.2);
     EXPECT_EQ(servers.login().requests().count<Proto::stSlotCollectC>(), 1);
     waitFor("the reels tab", [this] { return driver.find("nodeGameTab1") != nullptr; });
+    EXPECT_THAT(audio.effects, testing::Contains(testing::HasSubstr("slot_collect")));
     EXPECT_EQ(servers.player().chips, before);
     EXPECT_EQ(window().values().stars, 0);
 }
@@ -290,6 +299,7 @@ TEST_F(SlotMachine, EqualSymbolsWinEvenForNothingAndAClosedWindowIgnoresItsAnswe
     driver.tap("onClose");
     driver.step(1);
     EXPECT_FALSE(Game1::instance());
+    EXPECT_THAT(audio.music, testing::HasSubstr("lobby"));
     servers.login().release(Proto::stSlotSpin::id);
     driver.step(5);
     EXPECT_FALSE(Game1::instance());

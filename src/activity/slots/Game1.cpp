@@ -403,8 +403,10 @@ void Game1::tab1doEnd(int left, int middle, int right) {
 
 void Game1::tab1onStop(int reel, bool win) {
     if (!(m_reelFlags & kSpinning)) return;
-    Utilities::PlayCommonSound(enumCommonSound::SlotStop);
     m_reelFlags |= 1 << reel;
+    // The reels stop close together, and a few effects at most sound at once: the chime of a win takes the place of
+    // the last reel's knock rather than being the one that is dropped.
+    if (m_reelFlags != kAllStopped || !win) Utilities::PlayCommonSound(enumCommonSound::SlotStop);
     if (m_reelFlags != kAllStopped) return;
     m_reelFlags = kSpinOver;
     if (m_pointerLeft) m_pointerLeft->play("Play_3");
