@@ -135,6 +135,16 @@ TEST_F(SlotMachine, AMissingConfigurationShowsASpinnerUntilItArrives) {
     EXPECT_GE(listRequests(Proto::stSlotListC::Pool), 1);
 }
 
+TEST_F(SlotMachine, OpeningAgainReplacesTheWindowAndKeepsItsMusic) {
+    open();
+    ASSERT_EQ(protocol.answer("open Game1"), R"({"ok":true})");
+    driver.step(1);
+    const auto windows = std::ranges::count_if(
+        driver.tree(), [](const auto& node) { return dynamic_cast<const Game1*>(node.get()) != nullptr; });
+    EXPECT_EQ(windows, 1);
+    EXPECT_THAT(audio.music, testing::HasSubstr("slots"));
+}
+
 TEST_F(SlotMachine, PlusAndMinusStopAtTheLimitsAndARefreshPutsTheDefaultBack) {
     open();
     for (int press = 0; press < 8; ++press) driver.tap("onAdd");

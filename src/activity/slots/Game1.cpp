@@ -78,7 +78,9 @@ Game1::Game1() : m_tab2(*this), m_panels(*this) {
 }
 
 Game1::~Game1() {
-    if (m_Instance == this) m_Instance = nullptr;
+    // A window replaced by a newer one goes at the end of the frame, after the newer one has started its music.
+    if (m_Instance != this) return;
+    m_Instance = nullptr;
     Utilities::PlayBackGroundSound(enumBackGroundSound::Lobby, true);
 }
 
