@@ -286,6 +286,17 @@ TEST_F(SlotMachine, AWinIsDoubledUpGuessedAndCollected) {
     EXPECT_TRUE(driver.hasText("没猜中") || driver.hasPicture("laohuji_miss_word.png"));
     EXPECT_EQ(driver.get<engine::Sprite>("spriteHistory1")->pictureName(), "pic_blue.png");
 
+    // Five draws in all: the oldest red goes, newest first.
+    for (const std::uint8_t colour : {1, 1, 2}) {
+        slots().scriptDraw(colour);
+        driver.tap("onBlue");
+        driver.step(0.3);
+    }
+    std::vector<std::string> shown;
+    for (int k = 1; k <= 4; ++k)
+        shown.emplace_back(driver.get<engine::Sprite>(fmt::format("spriteHistory{}", k))->pictureName());
+    EXPECT_THAT(shown, testing::ElementsAre("pic_blue.png", "pic_red.png", "pic_red.png", "pic_blue.png"));
+
     const Proto::Chips before = servers.player().chips;
     driver.tap("onBtnRateGet");
     driver.tap("onBtnRateGet");
@@ -313,6 +324,16 @@ TEST_F(SlotMachine, EqualSymbolsWinEvenForNothingAndAClosedWindowIgnoresItsAnswe
     servers.login().release(Proto::stSlotSpin::id);
     driver.step(5);
     EXPECT_FALSE(Game1::instance());
+}
+
+TEST_F(SlotMachine, TheStarRowHoldsAtMostEightPlacesSpreadEvenly) {
+    servers.web().answer("/res/tiger/tiger.xml", tigerXml(1800, 2000, 15, 12));
+    open();
+    winAndDoubleUp();
+    const float width = driver.get<engine::Node>("_nodeStarCnt")->width();
+    for (int star = 1; star <= DoubleUpTab::kStarPlaces; ++star) {
+        EXPECT_NEAR(driver.get<engine::Sprite>(fmt::format("tab2Star{}", star))->position().x, star * width / 9, 0.01);
+    }
 }
 
 TEST_F(SlotMachine, ARateBeyondTheChipsIsRefused) {
