@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "proto/Props.h"
 #include "proto/Rewards.h"
+#include "proto/RoomList.h"
 #include "proto/Social.h"
 #include "standin/login/Exchange.h"
 #include "standin/login/Lobby.h"
@@ -41,6 +42,7 @@ void LoginServer::addPlayerHandlers() {
     on<stQuickStartC>([this](auto&) { quickStart(); });
     on<stUseRoomCardC>([this](auto&) { useRoomCard(); });
     on<stReliefC>([this](auto&) { grantRelief(); });
+    on<stHallTipSeenC>([this](auto&) { m_world.player.hallTipSeen = true; });
     on<stExchangeC>([this](auto& request) { exchange(request.exchangeID); });
     on<stFindOtherC>([this](auto& request) { send(profileOf(request)); });
     on<stSystemBBSListC>([this](auto&) { tellNotices(); });
@@ -190,6 +192,7 @@ void LoginServer::tellRole() {
     message.giftsLeft = kDailyGifts;
     message.friendRequestsLeft = kDailyFriendRequests;
     message.tutorialState = !player.isNew;
+    message.hallTipSeen = player.hallTipSeen;
     message.reliefLeft = player.reliefLeft;
     message.brokeLine = Player::kBrokeLine;
     message.firstPackBought = player.hasFirstPack;

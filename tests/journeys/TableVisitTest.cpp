@@ -3,6 +3,7 @@
 #include "engine/widgets/Slider.h"
 #include "journeys/TableJourney.h"
 #include "net/ServerLinks.h"
+#include "support/LogWatch.h"
 #include "table/GamePlayLayer.h"
 #include "table/desk/DesktopLayer.h"
 #include "table/loading/LoadingLayer.h"
@@ -250,6 +251,14 @@ TEST_F(TableVisit, ATournamentTableHidesTheCashButtonsAndAsksBeforeLeaving) {
     press("onRightBtnClicked");
     EXPECT_EQ(servers.room().requests().count<Proto::stQuitSngC>(), 2);
     EXPECT_EQ(currentScene(), SceneType::Loading);
+
+    // There is no tournament hall to go back to yet.
+    waitFor("the main menu", [] { return currentScene() == SceneType::MainMenu; });
+    driver.step(1);
+    EXPECT_TRUE(driver.find("onQuickStart"));
+    EXPECT_EQ(std::ranges::count_if(LogWatch::lines(),
+                                    [](auto& line) { return line.find("no scene of type 9") != std::string::npos; }),
+              1);
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ TEST_F(Store, RoleDataSetTheLevelTheKeyAndTheServersClock) {
     EXPECT_FALSE(player.isExistExchangeAvatar() || player.isExistExchangeCardBack());
     engine::Clock::advance(1);
     EXPECT_FALSE(player.isExistExchange());
+    EXPECT_FALSE(PlayerData{.avatarExpire = 0x8000'0000}.isExistExchangeAvatar()) << "a time before 1970";
+    EXPECT_TRUE(PlayerData{.avatarExpire = 0x7FFF'FFFF}.isExistExchangeAvatar());
 }
 
 TEST_F(Store, TheSuitableRoomFollowsTheChips) {

@@ -66,15 +66,17 @@ TEST_F(Features, EachFileIsRequestedWithItsTagUntilItIsHeld) {
 
 TEST_F(Features, MailsAreOrderedByTypeAndAgeRoundThoseOfOtherTypes) {
     const std::pair<std::uint8_t, int> arrivals[] = {{1, 5}, {0, 9}, {1, 7}, {0, -1}, {2, 3}, {0, 1}, {1, 2}};
-    for (const auto& [type, id] : arrivals) data.addMail({.id = id, .type = type});
-    data.addMail({.id = 9, .state = MailState::Read});
+    for (const auto& [type, id] : arrivals) data.addMail({.id = id, .type = type, .attachments = {{.propId = 70}}});
+    data.addMail({.id = 9, .state = MailState::Read, .subject = "again"});
     data.reOrderMail();
     data.deleteMail(1);
 
     std::vector<int> ids;
     for (const MailProperty& mail : data.mails()) ids.push_back(mail.id);
-    EXPECT_THAT(ids, ElementsAre(7, 5, -1, 9, 3, 2));
+    EXPECT_THAT(ids, ElementsAre(7, 5, 9, -1, 3, 2));
     EXPECT_EQ(data.unReadmailNum(), 5);
+    EXPECT_EQ(data.getMail(9)->subject, "again");
+    EXPECT_THAT(data.getMail(9)->attachments, SizeIs(1)) << "a listed mail keeps what it carries";
 }
 
 TEST_F(Features, EitherScoreOrGoldReachesAVipLevel) {

@@ -151,7 +151,7 @@ TEST_F(SeatTest, ExchangedItemsDressTheDeskAndTheBetterFrameWins) {
     openDesk(5, 1, {1});
     Proto::stUserSit owner;
     owner.charID = 3000;
-    owner.expiry.cardBack = owner.expiry.tableSkin = 0xFFFFFFFF;
+    owner.expiry.cardBack = owner.expiry.tableSkin = INT32_MAX;
     receiveFrom(2, owner);
     EXPECT_TRUE(driver.find("loveTable") && shows(2, "exchangeBorder"));
     EXPECT_EQ(desk->find("m_poker2_1")->pictureName(), "heartexchange_cardsmall.png");
