@@ -193,6 +193,18 @@ INSTANTIATE_TEST_SUITE_P(Configurations, SlotSpeeds,
                          testing::Values(Speeds{1000, 1500}, Speeds{1800, 2000}, Speeds{700, 2300},
                                          Speeds{1500, 1500}));
 
+TEST_F(SlotMachine, TheLastStaminaIsSpentAndTheNextGoIsRefused) {
+    slots().stamina = 1;
+    open();
+    slots().scriptSpin({{1, 2, 3}, 0});
+    go();
+    waitForRest();
+    EXPECT_EQ(driver.text("labelTili"), "0/50");
+    go();
+    EXPECT_TRUE(driver.hasText("体力不足"));
+    EXPECT_EQ(spins(), 1);
+}
+
 TEST_F(SlotMachine, TooLittleStaminaOrTooFewChipsOrABadConfigurationSendNothing) {
     slots().stamina = 0;
     open();
