@@ -177,7 +177,16 @@ std::string bigWinner(Request request, ScriptState& state) {
                         {"winnum", person->handsWon}});
 }
 
+std::string changePassword(Request request, ScriptState& state) {
+    if (request.field("account") != state.player.account) return "-1|账号不存在";
+    if (request.field("oldpasswd") != state.password) return "-1|旧密码错误";
+    if (request.field("passwd").empty()) return "-1|新密码不能为空";
+    state.password = request.field("passwd");
+    return "0|密码修改成功";
+}
+
 constexpr std::pair<std::string_view, std::string (*)(Request, ScriptState&)> kScripts[] = {
+    {"/vorn_pcuser_changepw.php", changePassword},
     {"/vorn_sync_3rd_login.php", logIn},
     {"/vorn_sync_mk_login.php", logIn},
     {"/vorn_sync_kw_login.php", logInByPhone},

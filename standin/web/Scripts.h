@@ -16,6 +16,7 @@ struct ScriptState {
     Person player;
     std::optional<int> newHeadID;
     std::vector<std::string> orderedProducts;  ///< The order number is the index plus one.
+    std::string password = "veziv123";         ///< Of the player's platform account.
 };
 
 /// Nothing when there is no script at the request's path.
