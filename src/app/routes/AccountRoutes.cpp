@@ -8,6 +8,7 @@
 #include "account/dialogs/WinModifyName.h"
 #include "account/dialogs/WinModifyPwd.h"
 #include "account/menu/MainMenuLayer.h"
+#include "account/profile/CMainUserInfoLayer.h"
 #include "account/start/GameMaintenance.h"
 #include "app/ScreenTable.h"
 #include "app/routes/FolderRoutes.h"
@@ -17,6 +18,7 @@ namespace {
 
 void fillDialogRoutes() {
     auto& account = routes().account;
+    account.openOwnProfile = [] { CMainUserInfoLayer::ShowMainUserInfoLayer(nullptr); };
     account.openHelp = [] { HelpLayer::showHelpLayer(nullptr); };
     account.openAbout = [] { AboutLayer::show(nullptr); };
     account.openCustomerService = [] { Customer::show(nullptr); };
