@@ -147,12 +147,27 @@ std::string ranking(Request request, ScriptState& state) {
     return json({{"flag", 0}, {"opetype", request.field("opetype")}, {"data", rows}, {"self", own}});
 }
 
+struct FixedRank {
+    std::string_view account;
+    int rank;
+    int arrow;
+};
+
+/// Some regulars stand at the edges of the shown ranks, and between them they show every trend.
+constexpr FixedRank kFixedRanks[] = {{"vorn1001", 12, -1}, {"vorn1002", 500, 0}, {"vorn1003", 501, 1}};
+
 std::string masterScore(Request request, ScriptState& state) {
     const std::vector<Person> people = rankedBy(&Person::points, state);
     const auto person = std::ranges::find(people, request.field("vornid"), &Person::account);
     if (person == people.end()) return failure("玩家不存在");
-    const int rank = static_cast<int>(person - people.begin()) + 1;
-    return json({{"vornid", person->account}, {"score", person->points}, {"rank", rank}, {"arrow", 1}});
+    int rank = static_cast<int>(person - people.begin()) + 1;
+    int arrow = 1;
+    if (const auto* fixed = std::ranges::find(kFixedRanks, person->account, &FixedRank::account);
+        fixed != std::end(kFixedRanks)) {
+        rank = fixed->rank;
+        arrow = fixed->arrow;
+    }
+    return json({{"vornid", person->account}, {"score", person->points}, {"rank", rank}, {"arrow", arrow}});
 }
 
 /// This script and the next put a status digit and a separator before their JSON.

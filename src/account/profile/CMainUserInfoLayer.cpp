@@ -87,6 +87,7 @@ void CMainUserInfoLayer::ShowMainUserInfoLayer(Node* parent) {
 CMainUserInfoLayer::CMainUserInfoLayer() {
     loadLayout("mainuserinfo");
     m_lastBought->setVisible(false);
+    m_lastBoughtTag->setVisible(false);
     const auto bag =
         makeRightButton("Images/images_kw/m_info/btn_backpack.png", [this] { routes().shop.openBag(this); });
     const auto record =
@@ -121,6 +122,7 @@ void CMainUserInfoLayer::bind(LayoutBindings& layout) {
     layout.member("progressSprite", m_levelBar);
     layout.member("headframe", m_headFrame);
     layout.member("daojuSprite", m_lastBought);
+    layout.member("lastBuyTag", m_lastBoughtTag);
     layout.member("vipLogo", m_vipLogo);
     layout.member("progressVip", m_vipRing);
     layout.member("progressBgVIP", m_vipGround);
@@ -229,6 +231,7 @@ void CMainUserInfoLayer::showLastBought() {
     const int id = clientState().getLastBuyId();
     const auto* item = std::ranges::find(kLastBought, id, &LastBought::id);
     m_lastBought->setVisible(item != std::end(kLastBought));
+    m_lastBoughtTag->setVisible(m_lastBought->isVisible());
     if (item == std::end(kLastBought)) return;
     m_lastBought->setPicture(item->picture);
     m_lastBought->setScale(item->scale);

@@ -58,7 +58,7 @@ private:
         m_sign, m_charm, m_potRate, m_finishRate, m_largestWin, m_tournaments, m_masterExp, m_sngWins, m_vipValue;
     engine::Ref<engine::Sprite> m_head, m_vipIcon, m_headFrame, m_lastBought, m_vipLogo, m_vipGround;
     engine::Ref<engine::Progress> m_levelBar, m_vipRing;
-    engine::Ref<engine::Node> m_rightBg, m_photoStrip;
+    engine::Ref<engine::Node> m_rightBg, m_photoStrip, m_lastBoughtTag;
     engine::Ref<engine::Button> m_platformVipButton, m_nobleButton, m_platformVipSmall;
     engine::Ref<VipHdFmFangNode> m_vipFrame;
     std::array<engine::Ref<CardNode>, 5> m_cards;

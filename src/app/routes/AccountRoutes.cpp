@@ -9,16 +9,42 @@
 #include "account/dialogs/WinModifyPwd.h"
 #include "account/menu/MainMenuLayer.h"
 #include "account/profile/CMainUserInfoLayer.h"
+#include "account/profile/CPhotoViewer.h"
+#include "account/profile/OthersInfoLayer.h"
 #include "account/start/GameMaintenance.h"
 #include "app/ScreenTable.h"
 #include "app/routes/FolderRoutes.h"
 #include "common/Routes.h"
+#include "engine/core/Log.h"
+#include "platform/vorn/CVornGenerate.h"
 
 namespace {
 
-void fillDialogRoutes() {
+stVornUserData* platformUser(std::string_view id) {
+    return id.empty() ? nullptr : CVornGenerate::sharedVornGenerate()->GetVornUserData(id);
+}
+
+void fillProfileRoutes() {
     auto& account = routes().account;
     account.openOwnProfile = [] { CMainUserInfoLayer::ShowMainUserInfoLayer(nullptr); };
+    account.openProfile = [](std::string_view id) {
+        const stVornUserData* user = platformUser(id);
+        if (!user) return engine::log::warning("no profile of the platform user {} is known", id);
+        OthersInfoLayer::showOtherinfoLayer(nullptr, user, 0);
+    };
+    account.openSeatProfile = [](std::string_view id, std::uint32_t charId, std::string_view name) {
+        OthersInfoLayer::showOtherinfoLayerAndName(nullptr, platformUser(id), charId, name, "");
+    };
+    account.openPhotoViewer = [](engine::Node* parent, std::string_view id, int index) {
+        const stVornUserData* user = platformUser(id);
+        if (!user || !parent) return engine::log::warning("no photos of the platform user {} are known", id);
+        parent->addChild(
+            CPhotoViewer::create(*user, std::clamp(index, 0, std::max(user->getPhotoImageCount() - 1, 0))));
+    };
+}
+
+void fillDialogRoutes() {
+    auto& account = routes().account;
     account.openHelp = [] { HelpLayer::showHelpLayer(nullptr); };
     account.openAbout = [] { AboutLayer::show(nullptr); };
     account.openCustomerService = [] { Customer::show(nullptr); };
@@ -40,6 +66,7 @@ void fillAccountRoutes() {
     routes().account.showLevelUp = [](std::uint32_t exp, int levelIndex, std::int32_t chips) {
         UpgradeLayer::showUpgradeLayer(nullptr, exp, levelIndex, chips);
     };
+    fillProfileRoutes();
     fillDialogRoutes();
     ScreenTable::shared().add("CFeedbackLayer", [] { CFeedbackLayer::showFeedbackLayer(nullptr); });
 }
