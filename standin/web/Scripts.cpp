@@ -182,14 +182,33 @@ std::string bigWinner(Request request, ScriptState& state) {
     const auto charID = engine::parseNumber<Proto::CharID>(request.field("charid"));
     const Person* person = findPerson(state.player, charID.value_or(0));
     if (!person) return "1|";
-    return "0|" + json({{"charid", person->charID},
-                        {"account", person->account},
-                        {"nickname", person->name},
-                        {"sex", int(person->isFemale)},
-                        {"level", person->level},
-                        {"chip", Json::Int64(person->chips)},
-                        {"allplays", person->handsPlayed},
-                        {"winnum", person->handsWon}});
+    const Proto::stRoleMainData role = person->role();
+    // The richest regular has won more than 32 bits can hold.
+    const Chips richest = std::ranges::max(regulars(), {}, &Person::chips).chips;
+    const Chips chips = person->chips == richest ? person->chips * 40 : person->chips;
+    const auto text = [](auto value) { return std::to_string(value); };
+    return "0|" + json({{"charid", text(role.charID)},
+                        {"account", role.account.str()},
+                        {"nickname", role.roleName.str()},
+                        {"sex", text(+role.sex)},
+                        {"vip", text(+role.vip)},
+                        {"exp", text(role.exp)},
+                        {"level", text(role.level)},
+                        {"gold", text(role.gold)},
+                        {"buygold", text(role.buyGold)},
+                        {"loveli", text(role.charm)},
+                        {"chip", text(chips)},
+                        {"earnchip", text(chips / 3)},
+                        {"regtime", text(role.registerTime)},
+                        {"logintime", text(role.loginTime)},
+                        {"allplays", text(role.m_allPlayRound)},
+                        {"winnum", text(role.handsWon)},
+                        {"inpoolnum", text(role.potsEntered)},
+                        {"endgamenum", text(role.handsFinished)},
+                        {"mttchamp", text(role.mttWins)},
+                        {"sngchamp", text(role.sngWins)},
+                        {"maxwinchip", text(role.largestWin)},
+                        {"maxcard", "0x3D3C3B3A39"}});
 }
 
 std::string changePassword(Request request, ScriptState& state) {

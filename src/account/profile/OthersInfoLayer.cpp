@@ -454,6 +454,7 @@ void OthersInfoLayer::freshHeadList() {
         button->setName("photoCell");
         button->setSize(cell->size());
         button->addChild(cell);
+        cell->setAnchor({0.5f, 0.5f});
         cell->setPosition({cell->width() / 2, cell->height() / 2});
         button->setPosition({x + cell->width() / 2, m_photos->height() / 2});
         button->onTap([this, i] { onCellClick(i); });
@@ -504,7 +505,13 @@ void OthersInfoLayer::parseRtn(std::string_view text) {
 }
 
 void OthersInfoLayer::nodeChangeHead(std::string_view headId) {
-    m_bigHead->setPicture(fmt::format("Images/images_kw/headicon/head{}.png", headId));
+    showBigHead(fmt::format("Images/images_kw/headicon/head{}.png", headId));
+}
+
+void OthersInfoLayer::showBigHead(const std::string& picture) {
+    const Size size = m_bigHead->size();
+    m_bigHead->setPicture(picture);
+    m_bigHead->setSize(size);
 }
 
 void OthersInfoLayer::onRoleArrived(const Proto::stRoleMainData* arrived) {

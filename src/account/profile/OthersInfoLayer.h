@@ -66,6 +66,8 @@ protected:
     virtual void linkPropStrip(engine::Node* strip);
 
     void UpdateDisplay();
+    /// A packaged head, at the size of the layout's.
+    void showBigHead(const std::string& picture);
     void showChips(const Proto::stRoleMainData* role);
     void showMaster();
 

@@ -11,6 +11,7 @@
 #include "account/profile/CMainUserInfoLayer.h"
 #include "account/profile/CPhotoViewer.h"
 #include "account/profile/OthersInfoLayer.h"
+#include "account/profile/WinRankLayer.h"
 #include "account/start/GameMaintenance.h"
 #include "app/ScreenTable.h"
 #include "app/routes/FolderRoutes.h"
@@ -34,6 +35,9 @@ void fillProfileRoutes() {
     };
     account.openSeatProfile = [](std::string_view id, std::uint32_t charId, std::string_view name) {
         OthersInfoLayer::showOtherinfoLayerAndName(nullptr, platformUser(id), charId, name, "");
+    };
+    account.openWinnerProfile = [](int charId) {
+        WinRankLayer::showWinRankLayer(nullptr, nullptr, static_cast<std::uint32_t>(charId));
     };
     account.openPhotoViewer = [](engine::Node* parent, std::string_view id, int index) {
         const stVornUserData* user = platformUser(id);
