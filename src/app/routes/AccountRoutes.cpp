@@ -13,10 +13,12 @@
 #include "account/profile/OthersInfoLayer.h"
 #include "account/profile/WinRankLayer.h"
 #include "account/start/GameMaintenance.h"
+#include "account/start/LoginLayer.h"
 #include "app/ScreenTable.h"
 #include "app/routes/FolderRoutes.h"
 #include "common/Routes.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Director.h"
 #include "platform/vorn/CVornGenerate.h"
 
 namespace {
@@ -73,4 +75,5 @@ void fillAccountRoutes() {
     fillProfileRoutes();
     fillDialogRoutes();
     ScreenTable::shared().add("CFeedbackLayer", [] { CFeedbackLayer::showFeedbackLayer(nullptr); });
+    ScreenTable::shared().add("LoginLayer", [] { engine::runningScene()->addChild(engine::make<LoginLayer>()); });
 }
