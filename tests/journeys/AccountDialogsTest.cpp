@@ -15,6 +15,8 @@ namespace {
 
 class AccountDialogs : public Journey {
 protected:
+    using Journey::Journey;
+
     void tapAndWait(std::string_view name, double seconds = 1) {
         driver.tap(name);
         driver.step(seconds);
@@ -304,5 +306,24 @@ TEST(HelpText, AFileOfAnotherKindGivesNoRunsAndALogLine) {
     EXPECT_TRUE(runs.empty());
     EXPECT_TRUE(LogWatch::contains("can not read xml file: Text/missing.xml"));
 }
+
+class DialogsAtWidth : public testing::WithParamInterface<int>, public AccountDialogs {
+protected:
+    DialogsAtWidth() : AccountDialogs(static_cast<float>(GetParam())) {}
+};
+
+TEST_P(DialogsAtWidth, BindingAndHelpFitTheWindow) {
+    Settings::shared()->channelType = ChannelType_Marsk;
+    logIn();
+    tapAndWait("onPressBind");
+    enter("_btn_label_phone_bd", "13800138000");
+    saveScreen(fmt::format("binding_{}", GetParam()));
+    tapAndWait("_btn_close_binding");
+    tapAndWait("onHelp");
+    saveScreen(fmt::format("help_{}", GetParam()));
+    EXPECT_TRUE(driver.hasText("德州扑克的玩法"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, DialogsAtWidth, testing::Values(960, 1400));
 
 }  // namespace
