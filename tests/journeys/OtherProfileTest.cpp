@@ -229,3 +229,21 @@ TEST_F(OtherProfile, AGirlsRowHasTheGirlsFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OtherProfile, ASeatThatGivesAnAccountTakesTheHeadOfThatAccount) {
+    logIn();
+    driver.step(1);
+    OthersInfoLayer::showOtherinfoLayerAndName(nullptr, nullptr, 200002, "老船长", "vorn1002");
+    waitFor("the head answer", [&] {
+        const auto* head = driver.find("m_bigHead");
+        return head && head->pictureName().find("headicon/head") != std::string::npos;
+    });
+    EXPECT_EQ(driver.text("_userName"), "老船长");
+    const auto lookups = servers.web().requests("/vorn_sync_kw_changeinfo.php");
+    ASSERT_FALSE(lookups.empty());
+    EXPECT_EQ(lookups.back().field("kwaccount"), "vorn1002");
+}
+
+}  // namespace

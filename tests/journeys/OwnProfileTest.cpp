@@ -11,6 +11,7 @@
 #include "support/LogWatch.h"
 #include "table/seat/PlayerStatusNode.h"
 #include "ui/cards/CardNode.h"
+#include "ui/input/TextFiled.h"
 
 namespace {
 
@@ -158,6 +159,31 @@ TEST_F(OwnProfile, TheOwnSeatOpensItAtTheTable) {
 TEST(MasterLevel, ARowThatNeedsNoScoreShowsNoProgress) {
     EXPECT_EQ(MasterLevelView::percentOf(50, 0), 0);
     EXPECT_EQ(MasterLevelView::percentOf(99, 100), 99);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OwnProfile, TheRenamePathAndTheSafeBoxOnlyATestReaches) {
+    openFromMenu();
+    auto* panel = driver.findKind<CMainUserInfoLayer>();
+    ASSERT_TRUE(panel);
+    panel->onPressSafeCase();
+    EXPECT_TRUE(LogWatch::contains("shop.openSafeBox"));
+    auto* field = Veziv::UI::TextFiled::getIntance();
+    field->m_pCurrentEvent = panel;
+    field->show();
+    driver.type(std::string(19, 'n'));
+    driver.step(0.2);
+    EXPECT_TRUE(driver.hasText("名字太长了"));
+    field->m_pCurrentEvent = panel;
+    field->show();
+    driver.type("新名字");
+    driver.step(1);
+    EXPECT_EQ(servers.login().requests().count<Proto::stChangeNameC>(), 1);
+    EXPECT_EQ(clientState().role().roleName.view(), "新名字");
+    EXPECT_FALSE(driver.findKind<CMainUserInfoLayer>());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "ui/input/TextFiled.h"
 #include "ui/widgets/VipHeadFrame.h"
 
-class CMainUserInfoLayer : public Popup, private Veziv::UI::TextFiledEvent {
+class CMainUserInfoLayer : public Popup, public Veziv::UI::TextFiledEvent {
 public:
     /// Any number may be open.
     static void ShowMainUserInfoLayer(engine::Node* parent);
