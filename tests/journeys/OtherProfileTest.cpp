@@ -153,19 +153,28 @@ TEST_F(OtherProfile, ASecondProfileOnTheSameParentAndAUserWithoutTheGameAreRefus
     EXPECT_FALSE(driver.findKind<OthersInfoLayer>());
 }
 
-TEST_F(OtherProfile, ASeatShowsTheTablesNameAndAReportCarriesTheId) {
+TEST_F(OtherProfile, ASeatShowsTheTablesNameAndEachReportCarriesItsReasonAndTheId) {
     openAtSeat();
     EXPECT_EQ(driver.text("_userName"), seated(2).nickName);
     saveScreen("other_profile_at_table");
-    tapAndWait("jubaoBtn", 0.2);
-    EXPECT_FALSE(driver.find("effectpanel"));
-    saveScreen("other_profile_reasons");
-    tapAndWait("onShiyongwaigua");
-    const auto report = servers.room().requests().last<Proto::stReportC>();
-    ASSERT_TRUE(report);
-    EXPECT_EQ(report->reason, Proto::ReportReason::Cheating);
-    EXPECT_EQ(report->ids.view(), std::to_string(seated(2).charID));
-    EXPECT_FALSE(driver.findKind<OthersInfoLayer>()) << "a report closes the profile";
+    for (const auto& [button, reason] : {std::pair("onSexTouXiang", Proto::ReportReason::IndecentHead),
+                                         {"onShiyongwaigua", Proto::ReportReason::Cheating},
+                                         {"onRumaTaren", Proto::ReportReason::Insults}}) {
+        if (!driver.findKind<OthersInfoLayer>()) {
+            driver.tap(headOfSeat(2));
+            driver.step(1);
+        }
+        tapAndWait("jubaoBtn", 0.2);
+        EXPECT_FALSE(driver.find("effectpanel"));
+        if (reason == Proto::ReportReason::IndecentHead) saveScreen("other_profile_reasons");
+        tapAndWait(button);
+        const auto report = servers.room().requests().last<Proto::stReportC>();
+        ASSERT_TRUE(report);
+        EXPECT_EQ(report->reason, reason);
+        EXPECT_EQ(report->ids.view(), std::to_string(seated(2).charID));
+        EXPECT_FALSE(driver.findKind<OthersInfoLayer>()) << "a report closes the profile";
+    }
+    EXPECT_EQ(servers.room().requests().count<Proto::stReportC>(), 3);
 }
 
 TEST_F(OtherProfile, AReportBeforeTheRoleHasComeNamesThePanelsId) {

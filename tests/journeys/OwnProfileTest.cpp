@@ -9,6 +9,7 @@
 #include "state/DataManager.h"
 #include "support/Journey.h"
 #include "support/LogWatch.h"
+#include "table/menu/GameHistory.h"
 #include "table/seat/PlayerStatusNode.h"
 #include "ui/cards/CardNode.h"
 #include "ui/input/TextFiled.h"
@@ -117,12 +118,6 @@ TEST_F(OwnProfile, AGuestMayNotChangeHisHeadAndABoundPlayerGetsANewOne) {
     saveScreen("own_profile_new_head");
 }
 
-TEST_F(OwnProfile, TheHandRecordAnswersInThreeWays) {
-    openFromMenu();
-    tapAndWait("btn_card_history", 0.2);
-    EXPECT_TRUE(driver.hasText("不存在历史牌局！"));
-}
-
 TEST_F(OwnProfile, TheIdCopyWindowCopiesAndStaysOpen) {
     openFromMenu();
     tapAndWait("onKZO");
@@ -145,15 +140,32 @@ TEST_F(OwnProfile, TheButtonsOfLaterScreensCallTheirRoutes) {
     EXPECT_FALSE(driver.find("_totalgameTimes"));
 }
 
-TEST_F(OwnProfile, TheOwnSeatOpensItAtTheTable) {
-    sitDown();
+TEST_F(OwnProfile, TheOwnSeatOpensItAndTheHandRecordAnswersInThreeWays) {
+    sitDown({.smallBlind = 5, .opponents = {{.seat = 2, .script = "fold"}}, .hands = 1});
     driver.step(2);
-    driver.tap(headOfSeat(driver, clientState().getSelfSeat()));
-    driver.step(1);
-    EXPECT_TRUE(driver.findKind<CMainUserInfoLayer>());
+    const auto openOwnProfile = [&] {
+        driver.tap(headOfSeat(driver, clientState().getSelfSeat()));
+        driver.step(1);
+        ASSERT_TRUE(driver.findKind<CMainUserInfoLayer>());
+    };
+    openOwnProfile();
     saveScreen("own_profile_at_table");
     tapAndWait("btn_card_history", 0.2);
     EXPECT_TRUE(driver.hasText("不存在历史牌局！"));
+    tapAndWait("CloseBtn");
+
+    waitForSettlement();
+    waitFor("a screenshot of the hand", [] { return !clientState().battleHistory().empty(); });
+    openOwnProfile();
+    tapAndWait("btn_card_history");
+    EXPECT_TRUE(driver.findKind<GameHistory>());
+    tapAndWait("CloseBtn");
+
+    clientState().roomInfo().roomType = Proto::ServerRoomType::SitAndGo;
+    openOwnProfile();
+    tapAndWait("btn_card_history", 0.2);
+    EXPECT_TRUE(driver.hasText("比赛牌局中不存在历史牌局！"));
+    EXPECT_FALSE(driver.findKind<GameHistory>());
 }
 
 TEST(MasterLevel, ARowThatNeedsNoScoreShowsNoProgress) {
