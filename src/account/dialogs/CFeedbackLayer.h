@@ -1,4 +1,5 @@
-// A feedback text of one of five kinds, handed to the platform.
+// A feedback text of one of five kinds, handed to the platform. The text is typed into the shared text field, which
+// stands in for an edit box of the form's own: while it is open the form's label is empty.
 #pragma once
 
 #include <array>

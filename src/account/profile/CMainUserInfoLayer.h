@@ -1,5 +1,8 @@
 // The player's own profile: figures, rates, the best hand, the VIP ring, the level and master level, the last item
 // bought and the head picture, and the ways on to the bag, the hand record, the VIP panels and the id copy.
+//
+// The panel never asks for the master score itself: it applies the answers that other screens asked for, so it has no
+// operation that would send the request. The close button and the back key both call HideLayer.
 #pragma once
 
 #include <array>

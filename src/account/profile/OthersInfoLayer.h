@@ -3,6 +3,7 @@
 //
 // The player is known by a platform user, by a character id, or by both; the panel asks for what is missing and
 // redraws when it comes. It keeps a copy of the user and the id of the role, never a pointer into a store.
+// The constructor does what a factory and an init operation would; the close button calls HideLayer directly.
 #pragma once
 
 #include <array>

@@ -1,5 +1,6 @@
 // The profile of a big winner of the main menu's list. It is the other player's profile, but finds the player by his
 // character id alone and, for the phone-number account, takes his record from a web script and his head from the list.
+// headPicture() names that head, where a texture would otherwise be kept.
 #pragma once
 
 #include "account/profile/OthersInfoLayer.h"
