@@ -29,7 +29,10 @@ constexpr Chips kRedeemChips = 8'888;
 }  // namespace
 
 LoginServer::LoginServer(World& world, RoomServer& roomServer)
-    : m_world(world), m_roomServer(roomServer), m_notices(standingNotices()) {
+    : m_world(world),
+      m_roomServer(roomServer),
+      m_friendRequestsLeft(kDailyFriendRequests),
+      m_notices(standingNotices()) {
     onKnock<stLoginC>([this](auto& request) {
         logIn(request.account.view(), request.nickName.view(), request.ticks, request.signature.view());
     });

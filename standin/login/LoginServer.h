@@ -62,7 +62,7 @@ private:
     World& m_world;
     RoomServer& m_roomServer;
     std::optional<std::string> m_refusal;
-    int m_friendRequestsLeft = 20;
+    int m_friendRequestsLeft;
     bool m_redeemed = false;
     std::vector<Notice> m_notices;
     double m_nextBroadcastAt = 0;
