@@ -146,7 +146,7 @@ TEST_F(AccountDialogs, ARedeemCodeOf32BytesIsSentAndTheServerAnswers) {
     saveScreen("redeem_dialog");
     tapAndWait("onOK");
     EXPECT_TRUE(driver.hasText("兑换成功，获得8888筹码"));
-    EXPECT_EQ(clientState().role().chips, chips + 8'888);
+    EXPECT_EQ(+clientState().role().chips, chips + 8'888);
 }
 
 TEST_F(AccountDialogs, HelpShowsItsTextAndItsButtonsReachTheirPlaces) {

@@ -3,6 +3,7 @@
 #include "account/profile/MasterLevelView.h"
 #include "common/Routes.h"
 #include "common/config/Settings.h"
+#include "engine/nodes/Progress.h"
 #include "platform/channel/ChannelType.h"
 #include "platform/vorn/CVornGenerate.h"
 #include "proto/Role.h"
@@ -83,7 +84,7 @@ TEST_F(OwnProfile, TheCharmOfAnEventIsTheOwnRolesAndTheLastItemBoughtShows) {
     servers.login().send(charm);
     driver.step(1);
     EXPECT_EQ(driver.text("lovlinum"), "-3");
-    EXPECT_EQ(clientState().role().charm, -3);
+    EXPECT_EQ(+clientState().role().charm, -3);
 
     for (const auto& [id, picture, visible] : {std::tuple(121, "chongzhi2.png", true), std::tuple(107, "", false),
                                                std::tuple(103, "jewel_pic_3a.png", true)}) {
@@ -196,6 +197,25 @@ TEST_F(OwnProfile, TheRenamePathAndTheSafeBoxOnlyATestReaches) {
     EXPECT_EQ(servers.login().requests().count<Proto::stChangeNameC>(), 1);
     EXPECT_EQ(clientState().role().roleName.view(), "新名字");
     EXPECT_FALSE(driver.findKind<CMainUserInfoLayer>());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OwnProfile, ThePhoneAccountShowsTheMasterLevelOfTheOwnRecord) {
+    Settings::shared()->channelType = ChannelType_Kw;
+    logIn();
+    driver.step(2);
+    Proto::stRoleMainData own = clientState().role();
+    own.account = clientState().getVornID();
+    own.masterScore = 650;  // Past the first three levels, 50 of 500 into the fourth.
+    clientState().PushOtherRoleData(own);
+    driver.tap("_headbtn");
+    driver.step(1);
+    EXPECT_EQ(driver.text("_labelLV"), "LV3");
+    EXPECT_FLOAT_EQ(driver.get<engine::Progress>("_progressMaster")->percent(), 10);
+    saveScreen("own_profile_master_level");
 }
 
 }  // namespace

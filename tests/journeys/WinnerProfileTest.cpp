@@ -48,7 +48,7 @@ TEST_P(WinnerProfileAtWidth, TheRichestWinnerComesFromTheDetailScriptWithChipsBe
     EXPECT_EQ(details().back().field("charid"), std::to_string(panel->charId()));
     const Proto::stRoleMainData* record = clientState().GetOtherRoleData(panel->charId());
     ASSERT_TRUE(record);
-    EXPECT_GT(record->chips, std::int64_t{1} << 32);
+    EXPECT_GT(+record->chips, std::int64_t{1} << 32);
     EXPECT_EQ(driver.text("_userName"), Utilities::eitherToUTF8(record->roleName.view()));
     const auto masters = servers.web().requests("/kw_master.php");
     ASSERT_FALSE(masters.empty());
@@ -67,13 +67,13 @@ TEST(WinnerDetail, TheAnswerIsReadFromItsThirdCharacterAndChipsIn64Bits) {
         WinRankLayer::readDetail(R"(0|{"charid":"7","nickname":"大赢家","chip":"-5","maxwinchip":"5072000000",)"
                                  R"("earnchip":"3000000000","allplays":"x","vip":null})");
     ASSERT_TRUE(record);
-    EXPECT_EQ(record->charID, 7u);
+    EXPECT_EQ(+record->charID, 7u);
     EXPECT_EQ(record->roleName.view(), "大赢家");
-    EXPECT_EQ(record->chips, -5);
-    EXPECT_EQ(record->largestWin, 5'072'000'000);
-    EXPECT_EQ(record->earnChips, 3'000'000'000);
-    EXPECT_EQ(record->m_allPlayRound, 0u);
-    EXPECT_EQ(record->masterScore, 0u);
+    EXPECT_EQ(+record->chips, -5);
+    EXPECT_EQ(+record->largestWin, 5'072'000'000);
+    EXPECT_EQ(+record->earnChips, 3'000'000'000);
+    EXPECT_EQ(+record->m_allPlayRound, 0u);
+    EXPECT_EQ(+record->masterScore, 0u);
 }
 
 }  // namespace

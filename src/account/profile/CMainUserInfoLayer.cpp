@@ -176,9 +176,12 @@ void CMainUserInfoLayer::InitLevelProgress() {
     const auto& role = clientState().role();
     const table::RoleExpBase* row = table::GetTableRoleExpBase()->GetRoleExpBase(role.level);
     if (!row) return;
-    const std::uint32_t shown = std::min(role.exp, row->exp);
-    m_levelNumbers->setText(fmt::format("{}/{}", shown, row->exp));
-    m_levelBar->setPercent(static_cast<float>(shown) / static_cast<float>(std::max(row->exp, 1u)) * 100.f);
+    // Copied out of the packed records, whose fields may lie at any address.
+    const std::uint32_t exp = role.exp;
+    const std::uint32_t need = row->exp;
+    const std::uint32_t shown = std::min(exp, need);
+    m_levelNumbers->setText(fmt::format("{}/{}", shown, need));
+    m_levelBar->setPercent(static_cast<float>(shown) / static_cast<float>(std::max(need, 1u)) * 100.f);
 }
 
 void CMainUserInfoLayer::UpdateDisplay() {
