@@ -38,8 +38,8 @@ engine::Ref<engine::Scene> SceneManager::createScene(SceneType type) {
     return scene;
 }
 
-void SceneManager::changeScene(SceneType type) {
-    if (type != m_eCurScene) replaceScene(type);
+bool SceneManager::changeScene(SceneType type) {
+    return type == m_eCurScene || replaceScene(type);
 }
 
 void SceneManager::reloadScene() {
@@ -52,17 +52,18 @@ void SceneManager::startWithScene(SceneType type) {
     m_ePreScene = previous;
 }
 
-void SceneManager::replaceScene(SceneType type) {
+bool SceneManager::replaceScene(SceneType type) {
     // A scene asks for both types while it is being built.
     const SceneType beforePrevious = std::exchange(m_ePreScene, std::exchange(m_eCurScene, type));
     const auto scene = createScene(type);
     if (!scene) {
         m_eCurScene = std::exchange(m_ePreScene, beforePrevious);
-        return;
+        return false;
     }
     cancelDelayChangeMainScene();
     engine::Director::shared().replaceScene(scene);
     playBackMusic();
+    return true;
 }
 
 void SceneManager::pushToScene(SceneType type) {

@@ -15,8 +15,8 @@ public:
     static SceneManager* sharedSceneManager();
 
     /// The new scene exists at once and enters the stage in the next frame. Nothing happens for the type that is
-    /// running already; a type without a scene is logged and changes nothing.
-    void changeScene(SceneType type);
+    /// running already; a type without a scene is logged and changes nothing. False for a type without a scene.
+    bool changeScene(SceneType type);
     void startWithScene(SceneType type);
     void pushToScene(SceneType type);
     void reloadScene();
@@ -40,7 +40,7 @@ private:
     SceneManager();
 
     static engine::Ref<engine::Scene> createScene(SceneType type);
-    void replaceScene(SceneType type);
+    bool replaceScene(SceneType type);
 
     engine::Timers m_timers;
 };

@@ -41,7 +41,7 @@ struct [[gnu::packed]] stInitRole : Message<2, 1> {
     std::uint8_t giftsLeft = 0;
     std::uint8_t unread[8] = {};
     std::uint8_t tutorialState = 0;
-    std::uint8_t serverFlag = 0;
+    std::uint8_t hallTipSeen = 0;
     std::uint8_t friendRequestsLeft = 0;
     std::uint8_t firstPackBought = 0;
     std::uint8_t reliefLeft = 0;

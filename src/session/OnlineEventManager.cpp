@@ -60,7 +60,8 @@ void OnlineEventManager::onReConnect() {
     const Proto::CharID charId = clientState().role().charID;
     clearGameData(false);
     if (!CCommandHandle::sharedCommondHandle()->onRequestReLogin(charId, enumGameState::ReLogin)) {
-        return SceneManager::sharedSceneManager()->changeScene(SceneType::Login);
+        SceneManager::sharedSceneManager()->changeScene(SceneType::Login);
+        return;
     }
     postEvent(Event::RoleDataAwaited);
     ProgressHUD::show(Localization::localizationString("login_pleaseWait"));

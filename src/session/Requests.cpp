@@ -2,16 +2,24 @@
 
 #include "common/Routes.h"
 #include "common/SceneManager.h"
+#include "common/text/Localization.h"
 #include "engine/scene/Director.h"
 #include "net/ServerLinks.h"
 #include "proto/Props.h"
 #include "proto/Rewards.h"
+#include "proto/RoomEntry.h"
 #include "proto/RoomList.h"
 #include "proto/Social.h"
 #include "proto/TableExtras.h"
 #include "state/DataManager.h"
+#include "ui/dialogs/ProgressHUD.h"
 
 namespace requests {
+namespace {
+
+bool g_roomOrderAwaited = false;
+
+}  // namespace
 
 void ReqRoomUsersNum() {
     SendLoginServerData(Proto::stOnlineCountsC());
@@ -55,6 +63,16 @@ void requstBrokePanel() {
 void onPay() {
     routes().shop.open(engine::runningScene(), true, "BrokenPay", 0, false);
     requstBrokePanel();
+}
+
+void quickStart() {
+    SendLoginServerData(Proto::stQuickStartC());
+    g_roomOrderAwaited = true;
+    ProgressHUD::show(Localization::localizationString("login_joining"), [] { g_roomOrderAwaited = false; });
+}
+
+bool takeRoomOrder() {
+    return std::exchange(g_roomOrderAwaited, false);
 }
 
 }  // namespace requests

@@ -16,4 +16,10 @@ void requstBrokePanel();
 /// The same, with the shop opened first.
 void onPay();
 
+/// Asks for a table behind the wait indicator. A room order that comes after the indicator has given up is not
+/// followed, since the player may have asked again in the meantime.
+void quickStart();
+/// Whether a room order is awaited. It is not any more afterwards.
+bool takeRoomOrder();
+
 }  // namespace requests

@@ -16,6 +16,9 @@ namespace {
 
 using engine::JsonValue;
 
+/// The HTTP status of an answer that has a body.
+constexpr long kStatusOk = 200;
+
 /// Nothing for a member that is absent or of the wrong kind.
 std::optional<std::string> textOf(const JsonValue& value) {
     return value.isString() || value.isNumber() ? std::optional(value.text()) : std::nullopt;
@@ -84,9 +87,15 @@ void HandleLoginCommand(const HttpAnswer& answer) {
 }
 
 void HandleRequestGetConfirm(const HttpAnswer& answer) {
-    const auto root = JsonValue::parseObject(answer.body()).value_or(JsonValue());
-    if (root["flag"].integer() == 0) return postEvent(Event::VerificationCodeSent, answer.body());
-    postEvent(Event::HttpLoginRefused, root["errormsg"].text());
+    const auto root = JsonValue::parseObject(answer.body());
+    const auto flag = root ? integerOf((*root)["flag"]) : std::nullopt;
+    if (!flag) {
+        // An error page that came with a good status: the code was not sent.
+        engine::log::warning("the answer to a request for a code is no JSON object with a flag");
+        return postEvent(Event::HttpLoginFailed, kStatusOk);
+    }
+    if (*flag == 0) return postEvent(Event::VerificationCodeSent, answer.body());
+    postEvent(Event::HttpLoginRefused, textOf((*root)["errormsg"]).value_or(""));
 }
 
 void HandleRequestGetCheckSessionData(const HttpAnswer& answer) {
@@ -107,7 +116,12 @@ void HandleRequestBinding(const HttpAnswer& answer) {
 }
 
 void HandleRequestBindingGetconform(const HttpAnswer& answer) {
-    if (accepted(answer, Event::BindingCodeRefused)) postEvent(Event::BindingCodeAccepted, answer.body());
+    const auto root = parse(answer);
+    const auto flag = root ? integerOf((*root)["flag"]) : std::nullopt;
+    if (!flag) return;
+    // A refusal without a reason is still a refusal.
+    if (*flag != 0) return postEvent(Event::BindingCodeRefused, textOf((*root)["errormsg"]).value_or(""));
+    postEvent(Event::BindingCodeAccepted, answer.body());
 }
 
 void HandleRequestGetHeadIcon(const HttpAnswer& answer) {

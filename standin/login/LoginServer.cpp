@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "proto/Props.h"
 #include "proto/Rewards.h"
+#include "proto/RoomList.h"
 #include "proto/Social.h"
 #include "standin/login/Exchange.h"
 #include "standin/login/Lobby.h"
@@ -32,7 +33,8 @@ LoginServer::LoginServer(World& world, RoomServer& roomServer)
     : m_world(world),
       m_roomServer(roomServer),
       m_friendRequestsLeft(kDailyFriendRequests),
-      m_notices(standingNotices()) {
+      m_notices(standingNotices()),
+      m_slots(*this, world) {
     onKnock<stLoginC>([this](auto& request) {
         logIn(request.account.view(), request.nickName.view(), request.ticks, request.signature.view());
     });
@@ -47,6 +49,7 @@ void LoginServer::addPlayerHandlers() {
     on<stQuickStartC>([this](auto&) { quickStart(); });
     on<stUseRoomCardC>([this](auto&) { useRoomCard(); });
     on<stReliefC>([this](auto&) { grantRelief(); });
+    on<stHallTipSeenC>([this](auto&) { m_world.player.hallTipSeen = true; });
     on<stExchangeC>([this](auto& request) { exchange(request.exchangeID); });
     on<stFindOtherC>([this](auto& request) { send(profileOf(request)); });
     on<stSystemBBSListC>([this](auto&) { tellNotices(); });
@@ -234,6 +237,7 @@ void LoginServer::tellRole() {
     message.giftsLeft = kDailyGifts;
     message.friendRequestsLeft = static_cast<std::uint8_t>(m_friendRequestsLeft);
     message.tutorialState = !player.isNew;
+    message.hallTipSeen = player.hallTipSeen;
     message.reliefLeft = player.reliefLeft;
     message.brokeLine = Player::kBrokeLine;
     message.firstPackBought = player.hasFirstPack;

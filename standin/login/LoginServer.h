@@ -8,6 +8,7 @@
 #include "proto/Role.h"
 #include "proto/Social.h"
 #include "standin/login/News.h"
+#include "standin/login/SlotMachine.h"
 #include "standin/wire/TcpServer.h"
 #include "standin/world/World.h"
 
@@ -46,6 +47,7 @@ public:
     /// Orders the client into a room.
     void sendToRoom(const Room& room);
     Message profileOf(const Proto::stFindOtherC& request) const;
+    SlotMachine& slots() { return m_slots; }
 
 private:
     void addPlayerHandlers();
@@ -67,6 +69,7 @@ private:
     std::vector<Notice> m_notices;
     double m_nextBroadcastAt = 0;
     std::size_t m_broadcastCount = 0;
+    SlotMachine m_slots;
 };
 
 }  // namespace standin

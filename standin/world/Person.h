@@ -44,6 +44,7 @@ struct Player : Person {
     std::map<std::uint16_t, std::uint16_t> bag{{kRoomCardProp, 1}, {kHornProp, 3}};  ///< Counts by prop id.
     int reliefLeft = 5;
     bool isNew = false;  ///< Has never logged in, and is offered the tutorial.
+    bool hallTipSeen = true;
     bool hasFirstPack = false;
     bool hasYearPack = false;
 };

@@ -54,6 +54,10 @@ TEST_F(WebAnswers, TheFlagChoosesBetweenSuccessAndRefusal) {
         EXPECT_THAT(answer(tag, accepted), ElementsAre(fmt::format("{} {}", success, accepted)));
         EXPECT_THAT(answer(tag, R"({"flag":2,"errormsg":"no"})"), ElementsAre(fmt::format("{} no", refusal)));
     }
+    EXPECT_THAT(answer("BANDPHONE_GETCONFORM", R"({"flag":3})"), ElementsAre("229 "));
+    for (const char* page : {"<html>busy</html>", "{}"}) {
+        EXPECT_THAT(answer("GETCONFIRM", page), ElementsAre("65 200")) << "a failed request, not a sent code";
+    }
 }
 
 TEST_F(WebAnswers, JsonOfTheWrongKindHasNoEffect) {

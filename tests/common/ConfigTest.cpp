@@ -39,6 +39,7 @@ TEST(Settings, ABadFileIsNamedInOneLineAndChangesNothing) {
         {R"({"channelType":11,"loginSalt":"00112233445566zz"})", "16 hexadecimal digits"},
         {R"({"deviceKey":"0011"})", "32 hexadecimal digits"},
         {R"({"configUrls":["http://a/"]})", "five"},
+        {R"({"resourceUrls":["http://a","http://a","http://a/","http://a","http://a"]})", "without a final"},
         {R"({"channelHosts":{"test":"file:///etc"}})", "http or https"},
     };
     for (const auto& [json, reason] : cases) EXPECT_THAT(loadSettings(json).value_or(""), HasSubstr(reason));

@@ -1,6 +1,10 @@
 #include "common/device/System.h"
 
+#include <ifaddrs.h>
+#include <netinet/in.h>
+
 #include <fstream>
+#include <set>
 
 #include "desktop/java/JavaStandIn.h"
 
@@ -24,13 +28,27 @@ TEST(System, AsksForTheMobileNetworkOnlyWithoutWifi) {
 }
 
 TEST(System, TheHardwareAddressIsThatOfARealInterface) {
-    std::string address = System::getMacAddress();
-    if (address.empty()) GTEST_SKIP() << "this machine has only the loopback";
-    EXPECT_THAT(address, testing::MatchesRegex(" ([0-9A-F]{2}:){5}[0-9A-F]{2}"));
-
+    // The walk sees the interfaces that have an IPv4 address.
+    std::set<std::string> withAddress;
+    ifaddrs* interfaces = nullptr;
+    ASSERT_EQ(getifaddrs(&interfaces), 0);
+    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
+        if (entry->ifa_addr && entry->ifa_addr->sa_family == AF_INET) withAddress.insert(entry->ifa_name);
+    }
+    freeifaddrs(interfaces);
     std::vector<std::string> known;
     for (const auto& interface : std::filesystem::directory_iterator("/sys/class/net")) {
-        if (interface.path().filename() != "lo") std::ifstream(interface.path() / "address") >> known.emplace_back();
+        const std::string name = interface.path().filename();
+        if (name != "lo" && withAddress.contains(name))
+            std::ifstream(interface.path() / "address") >> known.emplace_back();
     }
-    EXPECT_THAT(known, testing::Contains(testing::StrCaseEq(address.substr(1))));
+
+    const std::string address = System::getMacAddress();
+    if (known.empty()) {
+        EXPECT_EQ(address, "") << "only the loopback has an address";
+    } else {
+        EXPECT_THAT(address, testing::MatchesRegex(" ([0-9A-F]{2}:){5}[0-9A-F]{2}"));
+        EXPECT_THAT(known,
+                    testing::Contains(testing::StrCaseEq(address.substr(std::min<std::size_t>(address.size(), 1)))));
+    }
 }

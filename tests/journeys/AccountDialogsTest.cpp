@@ -159,7 +159,7 @@ TEST_F(AccountDialogs, HelpShowsItsTextAndItsButtonsReachTheirPlaces) {
     EXPECT_EQ(java.callsOf("onGotoFeedBack").size(), 1u);
     tapAndWait("GuildBtn");
     EXPECT_TRUE(clientState().tutorialStartedFromHelp);
-    EXPECT_TRUE(LogWatch::contains("table.startTutorial"));
+    EXPECT_EQ(LogWatch::unfilledCalls("table.startTutorial"), 1);
     driver.back();
     driver.step(1);
     EXPECT_FALSE(driver.find("GuildBtn"));

@@ -75,6 +75,7 @@ TEST_P(HallAtWidth, ShowsTheListTheTablesAndTheCity) {
     save("hall_list");
 
     press("onMode");
+    EXPECT_FALSE(driver.find("closeBtn")) << "the server says that the player has seen the tip";
     press("onRightClick");
     driver.step(1);
     EXPECT_EQ(+currentRoom().smallBlind, 5u);
@@ -126,8 +127,8 @@ TEST_F(Hall, TheListFiltersSortsPagesAndLeadsToATableAndBack) {
 }
 
 TEST_F(Hall, TablesSnapKeepTheirSeatsFreshAndAreRemembered) {
+    servers.player().hallTipSeen = false;
     openHall();
-    clientState().hallTipSeen = false;
     press("onMode");
     saveScreen("hall_tip");
     press("closeBtn");
@@ -362,8 +363,8 @@ TEST_F(Hall, APasswordRoomThatCannotBeMadeIsReported) {
 }
 
 TEST_F(Hall, TheTipEndsASecondAfterATouchAndDoesNotComeBack) {
+    servers.player().hallTipSeen = false;
     openHall();
-    clientState().hallTipSeen = false;
     press("onMode");
     joinCurrentTable();  // The button lies behind the card.
     driver.step(0.8);

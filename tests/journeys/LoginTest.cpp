@@ -57,6 +57,15 @@ TEST_F(Login, ARefusalShowsItsReason) {
     expectLoginWorks();
 }
 
+TEST_F(Login, ASecondPressWhileTheLoginIsUnderWayDoesNothing) {
+    pressLogin();
+    driver.step(0.12);
+    driver.tap("_SeverLoginNone");
+    waitForText("12.34万");
+    EXPECT_EQ(java.callsOf("onRequestVornLogin").size(), 1u);
+    EXPECT_EQ(servers.web().requests("/vorn_sync_3rd_login.php").size(), 1u);
+}
+
 TEST_F(Login, AWebErrorAndAWebRefusalAreShown) {
     logIn();
     const auto requests = servers.web().requests();
@@ -109,6 +118,15 @@ TEST_F(Login, WithoutASplashItNeedsNoTouchUntilItFails) {
     dismiss("服务器维护中");
     servers.login().refuseLogin({});
     expectLoginWorks();
+}
+
+TEST_F(Login, TheAutomaticPhoneLoginSendsAndKeepsTheStoredNumber) {
+    Settings::shared()->channelType = ChannelType_Kw;
+    clientState().setPhoneNumber("13800138000");  // From the last run of the app.
+    pressLogin();
+    waitForText("12.34万");
+    EXPECT_EQ(servers.web().requests("/vorn_sync_pfh_login.php").back().field("phonenumber"), "13800138000");
+    EXPECT_EQ(clientState().getPhoneNumber(), "13800138000") << "for the next run";
 }
 
 TEST_F(Login, TheVideoChannelChecksItsSessionFirst) {

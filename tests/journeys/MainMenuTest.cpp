@@ -57,6 +57,21 @@ TEST_F(MainMenu, QuickStartNeedsMoreThan40Chips) {
     EXPECT_EQ(servers.login().requests().count<Proto::stEnterPlayC>(), 1);
 }
 
+TEST_F(MainMenu, ARoomOrderAfterTheWaitGaveUpIsNotFollowed) {
+    logIn();
+    servers.login().withhold(Proto::stRoomOrder::id);
+    driver.tap("onQuickStart");
+    waitForText("请求超时，请稍后重试", 41);
+    servers.login().release(Proto::stRoomOrder::id);
+    driver.step(2);
+    EXPECT_EQ(currentScene(), SceneType::MainMenu);
+    EXPECT_EQ(servers.room().requests().count<Proto::stRoomLoginC>(), 0);
+
+    driver.tap("onQuickStart");
+    waitFor("the table", [] { return currentScene() == SceneType::Table; });
+    EXPECT_EQ(servers.room().requests().count<Proto::stRoomLoginC>(), 1);
+}
+
 TEST_F(MainMenu, BadgesStarsAndRankFollowTheState) {
     logIn();
     for (const auto& [mails, badge, text] :
@@ -221,6 +236,11 @@ TEST_F(MainMenu, LongNoticesBreakBetweenCharactersAndEndInDots) {
         EXPECT_TRUE(pieces.back().onSecondLine);
         EXPECT_TRUE(isCut ? shown.ends_with("牌...") : shown == "名字：" + text) << shown;
     }
+
+    const auto afterAWideName = breakNotice({.runs = {{"红桃皇后红桃皇后："}, {"开一桌"}}}, 100);
+    ASSERT_EQ(afterAWideName.size(), 2u);
+    EXPECT_EQ(std::tuple(afterAWideName[1].run.text, afterAWideName[1].x, afterAWideName[1].onSecondLine),
+              std::tuple("开一桌", 0.f, true));
 }
 
 TEST_F(MainMenu, TheBoardOpensOnceForEachListOfNotices) {

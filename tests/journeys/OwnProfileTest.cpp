@@ -135,7 +135,7 @@ TEST_F(OwnProfile, TheButtonsOfLaterScreensCallTheirRoutes) {
     for (const auto& [button, route] :
          {std::pair("btn_backpack", "shop.openBag"), {"nobleBtn", "shop.openNoblePanel"}}) {
         tapAndWait(button, 0.2);
-        EXPECT_TRUE(LogWatch::contains(route)) << button;
+        EXPECT_EQ(LogWatch::unfilledCalls(route), 1) << button;
     }
     tapAndWait("CloseBtn");
     EXPECT_FALSE(driver.find("_totalgameTimes"));
@@ -183,7 +183,7 @@ TEST_F(OwnProfile, TheRenamePathAndTheSafeBoxOnlyATestReaches) {
     auto* panel = driver.findKind<CMainUserInfoLayer>();
     ASSERT_TRUE(panel);
     panel->onPressSafeCase();
-    EXPECT_TRUE(LogWatch::contains("shop.openSafeBox"));
+    EXPECT_EQ(LogWatch::unfilledCalls("shop.openSafeBox"), 1);
     auto* field = Veziv::UI::TextFiled::getIntance();
     field->m_pCurrentEvent = panel;
     field->show();

@@ -155,10 +155,15 @@ TEST_F(ChannelServices, TheFirstAvatarOfTheChannelBecomesTheOwnHead) {
     channel.requestConfig();
     channel.parseConfig("<Root><Avatars>");
     EXPECT_THAT(events.ids, IsEmpty());
+    platform.GetVornMainUserData()->nickname.clear();
+    channel.parseConfig(R"(<Other><Avatars><Avatar channel="12" src="o.png"/></Avatars></Other>)");
+    EXPECT_THAT(events.ids, ElementsAre(Event::ChannelConfigRead)) << "the own user is brought up to date all the same";
+    EXPECT_EQ(platform.GetVornMainUserData()->nickname, "新手玩家");
+    EXPECT_EQ(channel.getAvatar(ChannelType_Current), nullptr);
     channel.parseConfig(
         R"(<Root><Avatars><Avatar src="x"/><Avatar channel="12" src="a.png"/><Avatar channel="12" src="b.png"/></Avatars></Root>)");
     channel.requestConfig();
-    EXPECT_THAT(events.ids, ElementsAre(Event::ChannelConfigRead));
+    EXPECT_THAT(events.ids, ElementsAre(Event::ChannelConfigRead, Event::ChannelConfigRead));
     EXPECT_EQ(platform.GetVornMainUserData()->getHeadImageUrl(), web.url("/a.png"));
     EXPECT_EQ(platform.GetVornMainUserData()->nickname, "新手玩家");
     EXPECT_THAT(webRequests(), ElementsAre("/res/ChannelConfig.xml "));
@@ -208,8 +213,11 @@ TEST_F(ChannelServices, AGuestWaitsForTheChannelsProfile) {
     EXPECT_EQ(guest.getHeadImageUrl(), "http://h/1.png");
     EXPECT_THAT(guest.smallPhotos, IsEmpty());
 
-    // The second wait ends with the logout, which frees the record.
+    // A logout empties the platform's users, and a profile that comes afterwards has no one to go to.
+    Native::nativeLoadUserData(eCallBackUserDataType_User, "", {.id = "87654321"}, "", "", true);
+    settle();
     platform.ClearAll();
-    channel.handleChannelInfo(answer);
+    channel.handleChannelInfo(R"({"vornid":"87654321","nickname":"late"})");
     EXPECT_THAT(events.ids, SizeIs(1));
+    EXPECT_EQ(platform.GetVornUserData("87654321"), nullptr);
 }

@@ -140,7 +140,7 @@ TEST_F(DeskPictureTest, RoomRulesAndHeadFrames) {
     Proto::stLastMasterLevel master;
     master.charID = 2003;
     postEvent(Event::LastMasterLevel, &master);
-    state.getPlayer(4)->avatarExpire = 0xFFFFFFFF;
+    state.getPlayer(4)->avatarExpire = INT32_MAX;
     startHand(1, 2, "As Ks");
     driver.step(2);
     receiveFrom<Proto::stFold>(5);

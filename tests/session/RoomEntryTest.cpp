@@ -1,6 +1,7 @@
 #include "common/text/Localization.h"
 #include "net/ServerLinks.h"
 #include "session/OnlineEventManager.h"
+#include "session/Requests.h"
 #include "state/rooms/TableDataManager.h"
 #include "support/SessionStage.h"
 
@@ -51,6 +52,7 @@ TEST_F(RoomEntry, EveryOrderOfTheLoginServerKnocksAtTheRoomServer) {
     };
     for (const auto& [order, wanted] : cases) {
         SceneManager::sharedSceneManager()->changeScene(SceneType::MainMenu);
+        if (order[1] == 3) requests::quickStart();  // The plain order answers it.
         fromLogin(order);
         EXPECT_THAT(roomServer.takeMessages(), ElementsAre(wanted)) << int(order[1]);
         EXPECT_EQ(currentScene(), SceneType::Loading);

@@ -36,10 +36,13 @@ TEST_F(Store, RoleDataSetTheLevelTheKeyAndTheServersClock) {
     EXPECT_FALSE(player.isExistExchangeAvatar() || player.isExistExchangeCardBack());
     engine::Clock::advance(1);
     EXPECT_FALSE(player.isExistExchange());
+    EXPECT_FALSE(PlayerData{.avatarExpire = 0x8000'0000}.isExistExchangeAvatar()) << "a time before 1970";
+    EXPECT_TRUE(PlayerData{.avatarExpire = 0x7FFF'FFFF}.isExistExchangeAvatar());
 }
 
 TEST_F(Store, TheSuitableRoomFollowsTheChips) {
-    const std::pair<Chips, int> cases[] = {{80'000, 0}, {80'001, 1}, {800'000, 1}, {800'001, 3}, {1LL << 32, 3}};
+    const std::pair<Chips, int> cases[] = {{80'000, 0},    {80'001, 1}, {800'000, 1}, {800'001, 3},
+                                           {1LL << 32, 3}, {-1, 3},     {0, 0}};
     for (const auto& [chips, type] : cases) {
         data.role().chips = chips;
         EXPECT_EQ(static_cast<int>(data.getMaxRoomType()), type) << chips;

@@ -8,6 +8,7 @@
 #include "state/features/RankData.h"
 #include "state/props/PropManager.h"
 #include "state/rooms/TableDataManager.h"
+#include "state/slots/Game1Data.h"
 #include "state/tournament/MatchConfig.h"
 #include "support/WebServer.h"
 
@@ -65,15 +66,17 @@ TEST_F(Features, EachFileIsRequestedWithItsTagUntilItIsHeld) {
 
 TEST_F(Features, MailsAreOrderedByTypeAndAgeRoundThoseOfOtherTypes) {
     const std::pair<std::uint8_t, int> arrivals[] = {{1, 5}, {0, 9}, {1, 7}, {0, -1}, {2, 3}, {0, 1}, {1, 2}};
-    for (const auto& [type, id] : arrivals) data.addMail({.id = id, .type = type});
-    data.addMail({.id = 9, .state = MailState::Read});
+    for (const auto& [type, id] : arrivals) data.addMail({.id = id, .type = type, .attachments = {{.propId = 70}}});
+    data.addMail({.id = 9, .state = MailState::Read, .subject = "again"});
     data.reOrderMail();
     data.deleteMail(1);
 
     std::vector<int> ids;
     for (const MailProperty& mail : data.mails()) ids.push_back(mail.id);
-    EXPECT_THAT(ids, ElementsAre(7, 5, -1, 9, 3, 2));
+    EXPECT_THAT(ids, ElementsAre(7, 5, 9, -1, 3, 2));
     EXPECT_EQ(data.unReadmailNum(), 5);
+    EXPECT_EQ(data.getMail(9)->subject, "again");
+    EXPECT_THAT(data.getMail(9)->attachments, SizeIs(1)) << "a listed mail keeps what it carries";
 }
 
 TEST_F(Features, EitherScoreOrGoldReachesAVipLevel) {
@@ -198,6 +201,25 @@ TEST_F(Features, ARankReplyFillsTheListOfItsType) {
     EXPECT_TRUE(charm.isFresh());
     engine::Clock::advance(1);
     EXPECT_FALSE(charm.isFresh());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SlotMachineStore, ALogoutClearsTheValuesAndTimesButKeepsTheLists) {
+    Game1Data& store = *Game1Data::getInstance();
+    store.maxBet = 5'000;
+    store.stamina = 20;
+    store.rankRequestTime = 1'000;
+    store.poolTotal = 99;
+    store.rankTexts = {"a"};
+    postEvent(Event::PlatformLoggedOut);
+    EXPECT_EQ(store.maxBet, 0u);
+    EXPECT_EQ(store.stamina, 0);
+    EXPECT_EQ(store.rankRequestTime, 0);
+    EXPECT_EQ(store.poolTotal, 0u);
+    EXPECT_EQ(store.rankTexts, std::vector<std::string>{"a"});
 }
 
 }  // namespace

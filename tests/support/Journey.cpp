@@ -3,6 +3,7 @@
 #include "common/config/Settings.h"
 #include "net/ServerLinks.h"
 #include "platform/CGameState.h"
+#include "session/Requests.h"
 #include "state/DataManager.h"
 #include "support/LogWatch.h"
 #include "support/TestWorld.h"
@@ -45,7 +46,7 @@ void Journey::logIn() {
 
 void Journey::sitDown() {
     if (!servers.login().isAdmitted()) logIn();
-    SendLoginServerData(Proto::stQuickStartC());
+    requests::quickStart();
     waitFor("a seat", [] { return clientState().getSelfSeat() != 0; });
 }
 

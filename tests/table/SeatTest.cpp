@@ -1,7 +1,11 @@
 #include "common/Routes.h"
+#include "engine/core/Log.h"
 #include "state/props/PropManager.h"
 #include "state/rooms/TableDataManager.h"
 #include "support/DeskStage.h"
+#include "support/LogWatch.h"
+#include "table/buyin/CCarryChipDialog.h"
+#include "table/seat/SeatTaps.h"
 #include "ui/text/TalkFrame.h"
 
 using namespace engine;
@@ -87,6 +91,34 @@ TEST_F(SeatTest, TheSitButtonAsksForTheBuyInThatTheRoomNeeds) {
     EXPECT_TRUE(driver.hasText("所带金币不足！"));
 }
 
+TEST_F(SeatTest, WithoutADeskTheBuyInStillAsksToSit) {
+    openDesk(5, 0, {});
+    state.role().chips = 20'000;
+    desk->removeFromParent();
+    driver.step();
+    ASSERT_FALSE(DesktopLayer::current());
+    CCarryChipDialog::showCarryChipLayer(scene(), 3);
+    driver.step(0.5);
+    driver.tap("buyIn");
+    settle();
+    EXPECT_THAT(roomServer.takeMessages(), ElementsAre(Wire(3, 16, 24).u8(14, 0).u64(15, 10'000).u8(23, 1)));
+}
+
+TEST_F(SeatTest, AHeadTapOnASeatThatWasJustLeftAsksForThePlainProfile) {
+    openDesk(5, 1, {1, 2});
+    std::vector<std::string> opened;
+    routes().account.openSeatProfile = [&](std::string_view, std::uint32_t charId, std::string_view) {
+        opened.push_back(fmt::format("seat {}", charId));
+    };
+    routes().account.openProfile = [&](std::string_view id) { opened.push_back(fmt::format("plain {}", id)); };
+    seatTaps::onClickHead(2);
+    Proto::stUserStandUp standUp;
+    standUp.charID = 2002;
+    receiveFrom(2, standUp);
+    seatTaps::onClickHead(2);
+    EXPECT_THAT(opened, testing::ElementsAre("seat 2002", "plain "));
+}
+
 TEST_F(SeatTest, OnlyTheOwnRingWarnsAndTimesOut) {
     openDesk(2, 1, {1, 2});
     startHand(1, 2, "7h 2c");
@@ -151,7 +183,7 @@ TEST_F(SeatTest, ExchangedItemsDressTheDeskAndTheBetterFrameWins) {
     openDesk(5, 1, {1});
     Proto::stUserSit owner;
     owner.charID = 3000;
-    owner.expiry.cardBack = owner.expiry.tableSkin = 0xFFFFFFFF;
+    owner.expiry.cardBack = owner.expiry.tableSkin = INT32_MAX;
     receiveFrom(2, owner);
     EXPECT_TRUE(driver.find("loveTable") && shows(2, "exchangeBorder"));
     EXPECT_EQ(desk->find("m_poker2_1")->pictureName(), "heartexchange_cardsmall.png");

@@ -63,11 +63,19 @@ TEST_F(ListTest, ACellIsClickedByATouchThatMovesLessThanTwentyUnits) {
 
     swipe({500, 400}, {0, 19}, 0.1);
     swipe({500, 400}, {0, 20}, 0.1);
-    list->freshTouch();
     saveScreen("list_cells");
-
     EXPECT_EQ(clicked, std::vector{1});
     EXPECT_GT(list->offset().y, list->minOffset().y);
+
+    // Hiding the list in the middle of a drag ends the drag, and the finger that is still down clicks nothing.
+    finger(TouchPhase::Began, {500, 300});
+    finger(TouchPhase::Moved, {500, 330});
+    const float dragged = list->offset().y;
+    list->freshTouch();
+    finger(TouchPhase::Moved, {500, 380});
+    EXPECT_EQ(list->offset().y, dragged);
+    finger(TouchPhase::Ended, {500, 300});
+    EXPECT_EQ(clicked, std::vector{1});
 }
 
 TEST_F(ListTest, AContainerLaysOutColumnsAndGridsAndKeepsToItsLimit) {

@@ -1,6 +1,7 @@
 #include "desktop/java/JavaStandIn.h"
 
 #include "common/device/JavaClasses.h"
+#include "common/device/JavaMethods.h"
 #include "common/text/StringTool.h"
 #include "desktop/java/Charset.h"
 #include "desktop/java/PlatformAnswers.h"
@@ -57,6 +58,7 @@ JavaStandIn::JavaStandIn() {
     defineSharesAndPayments();
     defineAnalytics();
     defineRecorder();
+    checkAgainstTheList();
     // Answers leave once the queue has had its turn, so the frame in which they arrive never depends on the threads.
     m_timers.everyFrame(
         "answer", [this](float) { sendAnswers(); }, kAfterTheGamesTimers);
@@ -197,7 +199,22 @@ void JavaStandIn::defineRecorder() {
     });
 }
 
+void JavaStandIn::checkAgainstTheList() const {
+    std::set<std::string> listed;
+    for (const Java::Method& method : Java::kMethods) {
+        // The desktop plays sounds and shows the keyboard by itself.
+        if (method.target.className != kDevices.className) listed.insert(keyOf(method.target, method.prototype));
+    }
+    for (const std::string& method : listed) {
+        if (!m_prototypes.contains(method)) engine::log::error("the Java stand-in lacks the method {}", method);
+    }
+    for (const std::string& method : m_prototypes) {
+        if (!listed.contains(method)) engine::log::error("the Java method {} is missing from the game's list", method);
+    }
+}
+
 void JavaStandIn::define(JavaTarget target, std::string_view prototype, Method method) {
+    m_prototypes.insert(keyOf(target, prototype));
     const std::size_t nameLength = prototype.find('(');
     std::string signature(prototype.substr(nameLength));
     Utilities::string_replace(signature, "S", "Ljava/lang/String;");

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,8 @@ private:
     void defineSharesAndPayments();
     void defineAnalytics();
     void defineRecorder();
+    /// Logs an error for each method that the game's list and the stand-in do not share.
+    void checkAgainstTheList() const;
 
     /// `prototype` is the method's name and then its signature, with "S" short for a String.
     void define(engine::JavaTarget target, std::string_view prototype, Method method);
@@ -72,6 +75,7 @@ private:
     void downloadUpdate();
 
     std::map<std::string, Method> m_methods;
+    std::set<std::string> m_prototypes;  ///< As the list of the game's Java methods writes them.
     std::map<std::string, Outcome> m_outcomes;
     std::vector<engine::JavaCall> m_calls;
     std::vector<Answer> m_answers;

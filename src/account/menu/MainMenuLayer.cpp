@@ -18,6 +18,7 @@
 #include "proto/Role.h"
 #include "proto/RoomEntry.h"
 #include "session/CCommandHandle.h"
+#include "session/Requests.h"
 #include "social/notices/Announcement.h"
 #include "state/DataManager.h"
 #include "state/config/PlaceNodeManager.h"
@@ -297,8 +298,7 @@ void MainMenuLayer::onQuickStart() {
         dialog->setRightBtnTitle("充值");
         return;
     }
-    SendLoginServerData(Proto::stQuickStartC());
-    ProgressHUD::show(Localization::localizationString("login_joining"));
+    requests::quickStart();
     analytics().onEventRequestQuickStart();
     routes().table.leaveToMainMenu();
     SendLoginServerData(Proto::stEnterPlayC());

@@ -41,8 +41,12 @@ std::vector<NoticePiece> breakNotice(const DropConfig& notice, float width) {
     };
 
     place(notice.runs.front());
-    const float indent = x;
-    if (indent > width) return pieces;
+    // A first run wider than the row has the first line to itself, and the second starts at the edge.
+    const float indent = x > width ? 0 : x;
+    if (x > width) {
+        x = indent;
+        onSecondLine = true;
+    }
     for (auto next = notice.runs.begin() + 1; next != notice.runs.end(); ++next) {
         DropText run{next->text, next->color, notice.runs.front().size};
         if (!onSecondLine && x + widthOf(run) > width) {

@@ -11,6 +11,7 @@ struct NoticePiece {
     bool onSecondLine = false;
 };
 
-/// The first run, usually the sender's name, is never broken, and the second line is indented by it. All pieces have
+/// The first run, usually the sender's name, is never broken, and the second line is indented by it unless it fills the
+/// first line by itself. All pieces have
 /// its font size. What does not fit two lines gives way to "...".
 std::vector<NoticePiece> breakNotice(const DropConfig& notice, float width);

@@ -24,6 +24,8 @@ namespace {
 constexpr std::string_view kDeveloperId = "66685918358684688";
 /// Lets the button spring back before the platform's own screen covers the game.
 constexpr float kLoginDelaySeconds = 0.1f;
+/// A login that has neither failed nor led on by then counts as lost, and the button works again.
+constexpr float kLoginPatienceSeconds = 40;
 
 ChannelManager& channel() {
     return *ChannelManager::getIntance();
@@ -41,8 +43,9 @@ void LoginLayerKw::bind(LayoutBindings& layout) {
     m_phoneForm.bind(layout);
     layout.member("m_appVersion", m_appVersion);
     layout.member("loginEntries", m_entries);
-    layout.handler("_SeverLoginNone",
-                   [this] { timers().after("login", kLoginDelaySeconds, [] { channel().login(); }); });
+    layout.handler("_SeverLoginNone", [this] {
+        if (startLogin()) timers().after("login", kLoginDelaySeconds, [] { channel().login(); });
+    });
 }
 
 void LoginLayerKw::entered() {
@@ -57,12 +60,27 @@ void LoginLayerKw::entered() {
 }
 
 void LoginLayerKw::logInUnasked() {
+    startLogin();
     channel().login();
     m_entries->setVisible(false);
+}
+
+bool LoginLayerKw::startLogin() {
+    if (m_loginInFlight) return false;
+    m_loginInFlight = true;
+    timers().after("patience", kLoginPatienceSeconds, [this] { endLogin(); });
     // A failure at any step brings up the dialog, and the player then needs the buttons to try again.
     timers().everyFrame("failure", [this](float) {
-        if (QxDialog::isShown()) m_entries->setVisible(true);
+        if (QxDialog::isShown()) endLogin();
     });
+    return true;
+}
+
+void LoginLayerKw::endLogin() {
+    m_loginInFlight = false;
+    timers().cancel("patience");
+    timers().cancel("failure");
+    m_entries->setVisible(true);
 }
 
 void LoginLayerKw::showVersion() {
@@ -108,7 +126,8 @@ void LoginLayerKw::onHttpLoginSucceeded(const HttpLoginRecord& login) {
     PropManager::getIntance()->requestConfig();
     channel().requestConfig();
     channel().onLoginSuccess();
-    clientState().setPhoneNumber(g_kw_inputAccount);
+    // The automatic login sends the stored number, and nothing was typed for it.
+    if (!g_kw_inputAccount.empty()) clientState().setPhoneNumber(g_kw_inputAccount);
 }
 
 void LoginLayerKw::showFailure(std::string_view message) {
@@ -118,5 +137,5 @@ void LoginLayerKw::showFailure(std::string_view message) {
 
 void LoginLayerKw::giveUp() {
     channel().loginOut();
-    m_entries->setVisible(true);
+    endLogin();
 }

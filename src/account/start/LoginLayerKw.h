@@ -20,6 +20,9 @@ private:
     void bind(LayoutBindings& layout) override;
     void entered() override;
     void logInUnasked();
+    /// False while a login is under way: a second press would start a second one.
+    bool startLogin();
+    void endLogin();
     void showVersion();
     void onPlatformLoginSucceeded();
     void onHttpLoginSucceeded(const HttpLoginRecord& login);
@@ -29,4 +32,5 @@ private:
     PhoneLoginForm m_phoneForm;
     engine::Ref<engine::Label> m_appVersion;
     engine::Ref<engine::Node> m_entries;
+    bool m_loginInFlight = false;
 };

@@ -31,8 +31,9 @@ void fillProfileRoutes() {
     auto& account = routes().account;
     account.openOwnProfile = [] { CMainUserInfoLayer::ShowMainUserInfoLayer(nullptr); };
     account.openProfile = [](std::string_view id) {
+        // Without an id the profile knows nobody and shows its zeros, as for a seat that has just been left.
         const stVornUserData* user = platformUser(id);
-        if (!user) return engine::log::warning("no profile of the platform user {} is known", id);
+        if (!user && !id.empty()) return engine::log::warning("no profile of the platform user {} is known", id);
         OthersInfoLayer::showOtherinfoLayer(nullptr, user, 0);
     };
     account.openSeatProfile = [](std::string_view id, std::uint32_t charId, std::string_view name) {

@@ -1,8 +1,21 @@
 #include "activity/relief/BrokeLayer.h"
+#include "activity/slots/Game1.h"
+#include "activity/slots/slotMachine.h"
+#include "app/ScreenTable.h"
 #include "app/routes/FolderRoutes.h"
 #include "common/Routes.h"
+#include "engine/scene/Director.h"
 
 void fillActivityRoutes() {
     routes().activity.showBrokePanel = BrokeLayer::show;
     routes().activity.openBrokeRelief = BrokeLayer::show;
+
+    // No button opens the slot machine nor the card slot panel.
+    ScreenTable::shared().add("Game1", [] { Game1::show(); });
+    ScreenTable::shared().add("slotMachine", [] {
+        auto panel = engine::make<slotMachine>();
+        const engine::Size window = engine::runningScene()->size();
+        panel->setPosition({(window.width - panel->width()) / 2, (window.height - panel->height()) / 2});
+        engine::runningScene()->addChild(panel);
+    });
 }

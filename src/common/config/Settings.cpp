@@ -53,6 +53,12 @@ bool readRows(const JsonValue& value, Settings::UrlRows& rows) {
     return true;
 }
 
+/// The game puts a "/" before every path that it appends.
+bool readBases(const JsonValue& value, Settings::UrlRows& rows) {
+    return readRows(value, rows) &&
+           std::ranges::none_of(rows, [](const std::string& url) { return url.ends_with('/'); });
+}
+
 bool readHosts(const JsonValue& value, Hosts& hosts) {
     return value.isObject() && std::ranges::all_of(value.keys(), [&](const std::string& name) {
                const auto* host = std::ranges::find_if(kHosts, [&](const auto& entry) { return entry.first == name; });
@@ -81,7 +87,8 @@ constexpr std::string_view kOneUrl = "an http or https URL";
 constexpr std::string_view kSomeText = "a text that is not empty";
 
 constexpr Member kMembers[] = {
-    {"resourceUrls", kFiveUrls, [](auto& v, auto& s) { return readRows(v, s.resourceUrls); }},
+    {"resourceUrls", "a list of five http or https URLs without a final \"/\"",
+     [](auto& v, auto& s) { return readBases(v, s.resourceUrls); }},
     {"configUrls", kFiveUrls, [](auto& v, auto& s) { return readRows(v, s.configUrls); }},
     {"voiceUrls", kFiveUrls, [](auto& v, auto& s) { return readRows(v, s.voiceUrls); }},
     {"channelHosts",

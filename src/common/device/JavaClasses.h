@@ -1,4 +1,4 @@
-// The classes and objects of the Java side that the game calls. docs/embedding.md lists their methods.
+// The classes and objects of the Java side that the game calls. JavaMethods.h lists their methods.
 #pragma once
 
 #include "engine/host/JavaBridge.h"
@@ -13,5 +13,7 @@ inline constexpr engine::JavaTarget kRecorder{"com/tamrel/durnhold/SoundMeter"};
 inline constexpr engine::JavaTarget kWeChat{"com/tamrel/durnhold/wxapi/Core"};
 inline constexpr engine::JavaTarget kWeChatActivity{"com/tamrel/durnhold/wxapi/WXEntryActivity", "getJobj"};
 inline constexpr engine::JavaTarget kChannelLogin{"com/channel/GameLogin"};
+/// The sound and the soft keyboard of an app.
+inline constexpr engine::JavaTarget kDevices{"com/veziv/engine/GameDevices"};
 
 }  // namespace Java

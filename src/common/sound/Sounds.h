@@ -28,6 +28,10 @@ enum class enumCommonSound {
     WinRibbon = 16,
     ChipRain = 17,
     CardPicked = 18,
+    SlotSpin = 19,
+    SlotStop = 20,
+    SlotWin = 21,
+    SlotCollect = 22,
 };
 
 enum class enumPersonSound {

@@ -4,11 +4,9 @@
 #include "common/config/Settings.h"
 #include "common/device/JavaClasses.h"
 #include "common/events/EventManager.h"
-#include "common/text/CUrlEncode.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
 #include "engine/io/Files.h"
-#include "engine/io/JsonValue.h"
 #include "engine/io/XmlElement.h"
 #include "net/CHttpHandle.h"
 #include "platform/channel/FormRequest.h"
@@ -17,33 +15,17 @@
 #include "state/DataManager.h"
 
 using ChannelScripts::GameScript;
-using engine::JsonValue;
 
 namespace {
 
 // In bytes.
 constexpr std::size_t kLongestAvatarText = 255;
-constexpr std::size_t kLongestId = 63;
-constexpr std::size_t kLongestNickname = 31;
 
 constexpr int kRankListLength = 100;
 constexpr int kGameId = 101;
 
 std::string cut(std::string_view text, std::size_t bytes) {
     return std::string(engine::utf8::fit(text, bytes));
-}
-
-stChannelInfo readChannelInfo(const JsonValue& answer) {
-    const auto number = [&](std::string_view key) {
-        return engine::leadingNumber<int>(answer[key].text()).value_or(0);
-    };
-    const JsonValue details = JsonValue::parse(answer["dataInfo"].text()).value_or(JsonValue());
-    return {.platform = number("platform"),
-            .vornid = cut(answer["vornid"].text(), kLongestId),
-            .nickname = cut(answer["nickname"].text(), kLongestNickname),
-            .headImg = Utilities::UrlDecode(details["headImg"].text()),
-            .sex = number("sex"),
-            .age = number("age")};
 }
 
 /// The one script that reads and changes the head of a phone account.
@@ -99,12 +81,16 @@ void ChannelManager::requestConfig() {
 }
 
 void ChannelManager::parseConfig(std::string_view xml) {
-    const auto root = engine::XmlElement::parse(xml, "Root");
+    const auto root = engine::XmlElement::parse(xml);
     if (!root) {
         engine::log::warning("the downloaded ChannelConfig.xml cannot be read");
         return;
     }
-    for (const engine::XmlElement& avatar : root.child("Avatars").children("Avatar")) {
+    // Another root lists no avatars, but the own user is brought up to date as after any file.
+    if (root.name() != "Root") engine::log::warning("the downloaded ChannelConfig.xml has no Root");
+    const auto avatars =
+        root.name() == "Root" ? root.child("Avatars").children("Avatar") : std::vector<engine::XmlElement>();
+    for (const engine::XmlElement& avatar : avatars) {
         if (!avatar.has("channel")) continue;
         const int channel = avatar.number("channel");
         m_avatars.insert(
@@ -165,62 +151,6 @@ void ChannelManager::onRequestKZOidCmd() {
         .add("account", CVornGenerate::sharedVornGenerate()->GetVornMainUserData()->id)
         .add("game_id", kGameId)
         .post(HttpTag::kKzoId);
-}
-
-// The profiles of guests
-
-const stChannelInfo* ChannelManager::getInfo(std::string_view id) {
-    if (const auto found = m_infos.find(id); found != m_infos.end()) return &found->second;
-    requestChannelInfo(id);
-    return nullptr;
-}
-
-void ChannelManager::requestChannelInfo(std::string_view id) {
-    if (std::ranges::find(m_pendingUsers, id, &stVornUserBaseData::id) != m_pendingUsers.end()) return;
-    CHttpHandle::shareHttpHandle()->sendGetData(
-        getConfigUrl() + "/accnt3rd_query.php?vornid=" + Utilities::UrlEncode(id), HttpTag::kChannelInfo);
-}
-
-void ChannelManager::handleChannelInfo(std::string_view answer) {
-    if (answer == "false") return;
-    const auto root = JsonValue::parseObject(answer);
-    if (!root) engine::log::warning("parse fail");
-    if (!root || root->keys().empty()) return;
-
-    const stChannelInfo info = readChannelInfo(*root);
-    m_infos.try_emplace(info.vornid, info);
-    const auto waiting = std::ranges::find(m_pendingUsers, info.vornid, &stVornUserBaseData::id);
-    if (waiting == m_pendingUsers.end()) return;
-    copyToVornData(**waiting, info);
-    m_pendingUsers.erase(waiting);
-    postEvent(Event::UserDataArrived, info.vornid);
-}
-
-bool ChannelManager::resetVornUserData(stVornUserBaseData* user) {
-    const stChannelInfo* info = getInfo(user->id);
-    if (info) {
-        copyToVornData(*user, *info);
-    } else {
-        m_pendingUsers.push_back(user);
-    }
-    return info != nullptr;
-}
-
-void ChannelManager::copyToVornData(stVornUserBaseData& user, const stChannelInfo& info) const {
-    user.age = info.age;
-    user.sex = info.sex;
-    user.nickname = info.nickname;
-    user.channelPlatform = info.platform;
-    const std::string head =
-        info.headImg.empty() ? getChannelAvatarUrl(static_cast<ChannelType>(info.platform)) : info.headImg;
-    if (!head.empty()) user.headImageUrl = head;
-    if (user.headImageUrl.empty()) return;
-    user.smallPhotos.clear();
-    user.largePhotos.clear();
-}
-
-void ChannelManager::removeInfo(std::string_view id) {
-    m_infos.erase(std::string(id));
 }
 
 void ChannelManager::refreshUserData() {

@@ -1,16 +1,17 @@
-// Everything that depends on the build's distribution channel: the first half of the login, payment orders, and the
-// channel's web scripts for heads, ranks and guests. The answers to its requests are decoded by the session.
+// Everything that depends on the build's distribution channel: its switches and avatars, its login class on the Java
+// side and its web scripts for heads and ranks. It holds the logins, the payment orders and the guests' profiles, and
+// offers their operations as its own. The answers to its requests are decoded by the session.
 #pragma once
 
 #include <map>
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/channel/ChannelConfig.h"
+#include "platform/channel/ChannelGuests.h"
+#include "platform/channel/ChannelLogins.h"
+#include "platform/channel/ChannelOrders.h"
 #include "platform/channel/ChannelType.h"
-#include "platform/channel/PayInfo.h"
 
 struct stVornUserBaseData;
 
@@ -18,16 +19,6 @@ struct stChannelAvatar {
     int channel = 0;
     std::string src;  ///< Below the configuration base URL.
     std::string descp;
-};
-
-/// The profile of a guest, as the channel knows it.
-struct stChannelInfo {
-    int platform = 0;  ///< The channel's number.
-    std::string vornid;
-    std::string nickname;
-    std::string headImg;
-    int sex = 0;
-    int age = 0;
 };
 
 enum class BindPhoneStep { RequestCode = 1, Bind = 2 };
@@ -43,16 +34,18 @@ public:
     bool isPlatformChannel() const { return m_type == ChannelType_Marsk || m_type == ChannelType_Partner; }
     const ChannelConfig& getConfig() const { return m_config; }
 
-    // Logging in (ChannelLogin.cpp)
+    // Logging in
     /// Starts the login that fits the channel.
-    void login();
-    void baseLogin();
-    void vornLogin() { baseLogin(); }
-    void platformLogin();
-    void onRequestSendHttpLoginCmdKw();
-    void onRequestSendHttpLoginCmd();
-    void onRequestSendHttpLoginPlatformChecSession();
-    void onRequestSendHttpLoginPlatformLogin(std::string_view uid);
+    void login() { m_logins.login(); }
+    void baseLogin() { m_logins.baseLogin(); }
+    void vornLogin() { m_logins.baseLogin(); }
+    void platformLogin() { m_logins.platformLogin(); }
+    void onRequestSendHttpLoginCmdKw() { m_logins.onRequestSendHttpLoginCmdKw(); }
+    void onRequestSendHttpLoginCmd() { m_logins.onRequestSendHttpLoginCmd(); }
+    void onRequestSendHttpLoginPlatformChecSession() { m_logins.onRequestSendHttpLoginPlatformChecSession(); }
+    void onRequestSendHttpLoginPlatformLogin(std::string_view uid) {
+        m_logins.onRequestSendHttpLoginPlatformLogin(uid);
+    }
     void onLoginSuccess() { refreshUserData(); }
 
     // The channel's login class on the Java side
@@ -63,14 +56,14 @@ public:
     std::string getUserAvatar() const;
     std::string getUserName() const;
 
-    // Payment orders (ChannelOrders.cpp)
-    void payProduct(int index) { pay(stProducts, index); }
-    void payCards(int index) { pay(stCards, index); }
-    void payProp(int index) { pay(stProps, index); }
+    // Payment orders
+    void payProduct(int index) { m_orders.pay(stProducts, index); }
+    void payCards(int index) { m_orders.pay(stCards, index); }
+    void payProp(int index) { m_orders.pay(stProps, index); }
     /// Does nothing within two seconds of the previous order.
-    void getOrderId(std::string_view productId);
+    void getOrderId(std::string_view productId) { m_orders.getOrderId(productId); }
     /// Starts the payment that the order script has granted.
-    void getOrderIdSuccess(std::string_view answer);
+    void getOrderIdSuccess(std::string_view answer) { m_orders.getOrderIdSuccess(answer); }
 
     // One avatar for each channel
     void requestConfig();
@@ -89,27 +82,24 @@ public:
 
     // The profiles of guests
     /// Null while the profile is unknown; it is asked for then.
-    const stChannelInfo* getInfo(std::string_view id);
-    void requestChannelInfo(std::string_view id);
-    void handleChannelInfo(std::string_view answer);
-    /// Fills the user in from the channel's profile. False when that has to wait for the answer; the record must then
-    /// live until clear().
-    bool resetVornUserData(stVornUserBaseData* user);
-    void removeInfo(std::string_view id);
+    const stChannelInfo* getInfo(std::string_view id) { return m_guests.getInfo(id); }
+    void requestChannelInfo(std::string_view id) { m_guests.requestChannelInfo(id); }
+    void handleChannelInfo(std::string_view answer) { m_guests.handleChannelInfo(answer); }
+    /// Fills the user in from the channel's profile. False when that has to wait for the answer.
+    bool resetVornUserData(stVornUserBaseData* user) { return m_guests.resetVornUserData(*user); }
+    void removeInfo(std::string_view id) { m_guests.removeInfo(id); }
     /// Forgets the users that are waiting.
-    void clear() { m_pendingUsers.clear(); }
+    void clear() { m_guests.clear(); }
     /// Brings the own platform user into step with the channel's login class.
     void refreshUserData();
 
 private:
     ChannelManager();
 
-    void pay(std::span<const PayInfo> products, int index);
-    void copyToVornData(stVornUserBaseData& user, const stChannelInfo& info) const;
-
     ChannelType m_type;
     ChannelConfig m_config;
     std::map<int, stChannelAvatar> m_avatars;
-    std::map<std::string, stChannelInfo, std::less<>> m_infos;
-    std::vector<stVornUserBaseData*> m_pendingUsers;
+    ChannelLogins m_logins{*this};
+    ChannelOrders m_orders{m_type};
+    ChannelGuests m_guests{*this};
 };

@@ -1,4 +1,4 @@
-// The channel manager's payment orders: asking the order script, and handing what it grants to the Java side.
+#include "platform/channel/ChannelOrders.h"
 
 #include <json/value.h>
 
@@ -7,7 +7,7 @@
 #include "engine/io/JsonValue.h"
 #include "net/HttpTag.h"
 #include "platform/analytics/CUmengGenerate.h"
-#include "platform/channel/ChannelManager.h"
+#include "platform/channel/ChannelScripts.h"
 #include "platform/channel/FormRequest.h"
 #include "platform/vorn/CVornMiddleware.h"
 #include "state/DataManager.h"
@@ -60,7 +60,7 @@ void startVideoPayment(const JsonValue& answer) {
 
 }  // namespace
 
-void ChannelManager::pay(std::span<const PayInfo> products, int index) {
+void ChannelOrders::pay(std::span<const PayInfo> products, int index) {
     if (index < 0 || index >= std::ssize(products)) {
         engine::log::warning("there is no product {} to pay for", index);
         return;
@@ -69,7 +69,7 @@ void ChannelManager::pay(std::span<const PayInfo> products, int index) {
     getOrderId(products[index].productId);
 }
 
-void ChannelManager::getOrderId(std::string_view productId) {
+void ChannelOrders::getOrderId(std::string_view productId) {
     if (System::getCurrTime() - clientState().lastOrderTime < kSecondsBetweenOrders) return;
     clientState().lastOrderTime = System::getCurrTime();
 
@@ -84,7 +84,7 @@ void ChannelManager::getOrderId(std::string_view productId) {
     request.post(HttpTag::kGetOrderId);
 }
 
-void ChannelManager::getOrderIdSuccess(std::string_view answer) {
+void ChannelOrders::getOrderIdSuccess(std::string_view answer) {
     const auto root = JsonValue::parseObject(answer);
     if (!root || root->keys().empty()) {
         engine::log::warning("the order answer cannot be read");

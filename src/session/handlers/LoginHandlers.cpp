@@ -25,6 +25,7 @@ void storeRole(const Proto::stInitRole& init) {
     state.loginSessionKey = init.sessionKey;
     state.giftsLeft = init.giftsLeft;
     state.tutorialState = init.tutorialState;
+    state.hallTipSeen = init.hallTipSeen != 0;
     state.friendRequestsLeft = init.friendRequestsLeft;
     state.reliefLeft = init.reliefLeft;
     state.brokeLine = init.brokeLine;

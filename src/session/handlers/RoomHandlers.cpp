@@ -12,6 +12,7 @@
 #include "session/CCommandHandle.h"
 #include "session/Notices.h"
 #include "session/OnlineEventManager.h"
+#include "session/Requests.h"
 #include "state/DataManager.h"
 #include "state/rooms/TableDataManager.h"
 #include "ui/dialogs/ProgressHUD.h"
@@ -58,6 +59,10 @@ bool canAffordToFollow(const Proto::stFollowFriendResult& friendly) {
 }  // namespace
 
 void OnRequestRoomCmd(const Proto::stRoomOrder& order) {
+    if (!requests::takeRoomOrder()) {
+        engine::log::warning("a room order that nothing waits for is not followed");
+        return;
+    }
     ProgressHUD::hide();
     if (!CCommandHandle::sharedCommondHandle()->ConnectRoomServer(order.address.str(), order.port)) return;
     Proto::stRoomLoginC login;

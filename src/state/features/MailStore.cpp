@@ -11,7 +11,12 @@ int MailStore::unReadmailNum() const {
 }
 
 void MailStore::addMail(const MailProperty& mail) {
-    records::put(m_mails, &MailProperty::id, mail.id, mail);
+    MailProperty* stored = getMail(mail.id);
+    if (!stored) return m_mails.push_back(mail);
+    // A list only tells what has changed; the attachments were read when the mail first came.
+    std::vector<MailProperty::Attachment> attachments = std::move(stored->attachments);
+    *stored = mail;
+    stored->attachments = std::move(attachments);
 }
 
 void MailStore::deleteMail(std::int32_t id) {
@@ -20,9 +25,7 @@ void MailStore::deleteMail(std::int32_t id) {
 
 void MailStore::reOrderMail() {
     const auto isOrdered = [](const MailProperty& mail) { return mail.type <= 1; };
-    const auto place = [](const MailProperty& mail) {
-        return std::pair(mail.type, static_cast<std::uint32_t>(mail.id));
-    };
+    const auto place = [](const MailProperty& mail) { return std::pair(mail.type, mail.id); };
     for (auto run = m_mails.begin(); run != m_mails.end();) {
         const auto end = std::find_if_not(run, m_mails.end(), isOrdered);
         std::ranges::sort(run, end, std::greater(), place);

@@ -31,7 +31,7 @@ public:
     MailProperty* getMail(std::int32_t id);
     int unReadmailNum() const;
 
-    /// Replaces the mail of the same id, or appends it.
+    /// Replaces the mail of the same id but keeps its attachments, or appends it.
     void addMail(const MailProperty& mail);
     void deleteMail(std::int32_t id);
     void clearMail() { m_mails.clear(); }

@@ -4,8 +4,10 @@
 
 namespace {
 
+/// The server writes its times as signed numbers.
 bool liesAhead(std::uint32_t endTime) {
-    return endTime != 0 && clientState().getServerTime() < endTime;
+    return endTime != 0 &&
+           static_cast<std::int32_t>(clientState().getServerTime()) < static_cast<std::int32_t>(endTime);
 }
 
 }  // namespace

@@ -22,9 +22,15 @@ void goTo(SceneType scene, std::optional<enumGameState> state = {}) {
     if (state) CGameState::shareGameState()->set(*state);
 }
 
+/// A scene that the game does not have yet gives way to the main menu, so that the player is not held here.
+void goToOrMainMenu(SceneType scene) {
+    if (SceneManager::sharedSceneManager()->changeScene(scene)) return;
+    goTo(SceneType::MainMenu, enumGameState::Lobby);
+}
+
 void goBackTo(JoinGameType origin) {
     switch (origin) {
-        case JoinGameType::TournamentHall: return goTo(SceneType::TournamentHall);
+        case JoinGameType::TournamentHall: return goToOrMainMenu(SceneType::TournamentHall);
         case JoinGameType::CityHall: return goTo(SceneType::CityHall, enumGameState::Hall);
         case JoinGameType::MainHall: return goTo(SceneType::MainHall, enumGameState::Hall);
         default: return goTo(SceneType::MainMenu, enumGameState::Lobby);
@@ -130,6 +136,6 @@ void LoadingLayer::moveOn() const {
             if (!CSpriteFileManager::shareSpriteFileManager()->isLoaded(enumSpriteFileType::Desk)) return;
             return goTo(SceneType::Table, enumGameState::Table);
         case Mode::Leave: return goBackTo(s_eJoinGameType);
-        case Mode::Match: return goTo(SceneType::TournamentHall);
+        case Mode::Match: return goToOrMainMenu(SceneType::TournamentHall);
     }
 }

@@ -1,7 +1,6 @@
 #include "table/menu/GameHistory.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/TextureCache.h"
 #include "platform/analytics/CUmengGenerate.h"
 #include "platform/vorn/CVornMiddleware.h"
 #include "state/DataManager.h"
@@ -42,8 +41,6 @@ void GameHistory::turnTo(int page) {
 
 void GameHistory::showCurrent() {
     const std::string& path = clientState().battleHistory().rbegin()[m_page - 1];
-    // The files take turns, so a cached texture may be that of an earlier hand.
-    engine::TextureCache::shared().remove(path);
     m_picture->setPicture(path);
     m_picture->setSize(m_whiteLayer->size());
 }

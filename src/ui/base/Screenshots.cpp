@@ -40,6 +40,7 @@ Ref<Texture> Utilities::onScreenshot(bool withSound, std::optional<Size> size, N
 
 Ref<Texture> Utilities::onScreenshot(Node* node, const std::string& path) {
     const Ref<RenderTexture> picture = capture(node, windowSize(), {});
+    // The same file may be written again, and a cached texture would then show an earlier picture.
     picture->saveAsync(path, [path](bool) { TextureCache::shared().remove(path); });
     return picture->texture();
 }

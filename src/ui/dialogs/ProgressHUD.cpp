@@ -34,10 +34,11 @@ void ProgressHUD::bind(LayoutBindings& layout) {
     layout.member("infoLable", m_info);
 }
 
-void ProgressHUD::show(std::string_view text) {
+void ProgressHUD::show(std::string_view text, std::function<void()> onGiveUp) {
     ProgressHUD* indicator = sharedProgressHUD();
     indicator->hideMe();
     indicator->m_info->setText(text);
+    indicator->m_onGiveUp = std::move(onGiveUp);
     if (engine::runningScene()) engine::runningScene()->addChild(indicator, kAboveDialogs);
 }
 
@@ -64,8 +65,10 @@ void ProgressHUD::entered() {
     setVisible(true);
     SetTouchActive(false, false);
     timers().after("give up", kPatienceSeconds, [this] {
+        const auto onGiveUp = std::exchange(m_onGiveUp, {});
         hideMe();
         MyToast::sendeToast("请求超时，请稍后重试");
+        if (onGiveUp) onGiveUp();
     });
 }
 

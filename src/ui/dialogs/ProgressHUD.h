@@ -9,7 +9,8 @@ class ProgressHUD : public Screen {
 public:
     static ProgressHUD* sharedProgressHUD();
 
-    static void show(std::string_view text = "");
+    /// `onGiveUp` runs if what it waits for has not come in time.
+    static void show(std::string_view text = "", std::function<void()> onGiveUp = {});
     /// At once, or else one second after `delay`.
     static void hide(float delay = 0);
     /// False also when a scene change has taken it away.
@@ -30,4 +31,5 @@ private:
 
     engine::Ref<engine::Node> m_panel;
     engine::Ref<engine::Label> m_info;
+    std::function<void()> m_onGiveUp;
 };

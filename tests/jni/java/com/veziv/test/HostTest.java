@@ -6,6 +6,7 @@ import com.channel.GameLogin;
 import com.channel.PlatformInterface;
 import com.sun.net.httpserver.HttpServer;
 import com.tamrel.durnhold.Durnhold;
+import com.tamrel.durnhold.wxapi.WXEntryActivity;
 import com.veziv.engine.GameEngine;
 import com.vorn.VornCallBack;
 import java.lang.reflect.Array;
@@ -16,6 +17,7 @@ import java.net.InetSocketAddress;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.Collections;
 import java.util.List;
@@ -39,6 +41,7 @@ public final class HostTest {
             callbacksFromTwoThreadsAllArrive();
             theBridgeCarriesEveryKindOfValue();
             theLifeCycleReachesTheMusic();
+            everyJavaMethodOfTheGameCanBeCalled();
             everyNativeIsBoundAndTakesEmptyArguments();
             nativeShutDown();
             checkCalled("releaseAudio[]");
@@ -69,7 +72,7 @@ public final class HostTest {
         checkCalled("addUmengEvent[PaySuccess]");
 
         // The logo gives way, with music, as soon as the splash's sheet has loaded.
-        while (!Calls.made.contains("playMusic[]")) nativeRender(0);
+        while (Calls.made.stream().noneMatch(call -> call.startsWith("playMusic["))) nativeRender(0);
         frame();
     }
 
@@ -137,7 +140,8 @@ public final class HostTest {
     }
 
     private static void theBridgeCarriesEveryKindOfValue() throws Exception {
-        check(!Probe.shareToWeChat(), "a missing class is skipped");
+        check(!Probe.callMissingClass(), "a missing class is skipped");
+        check(!Probe.callMissingMethod(), "a missing method is skipped");
         check(!Probe.sendCreateRole(), "a missing object is skipped");
         Durnhold.running = new Durnhold();
         check(Probe.sendCreateRole(), "the activity is called");
@@ -152,16 +156,45 @@ public final class HostTest {
         checkCalled("resumeMusic[]");
     }
 
+    /** Each once, through the real bridge, so that -Xcheck:jni sees every signature. */
+    private static void everyJavaMethodOfTheGameCanBeCalled() {
+        Durnhold.running = new Durnhold();
+        WXEntryActivity.running = new WXEntryActivity();
+        Calls.clear();
+        String[] failed = Probe.callEveryJavaMethod();
+        check(failed.length == 0, "every Java method of the game can be called, but not " + Arrays.toString(failed));
+
+        List<String> expected = new ArrayList<>();
+        for (String prototype : Probe.javaMethods()) {
+            String arguments = prototype.substring(prototype.indexOf('(') + 1, prototype.indexOf(')'));
+            expected.add(prototype.substring(0, prototype.indexOf('(')) + "/" + arguments.replace("[", "").length());
+        }
+        List<String> made = new ArrayList<>(Calls.shapes);
+        Collections.sort(expected);
+        Collections.sort(made);
+        check(made.equals(expected), "each method ran once with its arguments: " + made + " for " + expected);
+        System.out.println("called the " + expected.size() + " Java methods of the game");
+        Calls.clear();
+    }
+
+    /** Reports each as "called the native NAME", NAME as the library exports it. */
     private static void everyNativeIsBoundAndTakesEmptyArguments() throws ReflectiveOperationException {
         for (Class<?> type : List.of(GameEngine.class, GameLogin.class, PlatformInterface.class, VornCallBack.class)) {
             for (Method method : type.getDeclaredMethods()) {
-                if (!Modifier.isNative(method.getModifiers()) || method.getName().equals("nativeShutDown")) continue;
+                if (!Modifier.isNative(method.getModifiers())) continue;
+                System.out.println("called the native Java_" + mangled(type.getName()) + "_" + mangled(method.getName()));
+                if (method.getName().equals("nativeShutDown")) continue;  // It comes last, below.
                 method.invoke(null, Arrays.stream(method.getParameterTypes())
                         .map(parameter -> Array.get(Array.newInstance(parameter, 1), 0)).toArray());
             }
         }
         nativeResume();
         frame();
+    }
+
+    /** As JNI writes a name in the symbol of a native method. */
+    private static String mangled(String name) {
+        return name.replace("_", "_1").replace('.', '_');
     }
 
     /** In pixels from the bottom left. */

@@ -14,6 +14,11 @@ final class Probe {
     static native byte[] readPixels(int width, int height);
 
     static native boolean sendCreateRole();
-    static native boolean shareToWeChat();
+    static native boolean callMissingClass();
+    static native boolean callMissingMethod();
+    /** The prototypes of every Java method that the game may call, with "S" for a String. */
+    static native String[] javaMethods();
+    /** Calls each of them once with empty arguments, and gives those that could not be called. */
+    static native String[] callEveryJavaMethod();
     static native String fromGbk(byte[] gbk);
 }

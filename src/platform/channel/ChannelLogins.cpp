@@ -1,4 +1,4 @@
-// The channel manager's half of the login, up to the web request whose answer names the login server.
+#include "platform/channel/ChannelLogins.h"
 
 #include <json/value.h>
 
@@ -111,51 +111,51 @@ void sendPartnerLogin() {
 
 }  // namespace
 
-void ChannelManager::login() {
-    if (m_type == ChannelType_Kw) baseLogin();
-    if (isPlatformChannel()) platformLogin();
+void ChannelLogins::login() {
+    if (m_channel.getType() == ChannelType_Kw) baseLogin();
+    if (m_channel.isPlatformChannel()) platformLogin();
 }
 
-void ChannelManager::baseLogin() {
+void ChannelLogins::baseLogin() {
     if (!checkNetwork()) return;
     ProgressHUD::show();
     onRequestSendHttpLoginCmdKw();
 }
 
-void ChannelManager::platformLogin() {
+void ChannelLogins::platformLogin() {
     if (checkNetwork()) CVornGenerate::sharedVornGenerate()->onRequestLogin();
 }
 
-void ChannelManager::onRequestSendHttpLoginCmdKw() {
+void ChannelLogins::onRequestSendHttpLoginCmdKw() {
     const PhoneOperation operation = clientState().getOpetype();
-    FormRequest request(ChannelScripts::getServerInfo(m_type));
+    FormRequest request(ChannelScripts::getServerInfo(m_channel.getType()));
     request.addUrlEncoded("phonenumber", phoneNumberFor(operation))
         .add("password", System::getMD5String(g_kw_inputPwd))
         .add("confirm", g_kw_inputComfirm)
         .add("vtoken", System::getMD5String(clientState().getKwToken()))
         .add("opetype", static_cast<int>(operation));
-    addCommonTail(request, *this, "kw_");
+    addCommonTail(request, m_channel, "kw_");
     if (operation == PhoneOperation::BindPhone) request.add("bindid", clientState().getVornID());
     sendLogin(request, operation == PhoneOperation::RequestCode ? HttpTag::kGetConfirm : HttpTag::kLogin);
 }
 
-void ChannelManager::onRequestSendHttpLoginCmd() {
-    if (isPlatformChannel()) return onRequestSendHttpLoginPlatformLogin("");
-    FormRequest request(ChannelScripts::getServerInfo(m_type));
+void ChannelLogins::onRequestSendHttpLoginCmd() {
+    if (m_channel.isPlatformChannel()) return onRequestSendHttpLoginPlatformLogin("");
+    FormRequest request(ChannelScripts::getServerInfo(m_channel.getType()));
     request.addUrlEncoded("vtoken", CVornGenerate::sharedVornGenerate()->getLoginToken())
         .addUrlEncoded("userid", clientState().getUserAccount());
-    addCommonTail(request, *this);
+    addCommonTail(request, m_channel);
     sendLogin(request);
 }
 
-void ChannelManager::onRequestSendHttpLoginPlatformChecSession() {
-    FormRequest request(ChannelScripts::getCheckSessionServerInfo(m_type));
+void ChannelLogins::onRequestSendHttpLoginPlatformChecSession() {
+    FormRequest request(ChannelScripts::getCheckSessionServerInfo(m_channel.getType()));
     request.add("vtoken", 0).add("userid", 0).addUrlEncoded("sessionid", channelLogin().sessionId);
-    addCommonTail(request, *this);
+    addCommonTail(request, m_channel);
     request.post(HttpTag::kCheckSession);
 }
 
-void ChannelManager::onRequestSendHttpLoginPlatformLogin(std::string_view uid) {
-    if (m_type == ChannelType_Marsk) sendVideoLogin(*this, uid);
-    if (m_type == ChannelType_Partner) sendPartnerLogin();
+void ChannelLogins::onRequestSendHttpLoginPlatformLogin(std::string_view uid) {
+    if (m_channel.getType() == ChannelType_Marsk) sendVideoLogin(m_channel, uid);
+    if (m_channel.getType() == ChannelType_Partner) sendPartnerLogin();
 }

@@ -1,0 +1,26 @@
+// The channel's half of the login, up to the web request whose answer names the login server.
+#pragma once
+
+#include <string_view>
+
+class ChannelManager;
+
+class ChannelLogins {
+public:
+    explicit ChannelLogins(const ChannelManager& channel) : m_channel(channel) {}
+
+    /// Starts the login that fits the channel.
+    void login();
+    /// The phone account's login, behind the wait indicator.
+    void baseLogin();
+    void platformLogin();
+
+    // The web logins
+    void onRequestSendHttpLoginCmdKw();
+    void onRequestSendHttpLoginCmd();
+    void onRequestSendHttpLoginPlatformChecSession();
+    void onRequestSendHttpLoginPlatformLogin(std::string_view uid);
+
+private:
+    const ChannelManager& m_channel;
+};
