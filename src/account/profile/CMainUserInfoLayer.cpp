@@ -3,6 +3,7 @@
 #include "account/dialogs/KzoCopy.h"
 #include "account/menu/Heads.h"
 #include "common/Routes.h"
+#include "common/sound/Sounds.h"
 #include "common/text/Encoding.h"
 #include "common/text/Money.h"
 #include "common/text/StringTool.h"
@@ -291,6 +292,7 @@ void CMainUserInfoLayer::updateVip() {
     const int value = static_cast<int>(progress) % 100;
     m_vipRing->setPercent(0);
     m_vipRing->run(act::progressTo(kVipRingSeconds, static_cast<float>(value)));
+    if (value > 0) Utilities::PlayCommonSound(enumCommonSound::ChipsMove);
     m_vipValue->setText(std::to_string(value));
 }
 
@@ -383,7 +385,7 @@ void CMainUserInfoLayer::onEventDone(Event id, const EventData& data) {
             updateNobleHeadFrame(ownUser().isGirl());
             updateVipBg();
             return timers().after(kVipTimer, kVipDelay, [this] { updateVip(); });
-        case Event::HeadPictureChanged: return showHead();
+        case Event::HeadPictureChanged: Utilities::PlayCommonSound(enumCommonSound::CardPicked); return showHead();
         default: return;
     }
 }
