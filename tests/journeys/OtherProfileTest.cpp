@@ -256,3 +256,24 @@ TEST_F(OtherProfile, ASeatThatGivesAnAccountTakesTheHeadOfThatAccount) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OtherProfile, AFailedLargePhotoLeavesTheSmallOneAndItsSpinner) {
+    servers.web().fail("/photos/large_1.jpg", 404);
+    openFriend();
+    std::vector<engine::Node*> strip;
+    for (const auto& node : driver.tree()) {
+        if (node->name() == "photoCell") strip.push_back(node);
+    }
+    ASSERT_EQ(strip.size(), 4u);
+    driver.tap(strip[1]);
+    driver.step(3);
+    const auto* viewer = driver.findKind<CPhotoViewer>();
+    ASSERT_TRUE(viewer);
+    EXPECT_TRUE(viewer->pages()[1]->hasAskedForLargePhoto());
+    EXPECT_FALSE(viewer->pages()[1]->find("largePhoto")->isVisible());
+    saveScreen("photo_viewer_failed");
+}
+
+}  // namespace

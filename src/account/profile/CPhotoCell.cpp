@@ -15,6 +15,7 @@ CPhotoCell::CPhotoCell() {
     m_headCell = HeadCell::create();
     m_headCell->reset(m_smallPhoto, true, false, false);
     m_headCell->hideBorder();
+    m_headCell->setAnchor({0.5f, 0.5f});
     m_headCell->setPosition(middle);
     addChild(m_headCell);
     m_largePhoto = make<Sprite>();
