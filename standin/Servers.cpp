@@ -11,6 +11,8 @@ void Servers::step() {
     m_room.receive();
     m_login.step();
     m_room.step();
+    // A client that hears of a change asks the web scripts at once: they must already see it.
+    m_web.synchronize(m_world.player, m_world.clubs);
     m_login.flush();
     m_room.flush();
 }
