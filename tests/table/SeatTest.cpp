@@ -109,19 +109,21 @@ TEST_F(SeatTest, WithoutADeskTheBuyInAsksForNoSeatButKeepsTheTopUpChoice) {
     EXPECT_FALSE(driver.findKind<CCarryChipDialog>());
 }
 
-TEST_F(SeatTest, AHeadTapOpensTheProfileOfWhoeverSitsThereAndOfNobodyOnASeatThatWasJustLeft) {
+TEST_F(SeatTest, AHeadTapOpensTheProfileOfWhoeverSitsThereAndNothingOnceTheSeatIsLeft) {
     openDesk(5, 1, {1, 2});
-    engine::log::setThreshold(engine::log::Level::Info);
+    std::vector<std::string> opened;
+    routes().account.openSeatProfile = [&](std::string_view, std::uint32_t charId, std::string_view) {
+        opened.push_back(fmt::format("seat {}", charId));
+    };
+    routes().account.openProfile = [&](std::string_view id) { opened.push_back(fmt::format("plain {}", id)); };
+    routes().account.openOwnProfile = [&] { opened.push_back("own"); };
     seatTaps::onClickHead(2);
-    EXPECT_EQ(LogWatch::unfilledCalls("account.openSeatProfile"), 1) << "the profile panels are of later work";
     Proto::stUserStandUp standUp;
     standUp.charID = 2002;
     receiveFrom(2, standUp);
     EXPECT_FALSE(shows(2, "onClickHead"));
     seatTaps::onClickHead(2);
-    for (const auto route : {"account.openProfile", "account.openOwnProfile", "account.openSeatProfile"}) {
-        EXPECT_EQ(LogWatch::unfilledCalls(route), route == std::string_view("account.openSeatProfile")) << route;
-    }
+    EXPECT_THAT(opened, ElementsAre("seat 2002")) << "nobody's profile for a seat without a player";
 }
 
 TEST_F(SeatTest, OnlyTheOwnRingWarnsAndTimesOut) {
