@@ -93,6 +93,16 @@ struct [[gnu::packed]] stBagUpdate : Message<2, 99> {
 };
 static_assert(sizeof(stBagUpdate) == 7);
 
+/// The contact fields are empty for a prop that needs none; a horn line travels in the address.
+struct [[gnu::packed]] stUsePropC : Message<2, 100> {
+    std::uint16_t propID = 0;
+    std::uint8_t count = 1;
+    Text<12> phone;
+    Text<16> name;
+    Text<240> address;
+};
+static_assert(sizeof(stUsePropC) == 277);
+
 struct [[gnu::packed]] stRichCardInfo : Message<2, 106> {
     std::uint16_t propID = 0;
     std::int32_t amountLeft = 0;

@@ -50,6 +50,7 @@ LoginServer::LoginServer(World& world, RoomServer& roomServer)
 void LoginServer::addPlayerHandlers() {
     on<stQuickStartC>([this](auto&) { quickStart(); });
     on<stUseRoomCardC>([this](auto&) { useRoomCard(); });
+    on<stUsePropC>([this](auto& request) { useProp(request); });
     on<stReliefC>([this](auto&) { grantRelief(); });
     on<stHallTipSeenC>([this](auto&) { m_world.player.hallTipSeen = true; });
     on<stExchangeC>([this](auto& request) { exchange(request.exchangeID); });
@@ -134,7 +135,12 @@ void LoginServer::tellChips() {
 
 void LoginServer::tellBag() {
     std::vector<tBagItem> items;
-    for (const auto& [propID, count] : m_world.player.bag) items.push_back({propID, count});
+    const auto now = engine::Clock::unixSeconds();
+    for (const auto& [propID, count] : m_world.player.bag) {
+        const auto life = m_world.player.lifetimes.find(propID);
+        const auto expiry = life == m_world.player.lifetimes.end() ? 0 : now + life->second;
+        items.push_back({propID, count, static_cast<std::uint32_t>(expiry)});
+    }
     send(pack(stBagList(), items));
 }
 
@@ -184,6 +190,12 @@ void LoginServer::takeProp(std::uint16_t propID) {
     notice.propID = propID;
     notice.count = 1;
     send(notice);
+}
+
+void LoginServer::useProp(const stUsePropC& request) {
+    if (!m_world.player.bag.contains(request.propID)) return toast("道具不存在");
+    takeProp(request.propID);
+    if (request.propID == kHornProp) broadcast(m_world.player.name + "：" + request.address.str());
 }
 
 void LoginServer::sendToRoom(const Room& room) {

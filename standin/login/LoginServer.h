@@ -5,6 +5,7 @@
 #include <string>
 
 #include "proto/Login.h"
+#include "proto/Props.h"
 #include "proto/Role.h"
 #include "proto/Social.h"
 #include "standin/login/News.h"
@@ -44,6 +45,7 @@ public:
     void grantRelief();
     bool hasRoomCard() const;
     void takeProp(std::uint16_t propID);
+    void useProp(const Proto::stUsePropC& request);
     /// Orders the client into a room.
     void sendToRoom(const Room& room);
     Message profileOf(const Proto::stFindOtherC& request) const;

@@ -33,6 +33,13 @@ struct Person {
 
 inline constexpr std::uint16_t kRoomCardProp = 70;
 inline constexpr std::uint16_t kHornProp = 90;
+inline constexpr std::uint16_t kChipsProp = 1;
+inline constexpr std::uint16_t kPhoneCardProp = 301;
+inline constexpr std::uint16_t kTicketProp = 302;  ///< Used at once, after a question.
+inline constexpr std::uint16_t kRichManCard = 501;
+inline constexpr std::uint16_t kFirstBall = 2001;
+inline constexpr std::uint16_t kSecondBall = 2002;
+inline constexpr std::uint16_t kWishProp = 2008;
 
 /// As he starts out he has played before, so nothing comes between his login and the main menu.
 struct Player : Person {
@@ -41,7 +48,12 @@ struct Player : Person {
 
     Player();
 
-    std::map<std::uint16_t, std::uint16_t> bag{{kRoomCardProp, 1}, {kHornProp, 3}};  ///< Counts by prop id.
+    /// Counts by prop id: one of every kind that the catalogue knows.
+    std::map<std::uint16_t, std::uint16_t> bag{{kChipsProp, 1},     {kRoomCardProp, 1}, {kHornProp, 3},
+                                               {kPhoneCardProp, 1}, {kTicketProp, 2},   {kRichManCard, 1},
+                                               {kFirstBall, 1},     {kSecondBall, 1},   {kWishProp, 1}};
+    /// Seconds after the login until a prop expires, for those that do; 0 or less has expired.
+    std::map<std::uint16_t, std::int64_t> lifetimes{{kFirstBall, 3 * 86'400}, {kSecondBall, -60}};
     int reliefLeft = 5;
     bool isNew = false;  ///< Has never logged in, and is offered the tutorial.
     bool hallTipSeen = true;
