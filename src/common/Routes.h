@@ -65,6 +65,8 @@ struct Routes {
         Route<void(enumGameRoomType type)> selectHallRoomType{"lobby.selectHallRoomType"};
         /// For the request of the dialog that creates a room.
         Route<void(std::uint32_t roomId)> setCreatedRoomId{"lobby.setCreatedRoomId"};
+        /// The dialog that sets up the room of the room card in use, or a toast that there is none.
+        Route<void(engine::Node* parent)> showCreatePasswordRoom{"lobby.showCreatePasswordRoom"};
     } lobby;
 
     struct Table {
@@ -164,6 +166,8 @@ struct Routes {
         Route<void()> openBrokeRelief{"activity.openBrokeRelief"};
         /// The contact form of that kind, whose confirmation exchanges the item that is selected in the open shop.
         Route<void(engine::Node* parent, int formKind)> showExchangeContactForm{"activity.showExchangeContactForm"};
+        /// The contact form of a prop, whose answer is posted as ContactEntered or ContactCancelled.
+        Route<void(engine::Node* parent, int formKind, bool wish)> showPropContactForm{"activity.showPropContactForm"};
     } activity;
 
     struct Social {
@@ -194,6 +198,14 @@ struct Routes {
         Route<void(engine::Node* parent)> openNoblePanel{"shop.openNoblePanel"};
         /// The safe box.
         Route<void(engine::Node* parent)> openSafeBox{"shop.openSafeBox"};
+        /// The dialog that sends one line to everybody.
+        Route<void(engine::Node* parent)> openHorn{"shop.openHorn"};
+        Route<void(engine::Node* parent, std::uint16_t propId)> showRichManCard{"shop.showRichManCard"};
+        Route<void(engine::Node* parent, std::uint16_t propId)> showGiveBall{"shop.showGiveBall"};
+        /// The question whether seven balls become one wish.
+        Route<void(engine::Node* parent)> confirmCombineBalls{"shop.confirmCombineBalls"};
+        /// What the seven balls are, for a player who holds fewer.
+        Route<void(engine::Node* parent)> showDragonBallNotice{"shop.showDragonBallNotice"};
     } shop;
 
     struct Session {

@@ -132,8 +132,7 @@ TEST_F(OwnProfile, TheIdCopyWindowCopiesAndStaysOpen) {
 
 TEST_F(OwnProfile, TheButtonsOfLaterScreensCallTheirRoutes) {
     openFromMenu();
-    for (const auto& [button, route] :
-         {std::pair("btn_backpack", "shop.openBag"), {"nobleBtn", "shop.openNoblePanel"}}) {
+    for (const auto& [button, route] : {std::pair("nobleBtn", "shop.openNoblePanel")}) {
         tapAndWait(button, 0.2);
         EXPECT_EQ(LogWatch::unfilledCalls(route), 1) << button;
     }

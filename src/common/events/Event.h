@@ -210,7 +210,9 @@ enum class Event {
     PropConfigDownloaded = 154,      ///< text
     PropRemoved = 155,               ///< stPropRemoved
     PropUpdated = 156,               ///< ListView<stBagList>, ListView<stBagUpdate> or stOwnBalls
-    NobleInfoDownloaded = 175,       ///< text
+    ContactEntered = 157,            ///< PropContact
+    ContactCancelled = 158,
+    NobleInfoDownloaded = 175,  ///< text
     SafeBoxValueArrived = 192,
     SlotMachineConfigDownloaded = 193,  ///< text
     RichManCardInfo = 194,              ///< stRichCardInfo

@@ -36,6 +36,13 @@ struct PropItemInfo {
 
 using tBagItem = Proto::tBagItem;
 
+/// What the player types into the contact form of a prop that is delivered outside the game.
+struct PropContact {
+    std::string name;
+    std::string address;  ///< Or the wish, for the wish prop.
+    std::string mobile;
+};
+
 class PropManager : public EventObserver {
 public:
     static PropManager* getIntance();

@@ -1,0 +1,270 @@
+// The bag and what its props do when they are used.
+#include "common/Routes.h"
+#include "common/text/Encoding.h"
+#include "engine/core/Clock.h"
+#include "lobby/password/CreatePwdRoomLayer.h"
+#include "proto/Props.h"
+#include "proto/Social.h"
+#include "shop/props/PropMain.h"
+#include "shop/props/PropSuona.h"
+#include "state/DataManager.h"
+#include "support/Journey.h"
+#include "support/LogWatch.h"
+#include "ui/dialogs/TwoBtnDialog.h"
+
+namespace {
+
+constexpr std::uint16_t kTicket = standin::kTicketProp;
+constexpr std::uint16_t kPhoneCard = standin::kPhoneCardProp;
+
+class Bag : public Journey {
+protected:
+    using Journey::Journey;
+
+    void tapAndWait(std::string_view name, double seconds = 1) {
+        driver.tap(name);
+        driver.step(seconds);
+    }
+
+    void tapAndWait(const engine::Node* node, double seconds = 1) {
+        driver.tap(node);
+        driver.step(seconds);
+    }
+
+    /// From the own profile, with only these props in the bag.
+    void openWith(std::map<std::uint16_t, std::uint16_t> bag) {
+        servers.player().bag = std::move(bag);
+        openBag();
+    }
+
+    void openBag() {
+        logIn();
+        tapAndWait("_headbtn");
+        tapAndWait("btn_backpack");
+        ASSERT_TRUE(driver.findKind<PropMain>());
+    }
+
+    std::vector<PropItem*> rows() const {
+        std::vector<PropItem*> found;
+        for (const auto& node : driver.tree()) {
+            if (auto* row = dynamic_cast<PropItem*>(node.get())) found.push_back(row);
+        }
+        return found;
+    }
+
+    PropItem* rowOf(std::uint16_t propID) const {
+        for (PropItem* row : rows()) {
+            if (row->item().propID == propID) return row;
+        }
+        return nullptr;
+    }
+
+    /// The member or handler of that name in the row of the prop.
+    engine::Node* inRow(std::uint16_t propID, std::string_view name) const {
+        PropItem* row = rowOf(propID);
+        if (!row) throw Driver::Error(fmt::format("no row of the prop {}", propID));
+        std::function<engine::Node*(engine::Node*)> search = [&](engine::Node* node) -> engine::Node* {
+            if (node->name() == name) return node;
+            for (const auto& child : node->children()) {
+                if (auto* found = search(child.get())) return found;
+            }
+            return nullptr;
+        };
+        return search(row);
+    }
+
+    std::vector<standin::Message> uses() const { return servers.login().requests().of(Proto::stUsePropC::id); }
+    std::optional<Proto::stUsePropC> lastUse() const { return servers.login().requests().last<Proto::stUsePropC>(); }
+};
+
+class BagAtWidth : public testing::WithParamInterface<int>, public Bag {
+protected:
+    BagAtWidth() : Bag(static_cast<float>(GetParam())) {}
+};
+
+TEST_P(BagAtWidth, EveryPropThatCountsIsListedWithItsPictureNameCountAndExplanation) {
+    openBag();
+    driver.step(2);
+    saveScreen(fmt::format("bag_{}", GetParam()));
+    std::set<std::uint16_t> listed;
+    for (PropItem* row : rows()) listed.insert(row->item().propID);
+    // The second ball has expired.
+    EXPECT_EQ(listed, (std::set<std::uint16_t>{1, 70, 90, 301, 302, 501, 2001, 2008}));
+    EXPECT_EQ(inRow(standin::kHornProp, "propName")->shownText(), "大喇叭");
+    EXPECT_EQ(inRow(standin::kHornProp, "propNum")->shownText(), "拥有 X 3");
+    EXPECT_EQ(inRow(standin::kHornProp, "propExplian")->shownText(), "向全服玩家说一句话。");
+    EXPECT_THAT(inRow(standin::kHornProp, "propIcon")->pictureName(), testing::EndsWith("res_item_horn.png"));
+    EXPECT_FALSE(inRow(standin::kChipsProp, "useBtn")->isVisible());
+    EXPECT_TRUE(inRow(standin::kFirstBall, "giveBtn")->isVisible());
+    EXPECT_FALSE(inRow(standin::kHornProp, "giveBtn")->isVisible());
+    EXPECT_FALSE(driver.find("tip"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, BagAtWidth, testing::Values(960, 1136, 1400));
+
+TEST_F(Bag, AnEmptyBagSaysSoAndOneOfAnExpiredBallShowsNothing) {
+    openWith({});
+    EXPECT_TRUE(driver.find("tip"));
+    saveScreen("bag_empty");
+    tapAndWait("_OnClose");
+
+    tapAndWait("btn_backpack");
+    servers.player().bag = {{standin::kSecondBall, 1}};
+    servers.login().tellBag();
+    driver.step(1);
+    EXPECT_TRUE(rows().empty());
+    EXPECT_FALSE(driver.find("tip"));
+}
+
+TEST_F(Bag, APropUsedAtOnceSendsItsIdAloneAndItsRowGoesWithTheAnswer) {
+    servers.web().answer(
+        "/res/gameProps.xml",
+        R"(<Root><Props><Prop id="302" src="voucher.png" name="门票" explain="" type="3"/></Props></Root>)");
+    openWith({{kTicket, 1}});
+    tapAndWait(inRow(kTicket, "useBtn"));
+    const auto sent = servers.login().requests().of(Proto::stUsePropC::id);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), sizeof(Proto::stUsePropC));
+    const auto use = lastUse();
+    EXPECT_EQ(use->propID, kTicket);
+    EXPECT_EQ(use->count, 1);
+    EXPECT_TRUE(std::all_of(sent[0].begin() + 9, sent[0].end(), [](auto byte) { return byte == 0; }));
+    EXPECT_FALSE(rowOf(kTicket));
+    EXPECT_TRUE(driver.find("tip"));
+}
+
+TEST_F(Bag, AUseTextAsksFirstAndACancelSendsNothing) {
+    openWith({{kTicket, 2}});
+    tapAndWait(inRow(kTicket, "useBtn"));
+    ASSERT_TRUE(driver.findKind<TwoBtnDialog>());
+    EXPECT_TRUE(driver.hasText("门票将在使用后立即生效。"));
+    saveScreen("bag_use_text");
+    driver.tapText("取消");
+    driver.step(1);
+    EXPECT_TRUE(uses().empty());
+
+    tapAndWait(inRow(kTicket, "useBtn"));
+    // The bag changes under the question; the answer still uses the prop.
+    servers.login().tellBag();
+    driver.step(1);
+    driver.tapText("确定");
+    driver.step(1);
+    EXPECT_EQ(uses().size(), 1u);
+    EXPECT_EQ(inRow(kTicket, "propNum")->shownText(), "拥有 X 1");
+}
+
+TEST_F(Bag, TheRoomCardAsksForTheRoomsAndOpensTheCreationOnTheBag) {
+    openWith({{standin::kRoomCardProp, 1}});
+    tapAndWait(inRow(standin::kRoomCardProp, "useBtn"));
+    EXPECT_EQ(servers.login().requests().count<Proto::stUseRoomCardC>(), 1);
+    EXPECT_EQ(servers.web().requests("/res/buildpwdroom.xml").size(), 1u);
+    auto* dialog = driver.findKind<CreatePwdRoomLayer>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->parent(), driver.findKind<PropMain>());
+}
+
+TEST_F(Bag, AContactFormAnswerSendsOneUseWhateverTheBagDoesMeanwhile) {
+    openWith({{kPhoneCard, 1}, {standin::kWishProp, 1}});
+    tapAndWait(inRow(kPhoneCard, "useBtn"));
+    EXPECT_EQ(LogWatch::unfilledCalls("activity.showPropContactForm"), 1);
+    servers.login().tellBag();
+    driver.step(1);
+
+    const PropContact contact{.name = "张三", .address = "杭州市西湖区一号", .mobile = "13800000000"};
+    postEvent(Event::ContactEntered, &contact);
+    postEvent(Event::ContactEntered, &contact);
+    driver.step(1);
+    ASSERT_EQ(uses().size(), 1u);
+    const auto use = lastUse();
+    EXPECT_EQ(use->propID, kPhoneCard);
+    EXPECT_EQ(use->phone, "13800000000");
+    EXPECT_EQ(use->name, "张三");
+    EXPECT_EQ(use->address, "杭州市西湖区一号");
+
+    tapAndWait(inRow(standin::kWishProp, "useBtn"));
+    postEvent(Event::ContactCancelled);
+    postEvent(Event::ContactEntered, &contact);
+    driver.step(1);
+    EXPECT_EQ(uses().size(), 1u);
+}
+
+TEST_F(Bag, TheCloseButtonAsksForTheBallsAndTheBackKeyDoesNot) {
+    openWith({});
+    const int before = servers.login().requests().count<Proto::stBallPlayersC>();
+    driver.back();
+    driver.step(1);
+    EXPECT_FALSE(driver.findKind<PropMain>());
+    EXPECT_EQ(servers.login().requests().count<Proto::stBallPlayersC>(), before);
+
+    tapAndWait("btn_backpack");
+    tapAndWait("_OnClose");
+    EXPECT_FALSE(driver.findKind<PropMain>());
+    EXPECT_EQ(servers.login().requests().count<Proto::stBallPlayersC>(), before + 1);
+}
+
+TEST_F(Bag, GivingABallNeedsAHundredThousandChips) {
+    servers.player().chips = 99'999;
+    openWith({{standin::kFirstBall, 1}});
+    driver.tap(inRow(standin::kFirstBall, "giveBtn"));
+    driver.step(0.1);
+    EXPECT_TRUE(driver.hasText("您的筹码不足"));
+    EXPECT_EQ(LogWatch::unfilledCalls("shop.showGiveBall"), 0);
+
+    servers.player().chips = 100'000;
+    servers.login().tellChips();
+    driver.step(4);
+    driver.tap(inRow(standin::kFirstBall, "giveBtn"));
+    driver.step(0.1);
+    EXPECT_FALSE(driver.hasText("您的筹码不足"));
+    EXPECT_EQ(LogWatch::unfilledCalls("shop.showGiveBall"), 1);
+}
+
+TEST_F(Bag, TheHornSendsALineThatEverybodySeesAndWaitsFifteenSeconds) {
+    openWith({{standin::kHornProp, 2}});
+    tapAndWait(inRow(standin::kHornProp, "useBtn"));
+    ASSERT_TRUE(driver.findKind<PropSuona>());
+    tapAndWait("onSend", 0.1);
+    EXPECT_TRUE(driver.hasText("发送的内容不能为空！"));
+    EXPECT_TRUE(uses().empty());
+    driver.step(3);
+
+    tapAndWait("onText");
+    driver.type("今晚大师场见");
+    driver.step(1);
+    saveScreen("horn");
+    tapAndWait("onSend");
+    EXPECT_FALSE(driver.findKind<PropSuona>());
+    ASSERT_EQ(uses().size(), 1u);
+    const auto use = lastUse();
+    EXPECT_EQ(use->propID, standin::kHornProp);
+    EXPECT_EQ(use->address, "今晚大师场见");
+    EXPECT_EQ(inRow(standin::kHornProp, "propNum")->shownText(), "拥有 X 1");
+    const auto line = servers.login().sent().of(Proto::stAnnounceChat::id);
+    ASSERT_FALSE(line.empty());
+    EXPECT_THAT(std::string(line.back().begin(), line.back().end()), testing::HasSubstr("今晚大师场见"));
+
+    const auto sentAt = PropSuona::LASTSENDTIME;
+    driver.step(static_cast<double>(sentAt + 14 - engine::Clock::unixSeconds()));
+    tapAndWait(inRow(standin::kHornProp, "useBtn"), 0.1);
+    EXPECT_FALSE(driver.findKind<PropSuona>());
+    EXPECT_TRUE(driver.hasText("发送间隔过短,请等待1秒！"));
+    driver.step(2);
+    tapAndWait(inRow(standin::kHornProp, "useBtn"));
+    EXPECT_TRUE(driver.findKind<PropSuona>());
+}
+
+TEST_F(Bag, TheHornShowsFiftyCharactersAndSendsWhatFits) {
+    openWith({{standin::kHornProp, 1}});
+    tapAndWait(inRow(standin::kHornProp, "useBtn"));
+    tapAndWait("onText");
+    std::string line;
+    for (int i = 0; i < 60; ++i) line += "好";
+    driver.type(line);
+    driver.step(1);
+    EXPECT_EQ(Utilities::Utf8StringLen(driver.text("textLabel")), 50u);
+    tapAndWait("onSend");
+    const auto use = lastUse();
+    EXPECT_EQ(use->address.view().size(), 150u);
+}
+
+}  // namespace
