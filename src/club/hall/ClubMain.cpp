@@ -25,6 +25,10 @@ constexpr float kStripHeight = 389;
 constexpr float kFirstCardX = 30;
 constexpr float kCardGap = 10;
 constexpr float kTapDistance = 10;
+/// A card's width, and the room that three whole cards take with their margins: a window narrower than that
+/// shrinks the strip, lest the third card lie partly out of view where a strip of three cannot be scrolled.
+constexpr float kCardWidth = 310;
+constexpr float kThreeCardsWidth = 2 * kFirstCardX + 3 * kCardWidth + 2 * kCardGap;
 /// From this many clubs on, the strip scrolls.
 constexpr std::size_t kPagedFrom = 4;
 constexpr float kPageSeconds = 0.3f;
@@ -48,8 +52,10 @@ ClubMain::ClubMain() {
     }
     if (ownsRecord(clientState().getMyClubInfo())) ChangeMyClubInfo();
     m_container = make<Node>();
-    m_scroll = make<ScrollView>(Size{width(), kStripHeight}, m_container, ScrollView::Direction::Horizontal);
+    const float scale = std::min(1.f, width() / kThreeCardsWidth);
+    m_scroll = make<ScrollView>(Size{width() / scale, kStripHeight}, m_container, ScrollView::Direction::Horizontal);
     m_scroll->setName("clubStrip");
+    m_scroll->setScale(scale);
     m_scroll->setAnchor({0, 0});
     m_scroll->setPosition({0, height() * 0.25f});
     m_scroll->setOffset({0, 0});
