@@ -177,7 +177,10 @@ TEST_F(Clubs, TheHallWaitsForItsListAndPagesOnlyFromFourClubs) {
     const auto swipe = [&](float dx) {
         driver.drag({600, y}, {600 + dx, y});
         driver.step(1);
-        return ClubMain::INSTANCE->page();
+        const int page = ClubMain::INSTANCE->page();
+        // The strip comes to rest with that page's card first, where neither the drag nor a throw left it.
+        EXPECT_FLOAT_EQ(driver.get<engine::ScrollView>("clubStrip")->offset().x, -320.f * static_cast<float>(page));
+        return page;
     };
     audio.effects.clear();
     EXPECT_EQ(swipe(-200), 1);

@@ -53,7 +53,7 @@ ClubMain::ClubMain() {
     if (ownsRecord(clientState().getMyClubInfo())) ChangeMyClubInfo();
     m_container = make<Node>();
     const float scale = std::min(1.f, width() / kThreeCardsWidth);
-    m_scroll = make<ScrollView>(Size{width() / scale, kStripHeight}, m_container, ScrollView::Direction::Horizontal);
+    m_scroll = make<ClubStrip>(Size{width() / scale, kStripHeight}, m_container);
     m_scroll->setName("clubStrip");
     m_scroll->setScale(scale);
     m_scroll->setAnchor({0, 0});
@@ -61,6 +61,7 @@ ClubMain::ClubMain() {
     m_scroll->setOffset({0, 0});
     m_scroll->disableTouches();
     m_scroll->onScrolled = [this] { m_dragging = m_scroll->isDragging(); };
+    m_scroll->onSwiped = [this](float dx) { swiped(dx); };
     addChild(m_scroll);
     clubs::requestClubList();
 }
@@ -175,7 +176,10 @@ void ClubMain::touchMoved(const Touch& touch) {
 
 void ClubMain::touchEnded(const Touch& touch) {
     m_touchLast = touch.location;
-    const float dx = touch.location.x - m_touchStart.x;
+    swiped(touch.location.x - m_touchStart.x);
+}
+
+void ClubMain::swiped(float dx) {
     m_tap = std::abs(dx) <= kTapDistance;
     if (!m_tap) adjustScrollView(dx);
 }
