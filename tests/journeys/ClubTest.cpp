@@ -191,6 +191,9 @@ TEST_F(Clubs, TheHallWaitsForItsListAndPagesOnlyFromFourClubs) {
     EXPECT_EQ(swipe(200), 0);
     for (int i = 0; i < 6; ++i) swipe(-200);
     EXPECT_EQ(ClubMain::INSTANCE->page(), 4) << "the last page stays the last";
+    driver.touch({600, y});
+    driver.step(1);
+    EXPECT_FLOAT_EQ(driver.get<engine::ScrollView>("clubStrip")->offset().x, -1280) << "a touch leaves the page";
 
     auto& clubs = servers.clubs().all();
     clubs.resize(3);

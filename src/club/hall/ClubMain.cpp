@@ -152,6 +152,9 @@ void ClubMain::createItems() {
     }
     if (m_clubs.size() < kPagedFrom) m_scroll->disableTouches();
     m_container->setSize({x, kStripHeight});
+    // The last pages lie past the content's end, and the strip must rest there too, even after a mere touch.
+    const float lastOffset = static_cast<float>(m_lastPageIndex) * m_pageWidth;
+    m_scroll->setInsets({.right = std::max(0.f, lastOffset - (x - m_scroll->width()))});
 }
 
 void ClubMain::onCardClicked(const stClubInfomation& record) {
