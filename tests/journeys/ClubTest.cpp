@@ -419,6 +419,7 @@ TEST_F(Clubs, TheHeadRunsTheMembersAndTheRequests) {
     waitFor("the newcomer", [this] { return hasMember(standin::regulars().at(8).name); });
     EXPECT_FALSE(driver.find("clubRow0")) << "no request is left";
     EXPECT_TRUE(driver.hasText("暂无入会申请"));
+    saveScreen("club_requests_empty");
 
     expectToast("onLinkRankBtn1", "未做任何改动！");
     type("onAssetInput", "99999999999");
