@@ -6,6 +6,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/io/JsonValue.h"
 #include "standin/login/Exchange.h"
+#include "standin/login/Mail.h"
 #include "standin/login/Products.h"
 #include "standin/wire/TcpServer.h"
 #include "standin/world/Rooms.h"
@@ -177,7 +178,16 @@ std::string bigWinner(Request request, ScriptState& state) {
                         {"winnum", person->handsWon}});
 }
 
+/// The whole answer is the text. Another player's mail reads as empty.
+std::string mailText(Request request, ScriptState& state) {
+    const auto mailID = engine::parseNumber<std::int32_t>(request.field("mailid"));
+    const auto charID = engine::parseNumber<Proto::CharID>(request.field("charid"));
+    if (!mailID || charID != state.player.charID || request.field("mailtype").empty()) return "";
+    return mailBody(*mailID).value_or("");
+}
+
 constexpr std::pair<std::string_view, std::string (*)(Request, ScriptState&)> kScripts[] = {
+    {"/getMailDes.php", mailText},
     {"/vorn_sync_3rd_login.php", logIn},
     {"/vorn_sync_mk_login.php", logIn},
     {"/vorn_sync_kw_login.php", logInByPhone},

@@ -1,5 +1,12 @@
+#include "app/ScreenTable.h"
 #include "app/routes/FolderRoutes.h"
 #include "common/Routes.h"
+#include "engine/scene/Director.h"
+#include "social/mail/MailSysLayer.h"
+#include "social/messages/ActivityLayer.h"
 
-/// Its screens fill their routes here as they are built; until then each route logs its name.
-void fillSocialRoutes() {}
+void fillSocialRoutes() {
+    routes().social.openActivityNotices = [] { ActivityLayer::showActivityLayer(engine::runningScene()); };
+    routes().social.openMail = [] { MailSysLayer::showMailLayer(engine::runningScene()); };
+    routes().social.mailWindow = []() -> engine::Node* { return MailSysLayer::INSTANCE.get(); };
+}
