@@ -91,7 +91,49 @@ protected:
     }
 
     ActivityLayer* noticeTab() const { return driver.findKind<ActivityLayer>(); }
+
+    /// Each tab, and an open mail, at this width.
+    void pictureEveryTab(std::string_view width) {
+        logIn();
+        servers.login().tellNotices();
+        servers.login().systemMessage("本周六晚八点锦标赛开赛，欢迎报名参加。");
+        servers.login().systemMessage("您的好友 河牌之王 送给您 2000 金币。");
+        driver.step(4);
+        tapAndWait("_vipBtn");
+        ASSERT_TRUE(noticeTab());
+        driver.step(1);
+        saveScreen(fmt::format("messages_notices_{}", width));
+        tapAndWait("onSystemMsg");
+        saveScreen(fmt::format("messages_system_{}", width));
+        tapAndWait("FriendBtn");
+        saveScreen(fmt::format("messages_mail_{}", width));
+        tapRow(6);
+        waitFor("the body", [&] { return driver.hasText(" × 5000"); });
+        saveScreen(fmt::format("messages_mail_detail_{}", width));
+    }
 };
+
+class NarrowMessages : public Messages {
+protected:
+    NarrowMessages() : Messages(960) {}
+};
+
+class WideMessages : public Messages {
+protected:
+    WideMessages() : Messages(1400) {}
+};
+
+TEST_F(NarrowMessages, EveryTabFitsAndTapsStillReachTheShrunkenRows) {
+    pictureEveryTab("960");
+    // The rows are drawn smaller than their 926 units, and taps on them still count.
+    EXPECT_LT(row(6).worldBox().width, 926);
+    EXPECT_EQ(details(), 1);
+}
+
+TEST_F(WideMessages, EveryTabStandsInTheMiddle) {
+    pictureEveryTab("1400");
+    EXPECT_EQ(row(6).worldBox().width, 926);
+}
 
 // Notices
 
