@@ -21,6 +21,8 @@ public:
     /// Set him up before the login; afterwards login().tellChips() and tellBag() pass a change on.
     Player& player() { return m_world.player; }
     Rooms& rooms() { return m_world.rooms; }
+    /// Changes reach the client with the next request that it makes of them.
+    Clubs& clubs() { return m_world.clubs; }
     LoginServer& login() { return m_login; }
     RoomServer& room() { return m_room; }
     WebServer& web() { return m_web; }

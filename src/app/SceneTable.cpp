@@ -6,6 +6,7 @@
 #include "account/start/LoginLayerKw.h"
 #include "account/start/LogoLayer.h"
 #include "account/start/SplashLayer.h"
+#include "club/hall/ClubMain.h"
 #include "lobby/hall/CCityHallLayer.h"
 #include "lobby/hall/CGameMainHallLayer.h"
 #include "table/GamePlayLayer.h"
@@ -18,6 +19,7 @@ engine::Ref<engine::Scene> createSceneOfType(SceneType type) {
         {SceneType::Loading, LoadingLayer::scene},        {SceneType::MainMenu, MainMenuLayer::scene},
         {SceneType::Table, GamePlayLayer::scene},         {SceneType::Logo, LogoLayer::scene},
         {SceneType::MainHall, CGameMainHallLayer::scene}, {SceneType::CityHall, CCityHallLayer::scene},
+        {SceneType::ClubHall, ClubMain::scene},
     };
     const auto maker = kMakers.find(type);
     return maker == kMakers.end() ? nullptr : maker->second();

@@ -1,5 +1,7 @@
 #include "app/WebAnswerTable.h"
 
+#include "club/ClubRecords.h"
+
 #include "common/Routes.h"
 #include "common/events/EventManager.h"
 #include "platform/channel/ChannelManager.h"
@@ -45,8 +47,6 @@ constexpr std::pair<std::string_view, void (*)(Body)> kHandedOver[] = {
     {kVipConfig, [](Body body) { clientState().pushVipData(body); }},
     {kMaintenance, [](Body body) { routes().account.showMaintenance(body); }},
     {kClubItems, [](Body body) { routes().club.showClubs(body); }},
-    {kClubMembers, [](Body body) { routes().club.showMembers(body); }},
-    {kClubCare, [](Body body) { routes().club.showJoinRequests(body); }},
     {kClubName, [](Body body) { routes().club.showNameCheck(body); }},
     {kClubConfig, [](Body body) { routes().club.readLevels(body); }},
     {kRegister, [](Body) {}},
@@ -65,6 +65,10 @@ constexpr std::pair<std::string_view, void (*)(const HttpAnswer&)> kRead[] = {
     {kGetRankInfo, HandleRequestGetRankInfo},
     {kMail, HandleMailBody},
     {kVoiceUpload, HandleSoundMeterCommand},
+    {kClubMembers,
+     [](const HttpAnswer& answer) { routes().club.showMembers(clubs::clubOfAddress(answer.url), answer.body()); }},
+    {kClubCare,
+     [](const HttpAnswer& answer) { routes().club.showJoinRequests(clubs::clubOfAddress(answer.url), answer.body()); }},
     {kVoiceDownload, [](const HttpAnswer& answer) { postEvent(Event::VoiceMessageDownloaded, &answer); }},
 };
 

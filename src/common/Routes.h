@@ -126,9 +126,9 @@ struct Routes {
         Route<void(std::string_view body)> showClubs{"club.showClubs"};
         Route<void(std::string_view body)> readLevels{"club.readLevels"};
         Route<void()> showOwnMembership{"club.showOwnMembership"};
-        /// For the club page.
-        Route<void(std::string_view body)> showMembers{"club.showMembers"};
-        Route<void(std::string_view body)> showJoinRequests{"club.showJoinRequests"};
+        /// For the club page, with the club that the request named.
+        Route<void(std::uint32_t clubId, std::string_view body)> showMembers{"club.showMembers"};
+        Route<void(std::uint32_t clubId, std::string_view body)> showJoinRequests{"club.showJoinRequests"};
         Route<void()> closePage{"club.closePage"};
         /// For the dialog that creates a club.
         Route<void(std::string_view body)> showNameCheck{"club.showNameCheck"};

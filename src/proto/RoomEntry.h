@@ -128,7 +128,7 @@ struct [[gnu::packed]] stRoomInfo : Message<3, 10> {
     Chips bonusAmount = 0;
     std::uint16_t unread = 0;
     std::uint32_t serviceFee = 0;
-    std::uint8_t rakeType = 1;
+    std::uint8_t endMark = 1;  ///< Not read.
 };
 static_assert(sizeof(stRoomInfo) == 137);
 

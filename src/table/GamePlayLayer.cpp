@@ -84,6 +84,8 @@ void GamePlayLayer::entered() {
     s_pGamePlayLayer = this;
     s_bLoadGamePlayReady = true;
     postEvent(Event::TableSceneEntered);
+    // The desk and the seats hear of the mode that the table was set up in only once they are on stage.
+    postEvent(Event::PlayModeChanged, m_mode);
 }
 
 void GamePlayLayer::exited() {
@@ -95,7 +97,7 @@ void GamePlayLayer::exited() {
 void GamePlayLayer::setMode(GamePlayMode mode) {
     m_mode = mode;
     if (mode != GamePlayMode::Cash) LoadingLayer::s_eJoinGameType = JoinGameType::TournamentHall;
-    postEvent(Event::PlayModeChanged, mode);
+    if (isOnStage()) postEvent(Event::PlayModeChanged, mode);
 }
 
 void GamePlayLayer::onEventDone(Event id, const EventData& data) {

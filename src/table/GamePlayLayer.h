@@ -4,13 +4,13 @@
 
 #include "engine/scene/Scene.h"
 #include "table/GamePlayMode.h"
+#include "table/menu/CGameMenuLayer.h"
 #include "ui/base/Screen.h"
 
-class CGameMenuLayer;
 class DesktopLayer;
 class DropMsg;
 
-class GamePlayLayer : public Screen {
+class GamePlayLayer : public Screen, public TableMenuOwner {
 public:
     /// From its construction until it leaves the stage.
     static inline engine::Weak<GamePlayLayer> s_pGamePlayLayer;
@@ -30,14 +30,15 @@ public:
     GamePlayLayer();
     ~GamePlayLayer() override;
 
-    GamePlayMode mode() const { return m_mode; }
+    GamePlayMode mode() const override { return m_mode; }
 
     void showDropMessage(std::string_view text);
     /// Shows or hides all the controls; the desk stays.
     void ShowPlayLayer(bool show) { m_controls->setVisible(show); }
     /// Shows the ranking of hands until the next touch.
-    void onShowCardType() { m_cardType->setVisible(true); }
-    void MoveShowMenuButton();
+    void onShowCardType() override { m_cardType->setVisible(true); }
+    void MoveShowMenuButton() override;
+    engine::Node& windowLayer() override { return *this; }
     /// Leaves without a warning.
     void onExitGame() const;
 

@@ -7,6 +7,7 @@
 #include "proto/Rewards.h"
 #include "proto/RoomList.h"
 #include "proto/Social.h"
+#include "standin/login/ClubDesk.h"
 #include "standin/login/Exchange.h"
 #include "standin/login/Lobby.h"
 #include "standin/login/Products.h"
@@ -42,6 +43,7 @@ LoginServer::LoginServer(World& world, RoomServer& roomServer)
     });
     addPlayerHandlers();
     addLobbyHandlers(*this, world.rooms, roomServer);
+    addClubHandlers(*this, world);
 }
 
 void LoginServer::addPlayerHandlers() {
@@ -229,6 +231,7 @@ void LoginServer::logIn(std::string_view account, std::string_view token, std::u
     tellBag();
     tellCharmItems();
     tellLockedRooms();
+    send(membershipOf(m_world));
     stEverLogin history;
     history.hasLoggedInBefore = !m_world.player.isNew;
     send(history);

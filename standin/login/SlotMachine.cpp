@@ -33,17 +33,19 @@ SlotMachine::SlotMachine(TcpServer& server, World& world)
         answer.minBet = minBet;
         m_server.send(answer);
     });
-    server.on<stSlotStaminaC>([this](auto&) {
-        stSlotStamina answer;
-        answer.stamina = static_cast<std::uint16_t>(stamina);
-        answer.maxStamina = static_cast<std::uint16_t>(maxStamina);
-        m_server.send(answer);
-    });
+    server.on<stSlotStaminaC>([this](auto&) { sendStamina(); });
     server.on<stSlotListC>([this](auto& request) { sendList(request.kind); });
     server.on<stSlotSpinC>([this](auto& request) { spin(request); });
     server.on<stSlotGuessC>([this](auto& request) { guess(request); });
     server.on<stSlotCollectC>([this](auto&) { collect(); });
     server.on<stSlotQuestionC>([this](auto& request) { questions.push_back(request.text.str()); });
+}
+
+void SlotMachine::sendStamina() {
+    stSlotStamina answer;
+    answer.stamina = static_cast<std::uint16_t>(stamina);
+    answer.maxStamina = static_cast<std::uint16_t>(maxStamina);
+    m_server.send(answer);
 }
 
 void SlotMachine::sendList(std::uint8_t kind) {
@@ -99,6 +101,8 @@ void SlotMachine::spin(const stSlotSpinC& request) {
     stRefreshChips chips;
     chips.chips = player.chips;
     m_server.send(chips);
+    // The client learns what a spin cost only from here, and so refuses the spin that it could not pay.
+    sendStamina();
 }
 
 void SlotMachine::guess(const stSlotGuessC& request) {

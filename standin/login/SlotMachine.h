@@ -48,6 +48,7 @@ private:
     void spin(const Proto::stSlotSpinC& request);
     void guess(const Proto::stSlotGuessC& request);
     void collect();
+    void sendStamina();
     void sendList(std::uint8_t kind);
     Spin nextSpin(Proto::Chips bet);
     template <class M>

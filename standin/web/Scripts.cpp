@@ -178,6 +178,78 @@ std::string bigWinner(Request request, ScriptState& state) {
                         {"winnum", person->handsWon}});
 }
 
+constexpr std::int64_t kSecondsADay = 86'400;
+
+std::string number(auto value) {
+    return std::to_string(value);
+}
+
+std::string clubList(Request, ScriptState& state) {
+    Json::Value rows(Json::arrayValue);
+    for (const Club& club : state.clubs.all()) {
+        rows.append(object({{"id", number(club.id)},
+                            {"name", club.name},
+                            {"level", number(club.level)},
+                            {"membn", number(club.members.size())},
+                            {"booming", number(club.activity)},
+                            {"logo", number(club.logo)},
+                            {"declaration", club.declaration},
+                            {"asset", number(club.assets)},
+                            {"minister", number(club.head)},
+                            {"vice_minister", number(club.viceHead)},
+                            {"autojoin", number(int(club.autoJoin))},
+                            {"autochip", number(club.autoJoinChips)},
+                            {"createtime", club.createdAt}}));
+    }
+    return engine::toJsonText(rows);
+}
+
+const Club* requestedClub(Request request, const ScriptState& state) {
+    return state.clubs.find(engine::parseNumber<std::uint32_t>(request.field("clubid")).value_or(0));
+}
+
+/// Levels count from 0 on the wire.
+Json::Value personRow(const Person& person, std::uint32_t clubID) {
+    return object({{"charid", number(person.charID)},
+                   {"account", person.account},
+                   {"nickname", person.name},
+                   {"lvl", number(std::max(person.level - 1, 0))},
+                   {"chip", number(person.chips)},
+                   {"clubid", number(clubID)}});
+}
+
+std::string clubMembers(Request request, ScriptState& state) {
+    Json::Value rows(Json::arrayValue);
+    const Club* club = requestedClub(request, state);
+    if (!club) return "[]";
+    const std::int64_t today = state.now / kSecondsADay;
+    for (std::size_t i = 0; i < club->members.size(); ++i) {
+        const ClubMember& member = club->members[i];
+        const Person* person = findPerson(state.player, member.charID);
+        if (!person) continue;
+        Json::Value& row = rows.append(personRow(*person, club->id));
+        row["contribute"] = number(member.contribution);
+        row["logintime"] = number(state.now - static_cast<std::int64_t>(i) * 5'400);
+        row["contributed"] = int(member.contributedOn == today);
+    }
+    return engine::toJsonText(rows);
+}
+
+std::string clubRequests(Request request, ScriptState& state) {
+    Json::Value rows(Json::arrayValue);
+    const Club* club = requestedClub(request, state);
+    if (!club) return "[]";
+    for (const Proto::CharID applicant : club->applicants) {
+        if (const Person* person = findPerson(state.player, applicant)) rows.append(personRow(*person, club->id));
+    }
+    for (Json::Value& row : rows) row.removeMember("clubid");
+    return engine::toJsonText(rows);
+}
+
+std::string clubName(Request request, ScriptState& state) {
+    return state.clubs.isNameTaken(request.field("name")) ? "true" : "false";
+}
+
 /// The whole answer is the text. Another player's mail reads as empty.
 std::string mailText(Request request, ScriptState& state) {
     const auto mailID = engine::parseNumber<std::int32_t>(request.field("mailid"));
@@ -188,6 +260,10 @@ std::string mailText(Request request, ScriptState& state) {
 
 constexpr std::pair<std::string_view, std::string (*)(Request, ScriptState&)> kScripts[] = {
     {"/getMailDes.php", mailText},
+    {"/clubinfo.php", clubList},
+    {"/clubmembinfo.php", clubMembers},
+    {"/clubreqinfo.php", clubRequests},
+    {"/clubname.php", clubName},
     {"/vorn_sync_3rd_login.php", logIn},
     {"/vorn_sync_mk_login.php", logIn},
     {"/vorn_sync_kw_login.php", logInByPhone},

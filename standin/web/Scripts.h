@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "standin/web/WebRequest.h"
+#include "standin/world/Clubs.h"
 #include "standin/world/Person.h"
 
 namespace standin {
@@ -16,6 +17,8 @@ struct ScriptState {
     Person player;
     std::optional<int> newHeadID;
     std::vector<std::string> orderedProducts;  ///< The order number is the index plus one.
+    Clubs clubs;
+    std::int64_t now = 0;  ///< The game's clock, in Unix seconds.
 };
 
 /// Nothing when there is no script at the request's path.

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "standin/wire/TcpServer.h"
@@ -16,7 +17,7 @@ constexpr int kNotFound = 404;
 constexpr std::pair<std::string_view, std::string_view> kPictureFolders[] = {
     {"/heads/", "Images/images_kw/headicon/"},     {"/notice/", "standin/notice/"},
     {"/res/exchange/", "standin/exchange/"},       {"/res/item/", "standin/item/"},
-    {"/res/tiger/tiger_", "standin/tiger/tiger_"},
+    {"/res/tiger/tiger_", "standin/tiger/tiger_"}, {"/res/club/head/", "standin/club/head/"},
 };
 
 }  // namespace
@@ -52,10 +53,12 @@ WebServer::~WebServer() {
     m_thread.join();
 }
 
-void WebServer::synchronize(Person& player) {
+void WebServer::synchronize(Person& player, const Clubs& clubs) {
     const std::scoped_lock lock(m_mutex);
     if (const auto head = std::exchange(m_state.newHeadID, {})) player.headID = *head;
     m_state.player = player;
+    m_state.clubs = clubs;
+    m_state.now = engine::Clock::unixSeconds();
 }
 
 std::optional<std::string> WebServer::takeLatestOrder() {

@@ -22,8 +22,8 @@ public:
     /// Without a "/" at its end.
     const std::string& url() const { return m_url; }
 
-    /// Takes a new head over to the player, and gives the scripts a fresh copy of him.
-    void synchronize(Person& player);
+    /// Takes a new head over to the player, and gives the scripts a fresh copy of him and of the clubs.
+    void synchronize(Person& player, const Clubs& clubs);
     /// The product of the latest order, unless it has been taken before.
     std::optional<std::string> takeLatestOrder();
 

@@ -1,6 +1,7 @@
 // What the login server and the room server both keep in memory. It belongs to the game thread.
 #pragma once
 
+#include "standin/world/Clubs.h"
 #include "standin/world/Rooms.h"
 
 namespace standin {
@@ -11,6 +12,7 @@ struct World {
     Dice dice;
     Player player;
     Rooms rooms{dice};
+    Clubs clubs;
     /// Handed out with the role data and shown at the room server; 0 before the first login.
     std::uint32_t sessionKey = 0;
 };

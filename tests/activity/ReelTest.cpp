@@ -48,7 +48,7 @@ TEST_F(Reel, RestsOnTheNamedSymbolWhateverTheSpeedsAndFrames) {
         {1000, 1500, 1 / 60.f},  // 1.5 s of braking: no multiple of the acceleration.
         {1800, 2000, 1 / 60.f}, {40, 1200, 1 / 30.f}, {1500, 1500, 1 / 60.f},
         {700, 2300, 0.037f},    {1000, 1500, 0.25f},  // Frames that overshoot the end of braking.
-        {333, 1000, 1 / 45.f},
+        {333, 1000, 1 / 45.f},  {1000, 3000, 0.4f},   // A last frame 0.2 s past the end of braking.
     };
     TurnLayer& reel = makeReel();
     for (const Brake& brake : cases) {
@@ -61,6 +61,33 @@ TEST_F(Reel, RestsOnTheNamedSymbolWhateverTheSpeedsAndFrames) {
         }
     }
     EXPECT_EQ(reel.nodes().size(), 2 * std::size(kSymbols));
+}
+
+TEST_F(Reel, BrakingRunsItsWholeTimeWithoutStandingStillBeforeTheEnd) {
+    constexpr float kFrame = 1 / 60.f;
+    for (const auto& [acceleration, topSpeed] : {std::pair{1000, 1500}, {700, 2300}, {1800, 2000}}) {
+        TurnLayer& reel = makeReel();
+        reel.doBegin(acceleration, topSpeed);
+        reel.doEnd(5, [] {});
+        while (reel.state() != TurnLayer::State::Braking) reel.step(kFrame);
+        // One node, followed across its wraps to the top of the strip.
+        const Node& node = *reel.nodes().front();
+        const float strip = static_cast<float>(reel.nodes().size()) * TurnLayer::kItemSize;
+        float y = node.position().y;
+        float time = 0;
+        float lastMoving = 0;
+        while (reel.state() == TurnLayer::State::Braking) {
+            reel.step(kFrame);
+            time += kFrame;
+            float moved = y - node.position().y;
+            if (moved < -TurnLayer::kItemSize) moved += strip;
+            y = node.position().y;
+            if (moved >= 1) lastMoving = time;
+        }
+        const float brakingTime = static_cast<float>(topSpeed) / static_cast<float>(acceleration);
+        EXPECT_NEAR(time, brakingTime, kFrame) << acceleration << " " << topSpeed;
+        EXPECT_GT(lastMoving, brakingTime - 0.1f) << acceleration << " " << topSpeed;
+    }
 }
 
 TEST_F(Reel, AFrameTooShortToGatherSpeedDoesNotEndTheSpin) {

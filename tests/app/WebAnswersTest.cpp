@@ -39,8 +39,8 @@ TEST_F(WebAnswers, FilesArePostedOrHandedToTheirScreen) {
           "CHANGEPASSWORD", "CHANNELINFO", "CHANNELCONFIG", "GETORDERID", "TABLECONFIG"}) {
         answer(tag, "x");
     }
-    EXPECT_THAT(takeRouteCalls(), ElementsAre("maintenance x", "clubs x", "members x", "join requests x", "club name x",
-                                              "club levels x"));
+    EXPECT_THAT(takeRouteCalls(), ElementsAre("maintenance x", "clubs x", "members 0 x", "join requests 0 x",
+                                              "club name x", "club levels x"));
     answer("VIPCONFIG", R"(<Root><vipLV lv="1"/></Root>)");
     EXPECT_THAT(state.vipLevels(), SizeIs(1));
     EXPECT_FALSE(LogWatch::contains("unknow generate data tag"));

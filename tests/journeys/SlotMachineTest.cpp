@@ -4,6 +4,7 @@
 #include "common/config/SaveDataManger.h"
 #include "desktop/driver/DriveProtocol.h"
 #include "engine/core/Clock.h"
+#include "engine/nodes/Progress.h"
 #include "engine/widgets/Slider.h"
 #include "proto/Slots.h"
 #include "state/DataManager.h"
@@ -83,6 +84,17 @@ TEST_P(SlotMachineAtWidth, OpensFillsAndPlaysEachTabAndPanel) {
     EXPECT_EQ(driver.text("labelBMFontAll"), "8,765,432");
     EXPECT_EQ(driver.text("labelBMFontYazhu"), "1000");
     EXPECT_EQ(driver.text("labelTili"), "30/50");
+    EXPECT_EQ(driver.text("labelName"), "新手玩家");
+    const auto nodes = driver.tree();
+    const auto drawn = [&](const auto& matches) { return std::ranges::find_if(nodes, matches) - nodes.begin(); };
+    const engine::Node* label = driver.find("labelTili");
+    const auto count = drawn([&](const auto& node) { return node.get() == label; });
+    const auto bar = drawn([&](const auto& node) {
+        return dynamic_cast<const engine::Progress*>(node.get()) && node->parent() == label->parent();
+    });
+    ASSERT_LT(bar, std::ssize(nodes));
+    EXPECT_FLOAT_EQ(static_cast<const engine::Progress&>(*nodes[static_cast<std::size_t>(bar)]).percent(), 60);
+    EXPECT_LT(bar, count) << "the stamina count shows over its bar";
     saveScreen(named("reels"));
 
     slots().scriptSpin({{3, 1, 6}, 0});
@@ -121,6 +133,16 @@ TEST_F(SlotMachine, AMissingConfigurationShowsASpinnerUntilItArrives) {
     EXPECT_EQ(servers.login().requests().count<Proto::stSlotLimitsC>(), 1);
     EXPECT_EQ(servers.login().requests().count<Proto::stSlotStaminaC>(), 1);
     EXPECT_GE(listRequests(Proto::stSlotListC::Pool), 1);
+}
+
+TEST_F(SlotMachine, OpeningAgainReplacesTheWindowAndKeepsItsMusic) {
+    open();
+    ASSERT_EQ(protocol.answer("open Game1"), R"({"ok":true})");
+    driver.step(1);
+    const auto windows = std::ranges::count_if(
+        driver.tree(), [](const auto& node) { return dynamic_cast<const Game1*>(node.get()) != nullptr; });
+    EXPECT_EQ(windows, 1);
+    EXPECT_THAT(audio.music, testing::HasSubstr("slots"));
 }
 
 TEST_F(SlotMachine, PlusAndMinusStopAtTheLimitsAndARefreshPutsTheDefaultBack) {
@@ -171,6 +193,18 @@ INSTANTIATE_TEST_SUITE_P(Configurations, SlotSpeeds,
                          testing::Values(Speeds{1000, 1500}, Speeds{1800, 2000}, Speeds{700, 2300},
                                          Speeds{1500, 1500}));
 
+TEST_F(SlotMachine, TheLastStaminaIsSpentAndTheNextGoIsRefused) {
+    slots().stamina = 1;
+    open();
+    slots().scriptSpin({{1, 2, 3}, 0});
+    go();
+    waitForRest();
+    EXPECT_EQ(driver.text("labelTili"), "0/50");
+    go();
+    EXPECT_TRUE(driver.hasText("体力不足"));
+    EXPECT_EQ(spins(), 1);
+}
+
 TEST_F(SlotMachine, TooLittleStaminaOrTooFewChipsOrABadConfigurationSendNothing) {
     slots().stamina = 0;
     open();
@@ -211,9 +245,26 @@ TEST_F(SlotMachine, AutomaticPlayChainsLosingSpinsAndAWinEndsIt) {
     EXPECT_EQ(spins(), 4);
 }
 
+TEST_F(SlotMachine, AGoPressedWhileTheNextAutomaticSpinWaitsStartsOneSpinOnly) {
+    open();
+    driver.tap("onAuto1");
+    slots().scriptSpin({{1, 2, 3}, 0});
+    slots().scriptSpin({{4, 5, 6}, 0});
+    go();
+    waitForRest();
+    go();
+    driver.step(1);
+    EXPECT_EQ(spins(), 2);
+}
+
 TEST_F(SlotMachine, AWinIsDoubledUpGuessedAndCollected) {
     open();
+    EXPECT_THAT(audio.music, testing::HasSubstr("slots"));
+    EXPECT_TRUE(audio.musicLoops);
     winAndDoubleUp(3'000);
+    for (const char* sound : {"slot_spin", "slot_stop", "slot_win"}) {
+        EXPECT_THAT(audio.effects, testing::Contains(testing::HasSubstr(sound)));
+    }
     EXPECT_TRUE(driver.find("labelBMFontValue"));
     EXPECT_EQ(driver.text("labelBMFontValue"), "3,000");
     EXPECT_FALSE(driver.find("btnGo"));
@@ -234,7 +285,10 @@ TEST_F(SlotMachine, AWinIsDoubledUpGuessedAndCollected) {
     EXPECT_EQ(+guess->rate, 3);
     EXPECT_EQ(+guess->colour, 1);
     EXPECT_EQ(driver.text("labelBMFontValue"), "18,000");
-    waitFor("the wheel to rest", [this] { return window().values().history.size() == 1; });
+    EXPECT_EQ(window().values().history.size(), 1u);
+    TurnLayer2& wheel = *window().doubleUp().wheel();
+    waitFor("the wheel to rest", [&] { return wheel.isResting(); });
+    EXPECT_EQ(wheel.centredId(), TurnLayer2::kRed);
     EXPECT_EQ(driver.get<engine::Sprite>("spriteHistory1")->pictureName(), "pic_red.png");
     EXPECT_EQ(driver.get<engine::Sprite>("tab2Star1")->pictureName(), "pic_star_yellow.png");
 
@@ -244,12 +298,24 @@ TEST_F(SlotMachine, AWinIsDoubledUpGuessedAndCollected) {
     EXPECT_TRUE(driver.hasText("没猜中") || driver.hasPicture("laohuji_miss_word.png"));
     EXPECT_EQ(driver.get<engine::Sprite>("spriteHistory1")->pictureName(), "pic_blue.png");
 
+    // Five draws in all: the oldest red goes, newest first.
+    for (const std::uint8_t colour : {1, 1, 2}) {
+        slots().scriptDraw(colour);
+        driver.tap("onBlue");
+        driver.step(0.3);
+    }
+    std::vector<std::string> shown;
+    for (int k = 1; k <= 4; ++k)
+        shown.emplace_back(driver.get<engine::Sprite>(fmt::format("spriteHistory{}", k))->pictureName());
+    EXPECT_THAT(shown, testing::ElementsAre("pic_blue.png", "pic_red.png", "pic_red.png", "pic_blue.png"));
+
     const Proto::Chips before = servers.player().chips;
     driver.tap("onBtnRateGet");
     driver.tap("onBtnRateGet");
     driver.step(0.2);
     EXPECT_EQ(servers.login().requests().count<Proto::stSlotCollectC>(), 1);
     waitFor("the reels tab", [this] { return driver.find("nodeGameTab1") != nullptr; });
+    EXPECT_THAT(audio.effects, testing::Contains(testing::HasSubstr("slot_collect")));
     EXPECT_EQ(servers.player().chips, before);
     EXPECT_EQ(window().values().stars, 0);
 }
@@ -266,9 +332,20 @@ TEST_F(SlotMachine, EqualSymbolsWinEvenForNothingAndAClosedWindowIgnoresItsAnswe
     driver.tap("onClose");
     driver.step(1);
     EXPECT_FALSE(Game1::instance());
+    EXPECT_THAT(audio.music, testing::HasSubstr("lobby"));
     servers.login().release(Proto::stSlotSpin::id);
     driver.step(5);
     EXPECT_FALSE(Game1::instance());
+}
+
+TEST_F(SlotMachine, TheStarRowHoldsAtMostEightPlacesSpreadEvenly) {
+    servers.web().answer("/res/tiger/tiger.xml", tigerXml(1800, 2000, 15, 12));
+    open();
+    winAndDoubleUp();
+    const float width = driver.get<engine::Node>("_nodeStarCnt")->width();
+    for (int star = 1; star <= DoubleUpTab::kStarPlaces; ++star) {
+        EXPECT_NEAR(driver.get<engine::Sprite>(fmt::format("tab2Star{}", star))->position().x, star * width / 9, 0.01);
+    }
 }
 
 TEST_F(SlotMachine, ARateBeyondTheChipsIsRefused) {

@@ -1,8 +1,11 @@
 // Coming to a table, sitting, standing and leaving, and what can go wrong on the way.
 #include "common/Routes.h"
+#include "engine/nodes/Progress.h"
 #include "engine/widgets/Slider.h"
 #include "journeys/TableJourney.h"
 #include "net/ServerLinks.h"
+#include "platform/vorn/CVornGenerate.h"
+#include "proto/Social.h"
 #include "support/LogWatch.h"
 #include "table/GamePlayLayer.h"
 #include "table/desk/DesktopLayer.h"
@@ -101,6 +104,27 @@ TEST_F(TableVisit, ChangesTableAndLeavesAfterTheWarnings) {
     EXPECT_TRUE(isDeskSheetLoaded());
 }
 
+TEST_F(TableVisit, TheLoadingBarTakesASecondAndAHalfToJoinAndASecondToMoveOn) {
+    // The share of the bar that half a second fills.
+    const auto halfASecond = [&] {
+        waitForScene(SceneType::Loading);
+        const float before = driver.get<engine::Progress>("m_progressSprite")->percent();
+        driver.step(0.5);
+        return driver.get<engine::Progress>("m_progressSprite")->percent() - before;
+    };
+    logIn();
+    driver.tap("onQuickStart");
+    EXPECT_NEAR(halfASecond(), 100 / 3., 3) << "joining";
+    waitForScene(SceneType::Table);
+    press("onMenu");
+    driver.tap("onChangeRoom");
+    EXPECT_NEAR(halfASecond(), 50, 3) << "changing tables";
+    waitForScene(SceneType::Table);
+    press("onMenu");
+    driver.tap("onLeave");
+    EXPECT_NEAR(halfASecond(), 50, 3) << "leaving";
+}
+
 TEST_F(TableVisit, WatchesAHandAtATableWithoutAFreeSeat) {
     logIn();
     servers.room().prepare(
@@ -175,11 +199,22 @@ TEST_F(TableVisit, TipsTheCroupierOnceASecond) {
 
 TEST_F(TableVisit, APropFromTheServerIsThrown) {
     sitAlone();
-    int thrown = 0;
-    routes().table.throwProp = [&](const Proto::stDesktopEffect&) { ++thrown; };
     servers.room().send(Proto::stDesktopEffect());
     driver.step(0.2);
-    EXPECT_EQ(thrown, 1);
+    EXPECT_EQ(LogWatch::unfilledCalls("table.throwProp"), 1) << "the props' flight is of later work";
+}
+
+TEST_F(TableVisit, ABroadcastEntersTheTableChatOnceItsSenderIsKnown) {
+    sitAlone();
+    servers.login().send(
+        Proto::packText(Proto::stMainMenuChat(), R"(<Root vornID="vorn1005"><p>你好，</p><p>各位</p></Root>)"));
+    waitForText("各位");
+    waitFor("the sender's profile", [] { return CVornGenerate::sharedVornGenerate()->GetVornUserData("vorn1005"); });
+    postEvent(Event::UserDataArrived);
+    postEvent(Event::UserDataArrived);
+    driver.step(0.2);
+    // The table's chat record is of later work, which the game reaches through a route it has not filled.
+    EXPECT_EQ(LogWatch::unfilledCalls("table.addChatRecord"), 1);
 }
 
 TEST_F(TableVisit, PagesThroughTheFiveNewestScreenshots) {
@@ -235,6 +270,7 @@ TEST_F(TableVisit, ATournamentTableHidesTheCashButtonsAndAsksBeforeLeaving) {
     GamePlayLayer::keepDeskSheet();
     SceneManager::sharedSceneManager()->reloadScene();
     driver.step(0.5);
+    EXPECT_TRUE(driver.hasText("等待比赛开始"));
     for (const auto name : {"onMsg", "onLucky", "onSetCry", "onGameActivity"}) EXPECT_FALSE(driver.find(name)) << name;
     EXPECT_EQ(LoadingLayer::s_eJoinGameType, JoinGameType::TournamentHall);
 

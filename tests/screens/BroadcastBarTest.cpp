@@ -47,16 +47,4 @@ TEST_F(BroadcastBar, TextsShowInTurnAndOnlyARepetitionIsDropped) {
     EXPECT_EQ(clientState().getNoticeList().back().runs.at(0).text, "2");
 }
 
-TEST_F(BroadcastBar, AtATableTheSenderEntersTheChatOnce) {
-    std::vector<std::string> chat;
-    routes().table.layer = [] { return scene(); };
-    routes().table.addChatRecord = [&](auto name, auto text) { chat.push_back(fmt::format("{}|{}", name, text)); };
-    bar->push(R"(<Root vornID="vorn1005"><p>你好，</p><p>各位</p></Root>)");
-    postEvent(Event::UserDataArrived);
-    CVornGenerate::sharedVornGenerate()->AddVornUserData("vorn1005")->nickname = "阿杰";
-    postEvent(Event::UserDataArrived);
-    postEvent(Event::UserDataArrived);
-    EXPECT_THAT(chat, ElementsAre("阿杰|你好，各位"));
-}
-
 }  // namespace

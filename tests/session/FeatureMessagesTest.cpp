@@ -140,8 +140,8 @@ TEST_F(FeatureMessages, AClubRefreshFetchesWhatChanged) {
     EXPECT_THAT(takeRouteCalls(), IsEmpty());
     setSwitch("club", true);
     fromLogin(refresh);
-    EXPECT_THAT(takeRouteCalls(), ElementsAre("close club page", "clubs /clubinfo.php", "members /clubmembinfo.php",
-                                              "join requests /clubreqinfo.php"));
+    EXPECT_THAT(takeRouteCalls(), ElementsAre("close club page", "clubs /clubinfo.php", "members 12 /clubmembinfo.php",
+                                              "join requests 12 /clubreqinfo.php"));
     EXPECT_EQ(web.requests().back(), (WebServer::Request{"POST", "/clubreqinfo.php?clubid=12", "123"}));
 }
 

@@ -143,6 +143,16 @@ TEST_F(Table, AWatcherIsSeatedAutomatically) {
     }
 }
 
+TEST_F(Table, AListedPlayerOnASeatBeyondTheTableIsNotSeatedAgain) {
+    for (const int seat : {0, 10, 255}) {
+        enterRoom();
+        state.role().chips = 100'000;
+        fromRoom(snapshot({{1, 10}, {seat, kOwnId}}));
+        EXPECT_THAT(roomServer.takeMessages(), IsEmpty()) << "seat " << seat;
+        EXPECT_EQ(state.getSelfSeat(), 0);
+    }
+}
+
 TEST_F(Table, APlayerWhoWasJustSentBackIsNotSeated) {
     enterRoom();
     fromLogin(withRoomServer(Wire(2, 20, 41).u32(6, 1).u8(10, 1), 19));
@@ -238,6 +248,13 @@ TEST_F(Table, AHandFromTheBlindsToTheShowdown) {
     const auto& review = state.getMastOpenCard().back();
     EXPECT_EQ(std::tuple(review.seats[1].name, review.seats[1].netWin, review.seats[1].rating(), review.rakeType),
               std::tuple("p2", 1'200, "C", 2));
+}
+
+TEST_F(Table, TheRakeTypeOfTheHandOutlastsTheRoomRecord) {
+    startHand();
+    EXPECT_EQ(state.getRoomChouShuiType(), 2);
+    enterRoom();
+    EXPECT_EQ(state.getRoomChouShuiType(), 2);
 }
 
 TEST_F(Table, ADirectWinPaysTheLastPlayerLeft) {

@@ -41,7 +41,8 @@ TEST_F(Store, RoleDataSetTheLevelTheKeyAndTheServersClock) {
 }
 
 TEST_F(Store, TheSuitableRoomFollowsTheChips) {
-    const std::pair<Chips, int> cases[] = {{80'000, 0}, {80'001, 1}, {800'000, 1}, {800'001, 3}, {1LL << 32, 3}};
+    const std::pair<Chips, int> cases[] = {{80'000, 0},    {80'001, 1}, {800'000, 1}, {800'001, 3},
+                                           {1LL << 32, 3}, {-1, 3},     {0, 0}};
     for (const auto& [chips, type] : cases) {
         data.role().chips = chips;
         EXPECT_EQ(static_cast<int>(data.getMaxRoomType()), type) << chips;

@@ -37,6 +37,14 @@ bool contains(std::string_view text) {
     return std::ranges::any_of(lines(), containing(text));
 }
 
+int count(std::string_view text) {
+    return static_cast<int>(std::ranges::count_if(lines(), containing(text)));
+}
+
+int unfilledCalls(std::string_view route) {
+    return count(fmt::format("route {} is not filled", route));
+}
+
 std::vector<std::string> lines() {
     const std::lock_guard lock(record().mutex);
     return record().lines;

@@ -12,6 +12,10 @@ void expectError(std::string_view text);
 
 /// Whether a line of any level contains `text`.
 bool contains(std::string_view text);
+/// How many lines of any level contain `text`.
+int count(std::string_view text);
+/// How many times the game asked for a route that nothing has filled, by the route's name.
+int unfilledCalls(std::string_view route);
 std::vector<std::string> lines();
 
 /// For the test main: starts listening, and reports to GoogleTest at the end of a test.

@@ -53,8 +53,8 @@ void SessionStage::recordRoutes() {
     to.table.showTutorialHint = noting("tutorial hint");
     to.club.showClubs = noting("clubs {}");
     to.club.readLevels = noting("club levels {}");
-    to.club.showMembers = noting("members {}");
-    to.club.showJoinRequests = noting("join requests {}");
+    to.club.showMembers = noting("members {} {}");
+    to.club.showJoinRequests = noting("join requests {} {}");
     to.club.showNameCheck = noting("club name {}");
     to.club.closePage = noting("close club page");
     to.tournament.showStartNotice = notingOnly("start notice");

@@ -1,11 +1,14 @@
 #include "common/Routes.h"
 #include "common/text/Money.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "platform/vorn/CVornGenerate.h"
 #include "proto/Rewards.h"
 #include "state/rooms/TableDataManager.h"
 #include "support/DeskStage.h"
+#include "support/LogWatch.h"
 #include "table/desk/ChipsSprite.h"
+#include "table/desk/GamePlayGuide.h"
 #include "ui/text/TalkFrame.h"
 
 using namespace engine;
@@ -186,8 +189,6 @@ TEST_F(DeskHandTest, AChangeOfMasterPointsRisesFromTheOwnSeatAndIsReported) {
 
 TEST_F(DeskHandTest, ALiveDealerHasHerPictureHerCardAndHerLines) {
     constexpr Proto::CharID kDealer = 7007;
-    std::vector<Proto::CharID> opened;
-    routes().table.showDealerCard = [&](Proto::CharID id) { opened.push_back(id); };
     Proto::dealerInfo dealer{.firstRoomID = 1, .endRoomID = 2, .charID = kDealer};
     dealer.account = "host1";
     state.pushHg(0, dealer);
@@ -204,6 +205,8 @@ TEST_F(DeskHandTest, ALiveDealerHasHerPictureHerCardAndHerLines) {
     driver.step(0.6);
     saveScreen("desk_live_dealer");
 
+    // The dealer's card is a screen of later work, which the game reaches through a route it has not filled.
+    engine::log::setThreshold(engine::log::Level::Info);
     const auto tapDealer = [&] {
         driver.touch(desk->find("m_dealer")->worldBox().center());
         settle();
@@ -214,12 +217,62 @@ TEST_F(DeskHandTest, ALiveDealerHasHerPictureHerCardAndHerLines) {
     loginServer.takeMessages();
     tapDealer();
     EXPECT_THAT(loginServer.takeMessages(), Contains(Wire(2, 15, 59).u32(6, kDealer).text(10, "host1")));
-    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(LogWatch::unfilledCalls("table.showDealerCard"), 0);
     Proto::stRoleMainData role;
     role.charID = kDealer;
     state.PushOtherRoleData(role);
     tapDealer();
-    EXPECT_THAT(opened, ElementsAre(kDealer));
+    EXPECT_EQ(LogWatch::unfilledCalls("table.showDealerCard"), 1);
+}
+
+TEST_F(DeskHandTest, TheHoleCardGuideShowsBesideTheCardsOnceAndGoesAtATouch) {
+    openDesk(5, 1, {1, 2});
+    state.onTutorialOffered();
+    startHand(1, 2, "As Ks");
+    driver.step(3);
+    const auto* guide = driver.findKind<GamePlayGuide>();
+    ASSERT_TRUE(guide);
+    EXPECT_FALSE(guide->find("nodeNotice1")->isVisible());
+    const Node* hint = guide->find("nodeNotice2");
+    const CardNode* ownCard = card("myselfcard2");
+    const float cardEdge = ownCard->parent()->toWorld(ownCard->position()).x + ownCard->width() / 2;
+    EXPECT_NEAR(hint->parent()->toWorld(hint->position()).x, cardEdge, 1) << "level with the second card";
+
+    driver.touch({10, 300});
+    EXPECT_FALSE(driver.findKind<GamePlayGuide>());
+
+    winDirectly(1);
+    driver.step(6);
+    startHand(2, 1, "7h 2c");
+    driver.step(3);
+    EXPECT_FALSE(driver.findKind<GamePlayGuide>()) << "once for each offer of the tutorial";
+    Node* hidden = scene()->childByTag(GamePlayGuide::kTag);
+    winDirectly(2);
+    driver.step(6);
+    state.onTutorialOffered();
+    startHand(1, 2, "9h 9c");
+    driver.step(3);
+    EXPECT_EQ(driver.findKind<GamePlayGuide>(), hidden) << "the hidden guide is shown again";
+}
+
+TEST_F(DeskHandTest, TheCroupierSpeaksAQuickPhraseAndSaysAnyOtherNumberAsText) {
+    constexpr Proto::CharID kDealer = 7007;
+    state.pushHg(0, {.firstRoomID = 1, .endRoomID = 2, .charID = kDealer});
+    openDesk(5, 1, {1, 2});
+    const auto lineOf = [&](int phrase) {
+        receive(Wire(3, 91, 23).u32(6, kDealer).u8(15, phrase).u16(16, 5).text(18, "hello"));
+        const auto* bubble = driver.findKind<TalkFrame>();
+        const std::string said = bubble ? std::string(bubble->shownText()) : "";
+        driver.step(5);
+        return said;
+    };
+    EXPECT_EQ(lineOf(16), "hello") << "past the fifteen phrases";
+    EXPECT_EQ(lineOf(0), "hello");
+    EXPECT_TRUE(audio.effects.empty());
+    EXPECT_EQ(lineOf(1), "大家好，很高兴见到各位！");
+    receive(Wire(3, 91, 18).u32(6, kDealer).u8(15, 15));
+    EXPECT_EQ(audio.effects.size(), 2);
+    EXPECT_EQ(audio.stoppedEffects.size(), 1) << "a new phrase cuts the last one short";
 }
 
 TEST_F(DeskHandTest, ADirectWinSendsThePickedCardsAndANewHandCancelsTheReset) {
@@ -242,9 +295,8 @@ TEST_F(DeskHandTest, ADirectWinSendsThePickedCardsAndANewHandCancelsTheReset) {
 }
 
 TEST_F(DeskHandTest, CelebrationsLeaveNoNodesAndHandTheBonusOverOnce) {
-    std::vector<Chips> awards;
-    routes().table.showLuckEffect = [&](std::uint32_t, Chips award) { awards.push_back(award); };
     openDesk(2, 1, {1, 2});
+    engine::log::setThreshold(engine::log::Level::Info);
     const Proto::stBonusAward bonus = [] {
         Proto::stBonusAward award;
         award.amount = 5'000'000'000;
@@ -263,7 +315,7 @@ TEST_F(DeskHandTest, CelebrationsLeaveNoNodesAndHandTheBonusOverOnce) {
         nodeCounts.push_back(desk->children().size() + seatNode(1)->children().size());
     }
     EXPECT_THAT(nodeCounts, ElementsAre(2, 2)) << "the two layouts";
-    EXPECT_THAT(awards, ElementsAre(5'000'000'000));
+    EXPECT_EQ(LogWatch::unfilledCalls("table.showLuckEffect"), 1) << "the jackpot's own effect is of later work";
 }
 
 TEST_F(DeskHandTest, TheBlindCountdownSurvivesAnUnknownTournament) {

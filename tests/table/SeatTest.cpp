@@ -1,7 +1,11 @@
 #include "common/Routes.h"
+#include "engine/core/Log.h"
 #include "state/props/PropManager.h"
 #include "state/rooms/TableDataManager.h"
 #include "support/DeskStage.h"
+#include "support/LogWatch.h"
+#include "table/buyin/CCarryChipDialog.h"
+#include "table/seat/SeatTaps.h"
 #include "ui/text/TalkFrame.h"
 
 using namespace engine;
@@ -85,6 +89,31 @@ TEST_F(SeatTest, TheSitButtonAsksForTheBuyInThatTheRoomNeeds) {
     state.role().chips = 19'999;
     tapSit(4);
     EXPECT_TRUE(driver.hasText("所带金币不足！"));
+}
+
+TEST_F(SeatTest, WithoutADeskTheBuyInStillAsksToSit) {
+    openDesk(5, 0, {});
+    state.role().chips = 20'000;
+    desk->removeFromParent();
+    driver.step();
+    ASSERT_FALSE(DesktopLayer::current());
+    CCarryChipDialog::showCarryChipLayer(scene(), 3);
+    driver.step(0.5);
+    driver.tap("buyIn");
+    settle();
+    EXPECT_THAT(roomServer.takeMessages(), ElementsAre(Wire(3, 16, 24).u8(14, 0).u64(15, 10'000).u8(23, 1)));
+}
+
+TEST_F(SeatTest, AHeadTapOnASeatThatWasJustLeftAsksForThePlainProfile) {
+    openDesk(5, 1, {1, 2});
+    engine::log::setThreshold(engine::log::Level::Info);
+    seatTaps::onClickHead(2);
+    EXPECT_EQ(LogWatch::unfilledCalls("account.openSeatProfile"), 1);
+    Proto::stUserStandUp standUp;
+    standUp.charID = 2002;
+    receiveFrom(2, standUp);
+    seatTaps::onClickHead(2);
+    EXPECT_EQ(LogWatch::unfilledCalls("account.openProfile"), 1) << "the profile panels are of later work";
 }
 
 TEST_F(SeatTest, OnlyTheOwnRingWarnsAndTimesOut) {

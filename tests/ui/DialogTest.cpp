@@ -169,6 +169,7 @@ TEST_F(DialogTest, TheWaitIndicatorGivesUpOnAnAnswerThatNeverComes) {
 TEST_F(DialogTest, ANewToastReplacesTheOldAndLetsTouchesThrough) {
     MyToast::sendeToast("第一条");
     MyToast::sendeToast("购买成功，筹码已到账 😀");
+    MyToast::sendeToast("");
     driver.step(1);
     saveScreen("toast");
     driver.touch(kBeneath);

@@ -93,10 +93,21 @@ TEST_F(PictureTest, SmallWidgetsShowWhatTheyAreGiven) {
 
     EXPECT_TRUE(driver.hasPicture("headframe_zhuanshi2.png"));
     EXPECT_EQ(amount->children().size(), 9u);
-    EXPECT_LT(amount->children()[1]->position().y, 0) << "a digit after the minus sign stays on the baseline";
     EXPECT_EQ(chips->children().back()->pictureName(), "chips_purple.png");
     driver.step(0.5);
     EXPECT_EQ(hidden, 1);
+}
+
+TEST_F(PictureTest, SomeChipGlyphsSitAtTheHeightOfTheOneBefore) {
+    const std::pair<std::string_view, std::vector<float>> cases[] = {
+        {"1.5万", {-1, -1, -2, -2}}, {"37", {0, 0}}, {"-3+9", {6.2f, 6.2f, 6.2f, 6.2f}}, {"K.0", {-2, -2, -1}}};
+    for (const auto& [text, heights] : cases) {
+        auto* amount = show<ChipNode>();
+        amount->setString(text);
+        std::vector<float> shown;
+        for (const auto& glyph : amount->children()) shown.push_back(glyph->position().y);
+        EXPECT_EQ(shown, heights) << text;
+    }
 }
 
 TEST_F(PictureTest, ACountdownReportsItsUserAfterItsLastSecond) {

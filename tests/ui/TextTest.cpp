@@ -53,6 +53,24 @@ TEST_F(TextTest, RichTextAndBubblesShowEmoji) {
     EXPECT_FALSE(driver.findKind<TalkFrame>());
 }
 
+TEST_F(TextTest, ABubbleFilledAgainKeepsItsTextColourOffItsPictures) {
+    constexpr Color kRed = Color::rgb(0xFF0000);
+    auto* bubble = show<TalkFrame>(Size{150, 0}, "你好", TalkFrame::Direction::Right, TalkFrame::Look{});
+    bubble->setTextColor(kRed);
+    bubble->reset({150, 0}, "再来一局😀", TalkFrame::Direction::Left);
+    // The colour a piece is drawn in: its own, tinted by the text and its lines, which pass their colours on.
+    std::vector<std::pair<bool, Color>> pieces;
+    const auto walk = [&](const auto& self, const Node& node, Color tint) -> void {
+        const Color drawn = tint * node.color();
+        if (node.children().empty()) pieces.emplace_back(dynamic_cast<const Label*>(&node) != nullptr, drawn);
+        for (const auto& child : node.children()) self(self, *child, drawn);
+    };
+    walk(walk, *bubble->children().back(), kWhite);
+    using P = std::pair<bool, Color>;
+    EXPECT_THAT(pieces, testing::ElementsAre(P{true, kRed}, P{false, kWhite})) << "the words, then the face";
+    EXPECT_EQ(bubble->shownText(), "再来一局😀");
+}
+
 TEST_F(TextTest, CuttingCountsEmojiAndMarksWhatWasLeftOut) {
     auto* label = show<Label>("", 20);
     EXPECT_EQ(Utilities::onCutShowText("一二三四五六", label, 60), Size{});

@@ -78,7 +78,9 @@ Game1::Game1() : m_tab2(*this), m_panels(*this) {
 }
 
 Game1::~Game1() {
-    if (m_Instance == this) m_Instance = nullptr;
+    // A window replaced by a newer one goes at the end of the frame, after the newer one has started its music.
+    if (m_Instance != this) return;
+    m_Instance = nullptr;
     Utilities::PlayBackGroundSound(enumBackGroundSound::Lobby, true);
 }
 
@@ -362,6 +364,8 @@ void Game1::onGo() {
         return MyToast::sendeToast("配置文件没有加载成功");
     }
     if (m_reelFlags & kSpinning) return MyToast::sendeToast("游戏还在进行中");
+    // A spin started by hand takes the place of the automatic one that waits, which would be a second bet.
+    timers().cancel("nextSpin");
     tab1doBegin();
 }
 
@@ -401,8 +405,10 @@ void Game1::tab1doEnd(int left, int middle, int right) {
 
 void Game1::tab1onStop(int reel, bool win) {
     if (!(m_reelFlags & kSpinning)) return;
-    Utilities::PlayCommonSound(enumCommonSound::SlotStop);
     m_reelFlags |= 1 << reel;
+    // The reels stop close together, and a few effects at most sound at once: the chime of a win takes the place of
+    // the last reel's knock rather than being the one that is dropped.
+    if (m_reelFlags != kAllStopped || !win) Utilities::PlayCommonSound(enumCommonSound::SlotStop);
     if (m_reelFlags != kAllStopped) return;
     m_reelFlags = kSpinOver;
     if (m_pointerLeft) m_pointerLeft->play("Play_3");

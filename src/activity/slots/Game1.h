@@ -62,6 +62,7 @@ public:
     const _configValue& values() const { return m_values; }
     _configValue& values() { return m_values; }
     const std::array<engine::Ref<TurnLayer>, 3>& reels() const { return m_reels; }
+    const DoubleUpTab& doubleUp() const { return m_tab2; }
     void showChips(std::int64_t chips);
 
 private:

@@ -73,6 +73,8 @@ void SlotPanels::build(List& list, const Entries& entries, Fill fill) {
         list.rows->setAnchor({0, 0});
         list.view->setContainer(list.rows);
         list.view->setOffset({0, 0});
+        // The collect ranking fills the holder that the layout gives it.
+        if (&list == &m_rank2) list.view->setPosition({0, 0});
     }
     auto& rows = list.rows->m_nodeVec;
     for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -69,8 +69,7 @@ void beginHand(const Proto::stStartGame& start) {
 
     auto& room = clientState().roomInfo();
     game().minRaise = room.bigBlind;  // Still that of the previous hand.
-    room.smallBlind = game().curSmallBlind;
-    room.bigBlind = 2 * game().curSmallBlind;
+    clientState().setBlinds(game().curSmallBlind);
 }
 
 void dealIn(const Proto::stStartGame& start) {
@@ -127,18 +126,18 @@ void OnNextAction(const Proto::stNextAction& next) {
 }
 
 void OnCheck(const Proto::stCheck& check) {
-    endTurn();
+    game().passTurn();
     announceAction(Event::SeatChecked, check.seatID);
 }
 
 void OnGiveUp(const Proto::stFold& fold) {
-    endTurn();
+    game().passTurn();
     if (auto* player = clientState().getPlayer(fold.seatID)) player->status = PlayerStatus::Folded;
     announceAction(Event::SeatFolded, fold.seatID);
 }
 
 void OnFollow(const Proto::stCall& call) {
-    endTurn();
+    game().passTurn();
     if (auto* player = clientState().getPlayer(call.seatID)) {
         bet(*player, minus(game().turnMaxChip, player->chipInTurn));
         markIfAllIn(*player);
@@ -147,7 +146,7 @@ void OnFollow(const Proto::stCall& call) {
 }
 
 void OnRaise(const Proto::stRaise& raise) {
-    endTurn();
+    game().passTurn();
     if (auto* player = clientState().getPlayer(raise.seatID)) {
         bet(*player, raise.amount);
         markIfAllIn(*player);
@@ -159,7 +158,7 @@ void OnRaise(const Proto::stRaise& raise) {
 }
 
 void OnAllIn(const Proto::stAllIn& allIn) {
-    endTurn();
+    game().passTurn();
     if (auto* player = clientState().getPlayer(allIn.seatID)) {
         bet(*player, std::max<Chips>(0, minus(player->chips, player->chipInGame)));
         player->status = PlayerStatus::AllIn;

@@ -77,8 +77,11 @@ void readHand(const Proto::ListView<Proto::stTableInfo>& table) {
     game().gameStep = stepOf(game().publicCards, table.entries.size());
 }
 
-void readPlayers(const Proto::ListView<Proto::stTableInfo>& table) {
+/// Whether the snapshot lists the own character, on whatever seat.
+bool readPlayers(const Proto::ListView<Proto::stTableInfo>& table) {
+    bool ownListed = false;
     for (const auto& entry : table) {
+        ownListed = ownListed || isOwn(entry.charID);
         auto* player = seatPlayer(entry);
         if (!player) continue;
         player->chipInTurn = entry.chipInTurn;
@@ -90,6 +93,7 @@ void readPlayers(const Proto::ListView<Proto::stTableInfo>& table) {
         }
         engine::log::debug("table info cmd,add player: {}  {}", player->nickName, player->charID);
     }
+    return ownListed;
 }
 
 void sitDownAutomatically() {
@@ -143,10 +147,11 @@ void OnTableInfoCmd(const Proto::ListView<Proto::stTableInfo>& table) {
     auto& state = clientState();
     state.clearPlayers();
     readHand(table);
-    readPlayers(table);
+    const bool ownListed = readPlayers(table);
     game().lastDealerSeatID = game().dealerSeatID;
     game().dealerSeatID = state.getPlayer(table->dealerSeatID) ? table->dealerSeatID : 0;
-    sitDownAutomatically();
+    // The server already counts a player it lists as seated, even on a seat that this client cannot show.
+    if (!ownListed) sitDownAutomatically();
     CCommandHandle::sharedCommondHandle()->reSetReEnterRoomTime(0);
     applyAllInRule(true);
     game().pendingSeatID = 0;

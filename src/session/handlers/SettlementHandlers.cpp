@@ -27,7 +27,7 @@ void takeStacks(const Settlement& settlement) {
 void endHand(bool wonDirectly, OpenCardChipData review) {
     game().gameStep = GameStep::Over;
     game().clearActiveCards();
-    endTurn();
+    game().passTurn();
     clientState().lastHandWonDirectly = wonDirectly;
     postEvent(Event::HandEnded);
     postEvent(Event::ActiveSeatChanged);

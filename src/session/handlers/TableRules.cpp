@@ -3,29 +3,9 @@
 #include "state/rooms/TableDataManager.h"
 
 namespace handlers {
-namespace {
-
-constexpr Chips kMost = std::numeric_limits<Chips>::max();
-
-}  // namespace
-
-void endTurn() {
-    game().curSeatID = 0;
-    game().turnTimeLeft = 0;
-}
 
 int seatOrNone(int seat) {
     return seat <= Proto::kMaxSeats ? seat : 0;
-}
-
-Chips plus(Chips a, Chips b) {
-    Chips sum = 0;
-    return __builtin_add_overflow(a, b, &sum) ? (a < 0 ? -kMost : kMost) : sum;
-}
-
-Chips minus(Chips a, Chips b) {
-    Chips difference = 0;
-    return __builtin_sub_overflow(a, b, &difference) ? (a < 0 ? -kMost : kMost) : difference;
 }
 
 void applyAllInRule(bool alsoCall) {

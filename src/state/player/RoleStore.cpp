@@ -23,6 +23,8 @@ std::int64_t RoleStore::getServerTime() const {
 }
 
 enumGameRoomType RoleStore::getMaxRoomType() const {
+    // Chips that do not fit 32 bits, negative ones among them, count as many.
+    if (m_role.chips < 0) return enumGameRoomType::Master;
     if (m_role.chips <= kMostJuniorChips) return enumGameRoomType::Junior;
     return m_role.chips <= kMostMiddleChips ? enumGameRoomType::Middle : enumGameRoomType::Master;
 }

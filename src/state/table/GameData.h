@@ -23,10 +23,21 @@ struct GameData {
     void reset() {
         turnMaxChip = 0;
         curSeatID = 0;
+        clearHand();
+    }
+    /// Clears the pots and the cards on the board.
+    void clearHand() {
         pools = {};
         publicCards = {};
         clearActiveCards();
     }
+    /// Nobody acts until the server names the next seat.
+    void passTurn() {
+        curSeatID = 0;
+        turnTimeLeft = 0;
+    }
+    /// The hand is over for this client, whatever the server still sends of it.
+    void leaveHand() { gameStep = GameStep::None; }
     void clearActiveCards() { highlightCards = {}; }
     bool isHandRunning() const { return gameStep != GameStep::None && gameStep != GameStep::Over; }
 

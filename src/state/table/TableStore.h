@@ -15,9 +15,15 @@ public:
     Proto::stRoomInfo& roomInfo() { return m_room; }
     /// Caps the capacity at the nine seats that a table has.
     void SetRoomInfoData(const Proto::stRoomInfo& room);
-    /// The rake type.
-    std::uint8_t getRoomChouShuiType() const { return m_room.rakeType; }
-    void SetRoomChouShuiType(std::uint8_t type) { m_room.rakeType = type; }
+    /// The rake type of the last hand that started; entering a room leaves it.
+    std::uint8_t getRoomChouShuiType() const { return m_rakeType; }
+    void SetRoomChouShuiType(std::uint8_t type) { m_rakeType = type; }
+
+    /// A hand's blinds: the big one is twice the small one.
+    void setBlinds(std::uint32_t smallBlind) {
+        m_room.smallBlind = smallBlind;
+        m_room.bigBlind = 2 * smallBlind;
+    }
 
     GameData* getGameData() { return &m_game; }
     const GameData* getGameData() const { return &m_game; }
@@ -37,6 +43,13 @@ public:
     PlayerData* addPlayer(const PlayerData& player);
     void removePlayer(int seat);
     void clearPlayers();
+    /// Calls `visit` with each player within the room's capacity and the index of that seat in a message's arrays.
+    template <class Visit>
+    void forEachSeat(Visit visit) {
+        for (PlayerData& player : m_players) {
+            if (player.seatID <= m_room.capacity) visit(player, player.seatID - 1);
+        }
+    }
 
     int getActiveSeat() const { return m_game.curSeatID; }
     /// 0 while the player only watches.
@@ -65,6 +78,7 @@ public:
 
 private:
     Proto::stRoomInfo m_room;
+    std::uint8_t m_rakeType = 0;
     GameData m_game;
     std::list<PlayerData> m_players;
     int m_selfSeat = 0;

@@ -1,8 +1,9 @@
 #include "table/actions/ActionBar.h"
 
+#include "common/Saturating.h"
 #include "common/text/Money.h"
 #include "engine/core/Log.h"
-#include "session/handlers/TableRules.h"
+#include "state/DataManager.h"
 #include "table/actions/AddChipsButton.h"
 #include "table/actions/Betting.h"
 #include "table/actions/TurnActions.h"
@@ -28,7 +29,7 @@ bool isPlayingHand(const PlayerData* player) {
 /// Whether no opponent could put in more than a call does.
 bool callCoversEveryone(const PlayerData& self) {
     const Chips richest = Betting::richestOpponent(self, [](const PlayerData& other) { return other.chips; });
-    return richest <= handlers::plus(Betting::amountToCall(self), self.chipInGame);
+    return richest <= saturating::plus(Betting::amountToCall(self), self.chipInGame);
 }
 
 }  // namespace
@@ -141,7 +142,7 @@ void ActionBar::showRaiseButton(const PlayerData& self) {
     } else if (ladder.size() == 1) {
         m_raiseButton->setTitle(m_raiseLines.show(kRaise, ladder.front()));
     } else {
-        m_raiseButton->setTitle(handlers::game().turnMaxChip != 0 ? kRaise : kBet);
+        m_raiseButton->setTitle(clientState().getGameData()->turnMaxChip != 0 ? kRaise : kBet);
     }
 }
 

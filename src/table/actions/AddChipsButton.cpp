@@ -1,9 +1,10 @@
 #include "table/actions/AddChipsButton.h"
 
+#include "common/Saturating.h"
 #include "common/sound/Sounds.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Log.h"
-#include "session/handlers/TableRules.h"
+#include "state/DataManager.h"
 #include "state/table/Seating.h"
 #include "table/actions/Betting.h"
 #include "table/actions/TurnActions.h"
@@ -60,8 +61,8 @@ void AddChipsButton::bind(LayoutBindings& layout) {
     layout.handler("onSlide", [this] { onSliderMoved(); });
     layout.handler("onOk", [this] { onButtonOk(); });
     layout.handler("onRaiseAllin", [this] { onButtonOk(); });
-    layout.handler("on2Times", [this] { slideTo(handlers::plus(m_nAddChip, bigBlinds(1))); });
-    layout.handler("on3Times", [this] { slideTo(handlers::plus(m_nAddChip, bigBlinds(3))); });
+    layout.handler("on2Times", [this] { slideTo(saturating::plus(m_nAddChip, bigBlinds(1))); });
+    layout.handler("on3Times", [this] { slideTo(saturating::plus(m_nAddChip, bigBlinds(3))); });
     layout.handler("onHalfPool", [this] { slideTo(Betting::chipsOnTable() / 2); });
     layout.handler("onAllPools", [this] { slideTo(Betting::chipsOnTable()); });
 }
@@ -126,7 +127,7 @@ void AddChipsButton::slideTo(Chips amount) {
 
 void AddChipsButton::choose(Chips amount) {
     if (amount == m_nAddChip) return;
-    flyChips(handlers::minus(amount, m_nAddChip));
+    flyChips(saturating::minus(amount, m_nAddChip));
     m_nAddChip = amount;
     showAmount();
 }
@@ -136,7 +137,7 @@ void AddChipsButton::flyChips(Chips change) {
     const Point amount = m_allinBack->position() + kChipLanding;
     const bool grows = change > 0;
     auto* chips = m_backSprite->add<ChipsSprite>();
-    chips->setChips(grows ? change : handlers::minus(0, change));
+    chips->setChips(grows ? change : saturating::minus(0, change));
     chips->setPosition(grows ? thumb : amount);
     chips->setCallBack([](ChipsSprite& stack) { stack.removeFromParent(); });
     chips->playAnimation(grows ? amount : thumb, kChipFlightSeconds, true,

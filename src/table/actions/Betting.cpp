@@ -2,15 +2,19 @@
 
 #include <numeric>
 
+#include "common/Saturating.h"
 #include "engine/core/Log.h"
-#include "session/handlers/TableRules.h"
+#include "state/DataManager.h"
 #include "state/rooms/TableDataManager.h"
 
-using handlers::game;
-using handlers::minus;
-using handlers::plus;
+using saturating::minus;
+using saturating::plus;
 
 namespace {
+
+const GameData& game() {
+    return *clientState().getGameData();
+}
 
 constexpr int kStepsOfOneSize = 3;
 
@@ -49,7 +53,7 @@ bool Betting::canRaise(const PlayerData& player) {
 
 Chips Betting::richestOpponent(const PlayerData& player, Chips (*measure)(const PlayerData&)) {
     Chips richest = 0;
-    handlers::forEachSeat([&](const PlayerData& other, int) {
+    clientState().forEachSeat([&](const PlayerData& other, int) {
         if (&other != &player && other.status == PlayerStatus::Playing) richest = std::max(richest, measure(other));
     });
     return richest;
@@ -58,7 +62,7 @@ Chips Betting::richestOpponent(const PlayerData& player, Chips (*measure)(const 
 Chips Betting::chipsOnTable() {
     Chips total = 0;
     for (const auto& pool : game().pools) total = plus(total, pool.chip);
-    handlers::forEachSeat([&](const PlayerData& player, int) { total = plus(total, player.chipInTurn); });
+    clientState().forEachSeat([&](const PlayerData& player, int) { total = plus(total, player.chipInTurn); });
     return total;
 }
 

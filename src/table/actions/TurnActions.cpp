@@ -1,9 +1,10 @@
 #include "table/actions/TurnActions.h"
 
+#include "common/Saturating.h"
 #include "common/events/EventManager.h"
 #include "net/ServerLinks.h"
 #include "proto/Hand.h"
-#include "session/handlers/TableRules.h"
+#include "state/DataManager.h"
 #include "table/actions/Betting.h"
 
 namespace {
@@ -13,14 +14,13 @@ PlayerData* self() {
 }
 
 void passTurn() {
-    handlers::game().curSeatID = 0;
-    handlers::game().turnTimeLeft = 0;
+    clientState().getGameData()->passTurn();
     postEvent(Event::ActiveSeatChanged);
 }
 
 /// For an action that the seats show at once.
 void announceAndPassTurn() {
-    handlers::game().curSeatID = 0;
+    clientState().getGameData()->passTurn();
     postEvent(Event::ActionTaken);
     postEvent(Event::ActiveSeatChanged);
 }
@@ -106,5 +106,5 @@ void TurnActions::goAllIn() {
 
 void TurnActions::OnSendAllIn() {
     if (!self()) return;
-    raiseBy(handlers::minus(Betting::richestOpponent(*self(), Betting::reachOf), self()->chipInTurn));
+    raiseBy(saturating::minus(Betting::richestOpponent(*self(), Betting::reachOf), self()->chipInTurn));
 }

@@ -1,7 +1,8 @@
 #include "table/buyin/BuyInDialog.h"
 
+#include "common/Saturating.h"
 #include "common/text/Money.h"
-#include "session/handlers/TableRules.h"
+#include "state/DataManager.h"
 #include "state/table/Seating.h"
 
 namespace {
@@ -28,7 +29,7 @@ Chips roundedBuyIn(double value, Chips total) {
 
 Chips BuyInDialog::totalChips() {
     const PlayerData* self = clientState().getSelfPlayer();
-    return handlers::plus(clientState().role().chips, self ? self->chips : 0);
+    return saturating::plus(clientState().role().chips, self ? self->chips : 0);
 }
 
 void BuyInDialog::bind(LayoutBindings& layout) {

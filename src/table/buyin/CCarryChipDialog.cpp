@@ -27,7 +27,8 @@ CCarryChipDialog::CCarryChipDialog(int position) : m_position(position) {
 }
 
 void CCarryChipDialog::confirm() {
+    if (clientState().roomInfo().roomType == Proto::ServerRoomType::SitAndGo) return;
+    // Without a desk the request names seat 0.
     const DesktopLayer* desk = DesktopLayer::current();
-    if (!desk || clientState().roomInfo().roomType == Proto::ServerRoomType::SitAndGo) return;
-    SendRoomServerData(requestFor<Proto::stSitC>(desk->getSeatAtPos(m_position)));
+    SendRoomServerData(requestFor<Proto::stSitC>(desk ? desk->getSeatAtPos(m_position) : 0));
 }

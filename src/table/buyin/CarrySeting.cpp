@@ -1,9 +1,10 @@
 #include "table/buyin/CarrySeting.h"
 
 #include "common/Routes.h"
+#include "common/Saturating.h"
 #include "engine/scene/Director.h"
 #include "net/ServerLinks.h"
-#include "session/handlers/TableRules.h"
+#include "state/DataManager.h"
 
 void CarrySeting::showCarrySetingLayer(engine::Node* parent, int seat) {
     engine::make<CarrySeting>(seat)->open(parent);
@@ -44,7 +45,7 @@ void CarrySeting::confirm() {
 std::string_view CarrySeting::notice() const {
     const PlayerData* self = clientState().getSelfPlayer();
     if (!self) return "";
-    if (m_nCarryChip > handlers::plus(self->chips, self->chipInGame)) {
+    if (m_nCarryChip > saturating::plus(self->chips, self->chipInGame)) {
         return clientState().isGaming() ? "补充的筹码将在本局结束后添加" : "您的筹码已经补充了";
     }
     return m_bAutoCarry != clientState().autoTopUp ? "您的设置已修改" : "";

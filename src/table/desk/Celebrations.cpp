@@ -9,7 +9,7 @@
 #include "engine/core/Random.h"
 #include "platform/vorn/CVornGenerate.h"
 #include "state/DataManager.h"
-#include "table/desk/DeskEffects.h"
+#include "table/shared/DeskEffects.h"
 
 using namespace engine;
 

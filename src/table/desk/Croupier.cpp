@@ -14,7 +14,7 @@
 #include "platform/vorn/CVornGenerate.h"
 #include "state/DataManager.h"
 #include "state/config/CDealerChatMessage.h"
-#include "table/desk/DeskEffects.h"
+#include "table/shared/DeskEffects.h"
 #include "ui/dialogs/MyToast.h"
 
 using namespace engine;

@@ -2,8 +2,8 @@
 // card when she is tapped.
 #pragma once
 
-#include "table/desk/ChatVoice.h"
 #include "table/desk/DeskLayout.h"
+#include "table/shared/ChatVoice.h"
 
 class Croupier {
 public:

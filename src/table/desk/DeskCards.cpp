@@ -6,8 +6,8 @@
 #include "net/ServerLinks.h"
 #include "state/DataManager.h"
 #include "state/table/ExchangeManager.h"
-#include "table/desk/DeskEffects.h"
 #include "table/desk/GamePlayGuide.h"
+#include "table/shared/DeskEffects.h"
 
 using namespace engine;
 

@@ -137,7 +137,8 @@ void DeskInfo::showPokerType() {
 
 void DeskInfo::onPlayModeChanged() {
     const bool isSitAndGo = clientState().roomInfo().roomType == Proto::ServerRoomType::SitAndGo;
-    if (isSitAndGo && !clientState().isGaming() && m_waitNext->isVisible()) showWaitText("等待比赛开始");
+    // A watcher sees no waiting line.
+    if (isSitAndGo && !clientState().isGaming() && clientState().getSelfPlayer()) showWaitText("等待比赛开始");
 }
 
 void DeskInfo::showWatchers(int count) {
@@ -164,8 +165,6 @@ void DeskInfo::onBlindsRaised(const Proto::stBlindsRaised& rise) {
     const Chips smallBlind = rise.smallBlind;
     const auto* levels = blindLevels();
     if (!levels || std::ranges::find(*levels, smallBlind, &Game_Data_IncBlind::nSmallBlind) == levels->end()) return;
-    Proto::stRoomInfo& room = clientState().roomInfo();
-    room.smallBlind = static_cast<std::uint32_t>(smallBlind);
-    room.bigBlind = 2 * room.smallBlind;
+    clientState().setBlinds(static_cast<std::uint32_t>(smallBlind));
     refrenshShowRoomInfoText();
 }

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "state/DataManager.h"
-#include "table/desk/DeskEffects.h"
+#include "table/shared/DeskEffects.h"
 
 using namespace engine;
 
@@ -28,7 +28,7 @@ void DeskLayout::bind(LayoutBindings& layout) {
         place.position = position;
         place.seat.bind(layout, fmt::format("m_playerStatus{}", position));
         place.seat->setTag(position);
-        place.seat->setDisplayPosition(position, count());
+        place.seat->setDisplayPosition(position, count(), [this](int at) { return getSeatAtPos(at); });
         for (int card = 0; card < 2; ++card) {
             place.faceDown[card].bind(layout, fmt::format("m_poker{}_{}", position, card + 1));
             place.faceDown[card].rest(false);

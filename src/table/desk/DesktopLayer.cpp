@@ -223,16 +223,13 @@ void DesktopLayer::refreshWaitingLine() {
 }
 
 void DesktopLayer::restoreGame() {
-    clientState().getGameData()->gameStep = GameStep::None;
+    clientState().getGameData()->leaveHand();
     refreshWaitingLine();
     resetGame();
 }
 
 void DesktopLayer::resetGame() {
-    GameData& game = *clientState().getGameData();
-    game.pools = {};
-    game.publicCards = {};
-    game.clearActiveCards();
+    clientState().getGameData()->clearHand();
     m_layout.boardEndTime = m_layout.potEndTime = 0;
     for (const DeskPlace& place : m_layout.places) place.seat->updatePlayerInfo();
     m_cards.clear();

@@ -5,7 +5,6 @@
 #include "net/ServerLinks.h"
 #include "state/DataManager.h"
 #include "state/rooms/TableDataManager.h"
-#include "table/GamePlayLayer.h"
 #include "table/TableExit.h"
 #include "table/menu/GameHistory.h"
 #include "ui/base/DialogMotion.h"
@@ -42,7 +41,7 @@ void Stand() {
 
 }  // namespace
 
-CGameMenuLayer::CGameMenuLayer(GamePlayLayer& table) : m_table(table) {
+CGameMenuLayer::CGameMenuLayer(TableMenuOwner& table) : m_table(table) {
     loadLayout("game_menu");
     setVisible(false);
     enableTouches();
@@ -127,7 +126,7 @@ void CGameMenuLayer::onCardType() {
 void CGameMenuLayer::onHistory() {
     if (isTournamentTable()) return MyToast::sendeToast("比赛牌局中不存在历史牌局！");
     if (clientState().battleHistory().empty()) return MyToast::sendeToast("不存在历史牌局！");
-    GameHistory::createGameHistory(1)->open(&m_table);
+    GameHistory::createGameHistory(1)->open(&m_table.windowLayer());
     Hide();
 }
 

@@ -3,14 +3,28 @@
 
 #include <functional>
 
+#include "table/GamePlayMode.h"
 #include "ui/base/Screen.h"
 
-class GamePlayLayer;
+/// What the menu asks of the table that holds it.
+class TableMenuOwner {
+public:
+    virtual GamePlayMode mode() const = 0;
+    /// Brings the menu button back into view.
+    virtual void MoveShowMenuButton() = 0;
+    /// Shows the ranking of hands.
+    virtual void onShowCardType() = 0;
+    /// Where the menu's own windows open.
+    virtual engine::Node& windowLayer() = 0;
+
+protected:
+    ~TableMenuOwner() = default;
+};
 
 class CGameMenuLayer : public Screen {
 public:
     /// Hidden at first. The table owns the menu.
-    explicit CGameMenuLayer(GamePlayLayer& table);
+    explicit CGameMenuLayer(TableMenuOwner& table);
 
     void Show();
     void Hide();
@@ -35,7 +49,7 @@ private:
     bool warn(std::string_view handWarning, const std::function<void()>& confirmed);
     void ask(std::string_view question, std::function<void()> confirmed);
 
-    GamePlayLayer& m_table;
+    TableMenuOwner& m_table;
     engine::Ref<engine::Node> m_menuBack;
     engine::Ref<engine::Node> m_shield;  ///< Keeps touches from the buttons while the menu slides away.
 };

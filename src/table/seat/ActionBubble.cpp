@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "table/desk/DeskEffects.h"
+#include "table/shared/DeskEffects.h"
 
 using namespace engine;
 

@@ -10,8 +10,8 @@
 #include "platform/vorn/CVornGenerate.h"
 #include "state/DataManager.h"
 #include "state/features/WebRecords.h"
-#include "table/desk/DeskEffects.h"
 #include "table/seat/SeatTaps.h"
+#include "table/shared/DeskEffects.h"
 #include "ui/text/CEmojiManager.h"
 
 using namespace engine;
@@ -87,8 +87,9 @@ Chips PlayerStatusNode::shownChips() const {
     return seated->chips - std::max<Chips>(0, seated->chipInGame);
 }
 
-void PlayerStatusNode::setDisplayPosition(int position, int positions) {
+void PlayerStatusNode::setDisplayPosition(int position, int positions, std::function<int(int)> seatAt) {
     m_position = position;
+    m_seatAt = std::move(seatAt);
     // Towards the middle of the table; the bottom seat has its cards on the right.
     const int lastOnTheLeft = positions == 5 ? 3 : 5;
     m_bubble.setOnLeft(position == 1 || position > lastOnTheLeft);
@@ -103,7 +104,6 @@ void PlayerStatusNode::setSeat(int seat, bool animate) {
         m_bubble.hide();
         m_head.forgetPlayer();
     }
-    m_head.setMaster(false);
     if (player()) meetPlayer();
     updatePlayerInfo();
     refrenshShowInfo();
@@ -208,7 +208,7 @@ void PlayerStatusNode::setActive(bool active, int secondsLeft) {
 
 void PlayerStatusNode::onTurnRanOut() {
     if (!isOwn()) return;
-    clientState().getGameData()->curSeatID = 0;
+    clientState().getGameData()->passTurn();
     postEvent(Event::OwnTurnTimedOut);
 }
 
@@ -257,7 +257,7 @@ void PlayerStatusNode::hideSoundChat() {
 void PlayerStatusNode::onSit() {
     constexpr std::string_view kLock = "sitLock";
     if (timers().isScheduled(kLock)) return;
-    if (seatTaps::onSit(m_position)) timers().after(kLock, 1, [] {});
+    if (seatTaps::onSit(m_position, m_seatAt ? m_seatAt(m_position) : 0)) timers().after(kLock, 1, [] {});
 }
 
 void PlayerStatusNode::onEventDone(Event id, const EventData& data) {

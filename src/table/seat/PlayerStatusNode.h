@@ -2,12 +2,14 @@
 // The desk binds it to a seat; from then on it follows the events of that seat.
 #pragma once
 
+#include <functional>
+
 #include "proto/Hand.h"
-#include "table/desk/ChatVoice.h"
 #include "table/seat/ActionBubble.h"
 #include "table/seat/SeatHead.h"
 #include "table/seat/SeatShowdown.h"
 #include "table/seat/TurnRing.h"
+#include "table/shared/ChatVoice.h"
 #include "ui/base/Screen.h"
 
 class PlayerStatusNode : public View {
@@ -15,7 +17,8 @@ public:
     PlayerStatusNode();
 
     /// Where the node stands on a desk of `positions`.
-    void setDisplayPosition(int position, int positions);
+    /// `seatAt` tells which seat a display position shows as the table turns.
+    void setDisplayPosition(int position, int positions, std::function<int(int position)> seatAt);
     int displayPosition() const { return m_position; }
     /// 0 empties the node.
     void setSeat(int seat, bool animate);
@@ -71,6 +74,7 @@ private:
 
     int m_seat = 0;
     int m_position = 0;
+    std::function<int(int)> m_seatAt;
     Proto::CharID m_charId = 0;
     /// What the server has told the own seat to show until the next hand; 0 for nothing.
     Chips m_nShownChips = 0;

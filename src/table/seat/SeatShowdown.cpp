@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "common/text/Money.h"
-#include "table/desk/DeskEffects.h"
+#include "table/shared/DeskEffects.h"
 
 using namespace engine;
 

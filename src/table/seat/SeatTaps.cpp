@@ -7,7 +7,7 @@
 #include "platform/vorn/CVornGenerate.h"
 #include "state/DataManager.h"
 #include "state/rooms/TableDataManager.h"
-#include "table/desk/DesktopLayer.h"
+#include "table/shared/DeskEffects.h"
 #include "ui/dialogs/MyToast.h"
 #include "ui/dialogs/TwoBtnDialog.h"
 
@@ -16,15 +16,15 @@ namespace {
 
 void offerShop() {
     const auto onGoPay = [](auto) { routes().shop.open(engine::runningScene(), true, "PlayerStatusNode", 0, false); };
-    const auto dialog = TwoBtnDialog::create(DesktopLayer::current(), {}, onGoPay);
+    const auto dialog = TwoBtnDialog::create(deskEffects::tableLayer(), {}, onGoPay);
     dialog->setDesc("所带金币不足！");
     dialog->setLeftBtnTitle("取消");
     dialog->setRightBtnTitle("充值");
 }
 
-void sendSit(int position, Chips buyIn) {
+void sendSit(int seat, Chips buyIn) {
     Proto::stSitC sit;
-    if (const DesktopLayer* desk = DesktopLayer::current()) sit.seatID = desk->getSeatAtPos(position);
+    sit.seatID = static_cast<std::uint8_t>(seat);
     sit.buyIn = buyIn;
     sit.autoTopUp = clientState().autoTopUp;
     SendRoomServerData(sit);
@@ -32,7 +32,7 @@ void sendSit(int position, Chips buyIn) {
 
 }  // namespace
 
-bool onSit(int position) {
+bool onSit(int position, int seat) {
     const Proto::stRoomInfo& room = clientState().roomInfo();
     if (routes().table.isNoticeListOpen()) return false;
     if (Proto::isTournament(room.roomType)) {
@@ -47,7 +47,7 @@ bool onSit(int position) {
         offerShop();
         return false;
     }
-    isFixedBuyIn ? sendSit(position, room.maxChip) : routes().table.showBuyIn(position);
+    isFixedBuyIn ? sendSit(seat, room.maxChip) : routes().table.showBuyIn(position);
     if (room.roomType == Proto::ServerRoomType::Master) CUmengMiddleward::onEvent("MasterSitDown");
     return !isFixedBuyIn;
 }
@@ -61,7 +61,8 @@ void onInvite() {
 void onClickHead(int seat) {
     if (routes().table.isNoticeListOpen() || routes().table.isRaisePanelOpen() || routes().table.isMenuOpen()) return;
     const PlayerData* player = clientState().getPlayer(seat);
-    if (!player) return;
+    // A seat that has just been left has no user and no character: the plain profile opens without them.
+    if (!player) return routes().account.openProfile("");
     if (seat == clientState().getSelfSeat()) return routes().account.openOwnProfile();
     routes().account.openSeatProfile(player->platformID, player->charID, player->nickName);
 }

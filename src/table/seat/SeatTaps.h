@@ -3,8 +3,9 @@
 
 namespace seatTaps {
 
-/// True when it has opened the buy-in dialog.
-bool onSit(int position);
+/// The seat at a display position of the desk, 0 for a node that the desk has not placed. True when it has opened
+/// the buy-in dialog.
+bool onSit(int position, int seat);
 void onInvite();
 void onClickHead(int seat);
 

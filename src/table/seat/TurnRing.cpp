@@ -1,7 +1,7 @@
 #include "table/seat/TurnRing.h"
 
 #include "common/sound/Sounds.h"
-#include "table/desk/DeskEffects.h"
+#include "table/shared/DeskEffects.h"
 
 using namespace engine;
 

@@ -14,9 +14,9 @@ constexpr int kToastZOrder = 1000;
 
 void MyToast::sendeToast(std::string_view text) {
     Scene* scene = runningScene();
-    if (!scene) return;
+    if (!scene || text.empty()) return;
     scene->removeChildByTag(kToastTag);
-    if (!text.empty()) scene->addChild(make<MyToast>(text), kToastZOrder, kToastTag);
+    scene->addChild(make<MyToast>(text), kToastZOrder, kToastTag);
 }
 
 MyToast::MyToast(std::string_view text)

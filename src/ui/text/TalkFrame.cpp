@@ -17,8 +17,15 @@ TalkFrame::TalkFrame(Size size, std::string_view text, Direction direction, cons
     reset(size, text, direction);
 }
 
+void TalkFrame::setTextColor(Color color) {
+    m_textColor = color;
+    reset(m_wrap, std::string(shownText()), m_direction);
+}
+
 void TalkFrame::reset(Size wrap, std::string_view text, Direction direction) {
-    const TextType run(m_look.fontSize, "", std::string(text), kWhite);
+    m_wrap = wrap;
+    m_direction = direction;
+    const TextType run(m_look.fontSize, "", std::string(text), m_textColor);
     m_text->reset({&run, 1}, wrap, Align::Left);
     setSize({m_text->width() + m_look.padding.width, m_text->height() + m_look.padding.height});
     m_text->setPosition(size().center());

@@ -23,7 +23,8 @@ public:
     void reset(engine::Size size, std::string_view text, Direction direction);
     void setDeriction(Direction direction);
     void setBgColor(engine::Color color) { m_bubble->setColor(color); }
-    void setTextColor(engine::Color color) { m_text->setColor(color); }
+    /// Colours the text again, and every later text; pictures among the text keep their own colours.
+    void setTextColor(engine::Color color);
     void removeSelf() { removeFromParent(); }
 
     std::string_view shownText() const override { return m_text->shownText(); }
@@ -35,6 +36,9 @@ private:
     void entered() override { setAction(); }
 
     Look m_look;
+    engine::Color m_textColor = engine::kWhite;
+    engine::Size m_wrap;
+    Direction m_direction = Direction::Right;
     engine::Ref<engine::NineSliceSprite> m_bubble;
     engine::Ref<RichText> m_text = engine::make<RichText>();
 };

@@ -1,6 +1,7 @@
 #include "ui/widgets/ChipNode.h"
 
 #include <cctype>
+#include <optional>
 
 #include "common/text/StringTool.h"
 #include "engine/action/Actions.h"
@@ -17,20 +18,21 @@ constexpr float kBaseline = -1;
 struct Glyph {
     char character;
     std::string_view picture;
-    float y = kBaseline;
+    /// None: the height of the glyph before it.
+    std::optional<float> y = kBaseline;
 };
 
 constexpr Glyph kGlyphs[] = {
-    {'+', "number_add.png"},   {'-', "number_jiehao.png", 6.2f},
-    {'.', "number_point.png"}, {'0', "number_0.png"},
-    {'1', "number_1.png"},     {'2', "number_2.png"},
-    {'3', "number_3.png"},     {'4', "number_4.png"},
-    {'5', "number_5.png", -2}, {'6', "number_6.png"},
-    {'7', "number_7.png"},     {'8', "number_8.png"},
-    {'9', "number_9.png"},     {'B', "number_b.png", -2},
-    {'K', "number_k.png", -2}, {'M', "number_m.png", -2},
-    {'T', "number_t.png", -2}, {'W', "number_wan.png"},
-    {'Y', "number_yi.png"},
+    {'+', "number_add.png", {}},   {'-', "number_jiehao.png", 6.2f},
+    {'.', "number_point.png", {}}, {'0', "number_0.png"},
+    {'1', "number_1.png"},         {'2', "number_2.png"},
+    {'3', "number_3.png", {}},     {'4', "number_4.png"},
+    {'5', "number_5.png", -2},     {'6', "number_6.png"},
+    {'7', "number_7.png", {}},     {'8', "number_8.png"},
+    {'9', "number_9.png", {}},     {'B', "number_b.png", -2},
+    {'K', "number_k.png", -2},     {'M', "number_m.png", -2},
+    {'T', "number_t.png", -2},     {'W', "number_wan.png", {}},
+    {'Y', "number_yi.png", {}},
 };
 
 }  // namespace
@@ -43,6 +45,7 @@ void ChipNode::setString(std::string_view text) {
 
     removeAllChildren();
     float x = 0;
+    float y = 0;
     for (const unsigned char letter : letters) {
         const Glyph* glyph = std::ranges::find(kGlyphs, std::toupper(letter), &Glyph::character);
         if (glyph == std::end(kGlyphs)) {
@@ -51,7 +54,8 @@ void ChipNode::setString(std::string_view text) {
         }
         auto* sprite = add<Sprite>(glyph->picture);
         sprite->setAnchor({});
-        sprite->setPosition({x, glyph->y});
+        y = glyph->y.value_or(y);
+        sprite->setPosition({x, y});
         x = std::trunc(x + sprite->width());
     }
     setSize({x, kLineHeight});

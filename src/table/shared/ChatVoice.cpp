@@ -1,4 +1,4 @@
-#include "table/desk/ChatVoice.h"
+#include "table/shared/ChatVoice.h"
 
 #include "common/sound/CSoundConfig.h"
 #include "engine/io/Files.h"

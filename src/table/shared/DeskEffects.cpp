@@ -1,4 +1,4 @@
-#include "table/desk/DeskEffects.h"
+#include "table/shared/DeskEffects.h"
 
 #include "common/Routes.h"
 #include "engine/nodes/NineSliceSprite.h"
