@@ -3,12 +3,15 @@
 
 #include "common/config/SaveDataManger.h"
 #include "common/device/System.h"
+#include "desktop/driver/DriveProtocol.h"
 #include "engine/scene/Director.h"
 #include "net/CDownLoadFile.h"
 #include "proto/Social.h"
+#include "social/chat/CDialogPanelView.h"
 #include "social/mail/MailSysLayer.h"
 #include "social/messages/ActivityLayer.h"
 #include "social/messages/SystemMsgLayer.h"
+#include "social/notices/CNoticLayer.h"
 #include "state/DataManager.h"
 #include "state/features/BBSDataManager.h"
 #include "state/features/UserRecord.h"
@@ -401,6 +404,20 @@ TEST_F(Messages, FortyOneMailsArePagedAndOnlyAStillSingleFingerTaps) {
     input.touch(TouchPhase::Ended, at + engine::Point{10, 0}, 9);
     driver.step(1);
     EXPECT_EQ(details(), 1);
+}
+
+TEST_F(Messages, TheDriverOpensTheOlderViews) {
+    logIn();
+    servers.login().tellNotices();
+    driver.step(1);
+    DriveProtocol protocol{driver};
+    for (const char* name :
+         {"CNoticLayer", "NoticCell", "CMainMsgNode", "DropMsgCell", "CDialogPanelView", "TalkLayerWithRecord"}) {
+        EXPECT_EQ(protocol.answer(fmt::format("open {}", name)), R"({"ok":true})") << name;
+    }
+    driver.step(1);
+    EXPECT_TRUE(driver.findKind<CNoticLayer>());
+    EXPECT_TRUE(driver.findKind<CDialogPanelView>());
 }
 
 TEST_F(Messages, WithoutMailTheWindowSaysSo) {
