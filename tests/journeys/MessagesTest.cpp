@@ -1,6 +1,7 @@
 // The message centre from the main menu: the notice pages, the kept system messages and the mail.
 #include <filesystem>
 
+#include "common/Routes.h"
 #include "common/config/SaveDataManger.h"
 #include "common/device/System.h"
 #include "desktop/driver/DriveProtocol.h"
@@ -418,6 +419,21 @@ TEST_F(Messages, TheDriverOpensTheOlderViews) {
     driver.step(1);
     EXPECT_TRUE(driver.findKind<CNoticLayer>());
     EXPECT_TRUE(driver.findKind<CDialogPanelView>());
+}
+
+TEST_F(Messages, TheMailWindowIsReachedOnlyWhileItIsOpen) {
+    logIn();
+    EXPECT_EQ(routes().social.mailWindow(), nullptr);
+    UserRecord::shareUserRecord()->setMsgsNum(4);
+    tapAndWait("onMail");
+    EXPECT_EQ(routes().social.mailWindow(), MailSysLayer::INSTANCE.get());
+    EXPECT_TRUE(routes().social.mailWindow());
+    EXPECT_EQ(UserRecord::shareUserRecord()->view(), routes().social.mailWindow());
+    tapAndWait("CloseBtn");
+    driver.step(1);
+    EXPECT_EQ(routes().social.mailWindow(), nullptr);
+    EXPECT_EQ(UserRecord::shareUserRecord()->view(), nullptr);
+    EXPECT_EQ(UserRecord::shareUserRecord()->getTotalMsgsNum(), 0);
 }
 
 TEST_F(Messages, WithoutMailTheWindowSaysSo) {

@@ -75,9 +75,9 @@ void MailSysLayer::exited() {
     UserRecord::shareUserRecord()->setView(nullptr);
 }
 
-void MailSysLayer::HideLayer() {
+void MailSysLayer::close() {
     UserRecord::shareUserRecord()->setMsgsNum(0);
-    close();
+    MessageCentre::close();
 }
 
 void MailSysLayer::onNoticClick() {
@@ -155,13 +155,13 @@ void MailSysLayer::touchesChanged(engine::TouchPhase phase, std::span<const engi
 void MailSysLayer::tapped(engine::Point at) {
     engine::Node* node = m_list->clickOn(at);
     if (!node) return;
+    Utilities::PlayCommonSound(enumCommonSound::ButtonClick);
     if (node == m_nextPage.get() || node == m_previousPage.get()) {
         m_page = node == m_nextPage.get() ? m_page + 1 : std::max(1, m_page - 1);
         return refresh();
     }
     auto* row = dynamic_cast<MailItem*>(node);
     if (!row) return;
-    Utilities::PlayCommonSound(enumCommonSound::ButtonClick);
     setScrollViewEnable(true);
     row->setIsRead(true);
     toggle(*row);

@@ -35,7 +35,9 @@ public:
     void refresh();
     void checkMail();
     void setScrollViewEnable(bool enable);
-    void HideLayer();
+    void HideLayer() { close(); }
+    /// Also clears the unread count of the chat history.
+    void close() override;
     void onNoticClick();
 
     int page() const { return m_page; }
