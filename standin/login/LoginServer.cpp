@@ -106,7 +106,8 @@ void LoginServer::tellMails() {
 }
 
 void LoginServer::operateMail(std::uint8_t operation, std::int32_t mailID) {
-    const auto found = std::ranges::find(m_mails, mailID, &tMail::mailID);
+    // A packed field is read by value.
+    const auto found = std::ranges::find_if(m_mails, [&](const tMail& mail) { return mail.mailID == mailID; });
     if (found == m_mails.end()) return;
     if (operation == stMailOperateC::Read && found->state == 0) found->state = 1;
     if (operation == stMailOperateC::Claim && found->state != 2) {
@@ -125,9 +126,10 @@ void LoginServer::claim(const tMail& mail) {
             m_world.player.chips += attachment.amount;
             continue;
         }
-        auto& count = m_world.player.bag[attachment.propID];
+        const std::uint16_t propID = attachment.propID;
+        auto& count = m_world.player.bag[propID];
         count = static_cast<std::uint16_t>(count + attachment.amount);
-        changed.push_back({attachment.propID, count});
+        changed.push_back({propID, count});
     }
     if (!changed.empty()) send(pack(stBagUpdate(), changed));
     tellChips();

@@ -187,7 +187,7 @@ TEST_F(Messages, TheNoticeTabPagesThroughTheNoticesAndTellsWhichWasRead) {
     driver.tap(onScreen->get());
     driver.step(1);
     ASSERT_EQ(servers.login().requests().count<Proto::stReadBBSC>(), 1);
-    EXPECT_EQ(servers.login().requests().last<Proto::stReadBBSC>()->noticeID, 3);
+    EXPECT_EQ(int(servers.login().requests().last<Proto::stReadBBSC>()->noticeID), 3);
 }
 
 TEST_F(Messages, WithoutNoticesTheButtonSaysSoAndTheTabAsksForThem) {
@@ -275,8 +275,8 @@ TEST_F(Messages, MailIsReadClaimedAndDeleted) {
     EXPECT_EQ(request.field("mailtype"), "1");
     EXPECT_EQ(request.field("charid"), std::to_string(clientState().role().charID));
     ASSERT_EQ(operations().size(), 1u);
-    EXPECT_EQ(operations()[0].operation, stMailOperateC::Read);
-    EXPECT_EQ(operations()[0].mailID, 6);
+    EXPECT_EQ(int(operations()[0].operation), stMailOperateC::Read);
+    EXPECT_EQ(int(operations()[0].mailID), 6);
     driver.step(1);
     EXPECT_EQ(clientState().getMail(6)->state, MailState::Read);  // As the server sent it again.
 
@@ -291,15 +291,15 @@ TEST_F(Messages, MailIsReadClaimedAndDeleted) {
     EXPECT_FALSE(driver.hasText(" × 5000"));
     EXPECT_TRUE(detail()->attachmentNodes().empty());
     ASSERT_EQ(operations().size(), 2u);
-    EXPECT_EQ(operations()[1].operation, stMailOperateC::Claim);
+    EXPECT_EQ(int(operations()[1].operation), stMailOperateC::Claim);
     EXPECT_EQ(servers.player().chips, chips + 5000);
     driver.step(1);
-    EXPECT_EQ(clientState().role().chips, chips + 5000);
+    EXPECT_EQ(Proto::Chips(clientState().role().chips), chips + 5000);
 
     tapAndWait("onDeleteBtn");
     EXPECT_TRUE(driver.hasText("删除邮件成功！"));
     ASSERT_EQ(servers.login().requests().count<Proto::stDeleteMailC>(), 1);
-    EXPECT_EQ(servers.login().requests().last<Proto::stDeleteMailC>()->mailID, 6);
+    EXPECT_EQ(int(servers.login().requests().last<Proto::stDeleteMailC>()->mailID), 6);
     EXPECT_THAT(rowIds(), ElementsAre(5, 4, 3, 2));
     EXPECT_EQ(details(), 0);
 }
@@ -331,8 +331,8 @@ TEST_F(Messages, AClaimReachesItsMailAfterANewListHasReorderedTheStore) {
     servers.login().tellMails();
     driver.step(1);
     tapAndWait("onPayQtClick");
-    ASSERT_EQ(operations().back().operation, stMailOperateC::Claim);
-    EXPECT_EQ(operations().back().mailID, 6);
+    ASSERT_EQ(int(operations().back().operation), stMailOperateC::Claim);
+    EXPECT_EQ(int(operations().back().mailID), 6);
     EXPECT_EQ(clientState().getMail(6)->state, MailState::Claimed);
     EXPECT_EQ(std::ranges::count(clientState().mails(), MailState::Claimed, &MailProperty::state), 2);
 }
