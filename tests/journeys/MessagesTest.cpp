@@ -12,6 +12,7 @@
 #include "social/mail/MailSysLayer.h"
 #include "social/messages/ActivityLayer.h"
 #include "social/messages/SystemMsgLayer.h"
+#include "social/notices/Announcement.h"
 #include "social/notices/CNoticLayer.h"
 #include "state/DataManager.h"
 #include "state/features/BBSDataManager.h"
@@ -170,6 +171,10 @@ TEST_F(Messages, TheNoticeTabPagesThroughTheNoticesAndTellsWhichWasRead) {
     EXPECT_NEAR(pictureScale(2), 0.5, 0.001);
     saveScreen("messages_notices");
 
+    // A swipe turns the pages, as far as its speed carries them, and the dots follow.
+    driver.drag({900, 250}, {500, 250});
+    driver.step(0.5);
+    EXPECT_GT(tab->pages()->getCurPageIdx(), 0);
     tab->pages()->jumpToPage(2, false);
     driver.step(0.5);
     EXPECT_EQ(std::ranges::count(driver.tree(), "face_selectedPoint.png", &engine::Node::pictureName), 1);
@@ -188,6 +193,14 @@ TEST_F(Messages, TheNoticeTabPagesThroughTheNoticesAndTellsWhichWasRead) {
     driver.step(1);
     ASSERT_EQ(servers.login().requests().count<Proto::stReadBBSC>(), 1);
     EXPECT_EQ(int(servers.login().requests().last<Proto::stReadBBSC>()->noticeID), 3);
+}
+
+TEST_F(Messages, ALoginBringsTheNoticesAndTheBoard) {
+    servers.login().pushesNoticesAtLogin = true;
+    logIn();
+    driver.step(1);
+    EXPECT_EQ(BBSDataManager::shareBBSDataManager()->getBBSList().size(), 3u);
+    EXPECT_TRUE(driver.findKind<Announcement>());
 }
 
 TEST_F(Messages, WithoutNoticesTheButtonSaysSoAndTheTabAsksForThem) {

@@ -100,6 +100,8 @@ TEST_F(MessageViews, ANoticeCellStacksItsTitleOverItsFirstParagraph) {
     EXPECT_EQ(cell->title().fontSize(), 30);
     EXPECT_EQ(cell->content().text(), "plain text");
     EXPECT_EQ(cell->title().position().y, cell->content().height() + 10);
+    cell->setPosition({300, 300});
+    saveScreen("older_notice_cell");
 }
 
 TEST_F(MessageViews, TheMarqueeRunsATextOutAndThenHoldsItsStandbyText) {
@@ -130,6 +132,8 @@ TEST_F(MessageViews, AWideMessageWaitsAndScrollsOnce) {
     while (cell->runMsg(wide), cell->label().width() < 320) wide += "x";
     const int beyond = static_cast<int>(cell->label().width() - 200);
     EXPECT_FLOAT_EQ(cell->runMsg(wide), static_cast<float>(beyond) / 60 + 1);
+    cell->setPosition({400, 300});
+    saveScreen("older_message_cell");
 }
 
 TEST_F(MessageViews, ChatRowsHangFromTheTopAndAFaceTakesThePlaceOfTheBubble) {
