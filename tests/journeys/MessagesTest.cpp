@@ -270,8 +270,10 @@ TEST_F(Messages, MailIsReadClaimedAndDeleted) {
     EXPECT_FALSE(driver.find("nomailTip"));
     saveScreen("messages_mail");
 
-    // The detail unfolds under its row; the body comes once and the reading is told once.
+    // The detail unfolds under its row with a click; the body comes once and the reading is told once.
+    audio.effects.clear();
     tapRow(6);
+    EXPECT_THAT(audio.effects, testing::Contains(testing::StartsWith("click")));
     ASSERT_EQ(details(), 1);
     EXPECT_EQ(listed()[1], detail());
     waitFor("it", [&] { return driver.hasText("新手礼包已送达，请领取附件中的金币和大喇叭。"); });

@@ -1,4 +1,5 @@
-// The older input bar of private chat: the one-line bar with the lines said so far in a list above it.
+// The older input bar of private chat: the one-line bar with the lines said so far in a list above it. Its limit counts
+// characters as every text field does, with utf8::length.
 #pragma once
 
 #include "ui/input/TalkLayer.h"

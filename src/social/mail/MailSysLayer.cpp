@@ -154,14 +154,14 @@ void MailSysLayer::touchesChanged(engine::TouchPhase phase, std::span<const engi
 
 void MailSysLayer::tapped(engine::Point at) {
     engine::Node* node = m_list->clickOn(at);
-    if (!node) return;
+    auto* row = dynamic_cast<MailItem*>(node);
+    const bool turnsPage = node && (node == m_nextPage.get() || node == m_previousPage.get());
+    if (!row && !turnsPage) return;  // The open detail takes its own taps.
     Utilities::PlayCommonSound(enumCommonSound::ButtonClick);
-    if (node == m_nextPage.get() || node == m_previousPage.get()) {
+    if (turnsPage) {
         m_page = node == m_nextPage.get() ? m_page + 1 : std::max(1, m_page - 1);
         return refresh();
     }
-    auto* row = dynamic_cast<MailItem*>(node);
-    if (!row) return;
     setScrollViewEnable(true);
     row->setIsRead(true);
     toggle(*row);

@@ -21,7 +21,7 @@ public:
     MailSystem();
     ~MailSystem() override;
 
-    /// Shows the body when it is held, else asks for it and shows the spinner.
+    /// Shows the body when it is held, else asks for it and shows the spinner. The window calls setItem() first.
     void show(std::int32_t mailId);
     void setItem(MailItem* row) { m_row = row; }
     void setContentVisible(bool visible);

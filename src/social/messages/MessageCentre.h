@@ -1,5 +1,6 @@
 // What the three windows of the message centre share: the frame with its tabs, and how one window gives way to
-// another. The notices, the system messages and the mail each derive from it.
+// another. The notices, the system messages and the mail each derive from it. The open tab is the disabled one, which
+// also stands for the highlighted and plain captions that each tab would otherwise need.
 #pragma once
 
 #include "engine/widgets/Button.h"

@@ -1,4 +1,5 @@
 // An older popup of the notices: one page at a time, each over the one before, until the last has been confirmed.
+// Closing is the popup's own: the animation with the dimming layer, then the removal.
 #pragma once
 
 #include "ui/base/Popup.h"
