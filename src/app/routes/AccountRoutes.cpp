@@ -31,7 +31,7 @@ void fillProfileRoutes() {
     auto& account = routes().account;
     account.openOwnProfile = [] { CMainUserInfoLayer::ShowMainUserInfoLayer(nullptr); };
     account.openProfile = [](std::string_view id) {
-        // Without an id the profile knows nobody and shows its zeros, as for a seat that has just been left.
+        // Without an id the profile knows nobody and shows its zeros.
         const stVornUserData* user = platformUser(id);
         if (!user && !id.empty()) return engine::log::warning("no profile of the platform user {} is known", id);
         OthersInfoLayer::showOtherinfoLayer(nullptr, user, 0);
