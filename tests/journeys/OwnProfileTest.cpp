@@ -94,6 +94,7 @@ TEST_F(OwnProfile, TheCharmOfAnEventIsTheOwnRolesAndTheLastItemBoughtShows) {
         if (visible) {
             EXPECT_EQ(driver.get("daojuSprite")->pictureName(), picture);
         }
+        if (id == 121) saveScreen("own_profile_last_bought");
     }
 }
 
