@@ -8,6 +8,7 @@
 #include "platform/vorn/CVornGenerate.h"
 #include "proto/Role.h"
 #include "state/DataManager.h"
+#include "state/config/tableConfig.h"
 #include "support/Journey.h"
 #include "support/LogWatch.h"
 #include "table/menu/GameHistory.h"
@@ -217,6 +218,24 @@ TEST_F(OwnProfile, ThePhoneAccountShowsTheMasterLevelOfTheOwnRecord) {
     EXPECT_EQ(driver.text("_labelLV"), "LV3");
     EXPECT_FLOAT_EQ(driver.get<engine::Progress>("_progressMaster")->percent(), 10);
     saveScreen("own_profile_master_level");
+}
+
+TEST_F(OwnProfile, ALevelThatNeedsNoScoreShowsAnEmptyBarAndDarkStars) {
+    Settings::shared()->channelType = ChannelType_Kw;
+    logIn();
+    driver.step(2);
+    tableConfig::getInstance()->tableMasterLevel_loadData(
+        "<Root><level><l lv='0' needexp='100'/><l lv='1' needexp='0' star='1'/></level></Root>");
+    Proto::stRoleMainData own = clientState().role();
+    own.account = clientState().getVornID();
+    own.masterScore = 150;  // Past the first level and into the last, which needs nothing.
+    clientState().PushOtherRoleData(own);
+    driver.tap("_headbtn");
+    driver.step(1);
+    EXPECT_EQ(driver.text("_labelLV"), "LV1");
+    EXPECT_FLOAT_EQ(driver.get<engine::Progress>("_progressMaster")->percent(), 0);
+    for (int star = 1; star <= 5; ++star)
+        EXPECT_EQ(driver.get(fmt::format("_star{}", star))->pictureName(), "star_an.png") << star;
 }
 
 }  // namespace
