@@ -389,6 +389,28 @@ TEST_F(OtherProfile, StoresEmptiedUnderAnOpenPanelLeaveItWhole) {
     EXPECT_EQ(viewer->pages().size(), 4u);
 }
 
+TEST_F(OtherProfile, TheCollusionListOutlivesTheTablesPlayers) {
+    openAtSeat();
+    const auto reported = seated(2).charID;
+    const auto other = seated(3).charID;
+    tapAndWait("jubaoBtn", 0.2);
+    tapAndWait("onShuanghuang");
+    auto* dialog = driver.findKind<ShuanghuangLayer>();
+    ASSERT_TRUE(dialog);
+    clientState().reset(false);
+    CVornGenerate::sharedVornGenerate()->ClearAll();
+    auto* table = dynamic_cast<engine::TableView*>(dialog->find("bgSprite")->children().back().get());
+    ASSERT_TRUE(table);
+    table->reload();
+    driver.step(0.2);
+    driver.tap(table->cellInView(1));
+    driver.step(0.2);
+    tapAndWait("onOk");
+    const auto report = servers.room().requests().last<Proto::stReportC>();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->ids.view(), fmt::format("{},{},", reported, other));
+}
+
 TEST_F(OtherProfile, AnEmptyPlatformIdOpensNothing) {
     logIn();
     driver.step(1);
