@@ -318,7 +318,7 @@ TEST_F(FriendRequest, ARequestCountsDownTwoMinutesAndOutlivesThePanel) {
     const auto request = servers.login().requests().last<Proto::stAddFriendC>();
     ASSERT_TRUE(request);
     EXPECT_EQ(request->account.view(), kStranger);
-    EXPECT_EQ(request->charID, clientState().GetOtherRoleData(std::string(kStranger))->charID);
+    EXPECT_EQ(+request->charID, +clientState().GetOtherRoleData(std::string(kStranger))->charID);
     EXPECT_EQ(clientState().friendRequestsLeft, 2);
     EXPECT_EQ(driver.text("countDown"), "02:00");
     EXPECT_FALSE(mayAsk());
