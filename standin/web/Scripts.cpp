@@ -6,6 +6,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/io/JsonValue.h"
 #include "standin/login/Exchange.h"
+#include "standin/login/Mail.h"
 #include "standin/login/Products.h"
 #include "standin/wire/TcpServer.h"
 #include "standin/world/Rooms.h"
@@ -291,7 +292,16 @@ std::string clubName(Request request, ScriptState& state) {
     return state.clubs.isNameTaken(request.field("name")) ? "true" : "false";
 }
 
+/// The whole answer is the text. Another player's mail reads as empty.
+std::string mailText(Request request, ScriptState& state) {
+    const auto mailID = engine::parseNumber<std::int32_t>(request.field("mailid"));
+    const auto charID = engine::parseNumber<Proto::CharID>(request.field("charid"));
+    if (!mailID || charID != state.player.charID || request.field("mailtype").empty()) return "";
+    return mailBody(*mailID).value_or("");
+}
+
 constexpr std::pair<std::string_view, std::string (*)(Request, ScriptState&)> kScripts[] = {
+    {"/getMailDes.php", mailText},
     {"/vorn_pcuser_changepw.php", changePassword},
     {"/clubinfo.php", clubList},
     {"/clubmembinfo.php", clubMembers},
