@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "proto/Social.h"
+#include "standin/world/Person.h"
 
 namespace standin {
 
-inline constexpr std::uint16_t kChipsProp = 1;
 /// A prop that the catalogue does not know.
 inline constexpr std::uint16_t kUnknownProp = 55;
 
