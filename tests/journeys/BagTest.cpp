@@ -1,4 +1,5 @@
 // The bag and what its props do when they are used.
+#include "app/ScreenTable.h"
 #include "common/Routes.h"
 #include "common/text/Encoding.h"
 #include "engine/core/Clock.h"
@@ -101,6 +102,13 @@ TEST_P(BagAtWidth, EveryPropThatCountsIsListedWithItsPictureNameCountAndExplanat
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, BagAtWidth, testing::Values(960, 1136, 1400));
+
+TEST_F(Bag, TheDriverOpensItByName) {
+    logIn();
+    ASSERT_TRUE(ScreenTable::shared().open("PropMain"));
+    driver.step(1);
+    EXPECT_TRUE(driver.findKind<PropMain>());
+}
 
 TEST_F(Bag, AnEmptyBagSaysSoAndOneOfAnExpiredBallShowsNothing) {
     openWith({});
