@@ -249,7 +249,17 @@ std::string clubName(Request request, ScriptState& state) {
     return state.clubs.isNameTaken(request.field("name")) ? "true" : "false";
 }
 
+/// Keeps the recording as it came and answers with the name it is stored under.
+std::string storeVoice(Request request, ScriptState& state) {
+    const std::string name = fmt::format("v{}_{}.aac", request.field("charid"), state.voices.size() + 1);
+    state.voices[name] = request.field("radio");
+    return name;
+}
+
+constexpr std::string_view kVoiceFolder = "/radio/";
+
 constexpr std::pair<std::string_view, std::string (*)(Request, ScriptState&)> kScripts[] = {
+    {"/radio_server.php", storeVoice},
     {"/clubinfo.php", clubList},
     {"/clubmembinfo.php", clubMembers},
     {"/clubreqinfo.php", clubRequests},
@@ -277,6 +287,11 @@ constexpr std::pair<std::string_view, std::string (*)(Request, ScriptState&)> kS
 
 std::optional<std::string> runScript(const WebRequest& request, ScriptState& state) {
     const std::string path = request.path();
+    if (path.starts_with(kVoiceFolder)) {
+        const auto voice = state.voices.find(path.substr(kVoiceFolder.size()));
+        if (voice == state.voices.end()) return std::nullopt;
+        return voice->second;
+    }
     for (const auto& [scriptPath, script] : kScripts) {
         if (scriptPath == path) return script(request, state);
     }

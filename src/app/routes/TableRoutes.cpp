@@ -4,6 +4,7 @@
 #include "table/actions/AddChipsButton.h"
 #include "table/buyin/CCarryChipDialog.h"
 #include "table/chat/Face.h"
+#include "table/chat/SoundMeter.h"
 #include "table/chat/TableChat.h"
 #include "table/desk/DesktopLayer.h"
 #include "table/loading/LoadingLayer.h"
@@ -40,6 +41,13 @@ void fillChatRoutes() {
     };
     routes().table.addChatRecord = [](std::string_view platformId, std::string_view text) {
         if (chat) chat->addChatRecord(platformId, text);
+    };
+    routes().table.holdVoiceButton = [](bool held) {
+        if (chat) chat->onSoundMeter(held);
+    };
+    routes().table.finishedRecordingSeconds = []() -> std::optional<float> {
+        const auto& last = SoundMeter::getInstance()->lastRecording();
+        return last ? std::optional(last->fDuration) : std::nullopt;
     };
     routes().table.createEmoticon = [](int id) -> engine::Ref<engine::Node> { return Face::create(id); };
 }

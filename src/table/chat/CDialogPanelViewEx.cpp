@@ -16,6 +16,13 @@ void CDialogPanelViewEx::appendFace(std::string_view head, int faceId, bool isSe
     append(std::move(row));
 }
 
+void CDialogPanelViewEx::appendSound(std::string_view head, engine::Ref<SOUNDINFO> sound, bool isSelf,
+                                     std::string userId, std::string_view name) {
+    auto row = engine::make<GameTalkRecord>(head, isSelf, std::move(userId), name);
+    row->setSound(std::move(sound));
+    append(std::move(row));
+}
+
 void CDialogPanelViewEx::append(engine::Ref<GameTalkRecord> row) {
     m_list->addNode(std::move(row));
     relayout(true);

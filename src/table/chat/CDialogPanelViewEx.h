@@ -13,6 +13,8 @@ public:
     void appendATxt(std::string_view head, std::string_view text, bool isSelf, std::string userId,
                     std::string_view name);
     void appendFace(std::string_view head, int faceId, bool isSelf, std::string userId, std::string_view name);
+    void appendSound(std::string_view head, engine::Ref<SOUNDINFO> sound, bool isSelf, std::string userId,
+                     std::string_view name);
     int rowCount() const { return static_cast<int>(m_list->m_nodeVec.size()); }
 
 private:

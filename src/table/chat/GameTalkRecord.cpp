@@ -1,9 +1,13 @@
 #include "table/chat/GameTalkRecord.h"
 
 #include "common/Routes.h"
+#include "common/text/PictureNames.h"
 #include "engine/core/Utf8.h"
+#include "platform/channel/ChannelManager.h"
 #include "platform/vorn/CVornGenerate.h"
+#include "state/features/WebRecords.h"
 #include "table/chat/Face.h"
+#include "table/chat/SoundTalkFrame.h"
 
 using namespace engine;
 
@@ -30,9 +34,19 @@ GameTalkRecord::GameTalkRecord(std::string_view head, bool isSelf, std::string u
     m_head->setName("recordHead");
     m_head->onTap([this] { onHead(); });
     addChild(m_head);
+    if (!m_strUserId.empty()) ChannelManager::getIntance()->getDeskHeadPhp(m_strUserId);
     m_name = make<Label>(name, 16);
     m_name->setColor({246, 241, 228});
     addChild(m_name);
+}
+
+void GameTalkRecord::onEventDone(Event id, const EventData& data) {
+    if (id != Event::HeadPictureAnswered) return;
+    const auto* head = data.as<HeadData>();
+    if (!head || head->vornid.empty() || head->vornid != m_strUserId) return;
+    const Size size = m_head->size();
+    m_head->setPicture(Tools::smallHeadPicture(head->faceid));
+    m_head->setSize(size);
 }
 
 void GameTalkRecord::onHead() const {
@@ -70,6 +84,19 @@ void GameTalkRecord::setTxt(std::string_view text) {
     m_name->setPosition({x, height - kHeadSize - 20});
     content->setAnchor({m_isSelf ? 1.0f : 0.0f, 1});
     content->setPosition({m_isSelf ? x - kHeadSize / 2 - 12 : x + kHeadSize / 2 + 12, height - 10});
+}
+
+void GameTalkRecord::setSound(engine::Ref<SOUNDINFO> sound) {
+    setSize({kWidth, 105});
+    const float x = m_isSelf ? kOwnHeadX : kOthersHeadX;
+    m_head->setPosition({x, 105 - kHeadSize / 2 - 10});
+    m_name->setPosition({x, 105 - kHeadSize - 20});
+    const auto bubble = make<SoundTalkFrame>();
+    bubble->setAutoRemove(false);
+    bubble->setSoundInfo(std::move(sound));
+    if (!m_isSelf) bubble->setLeft();
+    bubble->setPosition({m_isSelf ? x - kHeadSize / 2 - 12 - bubble->width() : x + kHeadSize / 2 + 12, 35});
+    addChild(bubble);
 }
 
 void GameTalkRecord::setFace(int faceId) {

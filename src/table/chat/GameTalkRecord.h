@@ -6,6 +6,7 @@
 #include "engine/nodes/NineSliceSprite.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/Button.h"
+#include "table/chat/SoundInfo.h"
 #include "ui/base/Screen.h"
 
 class GameTalkRecord : public View {
@@ -13,11 +14,13 @@ public:
     static constexpr float kWidth = 435;
     static constexpr float kLeastHeight = 115;
 
-    /// `head` is a picture; `userId` the speaker's platform id.
+    /// `head` is a picture until the speaker's own arrives; `userId` the speaker's platform id.
     GameTalkRecord(std::string_view head, bool isSelf, std::string userId, std::string_view name);
 
     void setTxt(std::string_view text);
     void setFace(int faceId);
+    void setSound(engine::Ref<SOUNDINFO> sound);
+    void onEventDone(Event id, const EventData& data) override;
     const std::string& userId() const { return m_strUserId; }
     bool isSelf() const { return m_isSelf; }
 

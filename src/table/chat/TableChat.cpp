@@ -1,18 +1,25 @@
 #include "table/chat/TableChat.h"
 
+#include <filesystem>
 #include "common/Routes.h"
 #include "common/config/SaveDataManger.h"
 #include "common/device/System.h"
 #include "common/sound/CSoundConfig.h"
 #include "common/text/TalkKeyWordFilter.h"
+#include "engine/action/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
+#include "engine/io/Files.h"
 #include "net/ServerLinks.h"
 #include "platform/vorn/CVornGenerate.h"
 #include "proto/TableExtras.h"
 #include "state/DataManager.h"
 #include "table/chat/CDialogPanelViewEx.h"
 #include "table/chat/FaceList.h"
+#include "table/chat/SoundMeter.h"
+#include "table/chat/SoundTalkFrame.h"
+#include "table/desk/DesktopLayer.h"
+#include "table/seat/PlayerStatusNode.h"
 #include "table/shared/ChatVoice.h"
 #include "ui/dialogs/MyToast.h"
 
@@ -25,6 +32,9 @@ constexpr int kPickerOrder = 2;
 /// The picker's corner, over the emoticon button.
 constexpr engine::Point kPickerCorner{40, 84};
 constexpr std::string_view kTooFast = "发送速度过快！";
+constexpr float kVoiceStep = 0.1f;
+/// A recording shorter than this is not sent.
+constexpr float kShortestSeconds = 0.5f;
 
 /// Every "%" becomes the full-width sign, which the server does not take for a format.
 std::string widenPercents(std::string_view text) {
@@ -56,6 +66,7 @@ int sexOf(const PlayerData& player, bool isSelf) {
 
 TableChat::TableChat(engine::Node& table) : m_table(table) {
     s_current = this;
+    loadLayout("sound_meter");
     m_dialog = engine::make<TalkDialog>(*this);
     table.addChild(m_dialog);
 }
@@ -134,7 +145,106 @@ void TableChat::talkDialogDisappear() {
 }
 
 void TableChat::endRecording() {
-    routes().table.holdVoiceButton(false);
+    onSoundMeter(false);
+}
+
+void TableChat::bind(LayoutBindings& layout) {
+    layout.member("soundMeterStateBack", m_soundMeterStateBack);
+    layout.member("soundStatus", m_soundStatus);
+    layout.member("voicetime", m_voicetime);
+}
+
+void TableChat::onSoundMeter(bool pressed) {
+    if (!pressed) return finishRecording();
+    if (!clientState().getSelfPlayer()) return MyToast::sendeToast("必须坐下才能使用语音！");
+    SoundMeter* recorder = SoundMeter::getInstance();
+    if (m_recording || recorder->isStart()) return;
+    static int s_recordings = 0;
+    const std::string path = fmt::format("{}/{}_sound.aac", engine::Files::writableFolder(), ++s_recordings);
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    recorder->start(path);
+    m_recording = true;
+    m_fading = false;
+    m_soundStatus->setPicture("soundStatusEnable.png");
+    m_voicetime->setVisible(true);
+    m_voicetime->setOpacity(255);
+    m_voicetime->setText("0\"");
+    m_soundStatus->setOpacity(255);
+    m_soundMeterStateBack->stopAllActions();
+    m_soundMeterStateBack->setVisible(true);
+    m_soundMeterStateBack->setOpacity(255);
+    timers().every("SoundMeterSchedule", kVoiceStep, [this] { SoundMeterSchedule(); });
+}
+
+void TableChat::SoundMeterSchedule() {
+    const int seconds = SoundMeter::getInstance()->getCurrentTime();
+    if (seconds > SoundMeter::kLongestSeconds) return finishRecording();
+    m_voicetime->setText(fmt::format("{}\"", seconds));
+}
+
+void TableChat::finishRecording() {
+    if (!std::exchange(m_recording, false)) return;
+    timers().cancel("SoundMeterSchedule");
+    SoundMeter* recorder = SoundMeter::getInstance();
+    const engine::Ref<SOUNDINFO> sound = recorder->stop();
+    if (!sound || sound->fDuration < kShortestSeconds) {
+        m_soundStatus->setPicture("soundStatusDisable.png");
+        if (m_fading) return;
+        recorder->interrupt();
+        m_fading = true;
+        m_soundMeterStateBack->setVisible(true);
+        m_soundMeterStateBack->stopAllActions();
+        using namespace engine::act;
+        m_soundMeterStateBack->run(sequence(fadeOut(1), call([this] { hideSoundStatusIcon(); })));
+        return;
+    }
+    m_voicetime->setVisible(false);
+    m_soundMeterStateBack->setVisible(false);
+    const PlayerData* self = clientState().getSelfPlayer();
+    if (!self) return MyToast::sendeToast("你已经不在座位！");
+    recorder->upLoad();
+    showVoice(clientState().getSelfSeat(), sound, true, *self);
+    m_dialog->hide();
+}
+
+void TableChat::hideSoundStatusIcon() {
+    m_soundMeterStateBack->setVisible(false);
+    m_fading = false;
+}
+
+void TableChat::exited() {
+    // The microphone stops with the table, and nothing is sent.
+    if (std::exchange(m_recording, false)) {
+        timers().cancel("SoundMeterSchedule");
+        SoundMeter::getInstance()->interrupt();
+    }
+    View::exited();
+}
+
+void TableChat::showVoice(int seat, engine::Ref<SOUNDINFO> sound, bool isSelf, const PlayerData& player) {
+    m_dialog->records().appendSound(headOf(player, isSelf), sound, isSelf, player.platformID, player.nickName);
+    DesktopLayer* desk = DesktopLayer::current();
+    PlayerStatusNode* node = desk ? desk->getPlayerStatusNode(desk->getPosForSeat(seat)) : nullptr;
+    if (!node) return;
+    const auto bubble = engine::make<SoundTalkFrame>();
+    bubble->setSoundInfo(std::move(sound));
+    node->showSoundChat(bubble);
+}
+
+void TableChat::recordVoice(const EventData& data) {
+    const auto* voice = data.as<Proto::stVoice>();
+    if (!voice) return;
+    const std::string name(voice->fileName.view());
+    if (!SoundTalkFrame::isSafeName(name))
+        return engine::log::warning("a voice message with the name {:?} is dropped", name);
+    auto sound = engine::make<SOUNDINFO>();
+    sound->fDuration = static_cast<float>(voice->seconds);
+    sound->strSoundName = name;
+    sound->nFormat = voice->format;
+    const PlayerData* player = clientState().getPlayer(voice->seatID);
+    if (!player || voice->charID == clientState().role().charID) return;
+    showVoice(voice->seatID, std::move(sound), false, *player);
 }
 
 void TableChat::addChatRecord(std::string_view platformId, std::string_view text) {
@@ -174,6 +284,7 @@ void TableChat::onEventDone(Event id, const EventData& data) {
     switch (id) {
         case Event::ChatLineReceived: return recordLine(data);
         case Event::EmoticonReceived: return recordFace(data);
+        case Event::VoiceMessageReceived: return recordVoice(data);
         case Event::PlayerStoodUp:
             if (!clientState().getSelfPlayer() && m_dialog->isVisible()) m_dialog->hide();
             break;

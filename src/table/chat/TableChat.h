@@ -2,6 +2,10 @@
 // what comes back from everyone at the table becomes the rows of the chat dialog.
 #pragma once
 
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "state/table/PlayerData.h"
+#include "table/chat/SoundInfo.h"
 #include "table/chat/TalkDialog.h"
 #include "ui/base/Screen.h"
 
@@ -28,6 +32,9 @@ public:
     void talkDialogDisappear() override;
     void endRecording() override;
     void addChatRecord(std::string_view platformId, std::string_view text);
+    /// The voice button's press and release.
+    void onSoundMeter(bool pressed);
+    bool isRecording() const { return m_recording; }
 
     TalkDialog& dialog() { return *m_dialog; }
 
@@ -39,8 +46,20 @@ private:
     bool maySpeak() const;
     void recordLine(const EventData& data);
     void recordFace(const EventData& data);
+    void recordVoice(const EventData& data);
+    void bind(LayoutBindings& layout) override;
+    void exited() override;
+    void SoundMeterSchedule();
+    void finishRecording();
+    void showVoice(int seat, engine::Ref<SOUNDINFO> sound, bool isSelf, const PlayerData& player);
+    void hideSoundStatusIcon();
 
     engine::Node& m_table;
     engine::Ref<TalkDialog> m_dialog;
     std::int64_t m_lLastChatTime = 0;
+    engine::Ref<engine::Node> m_soundMeterStateBack;
+    engine::Ref<engine::Sprite> m_soundStatus;
+    engine::Ref<engine::Label> m_voicetime;
+    bool m_recording = false;
+    bool m_fading = false;
 };
