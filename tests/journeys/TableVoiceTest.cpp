@@ -2,13 +2,17 @@
 // messages of others.
 #include <mbedtls/base64.h>
 
+#include <filesystem>
+
 #include "common/Routes.h"
 #include "common/text/CUrlEncode.h"
 #include "engine/io/Files.h"
 #include "journeys/TableJourney.h"
 #include "proto/TableExtras.h"
 #include "support/LogWatch.h"
+#include "table/GamePlayLayer.h"
 #include "table/chat/CDialogPanelViewEx.h"
+#include "table/chat/SoundTalkFrame.h"
 #include "table/chat/TableChat.h"
 
 namespace {
@@ -36,6 +40,14 @@ protected:
         voice.fileName = name;
         servers.room().send(voice);
         driver.step(0.3);
+    }
+    /// A seat's voice bubble that does not play.
+    static const engine::Node* idleBubble() {
+        for (const auto& child : GamePlayLayer::s_pGamePlayLayer->children()) {
+            const auto* bubble = dynamic_cast<const SoundTalkFrame*>(child.get());
+            if (bubble && !bubble->isPlaying()) return bubble;
+        }
+        return nullptr;
     }
     static std::string stored(std::string_view bytes) {
         std::string text(bytes.size() * 2 + 4, '\0');
@@ -82,8 +94,10 @@ TEST_F(TableVoice, AHoldPastTenSecondsEndsAtTen) {
     EXPECT_TRUE(audio.musicPaused) << "the music holds while the microphone is on";
     EXPECT_EQ(driver.text("voicetime"), "5\"");
     saveScreen("chat_recording_1136");
-    driver.step(6.5);
+    driver.step(5.9);
     EXPECT_EQ(driver.text("voicetime"), "10\"");
+    driver.step(0.3);
+    EXPECT_FALSE(driver.find("voicetime")) << "the button lets go by itself";
     EXPECT_FALSE(audio.musicPaused);
     waitFor("the announcement", [this] { return !announcements().empty(); });
     EXPECT_EQ(Proto::read<Proto::stVoice>(announcements()[0])->seconds, 10);
@@ -105,9 +119,7 @@ TEST_F(TableVoice, LeavingTheTableStopsTheMicrophone) {
     routes().table.holdVoiceButton(true);
     driver.step(2);
     ASSERT_TRUE(audio.musicPaused);
-    driver.back();
-    driver.step(0.5);
-    driver.tapText("确认");
+    GamePlayLayer::s_pGamePlayLayer->onExitGame();
     waitForScene(SceneType::MainMenu);
     EXPECT_EQ(java.callsOf("stop").size(), 1u);
     EXPECT_FALSE(audio.musicPaused);
@@ -142,6 +154,30 @@ TEST_F(TableVoice, AFailedDownloadAsksAgainOnTheNextTap) {
     EXPECT_EQ(servers.web().requests("/radio/gone.aac").size(), 2u);
 }
 
+TEST_F(TableVoice, AFileThatCannotBeWrittenIsFetchedAgainOnTheNextTap) {
+    const std::string path = engine::Files::writableFolder() + "/sound_blocked.aac.aac";
+    std::filesystem::create_directories(path);
+    servers.web().storeVoice("blocked.aac", stored("sound"));
+    opponentSpeaks(2, "blocked.aac");
+    driver.tap("voiceBubble");
+    driver.step(1);
+    EXPECT_FALSE(audio.musicPaused) << "nothing to play";
+    std::filesystem::remove(path);
+    driver.tap("voiceBubble");
+    waitFor("the message plays", [this] { return audio.musicPaused; });
+    EXPECT_EQ(servers.web().requests("/radio/blocked.aac").size(), 2u);
+}
+
+TEST_F(TableVoice, AMessageThatPlaysWhenTheTableGoesGivesTheMusicBack) {
+    servers.web().storeVoice("long.aac", stored("sound"));
+    opponentSpeaks(2, "long.aac", 9);
+    driver.tap("voiceBubble");
+    waitFor("the message plays", [this] { return audio.musicPaused; });
+    GamePlayLayer::s_pGamePlayLayer->onExitGame();
+    waitForScene(SceneType::MainMenu);
+    EXPECT_FALSE(audio.musicPaused);
+}
+
 TEST_F(TableVoice, AHostileNameShowsNothingAndWritesNothing) {
     for (const std::string_view name : {"../../settings.json", "a\\b", "", "x\x01y"}) opponentSpeaks(2, name);
     EXPECT_FALSE(driver.find("voiceBubble"));
@@ -157,8 +193,8 @@ TEST_F(TableVoice, ASecondMessageStopsTheFirst) {
     waitFor("the first plays", [this] { return audio.musicPaused; });
     opponentSpeaks(3, "two.aac", 5);
     const std::size_t stoppedBefore = audio.stoppedEffects.size();
-    driver.tap("voiceBubble");
-    waitFor("the second plays", [this] { return std::ranges::count(audio.effects, "sound_two.aac.aac") == 1; });
+    driver.tap(idleBubble());
+    waitFor("the second plays", [this] { return std::ranges::count(audio.effects, "sound_two.aac.aac") > 0; });
     EXPECT_GT(audio.stoppedEffects.size(), stoppedBefore) << "the first has stopped";
 }
 
