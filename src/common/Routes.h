@@ -54,6 +54,9 @@ struct Routes {
         Route<void()> openRedeemCode{"account.openRedeemCode"};
         /// Gives the panel, a Popup.
         Route<engine::Node*(engine::Node* parent)> openPhoneBinding{"account.openPhoneBinding"};
+        /// The platform photos of a user full screen, from the one of that index.
+        Route<void(engine::Node* parent, std::string_view platformId, int index)> openPhotoViewer{
+            "account.openPhotoViewer"};
     } account;
 
     struct Lobby {
@@ -119,6 +122,13 @@ struct Routes {
         Route<void()> showTutorialHint{"table.showTutorialHint"};
         /// Clears the mark that the tutorial has just been left.
         Route<void()> forgetTutorialLeft{"table.forgetTutorialLeft"};
+        /// Starts the tutorial, when the channel has one.
+        Route<void()> startTutorial{"table.startTutorial"};
+        /// The strip of interactive props on a profile, for the player of that id. Null while there is none.
+        Route<engine::Ref<engine::Node>(std::uint32_t charId)> createPropStrip{"table.createPropStrip"};
+        Route<void(engine::Node* strip, bool gray)> grayPropStrip{"table.grayPropStrip"};
+        /// Throws of the strip close this profile. The profile goes by its node.
+        Route<void(engine::Node* strip, engine::Node* profile)> linkPropStrip{"table.linkPropStrip"};
     } table;
 
     struct Club {
@@ -165,6 +175,8 @@ struct Routes {
         Route<void()> openAddFriends{"social.openAddFriends"};
         /// The notice tab of the message centre.
         Route<void()> openActivityNotices{"social.openActivityNotices"};
+        /// Gives chips to a friend, when gifts are left today.
+        Route<void(std::string_view platformId)> giveChips{"social.giveChips"};
     } social;
 
     struct Shop {
@@ -178,6 +190,12 @@ struct Routes {
         Route<void()> openInstructions{"shop.openInstructions"};
         Route<void(engine::Node* parent)> showPlatformVip{"shop.showPlatformVip"};
         Route<void(engine::Node* parent, const ExChangeItemInfo& item)> showPhoneCredit{"shop.showPhoneCredit"};
+        /// The prop bag.
+        Route<void(engine::Node* parent)> openBag{"shop.openBag"};
+        /// The privileges of the noble ranks.
+        Route<void(engine::Node* parent)> openNoblePanel{"shop.openNoblePanel"};
+        /// The safe box.
+        Route<void(engine::Node* parent)> openSafeBox{"shop.openSafeBox"};
     } shop;
 
     struct Session {

@@ -200,4 +200,24 @@ struct [[gnu::packed]] stEverLogin : Message<2, 135> {
 };
 static_assert(sizeof(stEverLogin) == 7);
 
+/// A new role name, sent as typed. Not answered; the client takes the name at once.
+struct [[gnu::packed]] stChangeNameC : Message<2, 125> {
+    Name name;
+};
+static_assert(sizeof(stChangeNameC) == 39);
+
+/// A redeem code. The server answers with a toast, and with chips for a good code.
+struct [[gnu::packed]] stRedeemCodeC : Message<2, 105> {
+    Name code;
+};
+static_assert(sizeof(stRedeemCodeC) == 39);
+
+/// The player has opened his own profile. Not answered.
+struct [[gnu::packed]] stProfileOpenedC : Message<1, 14> {
+    CharID charID = 0;
+    std::uint32_t unused = 0;
+    Account account;
+};
+static_assert(sizeof(stProfileOpenedC) == 63);
+
 }  // namespace Proto

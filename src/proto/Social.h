@@ -107,4 +107,28 @@ struct [[gnu::packed]] stAddFriendResult : Message<2, 134> {
 };
 static_assert(sizeof(stAddFriendResult) == 60);
 
+/// Asks for the room of a friend. Answered with (2, 84), or a toast when he sits nowhere.
+struct [[gnu::packed]] stFollowFriendC : Message<2, 83> {
+    Account account;
+};
+static_assert(sizeof(stFollowFriendC) == 55);
+
+/// What a report holds in its list of ids.
+using ReportedIds = Text<160>;
+
+enum class ReportReason : std::uint8_t {
+    Collusion = 0,  ///< The ids are a list, each followed by a comma.
+    IndecentHead = 1,
+    Cheating = 2,
+    Insults = 3,
+};
+
+/// A report on players at the table, sent from a dialog: the room and seat of the header stay 0. Not answered.
+struct [[gnu::packed]] stReportC : TableMessage<87> {
+    ReportReason reason = ReportReason::Collusion;
+    Account unused;
+    ReportedIds ids;
+};
+static_assert(sizeof(stReportC) == 225);
+
 }  // namespace Proto

@@ -24,11 +24,18 @@ constexpr int kReliefTiers = 5;
 constexpr Chips kReliefPerTier = 400;
 constexpr int kDailyGifts = 5;
 constexpr int kDailyFriendRequests = 20;
+/// The one code that the stand-in accepts, once.
+constexpr std::string_view kRedeemCode = "VEZIV2026";
+constexpr Chips kRedeemChips = 8'888;
 
 }  // namespace
 
 LoginServer::LoginServer(World& world, RoomServer& roomServer)
-    : m_world(world), m_roomServer(roomServer), m_notices(standingNotices()), m_slots(*this, world) {
+    : m_world(world),
+      m_roomServer(roomServer),
+      m_friendRequestsLeft(kDailyFriendRequests),
+      m_notices(standingNotices()),
+      m_slots(*this, world) {
     onKnock<stLoginC>([this](auto& request) {
         logIn(request.account.view(), request.nickName.view(), request.ticks, request.signature.view());
     });
@@ -50,11 +57,49 @@ void LoginServer::addPlayerHandlers() {
     on<stSystemBBSListC>([this](auto&) { tellNotices(); });
     // Not the player's own balls: the client answers those with this very request.
     on<stBallPlayersC>([this](auto&) { send(stBallPlayers()); });
+    on<stChangeNameC>([this](auto& request) { m_world.player.name = request.name.str(); });
+    on<stRedeemCodeC>([this](auto& request) { redeem(request.code.view()); });
+    on<stProfileOpenedC>([](auto&) {});
+    on<stAddFriendC>([this](auto& request) { requestFriend(request); });
+    on<stFollowFriendC>([this](auto& request) { follow(request.account.view()); });
     on<stVipHeadC>([this](auto&) {
         stVipHead answer;
         answer.masterScore = answer.masterScoreNow = m_world.player.points;
         send(answer);
     });
+}
+
+void LoginServer::redeem(std::string_view code) {
+    if (code != kRedeemCode || m_redeemed) return toast("兑换码无效或已被使用");
+    m_redeemed = true;
+    m_world.player.chips += kRedeemChips;
+    tellChips();
+    toast(fmt::format("兑换成功，获得{}筹码", kRedeemChips));
+}
+
+void LoginServer::requestFriend(const stAddFriendC& request) {
+    if (m_friendRequestsLeft <= 0) return toast("今日可用加好友次数已用完！");
+    --m_friendRequestsLeft;
+    stAddFriendResult answer;
+    answer.charID = request.charID;
+    answer.account = request.account.view();
+    send(packText(answer, fmt::format("好友请求已发送，今日还可添加{}次", m_friendRequestsLeft)));
+}
+
+void LoginServer::follow(std::string_view account) {
+    for (const auto& [id, room] : m_world.rooms.all()) {
+        if (!room.password.empty()) continue;
+        const auto seated = [&](const Person* person) { return person && person->account == account; };
+        if (std::ranges::none_of(room.regulars, seated)) continue;
+        stFollowFriendResult answer;
+        answer.online = 1;
+        answer.roomID = room.id;
+        answer.roomType = room.type;
+        answer.bigBlind = static_cast<std::uint32_t>(room.stakes.bigBlind());
+        m_roomServer.addressIn(answer);
+        return send(answer);
+    }
+    toast("该好友当前不在牌桌上");
 }
 
 void LoginServer::step() {
@@ -193,7 +238,7 @@ void LoginServer::tellRole() {
     message.role = player.role();
     message.sessionKey = m_world.sessionKey = m_world.dice.between(1, INT32_MAX - 1);
     message.giftsLeft = kDailyGifts;
-    message.friendRequestsLeft = kDailyFriendRequests;
+    message.friendRequestsLeft = static_cast<std::uint8_t>(m_friendRequestsLeft);
     message.tutorialState = !player.isNew;
     message.hallTipSeen = player.hallTipSeen;
     message.reliefLeft = player.reliefLeft;

@@ -6,6 +6,7 @@
 
 #include "proto/Login.h"
 #include "proto/Role.h"
+#include "proto/Social.h"
 #include "standin/login/News.h"
 #include "standin/login/SlotMachine.h"
 #include "standin/wire/TcpServer.h"
@@ -50,6 +51,9 @@ public:
 
 private:
     void addPlayerHandlers();
+    void redeem(std::string_view code);
+    void requestFriend(const Proto::stAddFriendC& request);
+    void follow(std::string_view account);
     void logIn(std::string_view account, std::string_view token, std::uint32_t ticks, std::string_view signature);
     void tellRole();
     void tellCharmItems();
@@ -60,6 +64,8 @@ private:
     World& m_world;
     RoomServer& m_roomServer;
     std::optional<std::string> m_refusal;
+    int m_friendRequestsLeft;
+    bool m_redeemed = false;
     std::vector<Notice> m_notices;
     double m_nextBroadcastAt = 0;
     std::size_t m_broadcastCount = 0;

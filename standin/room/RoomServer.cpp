@@ -1,5 +1,7 @@
 #include "standin/room/RoomServer.h"
 
+#include "proto/Social.h"
+
 #include "proto/TableExtras.h"
 #include "standin/login/LoginServer.h"
 
@@ -80,6 +82,8 @@ void RoomServer::addEntryHandlers() {
     onKnock<stRoomPasswordC>([this](auto& request) { tellPassword(request); });
     onKnock<stFindOtherC>([this](auto& request) { send(m_login.profileOf(request)); });
     on<stTableReliefC>([this](auto&) { m_login.grantRelief(); });
+    // Reports go to the moderators; the traffic keeps them for tests.
+    on<stReportC>([](auto&) {});
     onTable<stUserLeave>([this](auto&) { leave(); });
     onTable<stChangeTableC>([this](auto&) { changeTable(); });
 }

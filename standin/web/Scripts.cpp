@@ -147,12 +147,27 @@ std::string ranking(Request request, ScriptState& state) {
     return json({{"flag", 0}, {"opetype", request.field("opetype")}, {"data", rows}, {"self", own}});
 }
 
+struct FixedRank {
+    std::string_view account;
+    int rank;
+    int arrow;
+};
+
+/// Some regulars stand at the edges of the shown ranks, and between them they show every trend.
+constexpr FixedRank kFixedRanks[] = {{"vorn1001", 12, -1}, {"vorn1002", 500, 0}, {"vorn1003", 501, 1}};
+
 std::string masterScore(Request request, ScriptState& state) {
     const std::vector<Person> people = rankedBy(&Person::points, state);
     const auto person = std::ranges::find(people, request.field("vornid"), &Person::account);
     if (person == people.end()) return failure("玩家不存在");
-    const int rank = static_cast<int>(person - people.begin()) + 1;
-    return json({{"vornid", person->account}, {"score", person->points}, {"rank", rank}, {"arrow", 1}});
+    int rank = static_cast<int>(person - people.begin()) + 1;
+    int arrow = 1;
+    if (const auto* fixed = std::ranges::find(kFixedRanks, person->account, &FixedRank::account);
+        fixed != std::end(kFixedRanks)) {
+        rank = fixed->rank;
+        arrow = fixed->arrow;
+    }
+    return json({{"vornid", person->account}, {"score", person->points}, {"rank", rank}, {"arrow", arrow}});
 }
 
 /// This script and the next put a status digit and a separator before their JSON.
@@ -167,14 +182,41 @@ std::string bigWinner(Request request, ScriptState& state) {
     const auto charID = engine::parseNumber<Proto::CharID>(request.field("charid"));
     const Person* person = findPerson(state.player, charID.value_or(0));
     if (!person) return "1|";
-    return "0|" + json({{"charid", person->charID},
-                        {"account", person->account},
-                        {"nickname", person->name},
-                        {"sex", int(person->isFemale)},
-                        {"level", person->level},
-                        {"chip", Json::Int64(person->chips)},
-                        {"allplays", person->handsPlayed},
-                        {"winnum", person->handsWon}});
+    const Proto::stRoleMainData role = person->role();
+    // The richest regular has won more than 32 bits can hold.
+    const Chips richest = std::ranges::max(regulars(), {}, &Person::chips).chips;
+    const Chips chips = person->chips == richest ? person->chips * 40 : person->chips;
+    const auto text = [](auto value) { return std::to_string(value); };
+    return "0|" + json({{"charid", text(role.charID)},
+                        {"account", role.account.str()},
+                        {"nickname", role.roleName.str()},
+                        {"sex", text(+role.sex)},
+                        {"vip", text(+role.vip)},
+                        {"exp", text(role.exp)},
+                        {"level", text(role.level)},
+                        {"gold", text(role.gold)},
+                        {"buygold", text(role.buyGold)},
+                        {"loveli", text(role.charm)},
+                        {"chip", text(chips)},
+                        {"earnchip", text(chips / 3)},
+                        {"regtime", text(role.registerTime)},
+                        {"logintime", text(role.loginTime)},
+                        {"allplays", text(role.m_allPlayRound)},
+                        {"winnum", text(role.handsWon)},
+                        {"inpoolnum", text(role.potsEntered)},
+                        {"endgamenum", text(role.handsFinished)},
+                        {"mttchamp", text(role.mttWins)},
+                        {"sngchamp", text(role.sngWins)},
+                        {"maxwinchip", text(role.largestWin)},
+                        {"maxcard", "0x3D3C3B3A39"}});
+}
+
+std::string changePassword(Request request, ScriptState& state) {
+    if (request.field("account") != state.player.account) return "-1|账号不存在";
+    if (request.field("oldpasswd") != state.password) return "-1|旧密码错误";
+    if (request.field("passwd").empty()) return "-1|新密码不能为空";
+    state.password = request.field("passwd");
+    return "0|密码修改成功";
 }
 
 constexpr std::int64_t kSecondsADay = 86'400;
@@ -260,6 +302,7 @@ constexpr std::string_view kVoiceFolder = "/radio/";
 
 constexpr std::pair<std::string_view, std::string (*)(Request, ScriptState&)> kScripts[] = {
     {"/radio_server.php", storeVoice},
+    {"/vorn_pcuser_changepw.php", changePassword},
     {"/clubinfo.php", clubList},
     {"/clubmembinfo.php", clubMembers},
     {"/clubreqinfo.php", clubRequests},

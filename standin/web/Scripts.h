@@ -18,6 +18,7 @@ struct ScriptState {
     Person player;
     std::optional<int> newHeadID;
     std::vector<std::string> orderedProducts;  ///< The order number is the index plus one.
+    std::string password = "veziv123";         ///< Of the player's platform account.
     Clubs clubs;
     std::int64_t now = 0;  ///< The game's clock, in Unix seconds.
     /// The voice messages by their stored name, each as its upload gave it.

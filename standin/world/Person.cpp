@@ -31,7 +31,9 @@ std::vector<Person> makeRegulars() {
                           .chips = user.chips,
                           .points = 135 * level,
                           .handsPlayed = 310 * level,
-                          .handsWon = (55 + level) * level});
+                          .handsWon = (55 + level) * level,
+                          // Some hold a grudge of the table against them.
+                          .charm = static_cast<std::int32_t>(level % 5 == 0 ? -40 * level : 90 * level)});
     }
     return people;
 }
@@ -54,6 +56,16 @@ Proto::stRoleMainData Person::role() const {
     role.handsWon = handsWon;
     role.potsEntered = (handsPlayed + handsWon) / 2;
     role.handsFinished = (handsPlayed + 3 * handsWon) / 4;
+    role.tournamentsPlayed = handsWon / 7;
+    role.sngWins = static_cast<std::uint16_t>(handsWon / 35);
+    role.mttWins = static_cast<std::uint16_t>(handsWon / 70);
+    role.largestWin = chips / 4 + 1'000;
+    role.vip = static_cast<std::uint8_t>(level / 3);
+    role.exp = 80 * static_cast<std::uint32_t>(level);
+    // A straight flush of the player's suit: spades for men, hearts for women, from the level down.
+    const std::uint8_t suit = isFemale ? 0x20 : 0x30;
+    const int top = std::clamp(level + 4, 5, 13);
+    for (int i = 0; i < 5; ++i) role.bestCards[i] = static_cast<Proto::Card>(suit | (top - i));
     return role;
 }
 

@@ -106,14 +106,17 @@ TEST_F(SeatTest, WithoutADeskTheBuyInStillAsksToSit) {
 
 TEST_F(SeatTest, AHeadTapOnASeatThatWasJustLeftAsksForThePlainProfile) {
     openDesk(5, 1, {1, 2});
-    engine::log::setThreshold(engine::log::Level::Info);
+    std::vector<std::string> opened;
+    routes().account.openSeatProfile = [&](std::string_view, std::uint32_t charId, std::string_view) {
+        opened.push_back(fmt::format("seat {}", charId));
+    };
+    routes().account.openProfile = [&](std::string_view id) { opened.push_back(fmt::format("plain {}", id)); };
     seatTaps::onClickHead(2);
-    EXPECT_EQ(LogWatch::unfilledCalls("account.openSeatProfile"), 1);
     Proto::stUserStandUp standUp;
     standUp.charID = 2002;
     receiveFrom(2, standUp);
     seatTaps::onClickHead(2);
-    EXPECT_EQ(LogWatch::unfilledCalls("account.openProfile"), 1) << "the profile panels are of later work";
+    EXPECT_THAT(opened, testing::ElementsAre("seat 2002", "plain "));
 }
 
 TEST_F(SeatTest, OnlyTheOwnRingWarnsAndTimesOut) {

@@ -28,7 +28,27 @@ std::vector<std::string> photosOf(const Person& person) {
     return {fmt::format("{}heads/head{}.png", getConfigUrl(), known->headID)};
 }
 
+constexpr int kAlbumPhotos = 3;
+
+/// Friends have an album of three photos besides their head.
+std::vector<std::string> albumOf(const Person& person, std::string_view size) {
+    std::vector<std::string> photos;
+    if (person.relation != Relation::Friend) return photos;
+    for (int i = 1; i <= kAlbumPhotos; ++i)
+        photos.push_back(fmt::format("{}photos/{}_{}.jpg", getConfigUrl(), size, i));
+    return photos;
+}
+
+/// The first friend is a VIP of the platform.
+bool isPlatformVip(const Person& person) {
+    return person.id == People::kOthers[0].id;
+}
+
 Native::Profile profileOf(const Person& person) {
+    std::vector<std::string> small = photosOf(person);
+    std::vector<std::string> large = small;
+    std::ranges::copy(albumOf(person, "small"), std::back_inserter(small));
+    std::ranges::copy(albumOf(person, "large"), std::back_inserter(large));
     return {.id = std::string(person.id),
             .nickname = std::string(person.nickname),
             .signText = std::string(person.signText),
@@ -36,8 +56,9 @@ Native::Profile profileOf(const Person& person) {
             .constellation = person.age % kConstellations + 1,
             .sex = person.sex,
             .age = person.age,
-            .smallPhotos = photosOf(person),
-            .largePhotos = photosOf(person)};
+            .smallPhotos = small,
+            .largePhotos = large,
+            .vip = isPlatformVip(person)};
 }
 
 /// Every score is a share of the chips, so that each list has figures of its own size.

@@ -95,6 +95,14 @@ void HeadList::freshWinRankHeadList(bool request) {
     }
 }
 
+int HeadList::winnerHead(std::uint32_t charId) const {
+    int head = 0;
+    for (const WinRank& winner : m_winners) {
+        if (leadingNumber<std::uint32_t>(winner.charId) == charId) head = winner.headId;
+    }
+    return head;
+}
+
 void HeadList::splitWinRankData(std::string_view answer) {
     constexpr std::size_t kJsonStart = 2;
     if (answer.size() <= kJsonStart || answer.front() != '0') return;

@@ -17,6 +17,8 @@ public:
     void freshFreindHeadList();
     /// Takes the web script's answer: "0", a separator, and a JSON array.
     void splitWinRankData(std::string_view answer);
+    /// The head picture number of a big winner of the list; 0 for one who is not there.
+    int winnerHead(std::uint32_t charId) const;
 
 private:
     struct WinRank {

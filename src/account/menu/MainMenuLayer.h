@@ -10,6 +10,7 @@
 
 class MainMenuLayer : public Screen {
 public:
+    const HeadList& heads() const { return m_heads; }
     static engine::Ref<engine::Scene> scene();
 
     /// From the menu's construction until it leaves the stage.

@@ -1,0 +1,279 @@
+// Another player's profile, from the friend strip and from a seat, with its photos, reports and collusion report.
+#include "account/profile/CPhotoViewer.h"
+#include "account/profile/OthersInfoLayer.h"
+#include "account/profile/ShuanghuangLayer.h"
+#include "common/SceneManager.h"
+#include "engine/widgets/MenuItem.h"
+#include "platform/vorn/CVornGenerate.h"
+#include "proto/Role.h"
+#include "proto/Social.h"
+#include "standin/world/PlatformUsers.h"
+#include "state/DataManager.h"
+#include "support/Journey.h"
+#include "table/seat/PlayerStatusNode.h"
+
+namespace {
+
+class OtherProfile : public Journey {
+protected:
+    using Journey::Journey;
+
+    void tapAndWait(std::string_view name, double seconds = 1) {
+        driver.tap(name);
+        driver.step(seconds);
+    }
+
+    /// Opens the profile of the first friend of the main menu's strip.
+    void openFriend() {
+        logIn();
+        driver.step(2);
+        for (const auto& node : driver.tree()) {
+            if (dynamic_cast<engine::MenuItem*>(node.get()) && node->parent() && node->worldBox().y < 150) {
+                driver.tap(node);
+                break;
+            }
+        }
+        driver.step(2);
+        ASSERT_TRUE(driver.findKind<OthersInfoLayer>());
+    }
+
+    engine::Node* headOfSeat(int seat) {
+        for (const auto& node : driver.tree()) {
+            if (node->name() != "onClickHead") continue;
+            for (const engine::Node* up = node; up; up = up->parent()) {
+                const auto* status = dynamic_cast<const PlayerStatusNode*>(up);
+                if (status && status->getSeat() == seat) return node;
+            }
+        }
+        throw Driver::Error(fmt::format("no head at seat {}", seat));
+    }
+
+    /// At a table of the player and two regulars, with the profile of the one at seat 2 open.
+    void openAtSeat() {
+        sitDown({.smallBlind = 5, .opponents = {{.seat = 2}, {.seat = 3}}, .hands = 0});
+        driver.step(2);
+        driver.tap(headOfSeat(2));
+        driver.step(1);
+        ASSERT_TRUE(driver.findKind<OthersInfoLayer>());
+    }
+
+    std::vector<standin::WebRequest> masterRequests() { return servers.web().requests("/kw_master.php"); }
+    const PlayerData& seated(int seat) { return *clientState().getPlayer(seat); }
+};
+
+class OtherProfileAtWidth : public testing::WithParamInterface<int>, public OtherProfile {
+protected:
+    OtherProfileAtWidth() : OtherProfile(static_cast<float>(GetParam())) {}
+};
+
+TEST_P(OtherProfileAtWidth, AFriendOfTheStripShowsHisNameFiguresAndMasterRank) {
+    openFriend();
+    const auto* panel = driver.findKind<OthersInfoLayer>();
+    const std::string id = panel->user()->id;
+    EXPECT_EQ(driver.text("_userName"), panel->user()->nickname);
+    EXPECT_GE(servers.login().requests().count<Proto::stFindOtherC>(), 1);
+    ASSERT_FALSE(masterRequests().empty());
+    EXPECT_EQ(masterRequests().back().field("vornid"), id) << "the master score asked for is the friend's";
+    EXPECT_TRUE(driver.find("_findfriend"));
+    EXPECT_FALSE(driver.find("_addFriend"));
+    if (id == "vorn1001") {
+        EXPECT_EQ(driver.text("_rankValue"), "12");
+        EXPECT_EQ(driver.get("_upOrDown")->pictureName(), "jiantou_2.png");
+    }
+    EXPECT_NE(driver.text("totalnum"), "0");
+    saveScreen(fmt::format("other_profile_{}", GetParam()));
+
+    const auto photos =
+        std::ranges::count(driver.tree(), std::string("photoCell"), [](const auto& n) { return n->name(); });
+    EXPECT_EQ(photos, 4);
+    driver.tap("photoCell");
+    driver.step(2);
+    const auto* viewer = driver.findKind<CPhotoViewer>();
+    ASSERT_TRUE(viewer);
+    EXPECT_TRUE(viewer->pages()[viewer->currentPage()]->hasAskedForLargePhoto());
+    saveScreen(fmt::format("photo_viewer_{}", GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, OtherProfileAtWidth, testing::Values(960, 1136, 1400));
+
+TEST_F(OtherProfile, ThePhotoViewerSwipesFitsAndClosesOnATap) {
+    openFriend();
+    auto strip = std::vector<engine::Node*>();
+    for (const auto& node : driver.tree())
+        if (node->name() == "photoCell") strip.push_back(node);
+    ASSERT_EQ(strip.size(), 4u);
+    driver.tap(strip[1]);
+    driver.step(2);
+    auto* viewer = driver.findKind<CPhotoViewer>();
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->currentPage(), 1);
+    // A large photo of 1280 by 720 fits the height of 640 at the smaller of the two scales.
+    const auto* large = viewer->pages()[1]->find("largePhoto");
+    waitFor("the large photo", [&] { return large->isVisible(); });
+    EXPECT_FLOAT_EQ(large->scaleX(), std::min(1136.f / 1280.f, 640.f / 720.f));
+    saveScreen("photo_viewer_large");
+
+    driver.drag({900, 320}, {200, 320});
+    driver.step(1);
+    EXPECT_EQ(viewer->currentPage(), 2);
+    EXPECT_TRUE(viewer->pages()[2]->hasAskedForLargePhoto());
+    driver.touch({568, 320});
+    driver.step(1);
+    EXPECT_FALSE(driver.findKind<CPhotoViewer>());
+    EXPECT_TRUE(driver.findKind<OthersInfoLayer>());
+}
+
+TEST_F(OtherProfile, FollowLeadsToTheFriendsTable) {
+    openFriend();
+    const std::string id = driver.findKind<OthersInfoLayer>()->user()->id;
+    driver.tap("_findfriend");
+    driver.step(0.2);
+    ASSERT_EQ(servers.login().requests().count<Proto::stFollowFriendC>(), 1);
+    EXPECT_EQ(servers.login().requests().last<Proto::stFollowFriendC>()->account.view(), id);
+    waitFor(
+        "the friend's table", [] { return currentScene() == SceneType::Table; }, 30);
+}
+
+TEST_F(OtherProfile, ASecondProfileOnTheSameParentAndAUserWithoutTheGameAreRefused) {
+    openFriend();
+    auto* platform = CVornGenerate::sharedVornGenerate();
+    OthersInfoLayer::showOtherinfoLayer(nullptr, platform->GetVornUserData(People::kOthers[1].id), 0);
+    driver.step(1);
+    int open = 0;
+    for (const auto& node : driver.tree()) open += dynamic_cast<OthersInfoLayer*>(node.get()) != nullptr;
+    EXPECT_EQ(open, 1);
+    tapAndWait("CloseBtn");
+    EXPECT_FALSE(driver.findKind<OthersInfoLayer>());
+
+    stVornUserData stranger;
+    stranger.id = "vorn1017";
+    stranger.installed = false;
+    OthersInfoLayer::showOtherinfoLayer(nullptr, &stranger, 0);
+    driver.step(1);
+    EXPECT_FALSE(driver.findKind<OthersInfoLayer>());
+}
+
+TEST_F(OtherProfile, ASeatShowsTheTablesNameAndEachReportCarriesItsReasonAndTheId) {
+    openAtSeat();
+    EXPECT_EQ(driver.text("_userName"), seated(2).nickName);
+    saveScreen("other_profile_at_table");
+    for (const auto& [button, reason] : {std::pair("onSexTouXiang", Proto::ReportReason::IndecentHead),
+                                         {"onShiyongwaigua", Proto::ReportReason::Cheating},
+                                         {"onRumaTaren", Proto::ReportReason::Insults}}) {
+        if (!driver.findKind<OthersInfoLayer>()) {
+            driver.tap(headOfSeat(2));
+            driver.step(1);
+        }
+        tapAndWait("jubaoBtn", 0.2);
+        EXPECT_FALSE(driver.find("effectpanel"));
+        if (reason == Proto::ReportReason::IndecentHead) saveScreen("other_profile_reasons");
+        tapAndWait(button);
+        const auto report = servers.room().requests().last<Proto::stReportC>();
+        ASSERT_TRUE(report);
+        EXPECT_EQ(report->reason, reason);
+        EXPECT_EQ(report->ids.view(), std::to_string(seated(2).charID));
+        EXPECT_FALSE(driver.findKind<OthersInfoLayer>()) << "a report closes the profile";
+    }
+    EXPECT_EQ(servers.room().requests().count<Proto::stReportC>(), 3);
+}
+
+TEST_F(OtherProfile, AReportBeforeTheRoleHasComeNamesThePanelsId) {
+    servers.room().ignore(Proto::stFindOtherC::id);
+    servers.login().ignore(Proto::stFindOtherC::id);
+    openAtSeat();
+    const auto charId = seated(2).charID;
+    clientState().reset(false);
+    tapAndWait("jubaoBtn", 0.2);
+    tapAndWait("onSexTouXiang");
+    const auto report = servers.room().requests().last<Proto::stReportC>();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->ids.view(), std::to_string(charId));
+}
+
+TEST_F(OtherProfile, TheCollusionReportWantsTwoAndTicksTheReportedPlayerOnce) {
+    openAtSeat();
+    tapAndWait("jubaoBtn", 0.2);
+    tapAndWait("onShuanghuang");
+    auto* dialog = driver.findKind<ShuanghuangLayer>();
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(dialog->players().size(), 2u);
+    EXPECT_EQ(dialog->players()[0].charId, seated(2).charID);
+    saveScreen("collusion_report");
+    tapAndWait("onOk", 0.2);
+    EXPECT_TRUE(driver.hasText("对不起，请选择至少两名玩家进行举报！"));
+
+    auto* table = dynamic_cast<engine::TableView*>(dialog->find("bgSprite")->children().back().get());
+    ASSERT_TRUE(table);
+    const auto tapRow = [&](int index) {
+        driver.tap(table->cellInView(index));
+        driver.step(0.2);
+    };
+    // Untick the reported player and tick the other: a rebuilt row must not tick him again.
+    tapRow(0);
+    tapRow(1);
+    table->reload();
+    driver.step(0.2);
+    tapAndWait("onOk", 0.2);
+    EXPECT_TRUE(driver.hasText("对不起，请选择至少两名玩家进行举报！"));
+    tapRow(0);
+    tapAndWait("onOk");
+    const auto report = servers.room().requests().last<Proto::stReportC>();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->reason, Proto::ReportReason::Collusion);
+    EXPECT_EQ(report->ids.view(), fmt::format("{},{},", seated(3).charID, seated(2).charID));
+    EXPECT_FALSE(driver.findKind<ShuanghuangLayer>());
+    EXPECT_FALSE(driver.findKind<OthersInfoLayer>());
+}
+
+TEST_F(OtherProfile, AGirlsRowHasTheGirlsFrame) {
+    logIn();
+    driver.step(2);
+    ShuanghuangCell cell;
+    const stVornUserData* girl = CVornGenerate::sharedVornGenerate()->GetVornUserData(People::kOthers[0].id);
+    ASSERT_TRUE(girl && girl->isGirl());
+    cell.setPorperty({.charId = 1, .name = "x", .platformId = girl->id});
+    EXPECT_EQ(cell.find("headIcon")->pictureName(), "deskNew_touxiangkuang_gril.png");
+    cell.setPorperty({.charId = 2, .name = "y", .platformId = "nobody"});
+    EXPECT_EQ(cell.find("headIcon")->pictureName(), "deskNew_touxiangkuang_boy.png");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OtherProfile, ASeatThatGivesAnAccountTakesTheHeadOfThatAccount) {
+    logIn();
+    driver.step(1);
+    OthersInfoLayer::showOtherinfoLayerAndName(nullptr, nullptr, 200002, "老船长", "vorn1002");
+    waitFor("the head answer", [&] {
+        const auto* head = driver.find("m_bigHead");
+        return head && head->pictureName().find("headicon/head") != std::string::npos;
+    });
+    EXPECT_EQ(driver.text("_userName"), "老船长");
+    const auto lookups = servers.web().requests("/vorn_sync_kw_changeinfo.php");
+    ASSERT_FALSE(lookups.empty());
+    EXPECT_EQ(lookups.back().field("kwaccount"), "vorn1002");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OtherProfile, AFailedLargePhotoLeavesTheSmallOneAndItsSpinner) {
+    servers.web().fail("/photos/large_1.jpg", 404);
+    openFriend();
+    std::vector<engine::Node*> strip;
+    for (const auto& node : driver.tree()) {
+        if (node->name() == "photoCell") strip.push_back(node);
+    }
+    ASSERT_EQ(strip.size(), 4u);
+    driver.tap(strip[1]);
+    driver.step(3);
+    const auto* viewer = driver.findKind<CPhotoViewer>();
+    ASSERT_TRUE(viewer);
+    EXPECT_TRUE(viewer->pages()[1]->hasAskedForLargePhoto());
+    EXPECT_FALSE(viewer->pages()[1]->find("largePhoto")->isVisible());
+    saveScreen("photo_viewer_failed");
+}
+
+}  // namespace

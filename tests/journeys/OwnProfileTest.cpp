@@ -1,0 +1,221 @@
+// The player's own profile, from the main menu and from his seat.
+#include "account/profile/CMainUserInfoLayer.h"
+#include "account/profile/MasterLevelView.h"
+#include "common/Routes.h"
+#include "common/config/Settings.h"
+#include "engine/nodes/Progress.h"
+#include "platform/channel/ChannelType.h"
+#include "platform/vorn/CVornGenerate.h"
+#include "proto/Role.h"
+#include "state/DataManager.h"
+#include "support/Journey.h"
+#include "support/LogWatch.h"
+#include "table/menu/GameHistory.h"
+#include "table/seat/PlayerStatusNode.h"
+#include "ui/cards/CardNode.h"
+#include "ui/input/TextFiled.h"
+
+namespace {
+
+class OwnProfile : public Journey {
+protected:
+    using Journey::Journey;
+
+    void openFromMenu() {
+        logIn();
+        driver.tap("_headbtn");
+        driver.step(1);
+    }
+
+    void tapAndWait(std::string_view name, double seconds = 1) {
+        driver.tap(name);
+        driver.step(seconds);
+    }
+};
+
+/// The head button of the seat where that player sits.
+inline engine::Node* headOfSeat(Driver& driver, int seat) {
+    for (const auto& node : driver.tree()) {
+        if (node->name() != "onClickHead") continue;
+        for (const engine::Node* up = node; up; up = up->parent()) {
+            const auto* status = dynamic_cast<const PlayerStatusNode*>(up);
+            if (status && status->getSeat() == seat) return node;
+        }
+    }
+    std::string seats;
+    for (const auto& node : driver.tree()) {
+        if (const auto* status = dynamic_cast<const PlayerStatusNode*>(node.get()))
+            seats += fmt::format(" {}", status->getSeat());
+    }
+    throw Driver::Error(fmt::format("no head at seat {}; seats{}", seat, seats));
+}
+
+class OwnProfileAtWidth : public testing::WithParamInterface<int>, public OwnProfile {
+protected:
+    OwnProfileAtWidth() : OwnProfile(static_cast<float>(GetParam())) {}
+};
+
+TEST_P(OwnProfileAtWidth, TheMenuHeadShowsTheFiguresOfTheRole) {
+    servers.player().handsPlayed = 200;
+    servers.player().handsWon = 50;
+    openFromMenu();
+    EXPECT_EQ(servers.login().requests().count<Proto::stProfileOpenedC>(), 1);
+    EXPECT_EQ(servers.login().requests().last<Proto::stProfileOpenedC>()->account.view(), servers.player().account);
+    EXPECT_THAT(java.analyticsEvents(), testing::Contains("OpenMainUserInfo"));
+    EXPECT_EQ(driver.text("_totalgameTimes"), "200");
+    EXPECT_EQ(driver.text("_winRate"), "25%");
+    EXPECT_EQ(driver.text("innum"), "62%");     // (200 + 50) / 2 of 200
+    EXPECT_EQ(driver.text("openrate"), "43%");  // (200 + 150) / 4 of 200
+    EXPECT_EQ(driver.text("matchs"), "7");
+    EXPECT_EQ(driver.text("winners"), "1");
+    EXPECT_EQ(driver.text("charID"), std::to_string(servers.player().charID));
+    EXPECT_EQ(driver.text("m_viplabel"), "1");
+    EXPECT_EQ(driver.get<CardNode>("_Card1")->drawnCard(), 0x39);
+    EXPECT_EQ(driver.text("_currentNum").find('/') != std::string::npos, true);
+    saveScreen(fmt::format("own_profile_{}", GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, OwnProfileAtWidth, testing::Values(960, 1136, 1400));
+
+TEST_F(OwnProfile, TheCharmOfAnEventIsTheOwnRolesAndTheLastItemBoughtShows) {
+    openFromMenu();
+    Proto::stCharm charm;
+    charm.charm = -3;
+    servers.login().send(charm);
+    driver.step(1);
+    EXPECT_EQ(driver.text("lovlinum"), "-3");
+    EXPECT_EQ(+clientState().role().charm, -3);
+
+    for (const auto& [id, picture, visible] : {std::tuple(121, "chongzhi2.png", true), std::tuple(107, "", false),
+                                               std::tuple(103, "jewel_pic_3a.png", true)}) {
+        clientState().setLastBuyId(static_cast<std::uint8_t>(id));
+        postEvent(Event::RoleDataRefreshed);
+        EXPECT_EQ(driver.find("daojuSprite") != nullptr, visible) << id;
+        if (visible) {
+            EXPECT_EQ(driver.get("daojuSprite")->pictureName(), picture);
+        }
+    }
+}
+
+TEST_F(OwnProfile, AGuestMayNotChangeHisHeadAndABoundPlayerGetsANewOne) {
+    openFromMenu();
+    clientState().setHadBound(false);
+    tapAndWait("onClick_change_head", 0.2);
+    EXPECT_TRUE(driver.hasText("游客无法修改头像，请绑定"));
+    EXPECT_TRUE(servers.web().requests("/vorn_sync_kw_changeinfo.php").empty() ||
+                servers.web().requests("/vorn_sync_kw_changeinfo.php").back().field("isget") != "0");
+
+    clientState().setHadBound(true);
+    tapAndWait("onClick_change_head");
+    const std::string headId = clientState().getHeadId();
+    const int id = std::stoi(headId);
+    EXPECT_TRUE((id >= 101 && id <= 108) || (id >= 201 && id <= 208)) << id;
+    waitFor("the head change", [&] {
+        const auto changes = servers.web().requests("/vorn_sync_kw_changeinfo.php");
+        return !changes.empty() && changes.back().field("headid") == headId;
+    });
+    driver.step(1);
+    EXPECT_EQ(driver.get("m_selfSprite")->pictureName(), fmt::format("small_head{}.png", headId));
+    saveScreen("own_profile_new_head");
+}
+
+TEST_F(OwnProfile, TheIdCopyWindowCopiesAndStaysOpen) {
+    openFromMenu();
+    tapAndWait("onKZO");
+    saveScreen("id_copy");
+    tapAndWait("onSure", 0.2);
+    tapAndWait("onSure", 0.2);
+    EXPECT_TRUE(driver.hasText("已复制到剪切板"));
+    EXPECT_EQ(java.callsOf("copyVorn").size(), 2u);
+    EXPECT_TRUE(driver.find("onSure"));
+}
+
+TEST_F(OwnProfile, TheButtonsOfLaterScreensCallTheirRoutes) {
+    openFromMenu();
+    for (const auto& [button, route] :
+         {std::pair("btn_backpack", "shop.openBag"), {"nobleBtn", "shop.openNoblePanel"}}) {
+        tapAndWait(button, 0.2);
+        EXPECT_EQ(LogWatch::unfilledCalls(route), 1) << button;
+    }
+    tapAndWait("CloseBtn");
+    EXPECT_FALSE(driver.find("_totalgameTimes"));
+}
+
+TEST_F(OwnProfile, TheOwnSeatOpensItAndTheHandRecordAnswersInThreeWays) {
+    sitDown({.smallBlind = 5, .opponents = {{.seat = 2, .script = "fold"}}, .hands = 1});
+    driver.step(2);
+    const auto openOwnProfile = [&] {
+        driver.tap(headOfSeat(driver, clientState().getSelfSeat()));
+        driver.step(1);
+        ASSERT_TRUE(driver.findKind<CMainUserInfoLayer>());
+    };
+    openOwnProfile();
+    saveScreen("own_profile_at_table");
+    tapAndWait("btn_card_history", 0.2);
+    EXPECT_TRUE(driver.hasText("不存在历史牌局！"));
+    tapAndWait("CloseBtn");
+
+    waitForSettlement();
+    waitFor("a screenshot of the hand", [] { return !clientState().battleHistory().empty(); });
+    openOwnProfile();
+    tapAndWait("btn_card_history");
+    EXPECT_TRUE(driver.findKind<GameHistory>());
+    tapAndWait("CloseBtn");
+
+    clientState().roomInfo().roomType = Proto::ServerRoomType::SitAndGo;
+    openOwnProfile();
+    tapAndWait("btn_card_history", 0.2);
+    EXPECT_TRUE(driver.hasText("比赛牌局中不存在历史牌局！"));
+    EXPECT_FALSE(driver.findKind<GameHistory>());
+}
+
+TEST(MasterLevel, ARowThatNeedsNoScoreShowsNoProgress) {
+    EXPECT_EQ(MasterLevelView::percentOf(50, 0), 0);
+    EXPECT_EQ(MasterLevelView::percentOf(99, 100), 99);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OwnProfile, TheRenamePathAndTheSafeBoxOnlyATestReaches) {
+    openFromMenu();
+    auto* panel = driver.findKind<CMainUserInfoLayer>();
+    ASSERT_TRUE(panel);
+    panel->onPressSafeCase();
+    EXPECT_EQ(LogWatch::unfilledCalls("shop.openSafeBox"), 1);
+    auto* field = Veziv::UI::TextFiled::getIntance();
+    field->m_pCurrentEvent = panel;
+    field->show();
+    driver.type(std::string(19, 'n'));
+    driver.step(0.2);
+    EXPECT_TRUE(driver.hasText("名字太长了"));
+    field->m_pCurrentEvent = panel;
+    field->show();
+    driver.type("新名字");
+    driver.step(1);
+    EXPECT_EQ(servers.login().requests().count<Proto::stChangeNameC>(), 1);
+    EXPECT_EQ(clientState().role().roleName.view(), "新名字");
+    EXPECT_FALSE(driver.findKind<CMainUserInfoLayer>());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OwnProfile, ThePhoneAccountShowsTheMasterLevelOfTheOwnRecord) {
+    Settings::shared()->channelType = ChannelType_Kw;
+    logIn();
+    driver.step(2);
+    Proto::stRoleMainData own = clientState().role();
+    own.account = clientState().getVornID();
+    own.masterScore = 650;  // Past the first three levels, 50 of 500 into the fourth.
+    clientState().PushOtherRoleData(own);
+    driver.tap("_headbtn");
+    driver.step(1);
+    EXPECT_EQ(driver.text("_labelLV"), "LV3");
+    EXPECT_FLOAT_EQ(driver.get<engine::Progress>("_progressMaster")->percent(), 10);
+    saveScreen("own_profile_master_level");
+}
+
+}  // namespace
