@@ -199,6 +199,33 @@ TEST_F(TableTalk, HandNoticesListTheWinnersNewestFirst) {
     EXPECT_TRUE(driver.hasText("不存在历史牌局！"));
 }
 
+TEST_F(TableTalk, TheRoomsDealerTypesWithoutASeatAndAWatcherSendsNothing) {
+    chooseFromMenu("onStandUp");
+    driver.step(3);
+    EXPECT_FALSE(driver.find("chatNode")) << "only for the room's dealer";
+
+    const Proto::RoomID room = clientState().roomInfo().roomID;
+    clientState().pushHg(0, {.firstRoomID = room, .endRoomID = room + 1, .charID = clientState().role().charID});
+    postEvent(Event::TableInfoReceived);
+    driver.step(0.2);
+    press("onHGchat");
+    press("onChat");
+    driver.type("欢迎");
+    driver.step(0.5);
+    auto sent = chatRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Proto::read<Proto::stChat>(sent[0])->seatID, 'c');
+
+    // The room's dealer changes while the dialog is open.
+    driver.step(3);
+    press("onHGchat");
+    clientState().pushHg(0, {});
+    press("onChat");
+    driver.type("hello");
+    driver.step(0.5);
+    EXPECT_TRUE(chatRequests().empty()) << "a watcher who is no dealer";
+}
+
 TEST_F(TableTalk, TheHornButtonOpensTheHornOnlyWithOneInTheBag) {
     openDialog();
     press("onLaba");

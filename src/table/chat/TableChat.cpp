@@ -67,6 +67,7 @@ int sexOf(const PlayerData& player, bool isSelf) {
 TableChat::TableChat(engine::Node& table) : m_table(table) {
     s_current = this;
     loadLayout("sound_meter");
+    showDealerControls();
     m_dialog = engine::make<TalkDialog>(*this);
     table.addChild(m_dialog);
 }
@@ -85,6 +86,10 @@ bool TableChat::maySpeak() const {
     if (clientState().getSelfPlayer()) return true;
     const Proto::CharID self = clientState().role().charID;
     return clientState().isHG(self) && clientState().getHgByRoomID(clientState().roomInfo().roomID).charID == self;
+}
+
+void TableChat::showDealerControls() {
+    m_chatNode->setVisible(!clientState().getSelfPlayer() && maySpeak());
 }
 
 void TableChat::onChat() {
@@ -149,6 +154,8 @@ void TableChat::endRecording() {
 }
 
 void TableChat::bind(LayoutBindings& layout) {
+    layout.member("chatNode", m_chatNode);
+    layout.handler("onHGchat", [this] { onChat(); });
     layout.member("soundMeterStateBack", m_soundMeterStateBack);
     layout.member("soundStatus", m_soundStatus);
     layout.member("voicetime", m_voicetime);
@@ -287,7 +294,9 @@ void TableChat::onEventDone(Event id, const EventData& data) {
         case Event::VoiceMessageReceived: return recordVoice(data);
         case Event::PlayerStoodUp:
             if (!clientState().getSelfPlayer() && m_dialog->isVisible()) m_dialog->hide();
-            break;
+            return showDealerControls();
+        case Event::PlayerSatDown:
+        case Event::TableInfoReceived: return showDealerControls();
         default: break;
     }
 }

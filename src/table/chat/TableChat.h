@@ -57,6 +57,9 @@ private:
     engine::Node& m_table;
     engine::Ref<TalkDialog> m_dialog;
     std::int64_t m_lLastChatTime = 0;
+    void showDealerControls();
+
+    engine::Ref<engine::Node> m_chatNode;
     engine::Ref<engine::Node> m_soundMeterStateBack;
     engine::Ref<engine::Sprite> m_soundStatus;
     engine::Ref<engine::Label> m_voicetime;
