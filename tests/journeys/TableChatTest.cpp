@@ -59,10 +59,16 @@ TEST_F(TableTalk, ALineWithAPercentSignGoesOutWideAndComesBackAsTheOwnRow) {
     press("recordButton");
     EXPECT_EQ(rows(), 1);
     saveScreen("chat_records_own_1136");
+    driver.touch({900, 100});
+    EXPECT_TRUE(driver.find("talkRecordBtn")) << "a tap on the dialog";
     press("talkRecordBtn");
     EXPECT_TRUE(driver.find("history0"));
     EXPECT_FALSE(driver.find("history1"));
     saveScreen("chat_history_1136");
+
+    press("recordButton");
+    press("recordHead");
+    EXPECT_TRUE(driver.find("m_selfSprite")) << "the own profile";
 }
 
 TEST_F(TableTalk, QuickPhrasesKeepTwoSecondsApartFromLines) {
