@@ -232,6 +232,19 @@ TEST_F(TableTalk, TheRoomsDealerTypesWithoutASeatAndAWatcherSendsNothing) {
     EXPECT_TRUE(chatRequests().empty()) << "a watcher who is no dealer";
 }
 
+class TableTalkCasually : public TableJourney {
+protected:
+    TableTalkCasually() : TableJourney(1136) {}
+};
+
+TEST_F(TableTalkCasually, TheOpponentsTalkBetweenHands) {
+    logIn();
+    driver.tap("onQuickStart");
+    waitFor(
+        "an opponent's words",
+        [] { return ::TableChat::s_current && ::TableChat::s_current->dialog().records().rowCount() > 0; }, 600);
+}
+
 TEST_F(TableTalk, TheHornButtonOpensTheHornOnlyWithOneInTheBag) {
     openDialog();
     press("onLaba");
