@@ -72,10 +72,6 @@ TableChat::TableChat(engine::Node& table) : m_table(table) {
     table.addChild(m_dialog);
 }
 
-TableChat::~TableChat() {
-    if (m_dialog) m_dialog->removeFromParent();
-}
-
 bool TableChat::isSpaced() const {
     if (System::getCurrTime() > m_lLastChatTime + kSpacingSeconds) return true;
     MyToast::sendeToast(kTooFast);

@@ -20,9 +20,8 @@ public:
 
     static inline engine::Weak<TableChat> s_current;
 
-    /// The dialog and the picker open on `table`.
+    /// The dialog and the picker open on `table`, which owns them and this.
     explicit TableChat(engine::Node& table);
-    ~TableChat() override;
 
     void onChat();
     void onEmotion();

@@ -32,6 +32,8 @@ TalkDialog::TalkDialog(TalkDialogOwner& owner) : Dialog(Stacking::None), m_owner
     m_sysNoticeBtn->setVisible(true);
     setVisible(false);
     setPosition(kAway);
+    disableTouches();
+    setKeysEnabled(false);
 }
 
 void TalkDialog::bind(LayoutBindings& layout) {
