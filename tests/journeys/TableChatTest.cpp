@@ -147,7 +147,7 @@ TEST_F(TableTalk, ALineOfPercentSignsStaysWithinOneRequest) {
     EXPECT_LE(sent[0].size(), 65'517u);
     const std::string text = textOf(sent[0]);
     EXPECT_EQ(text.size() % 3, 0u) << "cut between characters";
-    EXPECT_EQ(Proto::read<Proto::stChat>(sent[0])->count, text.size());
+    EXPECT_EQ(std::size_t{Proto::read<Proto::stChat>(sent[0])->count}, text.size());
 }
 
 TEST_F(TableTalk, AFaceIsSentPlaysAtTheOwnSeatAndBecomesARow) {
@@ -169,7 +169,7 @@ TEST_F(TableTalk, AFaceIsSentPlaysAtTheOwnSeatAndBecomesARow) {
     driver.step(0.6);
     const auto face = servers.room().requests().last<Proto::stEmoticon>();
     ASSERT_TRUE(face);
-    EXPECT_EQ(face->index, 4);
+    EXPECT_EQ(+face->index, 4);
     waitFor("the face at the seat", [this] { return driver.hasPicture("face_5.png"); });
     driver.step(0.3);
     saveScreen("chat_face_at_seat_1136");

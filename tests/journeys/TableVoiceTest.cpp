@@ -71,8 +71,8 @@ TEST_F(TableVoice, AHeldButtonRecordsUploadsAndAnnouncesOnce) {
     const auto sent = announcements();
     ASSERT_EQ(sent.size(), 1u);
     const auto* voice = Proto::read<Proto::stVoice>(sent[0]);
-    EXPECT_EQ(voice->seconds, 3);
-    EXPECT_EQ(voice->format, Proto::stVoice::kAac);
+    EXPECT_EQ(+voice->seconds, 3);
+    EXPECT_EQ(+voice->format, Proto::stVoice::kAac);
     EXPECT_FALSE(voice->fileName.empty());
     EXPECT_TRUE(driver.find("voiceBubble")) << "the own bubble";
     saveScreen("chat_voice_bubble_1136");
@@ -100,7 +100,7 @@ TEST_F(TableVoice, AHoldPastTenSecondsEndsAtTen) {
     EXPECT_FALSE(driver.find("voicetime")) << "the button lets go by itself";
     EXPECT_FALSE(audio.musicPaused);
     waitFor("the announcement", [this] { return !announcements().empty(); });
-    EXPECT_EQ(Proto::read<Proto::stVoice>(announcements()[0])->seconds, 10);
+    EXPECT_EQ(+Proto::read<Proto::stVoice>(announcements()[0])->seconds, 10);
     routes().table.holdVoiceButton(false);
 }
 
