@@ -80,6 +80,20 @@ struct [[gnu::packed]] stMailList : Message<2, 47> {
 };
 static_assert(sizeof(stMailList) == 8);
 
+struct [[gnu::packed]] stMailOperateC : Message<2, 52> {
+    enum Operation : std::uint8_t { Read = 1, Claim = 2 };
+    std::uint8_t type = 0;
+    std::uint8_t operation = 0;
+    std::int32_t mailID = 0;
+};
+static_assert(sizeof(stMailOperateC) == 12);
+
+struct [[gnu::packed]] stDeleteMailC : Message<2, 53> {
+    std::uint8_t type = 0;
+    std::int32_t mailID = 0;
+};
+static_assert(sizeof(stDeleteMailC) == 11);
+
 template <std::uint8_t Function>
 struct [[gnu::packed]] SystemLine : Message<2, Function> {
     std::uint16_t count = 0;

@@ -27,6 +27,8 @@ constexpr int kDailyFriendRequests = 20;
 /// The one code that the stand-in accepts, once.
 constexpr std::string_view kRedeemCode = "VEZIV2026";
 constexpr Chips kRedeemChips = 8'888;
+/// One routine broadcast in so many goes to the kept system messages instead.
+constexpr std::size_t kBroadcastsPerSystemMessage = 3;
 
 }  // namespace
 
@@ -35,6 +37,7 @@ LoginServer::LoginServer(World& world, RoomServer& roomServer)
       m_roomServer(roomServer),
       m_friendRequestsLeft(kDailyFriendRequests),
       m_notices(standingNotices()),
+      m_mails(standingMails()),
       m_slots(*this, world) {
     onKnock<stLoginC>([this](auto& request) {
         logIn(request.account.view(), request.nickName.view(), request.ticks, request.signature.view());
@@ -55,6 +58,11 @@ void LoginServer::addPlayerHandlers() {
     on<stExchangeC>([this](auto& request) { exchange(request.exchangeID); });
     on<stFindOtherC>([this](auto& request) { send(profileOf(request)); });
     on<stSystemBBSListC>([this](auto&) { tellNotices(); });
+    on<stReadBBSC>([](auto&) {});
+    on<stPrivateChat>([](auto&) {});
+    on<stMailOperateC>([this](auto& request) { operateMail(request.operation, request.mailID); });
+    on<stDeleteMailC>(
+        [this](auto& request) { std::erase_if(m_mails, [&](auto& mail) { return mail.mailID == request.mailID; }); });
     // Not the player's own balls: the client answers those with this very request.
     on<stBallPlayersC>([this](auto&) { send(stBallPlayers()); });
     on<stChangeNameC>([this](auto& request) { m_world.player.name = request.name.str(); });
@@ -104,7 +112,12 @@ void LoginServer::follow(std::string_view account) {
 
 void LoginServer::step() {
     if (!isAdmitted() || engine::Clock::steadySeconds() < m_nextBroadcastAt) return;
-    broadcast(routineBroadcast(m_broadcastCount++));
+    const std::string_view line = routineBroadcast(m_broadcastCount);
+    if (++m_broadcastCount % kBroadcastsPerSystemMessage == 0) {
+        systemMessage(line);
+    } else {
+        broadcast(line);
+    }
     m_nextBroadcastAt = engine::Clock::steadySeconds() + kSecondsBetweenBroadcasts;
 }
 
@@ -124,6 +137,44 @@ void LoginServer::broadcast(std::string_view text) {
 
 void LoginServer::tellNotices() {
     send(noticeList(m_notices));
+}
+
+void LoginServer::systemMessage(std::string_view text) {
+    send(packText(stSysChatSave(), text));
+}
+
+void LoginServer::tellMails() {
+    send(pack(stMailList(), m_mails));
+}
+
+void LoginServer::operateMail(std::uint8_t operation, std::int32_t mailID) {
+    // A packed field is read by value.
+    const auto found = std::ranges::find_if(m_mails, [&](const tMail& mail) { return mail.mailID == mailID; });
+    if (found == m_mails.end()) return;
+    if (operation == stMailOperateC::Read && found->state == 0) found->state = 1;
+    if (operation == stMailOperateC::Claim && found->state != 2) {
+        claim(*found);
+        found->state = 2;
+    }
+    send(pack(stMailList(), std::vector{*found}));
+}
+
+void LoginServer::claim(const tMail& mail) {
+    if (!mail.hasAttachments) return;
+    std::vector<tBagItem> changed;
+    for (const tMailAttachment& attachment : mail.attachments) {
+        if (attachment.propID == 0 || attachment.amount == 0) break;
+        if (attachment.propID == kChipsProp) {
+            m_world.player.chips += attachment.amount;
+            continue;
+        }
+        const std::uint16_t propID = attachment.propID;
+        auto& count = m_world.player.bag[propID];
+        count = static_cast<std::uint16_t>(count + attachment.amount);
+        changed.push_back({propID, count});
+    }
+    if (!changed.empty()) send(pack(stBagUpdate(), changed));
+    tellChips();
 }
 
 void LoginServer::tellChips() {
@@ -229,6 +280,8 @@ void LoginServer::logIn(std::string_view account, std::string_view token, std::u
     history.hasLoggedInBefore = !m_world.player.isNew;
     send(history);
     if (std::exchange(m_world.player.isNew, false)) send(stPopGuide());
+    tellMails();
+    if (pushesNoticesAtLogin) tellNotices();
     if (const Table* table = m_roomServer.table(); table && table->playerSeat() != kNoSeat) sendToRoom(table->room());
 }
 

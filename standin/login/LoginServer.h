@@ -7,6 +7,7 @@
 #include "proto/Login.h"
 #include "proto/Role.h"
 #include "proto/Social.h"
+#include "standin/login/Mail.h"
 #include "standin/login/News.h"
 #include "standin/login/SlotMachine.h"
 #include "standin/wire/TcpServer.h"
@@ -33,6 +34,14 @@ public:
     std::vector<Notice>& notices() { return m_notices; }
     /// Sends them unasked, which opens the announcement board.
     void tellNotices();
+    /// Whether a login brings the notices unasked. Off for tests that want a bare main menu.
+    bool pushesNoticesAtLogin = true;
+    /// A text that the client keeps among its system messages.
+    void systemMessage(std::string_view text);
+
+    /// What a login brings; a read mail comes back in state 1, a claim in state 2, and a deleted one goes.
+    std::vector<Proto::tMail>& mails() { return m_mails; }
+    void tellMails();
 
     /// These tell the client what the world holds now.
     void tellChips();
@@ -60,6 +69,8 @@ private:
     void exchange(std::uint32_t exchangeID);
     void quickStart();
     void useRoomCard();
+    void operateMail(std::uint8_t operation, std::int32_t mailID);
+    void claim(const Proto::tMail& mail);
 
     World& m_world;
     RoomServer& m_roomServer;
@@ -67,6 +78,7 @@ private:
     int m_friendRequestsLeft;
     bool m_redeemed = false;
     std::vector<Notice> m_notices;
+    std::vector<Proto::tMail> m_mails;
     double m_nextBroadcastAt = 0;
     std::size_t m_broadcastCount = 0;
     SlotMachine m_slots;

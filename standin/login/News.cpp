@@ -21,9 +21,8 @@ std::string paragraph(std::string_view text) {
 std::vector<Notice> standingNotices() {
     return {
         {"欢迎入座", {"欢迎来到 Veziv Hold'em！", "点击快速开始，马上为您找到合适的牌桌。"}, "welcome.jpg"},
-        {"绿色游戏公约",
-         {"游戏金币仅供娱乐，不能兑换现金。", "发现伙牌行为请及时举报，一经查实将封停账号。"},
-         "fair_play.jpg"},
+        {"绿色游戏公约", {"游戏金币仅供娱乐，不能兑换现金。", "发现伙牌行为请及时举报，一经查实将封停账号。"}, ""},
+        {"周末锦标赛", {"每周六晚八点，锦标赛大厅准时开赛。", "冠军独得百万金币，报名从周五开始。"}, "tournament.jpg"},
     };
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/io/JsonValue.h"
 #include "standin/login/Exchange.h"
+#include "standin/login/Mail.h"
 #include "standin/login/Products.h"
 #include "standin/wire/TcpServer.h"
 #include "standin/world/Rooms.h"
@@ -293,15 +294,25 @@ std::string clubName(Request request, ScriptState& state) {
 
 /// Keeps the recording as it came and answers with the name it is stored under.
 std::string storeVoice(Request request, ScriptState& state) {
-    const std::string name = fmt::format("v{}_{}.aac", request.field("charid"), state.voices.size() + 1);
+    const auto charID = engine::parseNumber<std::int64_t>(request.field("charid")).value_or(0);
+    const std::string name = fmt::format("v{}_{}.aac", charID, state.voices.size() + 1);
     state.voices[name] = request.field("radio");
     return name;
 }
 
 constexpr std::string_view kVoiceFolder = "/radio/";
 
+/// The whole answer is the text. Another player's mail reads as empty.
+std::string mailText(Request request, ScriptState& state) {
+    const auto mailID = engine::parseNumber<std::int32_t>(request.field("mailid"));
+    const auto charID = engine::parseNumber<Proto::CharID>(request.field("charid"));
+    if (!mailID || charID != state.player.charID || request.field("mailtype").empty()) return "";
+    return mailBody(*mailID).value_or("");
+}
+
 constexpr std::pair<std::string_view, std::string (*)(Request, ScriptState&)> kScripts[] = {
     {"/radio_server.php", storeVoice},
+    {"/getMailDes.php", mailText},
     {"/vorn_pcuser_changepw.php", changePassword},
     {"/clubinfo.php", clubList},
     {"/clubmembinfo.php", clubMembers},

@@ -160,6 +160,10 @@ TEST_F(AccountDialogs, HelpShowsItsTextAndItsButtonsReachTheirPlaces) {
     tapAndWait("GuildBtn");
     EXPECT_TRUE(clientState().tutorialStartedFromHelp);
     EXPECT_EQ(LogWatch::unfilledCalls("table.startTutorial"), 1);
+    const engine::Rect box = driver.get("bg")->parent()->worldBox();
+    driver.touch({box.x + box.width / 2, box.y - 60});
+    driver.step(0.5);
+    EXPECT_TRUE(driver.find("GuildBtn")) << "the help panel's margin is wider than the about panel's";
     driver.back();
     driver.step(1);
     EXPECT_FALSE(driver.find("GuildBtn"));

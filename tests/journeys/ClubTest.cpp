@@ -1,5 +1,6 @@
 // Clubs: the hall, founding one, and running one as outsider, head, vice-head and member.
 #include "app/ScreenTable.h"
+#include "club/hall/ClubItem.h"
 #include "club/hall/ClubMain.h"
 #include "club/page/ClubAllocation.h"
 #include "club/page/ClubInfo.h"
@@ -113,10 +114,33 @@ protected:
 };
 
 TEST_P(ClubsAtWidth, TheHallShowsTheClubsAndTheirPagesFit) {
+    // The longest names: seven characters for a club (and a longer one that a server might still send), ten for
+    // players whom the platform does not know, the largest numbers, and twenty characters for an introduction.
     servers.player().chips = 1'234'567'890'123;
     servers.clubs().find(kRoyal)->name = "七个字的联盟名";
+    servers.clubs().find(kHunters)->name = "八个字的联盟名字";
+    servers.clubs().find(kRoyal)->declaration = "这段介绍正好二十个字，是允许的最长介绍啊";
+    const auto row = [this](std::size_t regularIndex, std::string_view name) {
+        return fmt::format(R"({{"charid":"{}","nickname":"{}","clubid":"101","lvl":"98","contribute":"4294967295",)"
+                           R"("logintime":"1798761600"}})",
+                           regular(regularIndex), name);
+    };
+    servers.web().answer("/clubmembinfo.php", fmt::format("[{},{},{}]", row(3, "名字很长的牌友十个字"),
+                                                          row(1, "副部长的名字也很长啊"), row(0, "WWWWWWWWWWWWWWWW")));
     openHall();
     saveScreen(fmt::format("club_hall_{}", GetParam()));
+    // Three clubs do not scroll, so three cards must lie wholly in view at every width.
+    std::vector<engine::Rect> cards;
+    const std::function<void(engine::Node&)> gather = [&](engine::Node& node) {
+        if (dynamic_cast<ClubItem*>(&node)) return cards.push_back(node.worldBox());
+        for (const auto& child : node.children()) gather(*child);
+    };
+    gather(*driver.get("clubStrip"));
+    ASSERT_GE(cards.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_LE(cards[i].right(), static_cast<float>(GetParam())) << "card " << i;
+        EXPECT_GE(cards[i].x, 0) << "card " << i;
+    }
     openCard(0);
     saveScreen(fmt::format("club_info_{}", GetParam()));
     tapAndStep("onMemberInfoBtn", 1);
@@ -153,7 +177,10 @@ TEST_F(Clubs, TheHallWaitsForItsListAndPagesOnlyFromFourClubs) {
     const auto swipe = [&](float dx) {
         driver.drag({600, y}, {600 + dx, y});
         driver.step(1);
-        return ClubMain::INSTANCE->page();
+        const int page = ClubMain::INSTANCE->page();
+        // The strip comes to rest with that page's card first, where neither the drag nor a throw left it.
+        EXPECT_FLOAT_EQ(driver.get<engine::ScrollView>("clubStrip")->offset().x, -320.f * static_cast<float>(page));
+        return page;
     };
     audio.effects.clear();
     EXPECT_EQ(swipe(-200), 1);
@@ -164,6 +191,9 @@ TEST_F(Clubs, TheHallWaitsForItsListAndPagesOnlyFromFourClubs) {
     EXPECT_EQ(swipe(200), 0);
     for (int i = 0; i < 6; ++i) swipe(-200);
     EXPECT_EQ(ClubMain::INSTANCE->page(), 4) << "the last page stays the last";
+    driver.touch({600, y});
+    driver.step(1);
+    EXPECT_FLOAT_EQ(driver.get<engine::ScrollView>("clubStrip")->offset().x, -1280) << "a touch leaves the page";
 
     auto& clubs = servers.clubs().all();
     clubs.resize(3);
@@ -278,18 +308,24 @@ TEST_F(Clubs, MembersComeHeadFirstThenTheViceHead) {
 }
 
 TEST_F(Clubs, AListForAnotherClubLeavesThePageAsItIs) {
+    // The lists of the player's own club, in which he also has a request pending, must not become his standing here.
+    servers.clubs().makeMember(kCaptain, own());
+    servers.clubs().makeApplicant(kCaptain, own());
     openHall();
     openCard(0);
     const auto shown = memberNames();
-    // A refresh of another club, and a late answer for a page left behind.
     stClubRefresh refresh;
     refresh.clubID = kCaptain;
     refresh.flags = stClubRefresh::Members | stClubRefresh::JoinRequests;
     servers.login().send(refresh);
     driver.step(2);
     ASSERT_EQ(servers.web().requests("/clubmembinfo.php").back().target, "/clubmembinfo.php?clubid=103");
+    ASSERT_EQ(servers.web().requests("/clubreqinfo.php").back().target, "/clubreqinfo.php?clubid=103");
     EXPECT_EQ(memberNames(), shown);
     EXPECT_EQ(page().clubId(), kRoyal);
+    EXPECT_FALSE(page().isMember());
+    EXPECT_FALSE(page().hasApplied());
+    EXPECT_FALSE(driver.find("outClubBtn"));
 }
 
 TEST_F(Clubs, AMemberOfAnotherClubCannotApply) {
@@ -382,6 +418,8 @@ TEST_F(Clubs, TheHeadRunsTheMembersAndTheRequests) {
     EXPECT_EQ(acceptance[18], 1);
     waitFor("the newcomer", [this] { return hasMember(standin::regulars().at(8).name); });
     EXPECT_FALSE(driver.find("clubRow0")) << "no request is left";
+    EXPECT_TRUE(driver.hasText("暂无入会申请"));
+    saveScreen("club_requests_empty");
 
     expectToast("onLinkRankBtn1", "未做任何改动！");
     type("onAssetInput", "99999999999");

@@ -2,7 +2,11 @@
 #include "account/profile/CPhotoViewer.h"
 #include "account/profile/OthersInfoLayer.h"
 #include "account/profile/ShuanghuangLayer.h"
+#include "common/Routes.h"
 #include "common/SceneManager.h"
+#include "common/device/System.h"
+#include "common/events/EventManager.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/MenuItem.h"
 #include "platform/vorn/CVornGenerate.h"
 #include "proto/Role.h"
@@ -10,6 +14,7 @@
 #include "standin/world/PlatformUsers.h"
 #include "state/DataManager.h"
 #include "support/Journey.h"
+#include "support/LogWatch.h"
 #include "table/seat/PlayerStatusNode.h"
 
 namespace {
@@ -274,6 +279,145 @@ TEST_F(OtherProfile, AFailedLargePhotoLeavesTheSmallOneAndItsSpinner) {
     EXPECT_TRUE(viewer->pages()[1]->hasAskedForLargePhoto());
     EXPECT_FALSE(viewer->pages()[1]->find("largePhoto")->isVisible());
     saveScreen("photo_viewer_failed");
+}
+
+}  // namespace
+
+namespace {
+
+/// A player of the nearby list, who is no friend. Only a channel that no build has shows the add button, so the
+/// fixture shows it.
+class FriendRequest : public OtherProfile {
+protected:
+    static constexpr std::string_view kStranger = People::kOthers[5].id;
+
+    void SetUp() override {
+        logIn();
+        driver.step(2);
+        clientState().friendRequestsLeft = 3;
+    }
+
+    void openStranger() {
+        OthersInfoLayer::showOtherinfoLayer(nullptr, CVornGenerate::sharedVornGenerate()->GetVornUserData(kStranger),
+                                            0);
+        driver.step(0.1);
+        auto* panel = driver.findKind<OthersInfoLayer>();
+        ASSERT_TRUE(panel);
+        panel->find("_addFriend")->setVisible(true);
+    }
+
+    bool mayAsk() { return driver.get<engine::Button>("_addFriend")->isEnabled(); }
+};
+
+TEST_F(FriendRequest, ARequestCountsDownTwoMinutesAndOutlivesThePanel) {
+    openStranger();
+    ASSERT_TRUE(mayAsk());
+    EXPECT_FALSE(driver.find("countDown"));
+    driver.tap("addFriend");
+    driver.step(0.1);
+    const auto request = servers.login().requests().last<Proto::stAddFriendC>();
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->account.view(), kStranger);
+    EXPECT_EQ(+request->charID, +clientState().GetOtherRoleData(std::string(kStranger))->charID);
+    EXPECT_EQ(clientState().friendRequestsLeft, 2);
+    EXPECT_EQ(driver.text("countDown"), "02:00");
+    EXPECT_FALSE(mayAsk());
+    saveScreen("other_profile_friend_request");
+
+    driver.tap("CloseBtn");
+    driver.step(60);
+    openStranger();
+    EXPECT_EQ(driver.text("countDown"), "01:00") << "the countdown runs on while the panel is closed";
+    EXPECT_FALSE(mayAsk());
+    driver.step(61.5);
+    EXPECT_FALSE(driver.find("countDown"));
+    EXPECT_TRUE(mayAsk());
+    EXPECT_EQ(servers.login().requests().count<Proto::stAddFriendC>(), 1);
+}
+
+TEST_F(FriendRequest, ARequestMade119SecondsAgoHasOneLeftAndOneMade120AgoNone) {
+    for (const auto& [ago, shown] : {std::pair(119, "00:01"), {120, ""}}) {
+        clientState().setNrbyTimeNode(std::string(kStranger), System::getCurrTime() - ago);
+        openStranger();
+        const bool counts = driver.find("countDown") != nullptr;
+        EXPECT_EQ(counts ? driver.text("countDown") : "", shown) << ago;
+        EXPECT_EQ(mayAsk(), !counts) << ago;
+        driver.tap("CloseBtn");
+        driver.step(0.1);
+    }
+}
+
+TEST_F(FriendRequest, NoneIsLeftForTodayOrADealerWithoutAPlatformId) {
+    clientState().friendRequestsLeft = 0;
+    openStranger();
+    driver.tap("addFriend");
+    driver.step(0.1);
+    EXPECT_TRUE(driver.hasText("今日可用加好友次数已用完！"));
+    driver.tap("CloseBtn");
+    driver.step(3);
+
+    // A dealer seen by his character alone: the request time and the message both want a platform id.
+    clientState().friendRequestsLeft = 3;
+    clientState().pushHg(0, {100, 200, 200002});
+    OthersInfoLayer::showOtherinfoLayer(nullptr, nullptr, 200002);
+    driver.step(0.1);
+    auto* panel = driver.findKind<OthersInfoLayer>();
+    ASSERT_TRUE(panel);
+    panel->find("_addFriend")->setVisible(true);
+    driver.tap("addFriend");
+    driver.step(0.1);
+    EXPECT_EQ(servers.login().requests().count<Proto::stAddFriendC>(), 0);
+    EXPECT_EQ(clientState().friendRequestsLeft, 3);
+    EXPECT_FALSE(driver.find("countDown"));
+}
+
+TEST_F(OtherProfile, StoresEmptiedUnderAnOpenPanelLeaveItWhole) {
+    openFriend();
+    const std::string name = driver.text("_userName");
+    const std::string chips = driver.text("_chipNum");
+    clientState().reset(false);
+    CVornGenerate::sharedVornGenerate()->ClearAll();
+    for (const Event event : {Event::OtherRoleDataArrived, Event::VipHeadFrames, Event::RoleDataRefreshed})
+        postEvent(event, nullptr);
+    driver.step(1);
+    EXPECT_EQ(driver.text("_userName"), name);
+    EXPECT_EQ(driver.text("_chipNum"), chips) << "the platform user's chips are the panel's copy";
+    driver.tap("photoCell");
+    driver.step(1);
+    const auto* viewer = driver.findKind<CPhotoViewer>();
+    ASSERT_TRUE(viewer) << "the photos come from the panel's copy of the user";
+    EXPECT_EQ(viewer->pages().size(), 4u);
+}
+
+TEST_F(OtherProfile, TheCollusionListOutlivesTheTablesPlayers) {
+    openAtSeat();
+    const auto reported = seated(2).charID;
+    const auto other = seated(3).charID;
+    tapAndWait("jubaoBtn", 0.2);
+    tapAndWait("onShuanghuang");
+    auto* dialog = driver.findKind<ShuanghuangLayer>();
+    ASSERT_TRUE(dialog);
+    clientState().reset(false);
+    CVornGenerate::sharedVornGenerate()->ClearAll();
+    auto* table = dynamic_cast<engine::TableView*>(dialog->find("bgSprite")->children().back().get());
+    ASSERT_TRUE(table);
+    table->reload();
+    driver.step(0.2);
+    driver.tap(table->cellInView(1));
+    driver.step(0.2);
+    tapAndWait("onOk");
+    const auto report = servers.room().requests().last<Proto::stReportC>();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->ids.view(), fmt::format("{},{},", reported, other));
+}
+
+TEST_F(OtherProfile, AnEmptyPlatformIdOpensNothing) {
+    logIn();
+    driver.step(1);
+    routes().account.openProfile("");
+    driver.step(1);
+    EXPECT_FALSE(driver.findKind<OthersInfoLayer>());
+    EXPECT_TRUE(LogWatch::contains("no profile opened for a player without a platform id"));
 }
 
 }  // namespace

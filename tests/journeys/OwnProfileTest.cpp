@@ -1,6 +1,8 @@
 // The player's own profile, from the main menu and from his seat.
 #include "account/profile/CMainUserInfoLayer.h"
+#include "account/profile/CPhotoViewer.h"
 #include "account/profile/MasterLevelView.h"
+#include "app/RouteTable.h"
 #include "common/Routes.h"
 #include "common/config/Settings.h"
 #include "engine/nodes/Progress.h"
@@ -8,8 +10,10 @@
 #include "platform/vorn/CVornGenerate.h"
 #include "proto/Role.h"
 #include "state/DataManager.h"
+#include "state/config/tableConfig.h"
 #include "support/Journey.h"
 #include "support/LogWatch.h"
+#include "support/Stage.h"
 #include "table/menu/GameHistory.h"
 #include "table/seat/PlayerStatusNode.h"
 #include "ui/cards/CardNode.h"
@@ -94,6 +98,7 @@ TEST_F(OwnProfile, TheCharmOfAnEventIsTheOwnRolesAndTheLastItemBoughtShows) {
         if (visible) {
             EXPECT_EQ(driver.get("daojuSprite")->pictureName(), picture);
         }
+        if (id == 121) saveScreen("own_profile_last_bought");
     }
 }
 
@@ -216,6 +221,58 @@ TEST_F(OwnProfile, ThePhoneAccountShowsTheMasterLevelOfTheOwnRecord) {
     EXPECT_EQ(driver.text("_labelLV"), "LV3");
     EXPECT_FLOAT_EQ(driver.get<engine::Progress>("_progressMaster")->percent(), 10);
     saveScreen("own_profile_master_level");
+}
+
+TEST_F(OwnProfile, ALevelThatNeedsNoScoreShowsAnEmptyBarAndDarkStars) {
+    Settings::shared()->channelType = ChannelType_Kw;
+    logIn();
+    driver.step(2);
+    tableConfig::getInstance()->tableMasterLevel_loadData(
+        "<Root><level><l lv='0' needexp='100'/><l lv='1' needexp='0' star='1'/></level></Root>");
+    Proto::stRoleMainData own = clientState().role();
+    own.account = clientState().getVornID();
+    own.masterScore = 150;  // Past the first level and into the last, which needs nothing.
+    clientState().PushOtherRoleData(own);
+    driver.tap("_headbtn");
+    driver.step(1);
+    EXPECT_EQ(driver.text("_labelLV"), "LV1");
+    EXPECT_FLOAT_EQ(driver.get<engine::Progress>("_progressMaster")->percent(), 0);
+    for (int star = 1; star <= 5; ++star)
+        EXPECT_EQ(driver.get(fmt::format("_star{}", star))->pictureName(), "star_an.png") << star;
+}
+
+}  // namespace
+
+namespace {
+
+/// The platform's own login, which only a test sets: the own profile lists the own photos.
+class OwnPhotos : public Stage {
+protected:
+    OwnPhotos() {
+        loadSheets();
+        fillRoutes();
+        Settings::shared()->channelType = ChannelType_None;
+    }
+};
+
+TEST_F(OwnPhotos, TheStripOpensTheViewerOnTheTappedPhoto) {
+    auto& own = *CVornGenerate::sharedVornGenerate()->GetVornMainUserData();
+    own.id = "vorn1000";
+    own.smallPhotos = {"photos/small_0.jpg", "photos/small_1.jpg", "photos/small_2.jpg"};
+    own.largePhotos = {"photos/large_0.jpg", "photos/large_1.jpg", "photos/large_2.jpg"};
+    CMainUserInfoLayer::ShowMainUserInfoLayer(nullptr);
+    driver.step(1);
+    std::vector<engine::Node*> strip;
+    for (const auto& node : driver.tree()) {
+        if (node->name() == "photoCell") strip.push_back(node);
+    }
+    ASSERT_EQ(strip.size(), 3u);
+    driver.tap(strip[2]);
+    driver.step(1);
+    const auto* viewer = driver.findKind<CPhotoViewer>();
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->pages().size(), 3u);
+    EXPECT_EQ(viewer->currentPage(), 2);
 }
 
 }  // namespace

@@ -58,6 +58,26 @@ TEST_P(WinnerProfileAtWidth, TheRichestWinnerComesFromTheDetailScriptWithChipsBe
     saveScreen(fmt::format("winner_profile_{}", GetParam()));
 }
 
+TEST_F(WinnerProfile, ARefusedDetailLeavesTheZerosAndAsksNoMasterScore) {
+    Settings::shared()->channelType = ChannelType_Kw;
+    logIn();
+    driver.step(2);
+    const auto mastersBefore = servers.web().requests("/kw_master.php").size();
+    // A refusal that carries a record all the same: only an answer whose status is "0" counts.
+    servers.web().answer("/vorn_sync_detail_user_list.php",
+                         R"(1|{"charid":"999999","nickname":"无名","chip":"500","allplays":"40"})");
+    WinRankLayer::showWinRankLayer(nullptr, nullptr, 999'999);
+    waitFor("the detail answer", [&] { return !details().empty(); });
+    driver.step(1);
+    ASSERT_TRUE(driver.findKind<WinRankLayer>());
+    EXPECT_EQ(details().back().field("charid"), "999999");
+    EXPECT_FALSE(clientState().GetOtherRoleData(999'999));
+    EXPECT_EQ(driver.text("_chipNum"), "0");
+    EXPECT_EQ(driver.text("totalnum"), "0");
+    EXPECT_FALSE(driver.find("ID"));
+    EXPECT_EQ(servers.web().requests("/kw_master.php").size(), mastersBefore);
+}
+
 INSTANTIATE_TEST_SUITE_P(Widths, WinnerProfileAtWidth, testing::Values(960, 1136, 1400));
 
 TEST(WinnerDetail, TheAnswerIsReadFromItsThirdCharacterAndChipsIn64Bits) {

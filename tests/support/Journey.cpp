@@ -22,7 +22,10 @@ enumGameState gameState() {
 
 Journey::Journey(float width, std::uint32_t seed)
     : game({.size = {width, kHeight}, .headless = true, .drive = true}),
-      servers(game.startServers(TestWorld::buildFolder() + "/site", seed)) {}
+      servers(game.startServers(TestWorld::buildFolder() + "/site", seed)) {
+    // The announcement board would cover the main menu; a test that wants it switches this back on.
+    servers.login().pushesNoticesAtLogin = false;
+}
 
 void Journey::TearDown() {
     const Settings& settings = *Settings::shared();

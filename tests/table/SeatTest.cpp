@@ -11,6 +11,7 @@
 using namespace engine;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST_F(SeatTest, TheSitButtonAsksForTheBuyInThatTheRoomNeeds) {
     EXPECT_TRUE(driver.hasText("所带金币不足！"));
 }
 
-TEST_F(SeatTest, WithoutADeskTheBuyInStillAsksToSit) {
+TEST_F(SeatTest, WithoutADeskTheBuyInAsksForNoSeatButKeepsTheTopUpChoice) {
     openDesk(5, 0, {});
     state.role().chips = 20'000;
     desk->removeFromParent();
@@ -99,24 +100,30 @@ TEST_F(SeatTest, WithoutADeskTheBuyInStillAsksToSit) {
     ASSERT_FALSE(DesktopLayer::current());
     CCarryChipDialog::showCarryChipLayer(scene(), 3);
     driver.step(0.5);
+    driver.tap("onAutoCarry");
     driver.tap("buyIn");
     settle();
-    EXPECT_THAT(roomServer.takeMessages(), ElementsAre(Wire(3, 16, 24).u8(14, 0).u64(15, 10'000).u8(23, 1)));
+    EXPECT_THAT(roomServer.takeMessages(), IsEmpty()) << "seat 0 is no seat";
+    EXPECT_FALSE(state.autoTopUp);
+    driver.step(1);
+    EXPECT_FALSE(driver.findKind<CCarryChipDialog>());
 }
 
-TEST_F(SeatTest, AHeadTapOnASeatThatWasJustLeftAsksForThePlainProfile) {
+TEST_F(SeatTest, AHeadTapOpensTheProfileOfWhoeverSitsThereAndNothingOnceTheSeatIsLeft) {
     openDesk(5, 1, {1, 2});
     std::vector<std::string> opened;
     routes().account.openSeatProfile = [&](std::string_view, std::uint32_t charId, std::string_view) {
         opened.push_back(fmt::format("seat {}", charId));
     };
     routes().account.openProfile = [&](std::string_view id) { opened.push_back(fmt::format("plain {}", id)); };
+    routes().account.openOwnProfile = [&] { opened.push_back("own"); };
     seatTaps::onClickHead(2);
     Proto::stUserStandUp standUp;
     standUp.charID = 2002;
     receiveFrom(2, standUp);
+    EXPECT_FALSE(shows(2, "onClickHead"));
     seatTaps::onClickHead(2);
-    EXPECT_THAT(opened, testing::ElementsAre("seat 2002", "plain "));
+    EXPECT_THAT(opened, ElementsAre("seat 2002")) << "nobody's profile for a seat without a player";
 }
 
 TEST_F(SeatTest, OnlyTheOwnRingWarnsAndTimesOut) {

@@ -2,6 +2,7 @@
 
 #include "account/dialogs/KzoCopy.h"
 #include "account/menu/Heads.h"
+#include "account/profile/CPhotoViewer.h"
 #include "common/Routes.h"
 #include "common/sound/Sounds.h"
 #include "common/text/Encoding.h"
@@ -329,8 +330,8 @@ void CMainUserInfoLayer::freshHeadList() {
         cell->setPosition({static_cast<float>(i) * 64 + 32, m_photoStrip->height() / 2});
         CDownLoadFile::sharedDownLoadHandle()->PushDownLoadFile(
             ownUser().getSmallPhotoImageByIndex(i), cell->background(), "Images/commons/mainMenuhead_bg_self.png");
-        cell->onTap(
-            [this, i, count] { routes().account.openPhotoViewer(this, ownUser().id, std::clamp(i, 0, count - 1)); });
+        // The own user is no entry of the platform's list of others: the viewer takes him as he is.
+        cell->onTap([this, i, count] { addChild(CPhotoViewer::create(ownUser(), std::clamp(i, 0, count - 1))); });
         m_photoStrip->addChild(cell);
     }
 }

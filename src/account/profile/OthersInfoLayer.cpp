@@ -1,5 +1,6 @@
 #include "account/profile/OthersInfoLayer.h"
 
+#include "account/profile/CPhotoViewer.h"
 #include "account/profile/ShuanghuangLayer.h"
 #include "common/Routes.h"
 #include "common/SceneManager.h"
@@ -468,7 +469,8 @@ void OthersInfoLayer::freshHeadList() {
 void OthersInfoLayer::onCellClick(int index) {
     if (!m_user) return;
     const int last = m_user->getPhotoImageCount() - 1;
-    routes().account.openPhotoViewer(this, m_user->id, std::clamp(index, 0, std::max(last, 0)));
+    // From the panel's own copy: the platform's list may have been emptied since the panel opened.
+    addChild(CPhotoViewer::create(*m_user, std::clamp(index, 0, std::max(last, 0))));
 }
 
 void OthersInfoLayer::showMaster() {

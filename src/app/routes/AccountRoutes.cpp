@@ -31,9 +31,10 @@ void fillProfileRoutes() {
     auto& account = routes().account;
     account.openOwnProfile = [] { CMainUserInfoLayer::ShowMainUserInfoLayer(nullptr); };
     account.openProfile = [](std::string_view id) {
-        // Without an id the profile knows nobody and shows its zeros, as for a seat that has just been left.
+        // Without an id there is nobody to show, as for a seat that has just been left.
+        if (id.empty()) return engine::log::info("no profile opened for a player without a platform id");
         const stVornUserData* user = platformUser(id);
-        if (!user && !id.empty()) return engine::log::warning("no profile of the platform user {} is known", id);
+        if (!user) return engine::log::warning("no profile of the platform user {} is known", id);
         OthersInfoLayer::showOtherinfoLayer(nullptr, user, 0);
     };
     account.openSeatProfile = [](std::string_view id, std::uint32_t charId, std::string_view name) {

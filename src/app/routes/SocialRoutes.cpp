@@ -1,5 +1,70 @@
+#include "app/ScreenTable.h"
 #include "app/routes/FolderRoutes.h"
 #include "common/Routes.h"
+#include "common/text/Encoding.h"
+#include "engine/scene/Director.h"
+#include "social/chat/CDialogPanelView.h"
+#include "social/chat/TalkLayerWithRecord.h"
+#include "social/mail/MailSysLayer.h"
+#include "social/messages/ActivityLayer.h"
+#include "social/notices/CMainMsgNode.h"
+#include "social/notices/CNoticLayer.h"
+#include "social/notices/DropMsgCell.h"
+#include "social/notices/NoticCell.h"
+#include "state/features/BBSDataManager.h"
 
-/// Its screens fill their routes here as they are built; until then each route logs its name.
-void fillSocialRoutes() {}
+namespace {
+
+/// Adds a view of its own size to the middle of the running scene.
+template <class T>
+T* showInTheMiddle(engine::Ref<T> node) {
+    auto* scene = engine::runningScene();
+    node->setPosition({(scene->width() - node->width()) / 2, (scene->height() - node->height()) / 2});
+    scene->addChild(node);
+    return node.get();
+}
+
+// Nothing in the game opens these older views; the driver's `open NAME` does.
+void addOlderViews() {
+    ScreenTable& screens = ScreenTable::shared();
+    screens.add("CNoticLayer", [] { CNoticLayer::showNoticLayer(engine::runningScene()); });
+    screens.add("NoticCell", [] {
+        const auto& notices = BBSDataManager::shareBBSDataManager()->getBBSList();
+        if (notices.empty()) return;
+        const auto cell = engine::make<NoticCell>();
+        cell->setContent(Utilities::eitherToUTF8(notices.front().title.view()),
+                         Utilities::eitherToUTF8(notices.front().body.view()));
+        showInTheMiddle(cell);
+    });
+    screens.add("CMainMsgNode", [] {
+        auto* marquee = showInTheMiddle(CMainMsgNode::create({800, 50}));
+        marquee->addMsg("恭喜玩家 河牌之王 在大师场拿到同花顺！", false, false);
+    });
+    screens.add("DropMsgCell", [] {
+        showInTheMiddle(engine::make<DropMsgCell>())->runMsg("金币用完也别急，每天可以领取5次救济金。");
+    });
+    screens.add("CDialogPanelView", [] {
+        auto* scene = engine::runningScene();
+        const auto panel = engine::make<CDialogPanelView>(engine::Point{(scene->width() - 593) / 2, 156});
+        scene->addChild(panel);
+        panel->appendATxt("", "晚上八点一起打锦标赛吗？", CDialog::FromFriend);
+        panel->appendATxt("", "好啊，我先去报名。", CDialog::FromPlayer);
+        panel->appendATxt("", "对方已离线", CDialog::System);
+    });
+    screens.add("TalkLayerWithRecord", [] {
+        const auto bar = TalkLayerWithRecord::create([](MyEditBox&) {});
+        engine::runningScene()->addChild(bar);
+        for (const char* line : {"大家好！", "快点吧，等到花儿都谢了。"}) {
+            bar->addRecord(engine::make<engine::Label>(line, 22.f));
+        }
+    });
+}
+
+}  // namespace
+
+void fillSocialRoutes() {
+    routes().social.openActivityNotices = [] { ActivityLayer::showActivityLayer(engine::runningScene()); };
+    routes().social.openMail = [] { MailSysLayer::showMailLayer(engine::runningScene()); };
+    routes().social.mailWindow = []() -> engine::Node* { return MailSysLayer::INSTANCE.get(); };
+    addOlderViews();
+}

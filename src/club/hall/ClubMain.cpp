@@ -25,6 +25,10 @@ constexpr float kStripHeight = 389;
 constexpr float kFirstCardX = 30;
 constexpr float kCardGap = 10;
 constexpr float kTapDistance = 10;
+/// A card's width, and the room that three whole cards take with their margins: a window narrower than that
+/// shrinks the strip, lest the third card lie partly out of view where a strip of three cannot be scrolled.
+constexpr float kCardWidth = 310;
+constexpr float kThreeCardsWidth = 2 * kFirstCardX + 3 * kCardWidth + 2 * kCardGap;
 /// From this many clubs on, the strip scrolls.
 constexpr std::size_t kPagedFrom = 4;
 constexpr float kPageSeconds = 0.3f;
@@ -48,13 +52,16 @@ ClubMain::ClubMain() {
     }
     if (ownsRecord(clientState().getMyClubInfo())) ChangeMyClubInfo();
     m_container = make<Node>();
-    m_scroll = make<ScrollView>(Size{width(), kStripHeight}, m_container, ScrollView::Direction::Horizontal);
+    const float scale = std::min(1.f, width() / kThreeCardsWidth);
+    m_scroll = make<ClubStrip>(Size{width() / scale, kStripHeight}, m_container);
     m_scroll->setName("clubStrip");
+    m_scroll->setScale(scale);
     m_scroll->setAnchor({0, 0});
     m_scroll->setPosition({0, height() * 0.25f});
     m_scroll->setOffset({0, 0});
     m_scroll->disableTouches();
     m_scroll->onScrolled = [this] { m_dragging = m_scroll->isDragging(); };
+    m_scroll->onSwiped = [this](float dx) { swiped(dx); };
     addChild(m_scroll);
     clubs::requestClubList();
 }
@@ -145,6 +152,9 @@ void ClubMain::createItems() {
     }
     if (m_clubs.size() < kPagedFrom) m_scroll->disableTouches();
     m_container->setSize({x, kStripHeight});
+    // The last pages lie past the content's end, and the strip must rest there too, even after a mere touch.
+    const float lastOffset = static_cast<float>(m_lastPageIndex) * m_pageWidth;
+    m_scroll->setInsets({.right = std::max(0.f, lastOffset - (x - m_scroll->width()))});
 }
 
 void ClubMain::onCardClicked(const stClubInfomation& record) {
@@ -169,7 +179,10 @@ void ClubMain::touchMoved(const Touch& touch) {
 
 void ClubMain::touchEnded(const Touch& touch) {
     m_touchLast = touch.location;
-    const float dx = touch.location.x - m_touchStart.x;
+    swiped(touch.location.x - m_touchStart.x);
+}
+
+void ClubMain::swiped(float dx) {
     m_tap = std::abs(dx) <= kTapDistance;
     if (!m_tap) adjustScrollView(dx);
 }

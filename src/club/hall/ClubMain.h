@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "club/ClubRecords.h"
+#include "club/hall/ClubStrip.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/ScrollView.h"
 #include "ui/base/Screen.h"
 
 class ClubMain : public Screen {
@@ -38,8 +38,8 @@ public:
     bool touchBegan(const engine::Touch& touch) override;
     void touchMoved(const engine::Touch& touch) override;
     void touchEnded(const engine::Touch& touch) override;
-    /// The strip takes a swipe over once it drags, and the swipe ends here instead.
-    void touchCancelled(const engine::Touch& touch) override { touchEnded(touch); }
+    /// The strip takes a swipe over once it drags, and reports where it ends.
+    void touchCancelled(const engine::Touch&) override {}
     void backKeyPressed() override;
 
 private:
@@ -48,13 +48,14 @@ private:
     void exited() override;
     void onCreate();
     void onCardClicked(const stClubInfomation& record);
+    void swiped(float dx);
     void showChips(std::int64_t chips);
 
     engine::Ref<engine::Label> m_gamerName, m_gamerCma;
     engine::Ref<engine::Sprite> m_gamerAvatar;
     engine::Ref<engine::Button> m_lastPage;
     engine::Ref<engine::Node> m_container;
-    engine::Ref<engine::ScrollView> m_scroll;
+    engine::Ref<ClubStrip> m_scroll;
     int m_page = 0;
     int m_lastPageIndex = 0;
     float m_pageWidth = 0;

@@ -73,6 +73,8 @@ void ClubInfo::bind(LayoutBindings& layout) {
     layout.member("bgSprite", m_bgSprite);
     layout.member("linkSprite2", m_linkSprite2);
     layout.member("autoChipText", m_autoChips);
+    layout.member("emptyList", m_emptyList);
+    layout.member("emptyListText", m_emptyListText);
     layout.member("m_foldUnchecked", m_foldUnchecked);
     layout.member("m_foldChecked", m_foldChecked);
     layout.member("dLinkBtn1", m_dLinkBtn1);
@@ -148,6 +150,15 @@ void ClubInfo::setItemLayerVisible(enumClubInfoButton tab) {
     m_linkNode->setVisible(tab == Requests);
     m_eLinkNode->setVisible(tab == Assets);
     if (tab != Members) m_dLinkNode->setVisible(false);
+    showEmptyState();
+}
+
+void ClubInfo::showEmptyState() {
+    using enum enumClubInfoButton;
+    const bool listsMembers = m_currentTab == Members || m_currentTab == Assets;
+    const bool isEmpty = listsMembers ? m_members.empty() : m_currentTab == Requests && m_requests.empty();
+    m_emptyList->setVisible(isEmpty);
+    m_emptyListText->setText(listsMembers ? "暂无成员" : "暂无入会申请");
 }
 
 bool ClubInfo::mayManage() {
@@ -242,6 +253,7 @@ void ClubInfo::handleClubMembers(std::uint32_t clubID, std::string_view text) {
     m_infoTab->refreshData(m_headRecord, m_ownRecord, m_isMember);
     if (m_membersTab) m_membersTab->refreshData(m_members);
     if (m_assetTab) m_assetTab->refreshData(m_members);
+    showEmptyState();
 }
 
 void ClubInfo::handleClubCare(std::uint32_t clubID, std::string_view text) {
@@ -250,6 +262,7 @@ void ClubInfo::handleClubCare(std::uint32_t clubID, std::string_view text) {
     m_requests = clubs::parseJoinRequests(text);
     if (std::ranges::find(m_requests, ownCharId(), &stClubGamerCare::charID) != m_requests.end()) m_hasApplied = true;
     if (m_careTab) m_careTab->refreshData(m_requests);
+    showEmptyState();
 }
 
 void ClubInfo::refreshCurClubInfo(const stClubInfomation& record) {

@@ -64,6 +64,8 @@ private:
     void setBtnState(enumClubInfoButton tab);
     void setItemLayerVisible(enumClubInfoButton tab);
     bool mayManage();
+    /// Says so when the open tab's list has no rows.
+    void showEmptyState();
     void showAutoJoin();
     void saveJoinSettings();
     void showChips(std::int64_t chips);
@@ -89,7 +91,8 @@ private:
 
     engine::Ref<engine::Node> m_bg, m_cLinkNode, m_dLinkNode, m_linkNode, m_eLinkNode, m_bgSprite, m_linkSprite2;
     std::array<engine::Ref<engine::Button>, 5> m_tabButtons;
-    engine::Ref<engine::Label> m_myChouMaTTF, m_myGongXianDuTTF, m_autoChips;
+    engine::Ref<engine::Label> m_myChouMaTTF, m_myGongXianDuTTF, m_autoChips, m_emptyListText;
+    engine::Ref<engine::Node> m_emptyList;
     engine::Ref<engine::Node> m_foldUnchecked, m_foldChecked;
     engine::Ref<engine::Node> m_dLinkBtn1, m_dLinkBtn2, m_dLinkBtn3;
 };

@@ -156,6 +156,7 @@ enum class Event {
     TasksChanged = 42,
     ReceivedGifts = 53,    ///< ListView<stGivenList>
     MailBodyArrived = 99,  ///< MailBody
+    MailDeleted = 100,     ///< message
     MailBodyFailed = 101,
     MailListArrived = 102,              ///< ListView<stMailList>
     MailAdded = 106,                    ///< MailProperty

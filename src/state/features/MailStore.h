@@ -40,7 +40,9 @@ public:
 
     /// The first body of an id stays.
     void insertMailContent(std::int32_t id, std::string_view body) { m_bodies.emplace(id, body); }
+    /// Empty both for a body that is empty and for one that has not come.
     std::string getMapContent(std::int32_t id) const;
+    bool hasMapContent(std::int32_t id) const { return m_bodies.contains(id); }
 
 private:
     std::vector<MailProperty> m_mails;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "proto/Message.h"
@@ -38,6 +39,8 @@ struct GameData {
     }
     /// The hand is over for this client, whatever the server still sends of it.
     void leaveHand() { gameStep = GameStep::None; }
+    /// Gives a pot to its winners: it is empty afterwards.
+    Pool payOut(std::size_t pot) { return std::exchange(pools.at(pot), {}); }
     void clearActiveCards() { highlightCards = {}; }
     bool isHandRunning() const { return gameStep != GameStep::None && gameStep != GameStep::Over; }
 

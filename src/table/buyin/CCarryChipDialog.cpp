@@ -1,5 +1,6 @@
 #include "table/buyin/CCarryChipDialog.h"
 
+#include "engine/core/Log.h"
 #include "net/ServerLinks.h"
 #include "state/DataManager.h"
 #include "state/rooms/TableDataManager.h"
@@ -28,7 +29,8 @@ CCarryChipDialog::CCarryChipDialog(int position) : m_position(position) {
 
 void CCarryChipDialog::confirm() {
     if (clientState().roomInfo().roomType == Proto::ServerRoomType::SitAndGo) return;
-    // Without a desk the request names seat 0.
+    // Only the desk knows which seat the dialog was opened for, and a request for seat 0 asks for no seat at all.
     const DesktopLayer* desk = DesktopLayer::current();
-    SendRoomServerData(requestFor<Proto::stSitC>(desk ? desk->getSeatAtPos(m_position) : 0));
+    if (!desk) return engine::log::warning("the buy-in has no desk to tell its seat, and asks for none");
+    SendRoomServerData(requestFor<Proto::stSitC>(desk->getSeatAtPos(m_position)));
 }

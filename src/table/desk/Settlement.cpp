@@ -13,7 +13,7 @@ constexpr float kFirstPayoutTime = 2.3f;
 constexpr float kSecondsPerPot = 2.5f;
 constexpr float kEarliestReset = 6;
 
-auto& pools() {
+const auto& pools() {
     return clientState().getGameData()->pools;
 }
 
@@ -65,7 +65,7 @@ void Settlement::playWinChipsAnimation() {
     const auto last = std::find_if(pools().rbegin(), pools().rend(), isPayable);
     if (last == pools().rend()) return;
     const std::size_t index = pools().rend() - last - 1;
-    const GameData::Pool pool = std::exchange(*last, {});
+    const GameData::Pool pool = clientState().getGameData()->payOut(index);
 
     const Chips share = pool.chip / std::ssize(pool.winSeatIDs);
     for (const int seat : pool.winSeatIDs) {

@@ -61,8 +61,8 @@ void onInvite() {
 void onClickHead(int seat) {
     if (routes().table.isNoticeListOpen() || routes().table.isRaisePanelOpen() || routes().table.isMenuOpen()) return;
     const PlayerData* player = clientState().getPlayer(seat);
-    // A seat that has just been left has no user and no character: the plain profile opens without them.
-    if (!player) return routes().account.openProfile("");
+    // A seat without a player has no profile to show.
+    if (!player) return;
     if (seat == clientState().getSelfSeat()) return routes().account.openOwnProfile();
     routes().account.openSeatProfile(player->platformID, player->charID, player->nickName);
 }
