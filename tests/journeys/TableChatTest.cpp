@@ -3,8 +3,8 @@
 #include "common/config/SaveDataManger.h"
 #include "journeys/TableJourney.h"
 #include "proto/TableExtras.h"
+#include "shop/props/PropSuona.h"
 #include "state/props/PropManager.h"
-#include "support/LogWatch.h"
 #include "table/chat/CDialogPanelViewEx.h"
 #include "table/chat/TableChat.h"
 
@@ -248,14 +248,17 @@ TEST_F(TableTalkCasually, TheOpponentsTalkBetweenHands) {
 TEST_F(TableTalk, TheHornButtonOpensTheHornOnlyWithOneInTheBag) {
     openDialog();
     press("onLaba");
-    EXPECT_EQ(LogWatch::unfilledCalls("shop.openHorn"), 1) << "the horn's dialog is of later work";
+    EXPECT_TRUE(driver.findKind<PropSuona>());
     EXPECT_FALSE(driver.find("kjButton"));
+    driver.back();
+    driver.step(1);
+    ASSERT_FALSE(driver.findKind<PropSuona>());
 
     PropManager::getIntance()->del(90);
     openDialog();
     press("onLaba");
     EXPECT_TRUE(driver.hasText("不存在大喇叭道具！"));
-    EXPECT_EQ(LogWatch::unfilledCalls("shop.openHorn"), 1);
+    EXPECT_FALSE(driver.findKind<PropSuona>());
 }
 
 }  // namespace
