@@ -1,4 +1,6 @@
 // The player's own profile, from the main menu and from his seat.
+#include <algorithm>
+
 #include "account/profile/CMainUserInfoLayer.h"
 #include "account/profile/CPhotoViewer.h"
 #include "account/profile/MasterLevelView.h"
@@ -6,6 +8,7 @@
 #include "common/Routes.h"
 #include "common/config/Settings.h"
 #include "engine/nodes/Progress.h"
+#include "engine/scene/Director.h"
 #include "platform/channel/ChannelType.h"
 #include "platform/vorn/CVornGenerate.h"
 #include "proto/Role.h"
@@ -17,6 +20,7 @@
 #include "table/menu/GameHistory.h"
 #include "table/seat/PlayerStatusNode.h"
 #include "ui/cards/CardNode.h"
+#include "ui/dialogs/TwoBtnDialog.h"
 #include "ui/input/TextFiled.h"
 
 namespace {
@@ -133,6 +137,24 @@ TEST_F(OwnProfile, TheIdCopyWindowCopiesAndStaysOpen) {
     EXPECT_TRUE(driver.hasText("已复制到剪切板"));
     EXPECT_EQ(java.callsOf("copyVorn").size(), 2u);
     EXPECT_TRUE(driver.find("onSure"));
+}
+
+// Every dialog that is made asks the others to give way, and the own profile then goes at once.
+TEST_F(OwnProfile, ASecondProfileOrANewDialogTakesThePlaceOfTheOpenOne) {
+    openFromMenu();
+    const auto panels = [] {
+        return std::ranges::count_if(engine::runningScene()->children(), [](const auto& child) {
+            return dynamic_cast<const CMainUserInfoLayer*>(child.get()) != nullptr;
+        });
+    };
+    ASSERT_EQ(panels(), 1);
+    routes().account.openOwnProfile();
+    driver.step(1);
+    EXPECT_EQ(panels(), 1);
+    EXPECT_TRUE(driver.find("_totalgameTimes"));
+
+    TwoBtnDialog::create(nullptr, {}, {})->setDesc("?");
+    EXPECT_EQ(panels(), 0) << "the profile stayed under the new dialog";
 }
 
 TEST_F(OwnProfile, TheButtonsOfLaterScreensCallTheirRoutes) {
