@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "platform/channel/ChannelType.h"
 #include "platform/vorn/CVornGenerate.h"
+#include "platform/vorn/VornUser.h"
 #include "proto/Role.h"
 #include "state/DataManager.h"
 #include "state/config/tableConfig.h"
@@ -295,6 +296,40 @@ TEST_F(OwnPhotos, TheStripOpensTheViewerOnTheTappedPhoto) {
     ASSERT_TRUE(viewer);
     EXPECT_EQ(viewer->pages().size(), 3u);
     EXPECT_EQ(viewer->currentPage(), 2);
+}
+
+// The viewer as the dealer's card opens it, past the last photo; it goes on the back key and when the table plays
+// itself, and a single photo cannot be swiped away.
+TEST_F(OwnPhotos, TheViewerKeepsItsStartInRangeAndClosesOnTheBackKeyAndOnAutoPlay) {
+    stVornUserData user;
+    user.smallPhotos = {"photos/small_0.jpg", "photos/small_1.jpg", "photos/small_2.jpg"};
+    user.largePhotos = {"photos/large_0.jpg", "photos/large_1.jpg"};
+    const auto open = [&](int index) {
+        const auto viewer = CPhotoViewer::create(user, index);
+        engine::runningScene()->addChild(viewer);
+        driver.step(1);
+        return viewer;
+    };
+    auto viewer = open(5);
+    EXPECT_EQ(viewer->currentPage(), 2);
+    EXPECT_TRUE(viewer->pages()[2]->hasAskedForLargePhoto());
+    EXPECT_FALSE(viewer->pages()[0]->hasAskedForLargePhoto());
+    driver.back();
+    driver.step(0.1);
+    EXPECT_FALSE(driver.findKind<CPhotoViewer>()) << "the back key";
+
+    viewer = open(0);
+    postEvent(Event::AutoPlayBegan);
+    driver.step(0.1);
+    EXPECT_FALSE(driver.findKind<CPhotoViewer>()) << "the auto-play mask";
+
+    user.smallPhotos.resize(1);
+    viewer = open(0);
+    ASSERT_EQ(viewer->pages().size(), 1u);
+    driver.drag({900, 320}, {200, 320});
+    driver.step(1);
+    EXPECT_EQ(viewer->currentPage(), 0);
+    EXPECT_TRUE(driver.findKind<CPhotoViewer>());
 }
 
 }  // namespace
