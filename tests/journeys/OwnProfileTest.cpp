@@ -107,6 +107,23 @@ TEST_F(OwnProfile, TheCharmOfAnEventIsTheOwnRolesAndTheLastItemBoughtShows) {
     }
 }
 
+// Level 2 and half of it fill half the ring in the third set of pictures; past the last level the ring is full at once.
+TEST_F(OwnProfile, TheVipRingTakesItsPicturesAndValueFromTheProgress) {
+    openFromMenu();
+    for (const auto& [score, set, percent] :
+         {std::tuple(10000, 3, 50), std::tuple(100000, 3, 100), std::tuple(2500, 2, 50), std::tuple(0, 1, 0)}) {
+        clientState().set_buyGoldNow(0);
+        clientState().set_masterScoreNow(score);
+        postEvent(Event::VipHeadFrames);
+        driver.step(2);
+        const auto* ring = driver.get<engine::Progress>("progressVip");
+        EXPECT_EQ(ring->pictureName(), fmt::format("general1_Vipprogress{}.png", set)) << score;
+        EXPECT_EQ(driver.get("vipLogo")->pictureName(), fmt::format("general1_ttfVip{}.png", set)) << score;
+        EXPECT_FLOAT_EQ(ring->percent(), static_cast<float>(percent)) << score;
+        EXPECT_EQ(driver.text("ttfVIP"), std::to_string(percent)) << score;
+    }
+}
+
 TEST_F(OwnProfile, AGuestMayNotChangeHisHeadAndABoundPlayerGetsANewOne) {
     openFromMenu();
     clientState().setHadBound(false);
