@@ -115,6 +115,14 @@ void MixerAudio::stopAllEffects() {
     if (isOpen()) Mix_HaltChannel(kAnyChannel);
 }
 
+void MixerAudio::pauseAllEffects() {
+    if (isOpen()) Mix_Pause(kAnyChannel);
+}
+
+void MixerAudio::resumeAllEffects() {
+    if (isOpen()) Mix_Resume(kAnyChannel);
+}
+
 void MixerAudio::setEffectsVolume(float volume) {
     m_effectsVolume = volume;
     if (isOpen()) Mix_Volume(kAnyChannel, toMixerVolume(volume));

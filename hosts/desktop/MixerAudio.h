@@ -23,6 +23,8 @@ public:
     EffectId playEffect(const std::string& path, bool loop) override;
     void stopEffect(EffectId effect) override;
     void stopAllEffects() override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
     void setEffectsVolume(float volume) override;
 
     void shutDown() override;

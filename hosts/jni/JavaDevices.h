@@ -21,6 +21,8 @@ public:
     }
     void stopEffect(EffectId effect) override { Java::kDevices.call("stopEffect", effect); }
     void stopAllEffects() override { Java::kDevices.call("stopAllEffects"); }
+    void pauseAllEffects() override { Java::kDevices.call("pauseAllEffects"); }
+    void resumeAllEffects() override { Java::kDevices.call("resumeAllEffects"); }
     void setEffectsVolume(float volume) override { Java::kDevices.call("setEffectsVolume", percent(volume)); }
     void shutDown() override { Java::kDevices.call("releaseAudio"); }
 

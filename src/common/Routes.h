@@ -88,7 +88,7 @@ struct Routes {
         Route<void()> keepDeskSheet{"table.keepDeskSheet"};
         Route<void(const std::string& path)> saveDeskScreenshot{"table.saveDeskScreenshot"};
         /// Adds a line to the table's chat.
-        Route<void(std::string_view nickname, std::string_view text)> addChatRecord{"table.addChatRecord"};
+        Route<void(std::string_view platformId, std::string_view text)> addChatRecord{"table.addChatRecord"};
         Route<void(std::uint32_t seconds)> startBlindCountdown{"table.startBlindCountdown"};
 
         /// What the desk and its seats ask of the scene around them.
@@ -185,6 +185,8 @@ struct Routes {
         Route<void(engine::Node* parent, const Proto::stDiamondAwardS& awards)> showDiamondAwards{
             "shop.showDiamondAwards"};
         Route<void()> openDragonBalls{"shop.openDragonBalls"};
+        /// The horn: a line that every player of the game sees. Over `parent`.
+        Route<void(engine::Node* parent)> openHorn{"shop.openHorn"};
         Route<void()> openInstructions{"shop.openInstructions"};
         Route<void(engine::Node* parent)> showPlatformVip{"shop.showPlatformVip"};
         Route<void(engine::Node* parent, const ExChangeItemInfo& item)> showPhoneCredit{"shop.showPhoneCredit"};

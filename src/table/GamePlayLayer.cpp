@@ -9,6 +9,7 @@
 #include "table/actions/ActionBar.h"
 #include "table/actions/TouGuanMask.h"
 #include "table/buyin/WatcherStrip.h"
+#include "table/chat/TableChat.h"
 #include "table/corners/DealerTips.h"
 #include "table/corners/TableCorners.h"
 #include "table/desk/DesktopLayer.h"
@@ -59,6 +60,7 @@ GamePlayLayer::GamePlayLayer() {
     m_controls->addChild(engine::make<ActionBar>(), kPartOrder);
     m_controls->addChild(engine::make<WatcherStrip>(), kPartOrder);
     m_dropMsg = add<DropMsg>();
+    addChild(engine::make<TableChat>(*this));
     m_gameMenu = add<CGameMenuLayer>(*this);
     addChild(engine::make<TouGuanMask>(), kMaskOrder);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "proto/TableExtras.h"
 
 namespace standin {
 namespace {
@@ -14,6 +15,7 @@ constexpr double kWaitBetweenHands = 1;
 constexpr int kMostHandsOnAutoPlay = 3;
 constexpr double kLeavingChance = 0.12;
 constexpr double kJoiningChance = 0.3;
+constexpr double kTalkingChance = 0.35;
 
 double inSeconds(double seconds) {
     return engine::Clock::steadySeconds() + seconds;
@@ -190,6 +192,7 @@ void Table::finishHand() {
         if (m_seats[seat].opponent && m_seats[seat].stack == 0) opponentLeaves(seat);
     }
     comeAndGo();
+    chatter();
     m_nextHandAt = inSeconds(kWaitBetweenHands);
 }
 
@@ -223,6 +226,33 @@ void Table::comeAndGo() {
         opponentLeaves(seatAfter(anySeat, [this](SeatID seat) { return m_seats[seat].opponent.has_value(); }));
     } else if (spareSeats > 0 && (playerCount() < 3 || dice.chance(kJoiningChance))) {
         opponentSits(casualOpponent(seatAfter(anySeat, [this](SeatID seat) { return isFree(seat); })));
+    }
+}
+
+void Table::chatter() {
+    static constexpr std::string_view kLines[] = {"这把牌运气不错", "跟到底！", "胜率100%", "face_12", "再来一局"};
+    constexpr int kPhrases = 15;
+    constexpr int kFaces = 18;
+    Dice& dice = m_talk;
+    if (m_setup || !dice.chance(kTalkingChance)) return;
+    const SeatID speaker =
+        seatAfter(dice.between(1, m_room.capacity), [this](SeatID seat) { return m_seats[seat].opponent.has_value(); });
+    if (!m_seats[speaker].opponent) return;
+    switch (dice.between(0, 2)) {
+        case 0: {
+            const auto line = m_messages.about<Proto::stChat>(speaker);
+            return m_announce(Proto::packText(line, dice.pick(kLines)));
+        }
+        case 1: {
+            auto phrase = m_messages.about<Proto::stChat>(speaker);
+            phrase.phrase = static_cast<std::uint8_t>(dice.between(1, kPhrases));
+            return announce(phrase);
+        }
+        default: {
+            auto face = m_messages.about<Proto::stEmoticon>(speaker);
+            face.index = static_cast<std::uint16_t>(dice.between(0, kFaces - 1));
+            return announce(face);
+        }
     }
 }
 

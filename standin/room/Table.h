@@ -64,6 +64,8 @@ private:
     void lookAfterPlayer(SeatID seat);
     void topUp(SeatID seat);
     void comeAndGo();
+    /// Now and then an opponent says something between hands: a line, a quick phrase or an emoticon.
+    void chatter();
     bool canDeal() const;
     void startHand();
     Deal nextDeal();
@@ -72,6 +74,8 @@ private:
     Room m_room;
     std::optional<TableSetup> m_setup;
     Announce m_announce;
+    /// Apart from the world's dice, so that what is said changes no deal.
+    Dice m_talk{17};
     BySeat<Seat> m_seats;
     TableMessages m_messages{m_room, m_seats};
     std::optional<Croupier> m_croupier;

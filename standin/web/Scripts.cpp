@@ -292,6 +292,16 @@ std::string clubName(Request request, ScriptState& state) {
     return state.clubs.isNameTaken(request.field("name")) ? "true" : "false";
 }
 
+/// Keeps the recording as it came and answers with the name it is stored under.
+std::string storeVoice(Request request, ScriptState& state) {
+    const auto charID = engine::parseNumber<std::int64_t>(request.field("charid")).value_or(0);
+    const std::string name = fmt::format("v{}_{}.aac", charID, state.voices.size() + 1);
+    state.voices[name] = request.field("radio");
+    return name;
+}
+
+constexpr std::string_view kVoiceFolder = "/radio/";
+
 /// The whole answer is the text. Another player's mail reads as empty.
 std::string mailText(Request request, ScriptState& state) {
     const auto mailID = engine::parseNumber<std::int32_t>(request.field("mailid"));
@@ -301,6 +311,7 @@ std::string mailText(Request request, ScriptState& state) {
 }
 
 constexpr std::pair<std::string_view, std::string (*)(Request, ScriptState&)> kScripts[] = {
+    {"/radio_server.php", storeVoice},
     {"/getMailDes.php", mailText},
     {"/vorn_pcuser_changepw.php", changePassword},
     {"/clubinfo.php", clubList},
@@ -330,6 +341,11 @@ constexpr std::pair<std::string_view, std::string (*)(Request, ScriptState&)> kS
 
 std::optional<std::string> runScript(const WebRequest& request, ScriptState& state) {
     const std::string path = request.path();
+    if (path.starts_with(kVoiceFolder)) {
+        const auto voice = state.voices.find(path.substr(kVoiceFolder.size()));
+        if (voice == state.voices.end()) return std::nullopt;
+        return voice->second;
+    }
     for (const auto& [scriptPath, script] : kScripts) {
         if (scriptPath == path) return script(request, state);
     }

@@ -1,6 +1,7 @@
 // The web scripts: logins, orders, heads, profiles and rankings.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct ScriptState {
     std::string password = "veziv123";         ///< Of the player's platform account.
     Clubs clubs;
     std::int64_t now = 0;  ///< The game's clock, in Unix seconds.
+    /// The voice messages by their stored name, each as its upload gave it.
+    std::map<std::string, std::string> voices;
 };
 
 /// Nothing when there is no script at the request's path.

@@ -30,7 +30,19 @@ WebServer::WebServer(std::string siteFolder, std::uint16_t loginPort, const Pers
         response.status = answer.status;
         response.set_content(answer.body, "application/octet-stream");
     };
-    m_server->Get(".*", handler).Post(".*", handler);
+    // A post is read by hand: the library refuses a form of more than a few kilobytes, and a voice message is more.
+    const auto poster = [this](const httplib::Request& request, httplib::Response& response,
+                               const httplib::ContentReader& reader) {
+        std::string body;
+        reader([&body](const char* data, std::size_t length) {
+            body.append(data, length);
+            return true;
+        });
+        const WebAnswer answer = serve({request.method, request.target, body});
+        response.status = answer.status;
+        response.set_content(answer.body, "application/octet-stream");
+    };
+    m_server->Get(".*", handler).Post(".*", poster);
     m_server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     m_server->set_keep_alive_max_count(1);  // An idle connection would hold up the destructor.
     m_server->set_tcp_nodelay(true);
@@ -103,6 +115,11 @@ WebAnswer WebServer::serve(const WebRequest& request) {
     if (auto body = runScript(request, m_state)) return {std::move(*body)};
     if (auto body = readFile(path)) return {std::move(*body)};
     return {"", kNotFound};
+}
+
+void WebServer::storeVoice(const std::string& name, std::string text) {
+    const std::lock_guard lock(m_mutex);
+    m_state.voices[name] = std::move(text);
 }
 
 std::optional<std::string> WebServer::readFile(const std::string& path) const {

@@ -36,6 +36,8 @@ public:
     void answer(const std::string& path, std::string body, int status = 200);
     void fail(const std::string& path, int status = 500) { answer(path, "", status); }
     void restore(const std::string& path);
+    /// A voice message that an opponent recorded, served under "radio/" + `name`.
+    void storeVoice(const std::string& name, std::string text);
 
 private:
     WebAnswer serve(const WebRequest& request);

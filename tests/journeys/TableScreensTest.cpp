@@ -1,6 +1,7 @@
 // Pictures of the table's controls and dialogs at each width.
 #include "common/Routes.h"
 #include "journeys/TableJourney.h"
+#include "proto/TableExtras.h"
 #include "state/rooms/TableDataManager.h"
 
 namespace {
@@ -89,6 +90,28 @@ TEST_P(TableScreens, ABloodTable) {
     press("add5");
     EXPECT_EQ(driver.text("m_slider_tip_label"), driver.text("m_maxChip"));
     save("buy_in");
+}
+
+TEST_P(TableScreens, TheChat) {
+    sitDown({.capacity = 9, .opponents = {{.seat = 2}, {.seat = 3}}, .waitsForPlayer = false});
+    driver.step(1);
+    Proto::stChat line;
+    line.seatID = 2;
+    servers.room().send(Proto::packText(line, "这手牌打得漂亮，下一把我要全下了，大家小心"));
+    line.seatID = 3;
+    line.phrase = 4;
+    servers.room().send(Proto::bytesOf(line));
+    Proto::stEmoticon face;
+    face.seatID = 2;
+    face.index = 7;
+    servers.room().send(face);
+    driver.step(5);
+    press("onChat");
+    save("chat_phrases");
+    // The dialog keeps to the lower half of the table.
+    EXPECT_LE(driver.get("background")->worldBox().top(), 330);
+    press("recordButton");
+    save("chat_records");
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, TableScreens, testing::Values(960, 1136, 1400), testing::PrintToStringParamName());

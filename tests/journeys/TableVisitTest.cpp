@@ -8,6 +8,8 @@
 #include "proto/Social.h"
 #include "support/LogWatch.h"
 #include "table/GamePlayLayer.h"
+#include "table/chat/CDialogPanelViewEx.h"
+#include "table/chat/TableChat.h"
 #include "table/desk/DesktopLayer.h"
 #include "table/loading/LoadingLayer.h"
 #include "table/menu/GameHistory.h"
@@ -213,8 +215,9 @@ TEST_F(TableVisit, ABroadcastEntersTheTableChatOnceItsSenderIsKnown) {
     postEvent(Event::UserDataArrived);
     postEvent(Event::UserDataArrived);
     driver.step(0.2);
-    // The table's chat record is of later work, which the game reaches through a route it has not filled.
-    EXPECT_EQ(LogWatch::unfilledCalls("table.addChatRecord"), 1);
+    press("onChat");
+    press("recordButton");
+    EXPECT_EQ(TableChat::s_current->dialog().records().rowCount(), 1) << "one row, however often the sender arrives";
 }
 
 TEST_F(TableVisit, PagesThroughTheFiveNewestScreenshots) {

@@ -30,6 +30,8 @@ public:
     }
     void stopEffect(EffectId effect) override { stoppedEffects.push_back(effect); }
     void setEffectsVolume(float volume) override { effectsVolume = volume; }
+    void pauseAllEffects() override { effectsPaused = true; }
+    void resumeAllEffects() override { effectsPaused = false; }
 
     std::string music;  ///< Empty while none plays.
     bool musicLoops = false;
@@ -39,6 +41,7 @@ public:
     std::vector<std::string> effects;
     std::vector<EffectId> stoppedEffects;
     float effectsVolume = 1;
+    bool effectsPaused = false;
 
 private:
     static std::string nameOf(const std::string& path) { return std::filesystem::path(path).filename(); }

@@ -3,6 +3,9 @@
 #include "table/GamePlayLayer.h"
 #include "table/actions/AddChipsButton.h"
 #include "table/buyin/CCarryChipDialog.h"
+#include "table/chat/Face.h"
+#include "table/chat/SoundMeter.h"
+#include "table/chat/TableChat.h"
 #include "table/desk/DesktopLayer.h"
 #include "table/loading/LoadingLayer.h"
 #include "ui/base/Screenshots.h"
@@ -28,10 +31,32 @@ void fillLoadingRoutes() {
     routes().table.leaveToMainMenu = [] { LoadingLayer::s_eJoinGameType = JoinGameType::MainMenu; };
 }
 
+void fillChatRoutes() {
+    static const auto& chat = TableChat::s_current;
+    routes().table.showChat = [] {
+        if (chat) chat->onChat();
+    };
+    routes().table.showEmoticons = [] {
+        if (chat) chat->onEmotion();
+    };
+    routes().table.addChatRecord = [](std::string_view platformId, std::string_view text) {
+        if (chat) chat->addChatRecord(platformId, text);
+    };
+    routes().table.holdVoiceButton = [](bool held) {
+        if (chat) chat->onSoundMeter(held);
+    };
+    routes().table.finishedRecordingSeconds = []() -> std::optional<float> {
+        const auto& last = SoundMeter::getInstance()->lastRecording();
+        return last ? std::optional(last->fDuration) : std::nullopt;
+    };
+    routes().table.createEmoticon = [](int id) -> engine::Ref<engine::Node> { return Face::create(id); };
+}
+
 }  // namespace
 
 void fillTableRoutes() {
     fillLoadingRoutes();
+    fillChatRoutes();
     routes().table.layer = [] { return GamePlayLayer::s_pGamePlayLayer.get(); };
     routes().table.keepDeskSheet = GamePlayLayer::keepDeskSheet;
     routes().table.isMenuOpen = GamePlayLayer::isMenuOpen;

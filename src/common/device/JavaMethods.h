@@ -23,6 +23,8 @@ inline constexpr Method kMethods[] = {
     {kDevices, "playEffect(SZ)I"},
     {kDevices, "stopEffect(I)V"},
     {kDevices, "stopAllEffects()V"},
+    {kDevices, "pauseAllEffects()V"},
+    {kDevices, "resumeAllEffects()V"},
     {kDevices, "setMusicVolume(I)V"},
     {kDevices, "setEffectsVolume(I)V"},
     {kDevices, "releaseAudio()V"},

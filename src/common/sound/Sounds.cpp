@@ -10,15 +10,15 @@
 
 namespace Utilities {
 
-void playSound(const std::string& file) {
-    if (!s_bApplicationActive || file.empty()) return;
+int playSound(const std::string& file) {
+    if (!s_bApplicationActive || file.empty()) return 0;
     SoundManager* throttle = SoundManager::getInstance();
     if (!throttle->isCanPlay()) {
         engine::log::debug("can not play effect!");
-        return;
+        return 0;
     }
     throttle->addPlaySound();
-    engine::Audio::shared().playEffect(file, false);
+    return engine::Audio::shared().playEffect(file, false);
 }
 
 void PlayCommonSound(enumCommonSound id) {

@@ -45,8 +45,8 @@ enum class enumPersonSound {
 
 namespace Utilities {
 
-/// Plays an effect, unless the app is not in front or too many have just started.
-void playSound(const std::string& file);
+/// Plays an effect, unless the app is not in front or too many have just started. 0 when it does not play.
+int playSound(const std::string& file);
 void PlayCommonSound(enumCommonSound id);
 void PlayCloseBtnClickSound();
 void PlayTrackWhellSound();

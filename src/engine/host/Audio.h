@@ -26,6 +26,9 @@ public:
     virtual EffectId playEffect(const std::string& /*path*/, bool /*loop*/) { return 0; }
     virtual void stopEffect(EffectId /*effect*/) {}
     virtual void stopAllEffects() {}
+    /// Holds every effect that plays where it is, until resumeAllEffects().
+    virtual void pauseAllEffects() {}
+    virtual void resumeAllEffects() {}
     virtual void setEffectsVolume(float /*volume*/) {}
 
     /// Stops everything and lets go of the device.

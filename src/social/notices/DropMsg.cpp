@@ -119,5 +119,5 @@ void DropMsg::recordInTableChat() {
     m_recorded = true;
     std::string text;
     for (const DropText& run : m_shown.runs) text += run.text;
-    routes().table.addChatRecord(sender->nickname, text);
+    routes().table.addChatRecord(sender->id, text);
 }

@@ -11,6 +11,8 @@ public final class GameDevices {
     public static void setEffectsVolume(int percent) { Calls.note("setEffectsVolume", percent); }
     public static void stopEffect(int id) { Calls.note("stopEffect", id); }
     public static void stopAllEffects() { Calls.note("stopAllEffects"); }
+    public static void pauseAllEffects() { Calls.note("pauseAllEffects"); }
+    public static void resumeAllEffects() { Calls.note("resumeAllEffects"); }
     public static void releaseAudio() { Calls.note("releaseAudio"); }
     public static void openKeyboard() { Calls.note("openKeyboard"); }
     public static void closeKeyboard() { Calls.note("closeKeyboard"); }

@@ -1,0 +1,22 @@
+#include "table/chat/ChatPage.h"
+
+ChatPage::ChatPage(engine::Size size, int maxRows) {
+    setSize(size);
+    m_list = ListContainer::create();
+    m_list->m_fMinHeight = size.height;
+    m_list->m_nMaxCount = maxRows;
+    m_scroll = engine::make<engine::ScrollView>(size, m_list);
+    m_scroll->setAnchor({0, 0});
+    addChild(m_scroll);
+}
+
+void ChatPage::relayout(bool newestLast) {
+    m_list->updateList(1);
+    m_scroll->settle();
+    newestLast ? m_scroll->scrollToBottom() : m_scroll->scrollToTop();
+}
+
+engine::Node* ChatPage::tapped(engine::Point world) const {
+    if (m_scroll->isDragging() || m_scroll->isMoving()) return nullptr;
+    return m_list->clickOn(world);
+}

@@ -1,0 +1,261 @@
+// Talking at the table: typed lines, quick phrases, emoticons, the records of who said what and the hand notices.
+#include "common/Routes.h"
+#include "common/config/SaveDataManger.h"
+#include "journeys/TableJourney.h"
+#include "proto/TableExtras.h"
+#include "state/props/PropManager.h"
+#include "support/LogWatch.h"
+#include "table/chat/CDialogPanelViewEx.h"
+#include "table/chat/TableChat.h"
+
+namespace {
+
+class TableTalk : public TableJourney {
+protected:
+    TableTalk() : TableJourney(1136) {}
+
+    void SetUp() override {
+        TableJourney::SetUp();
+        sitDown({.capacity = 9, .opponents = {{.seat = 2}, {.seat = 3}}, .waitsForPlayer = false});
+        driver.step(1);
+    }
+
+    /// The chat requests that reached the room server since the last call.
+    std::vector<Bytes> chatRequests() {
+        auto sent = servers.room().requests().of(Proto::stChat::id);
+        servers.room().requests().clear();
+        return sent;
+    }
+    static std::string textOf(const Bytes& request) {
+        const auto line = Proto::readList<Proto::stChat>(request);
+        return line ? std::string(line->text()) : "";
+    }
+    /// A line of an opponent, as the room server passes it on.
+    void opponentSays(int seat, std::string_view text, std::uint8_t phrase = 0) {
+        Proto::stChat chat;
+        chat.seatID = static_cast<std::uint8_t>(seat);
+        chat.phrase = phrase;
+        servers.room().send(Proto::packText(chat, text));
+    }
+    void openDialog() { press("onChat"); }
+    static int rows() { return ::TableChat::s_current->dialog().records().rowCount(); }
+};
+
+TEST_F(TableTalk, ALineWithAPercentSignGoesOutWideAndComesBackAsTheOwnRow) {
+    openDialog();
+    saveScreen("chat_phrases_1136");
+    press("onChat");
+    driver.type("50%");
+    driver.step(0.5);
+    const auto sent = chatRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(textOf(sent[0]), "50％");
+    EXPECT_EQ(sent[0].size(), 18u + 5u);
+    EXPECT_EQ(Proto::read<Proto::stChat>(sent[0])->phrase, 0);
+    EXPECT_EQ(SaveDataManger::sharedSaveDataManger()->getChatRecord().front(), "50％");
+    waitForText("50％");
+
+    openDialog();
+    press("recordButton");
+    EXPECT_EQ(rows(), 1);
+    saveScreen("chat_records_own_1136");
+    driver.touch({900, 100});
+    EXPECT_TRUE(driver.find("talkRecordBtn")) << "a tap on the dialog";
+    press("talkRecordBtn");
+    EXPECT_TRUE(driver.find("history0"));
+    EXPECT_FALSE(driver.find("history1"));
+    saveScreen("chat_history_1136");
+
+    press("recordButton");
+    press("recordHead");
+    EXPECT_TRUE(driver.find("m_selfSprite")) << "the own profile";
+}
+
+TEST_F(TableTalk, QuickPhrasesKeepTwoSecondsApartFromLines) {
+    openDialog();
+    press("onChat");
+    driver.type("hi");
+    driver.step(1);
+    chatRequests();
+
+    openDialog();
+    press("phrase3");
+    EXPECT_TRUE(driver.hasText("发送速度过快！"));
+    EXPECT_TRUE(chatRequests().empty()) << "too soon after the line";
+    driver.step(3);
+    press("phrase3");
+    const auto sent = chatRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 18u);
+    EXPECT_EQ(Proto::read<Proto::stChat>(sent[0])->phrase, 3);
+    EXPECT_EQ(Proto::read<Proto::stChat>(sent[0])->seatID, clientState().getSelfSeat());
+}
+
+TEST_F(TableTalk, OpponentsLinesPhrasesAndFacesAreRowsOnTheLeftAndTheSixteenthPushesOutTheFirst) {
+    opponentSays(2, "hello all");
+    opponentSays(3, "", 1);
+    opponentSays(2, "face_12");
+    opponentSays(7, "nobody sits here");
+    driver.step(0.5);
+    openDialog();
+    press("recordButton");
+    EXPECT_EQ(rows(), 3);
+    EXPECT_TRUE(driver.hasText("hello all"));
+    EXPECT_TRUE(driver.hasPicture("face_12.png"));
+    EXPECT_FALSE(driver.hasText("nobody sits here"));
+    saveScreen("chat_records_1136");
+    driver.back();
+    driver.step(0.5);
+
+    for (int line = 0; line < 13; ++line) opponentSays(2, fmt::format("line {}", line));
+    driver.step(5);
+    openDialog();
+    press("recordButton");
+    EXPECT_EQ(rows(), 15);
+    EXPECT_FALSE(driver.hasText("hello all")) << "the oldest row has gone";
+    EXPECT_TRUE(driver.hasText("line 12"));
+    saveScreen("chat_records_full_1136");
+}
+
+TEST_F(TableTalk, ALongLineIsSentWholeFromTheFieldAndCutFromTheSentLines) {
+    const std::string forty(40, 'a');
+    openDialog();
+    press("onChat");
+    driver.type(forty);
+    driver.step(0.5);
+    auto sent = chatRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(textOf(sent[0]), forty);
+
+    driver.step(3);
+    openDialog();
+    press("talkRecordBtn");
+    press("history0");
+    sent = chatRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(textOf(sent[0]), std::string(30, 'a'));
+}
+
+TEST_F(TableTalk, ALineOfPercentSignsStaysWithinOneRequest) {
+    // Each sign grows to three bytes: a field of them would outgrow the request.
+    openDialog();
+    press("onChat");
+    driver.type(std::string(30'000, '%'));
+    driver.step(0.5);
+    const auto sent = chatRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_LE(sent[0].size(), 65'517u);
+    const std::string text = textOf(sent[0]);
+    EXPECT_EQ(text.size() % 3, 0u) << "cut between characters";
+    EXPECT_EQ(std::size_t{Proto::read<Proto::stChat>(sent[0])->count}, text.size());
+}
+
+TEST_F(TableTalk, AFaceIsSentPlaysAtTheOwnSeatAndBecomesARow) {
+    press("onEmotion");
+    saveScreen("chat_faces_1_1136");
+    const engine::Node* panel = driver.get("m_pBackGround");
+    const engine::Rect box = panel->worldBox();
+    driver.drag({box.x + box.width - 30, box.y + box.height / 2}, {box.x + 20, box.y + box.height / 2});
+    driver.step(0.5);
+    saveScreen("chat_faces_2_1136");
+    driver.touch({760, 330});
+    driver.step(0.5);
+    EXPECT_FALSE(driver.find("m_pBackGround"));
+    EXPECT_EQ(servers.room().requests().count<Proto::stEmoticon>(), 0) << "a touch outside sends nothing";
+
+    press("onEmotion");
+    ASSERT_TRUE(driver.find("m_pBackGround")) << "the picker opens again";
+    driver.tap("face4");
+    driver.step(0.6);
+    const auto face = servers.room().requests().last<Proto::stEmoticon>();
+    ASSERT_TRUE(face);
+    EXPECT_EQ(+face->index, 4);
+    waitFor("the face at the seat", [this] { return driver.hasPicture("face_5.png"); });
+    driver.step(0.3);
+    saveScreen("chat_face_at_seat_1136");
+    driver.step(2.4);
+    EXPECT_FALSE(driver.hasPicture("face_5.png")) << "a face plays for 2.35 s";
+    openDialog();
+    press("recordButton");
+    EXPECT_EQ(rows(), 1);
+}
+
+TEST_F(TableTalk, HandNoticesListTheWinnersNewestFirst) {
+    openDialog();
+    press("sysNoticeBtn");
+    saveScreen("chat_notices_empty_1136");
+    driver.back();
+    OpenCardChipData older;
+    older.seats[1] = {.name = "Alice", .netWin = 500, .handType = HandType::TwoPair};
+    clientState().addMastOpenCard(older);
+    OpenCardChipData split;
+    split.seats[0] = {.name = "Bob", .netWin = 200, .handType = HandType::OnePair};
+    split.seats[2] = {.name = "Cid", .netWin = 200, .handType = HandType::Flush};
+    split.rakeType = 2;
+    clientState().addMastOpenCard(split);
+    clientState().addMastOpenCard(OpenCardChipData{});
+    driver.step(0.5);
+    openDialog();
+    press("sysNoticeBtn");
+    EXPECT_TRUE(driver.hasText("Bob赢入筹码200，Cid赢入筹码200，被评为B级优秀牌局，记录费已从桌内扣除。"));
+    EXPECT_TRUE(driver.find("notice1"));
+    EXPECT_FALSE(driver.find("notice2")) << "a hand that nobody won gives no notice";
+    saveScreen("chat_notices_1136");
+    press("notice0");
+    EXPECT_TRUE(driver.hasText("不存在历史牌局！"));
+}
+
+TEST_F(TableTalk, TheRoomsDealerTypesWithoutASeatAndAWatcherSendsNothing) {
+    chooseFromMenu("onStandUp");
+    driver.step(3);
+    EXPECT_FALSE(driver.find("chatNode")) << "only for the room's dealer";
+
+    const Proto::RoomID room = clientState().roomInfo().roomID;
+    clientState().pushHg(0, {.firstRoomID = room, .endRoomID = room + 1, .charID = clientState().role().charID});
+    postEvent(Event::TableInfoReceived);
+    driver.step(0.2);
+    press("onHGchat");
+    press("onChat");
+    driver.type("欢迎");
+    driver.step(0.5);
+    auto sent = chatRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Proto::read<Proto::stChat>(sent[0])->seatID, 'c');
+
+    // The room's dealer changes while the dialog is open.
+    driver.step(3);
+    press("onHGchat");
+    clientState().pushHg(0, {});
+    press("onChat");
+    driver.type("hello");
+    driver.step(0.5);
+    EXPECT_TRUE(chatRequests().empty()) << "a watcher who is no dealer";
+}
+
+class TableTalkCasually : public TableJourney {
+protected:
+    TableTalkCasually() : TableJourney(1136) {}
+};
+
+TEST_F(TableTalkCasually, TheOpponentsTalkBetweenHands) {
+    logIn();
+    driver.tap("onQuickStart");
+    waitFor(
+        "an opponent's words",
+        [] { return ::TableChat::s_current && ::TableChat::s_current->dialog().records().rowCount() > 0; }, 600);
+}
+
+TEST_F(TableTalk, TheHornButtonOpensTheHornOnlyWithOneInTheBag) {
+    openDialog();
+    press("onLaba");
+    EXPECT_EQ(LogWatch::unfilledCalls("shop.openHorn"), 1) << "the horn's dialog is of later work";
+    EXPECT_FALSE(driver.find("kjButton"));
+
+    PropManager::getIntance()->del(90);
+    openDialog();
+    press("onLaba");
+    EXPECT_TRUE(driver.hasText("不存在大喇叭道具！"));
+    EXPECT_EQ(LogWatch::unfilledCalls("shop.openHorn"), 1);
+}
+
+}  // namespace
