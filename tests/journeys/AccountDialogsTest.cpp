@@ -1,4 +1,6 @@
 // The small dialogs of the account: the name, the password, redeem codes, help, about, customer service and binding.
+#include <algorithm>
+
 #include "account/dialogs/CFeedbackLayer.h"
 #include "account/dialogs/HelpText.h"
 #include "app/ScreenTable.h"
@@ -215,8 +217,17 @@ TEST_F(AccountDialogs, TheFeedbackFormWantsATextAndHandsItOnWithItsKind) {
     EXPECT_TRUE(driver.get<engine::Button>("m_btnPay")->isEnabled());
     enter("input", "牌桌上的按钮太小了");
     saveScreen("feedback");
+    const auto feedbacks = [&] { return std::ranges::count(java.analyticsEvents(), "OpenFeedBackDlg"); };
+    EXPECT_EQ(feedbacks(), 0) << "an empty feedback reached the platform";
     tapAndWait("onOkClick");
     EXPECT_FALSE(driver.find("onOkClick"));
+    EXPECT_EQ(feedbacks(), 1);
+
+    ASSERT_TRUE(ScreenTable::shared().open("CFeedbackLayer"));
+    driver.step(1);
+    driver.back();
+    driver.step(1);
+    EXPECT_FALSE(driver.find("onOkClick")) << "the back key closes the form";
 }
 
 class Binding : public AccountDialogs {

@@ -352,6 +352,19 @@ TEST_F(Messages, AClaimReachesItsMailAfterANewListHasReorderedTheStore) {
     EXPECT_EQ(std::ranges::count(clientState().mails(), MailState::Claimed, &MailProperty::state), 2);
 }
 
+TEST_F(Messages, AnOpenMailHidesItsContentsOnceTheyAreScrolledUpOutOfTheList) {
+    openMail();
+    tapRow(6);
+    waitFor("the body", [&] { return driver.hasText(" × 5000"); });
+    // The rows under the detail pull its bottom 360 units up, and 105 more passes the top of the 405 of the list.
+    mailWindow().scrollView().scrollToBottom();
+    driver.step(0.5);
+    EXPECT_FALSE(driver.hasText(" × 5000"));
+    mailWindow().scrollView().scrollToTop();
+    driver.step(0.5);
+    EXPECT_TRUE(driver.hasText(" × 5000"));
+}
+
 TEST_F(Messages, AFailedBodyIsToastedAndItsSpinnerTurns) {
     servers.web().answer("/getMailDes.php", "", 500);
     openMail();

@@ -3,6 +3,8 @@
 #include "app/ScreenTable.h"
 #include "common/SceneManager.h"
 #include "common/config/ServerUrls.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/scene/Director.h"
 #include "support/Journey.h"
 
 namespace {
@@ -37,15 +39,20 @@ TEST_F(OlderLogin, TheFourthServerTakesRowThreeAndDisablesOnlyItsButton) {
     saveScreen("older_login");
 }
 
-TEST_F(OlderLogin, ItsButtonLogsInAndATouchOnTheHiddenDownloadLinkDoesNothing) {
+// The hidden account window's download link lies over the login button, so the touch that the layer ignores is the
+// button's: it logs in once, and nothing else may tap the scene while the login runs.
+TEST_F(OlderLogin, ATouchOnTheHiddenDownloadLinkIsLeftToTheLoginButtonBeneath) {
     LoginLayer* layer = open();
     ASSERT_TRUE(layer);
     const auto* link = layer->find("_labelDownload");
-    const engine::Color before = link->color();
-    driver.touch(link->worldBox().center());
-    driver.step(0.2);
-    EXPECT_EQ(link->color(), before);
-    driver.tap("onLogin");
+    const auto* button = driver.find("onLogin");
+    ASSERT_TRUE(button && button->isShowing());
+    const engine::Point point = link->worldBox().center();
+    ASSERT_TRUE(button->worldBox().contains(point));
+    auto& input = engine::Director::shared().input();
+    input.touch(engine::TouchPhase::Began, point);
+    EXPECT_NE(link->color(), (engine::Color{0, 204, 204, 255})) << "the hidden link took the touch";
+    input.touch(engine::TouchPhase::Ended, point);
     waitFor("the main menu", [] { return currentScene() == SceneType::MainMenu; });
 }
 

@@ -1,4 +1,6 @@
 // The player's own profile, from the main menu and from his seat.
+#include <algorithm>
+
 #include "account/profile/CMainUserInfoLayer.h"
 #include "account/profile/CPhotoViewer.h"
 #include "account/profile/MasterLevelView.h"
@@ -6,8 +8,10 @@
 #include "common/Routes.h"
 #include "common/config/Settings.h"
 #include "engine/nodes/Progress.h"
+#include "engine/scene/Director.h"
 #include "platform/channel/ChannelType.h"
 #include "platform/vorn/CVornGenerate.h"
+#include "platform/vorn/VornUser.h"
 #include "proto/Role.h"
 #include "state/DataManager.h"
 #include "state/config/tableConfig.h"
@@ -17,6 +21,7 @@
 #include "table/menu/GameHistory.h"
 #include "table/seat/PlayerStatusNode.h"
 #include "ui/cards/CardNode.h"
+#include "ui/dialogs/TwoBtnDialog.h"
 #include "ui/input/TextFiled.h"
 
 namespace {
@@ -102,6 +107,23 @@ TEST_F(OwnProfile, TheCharmOfAnEventIsTheOwnRolesAndTheLastItemBoughtShows) {
     }
 }
 
+// Level 2 and half of it fill half the ring in the third set of pictures; past the last level the ring is full at once.
+TEST_F(OwnProfile, TheVipRingTakesItsPicturesAndValueFromTheProgress) {
+    openFromMenu();
+    for (const auto& [score, set, percent] :
+         {std::tuple(10000, 3, 50), std::tuple(100000, 3, 100), std::tuple(2500, 2, 50), std::tuple(0, 1, 0)}) {
+        clientState().set_buyGoldNow(0);
+        clientState().set_masterScoreNow(score);
+        postEvent(Event::VipHeadFrames);
+        driver.step(2);
+        const auto* ring = driver.get<engine::Progress>("progressVip");
+        EXPECT_EQ(ring->pictureName(), fmt::format("general1_Vipprogress{}.png", set)) << score;
+        EXPECT_EQ(driver.get("vipLogo")->pictureName(), fmt::format("general1_ttfVip{}.png", set)) << score;
+        EXPECT_FLOAT_EQ(ring->percent(), static_cast<float>(percent)) << score;
+        EXPECT_EQ(driver.text("ttfVIP"), std::to_string(percent)) << score;
+    }
+}
+
 TEST_F(OwnProfile, AGuestMayNotChangeHisHeadAndABoundPlayerGetsANewOne) {
     openFromMenu();
     clientState().setHadBound(false);
@@ -133,6 +155,24 @@ TEST_F(OwnProfile, TheIdCopyWindowCopiesAndStaysOpen) {
     EXPECT_TRUE(driver.hasText("已复制到剪切板"));
     EXPECT_EQ(java.callsOf("copyVorn").size(), 2u);
     EXPECT_TRUE(driver.find("onSure"));
+}
+
+// Every dialog that is made asks the others to give way, and the own profile then goes at once.
+TEST_F(OwnProfile, ASecondProfileOrANewDialogTakesThePlaceOfTheOpenOne) {
+    openFromMenu();
+    const auto panels = [] {
+        return std::ranges::count_if(engine::runningScene()->children(), [](const auto& child) {
+            return dynamic_cast<const CMainUserInfoLayer*>(child.get()) != nullptr;
+        });
+    };
+    ASSERT_EQ(panels(), 1);
+    routes().account.openOwnProfile();
+    driver.step(1);
+    EXPECT_EQ(panels(), 1);
+    EXPECT_TRUE(driver.find("_totalgameTimes"));
+
+    TwoBtnDialog::create(nullptr, {}, {})->setDesc("?");
+    EXPECT_EQ(panels(), 0) << "the profile stayed under the new dialog";
 }
 
 TEST_F(OwnProfile, TheButtonsOfLaterScreensCallTheirRoutes) {
@@ -272,6 +312,40 @@ TEST_F(OwnPhotos, TheStripOpensTheViewerOnTheTappedPhoto) {
     ASSERT_TRUE(viewer);
     EXPECT_EQ(viewer->pages().size(), 3u);
     EXPECT_EQ(viewer->currentPage(), 2);
+}
+
+// The viewer as the dealer's card opens it, past the last photo; it goes on the back key and when the table plays
+// itself, and a single photo cannot be swiped away.
+TEST_F(OwnPhotos, TheViewerKeepsItsStartInRangeAndClosesOnTheBackKeyAndOnAutoPlay) {
+    stVornUserData user;
+    user.smallPhotos = {"photos/small_0.jpg", "photos/small_1.jpg", "photos/small_2.jpg"};
+    user.largePhotos = {"photos/large_0.jpg", "photos/large_1.jpg"};
+    const auto open = [&](int index) {
+        const auto viewer = CPhotoViewer::create(user, index);
+        engine::runningScene()->addChild(viewer);
+        driver.step(1);
+        return viewer;
+    };
+    auto viewer = open(5);
+    EXPECT_EQ(viewer->currentPage(), 2);
+    EXPECT_TRUE(viewer->pages()[2]->hasAskedForLargePhoto());
+    EXPECT_FALSE(viewer->pages()[0]->hasAskedForLargePhoto());
+    driver.back();
+    driver.step(0.1);
+    EXPECT_FALSE(driver.findKind<CPhotoViewer>()) << "the back key";
+
+    viewer = open(0);
+    postEvent(Event::AutoPlayBegan);
+    driver.step(0.1);
+    EXPECT_FALSE(driver.findKind<CPhotoViewer>()) << "the auto-play mask";
+
+    user.smallPhotos.resize(1);
+    viewer = open(0);
+    ASSERT_EQ(viewer->pages().size(), 1u);
+    driver.drag({900, 320}, {200, 320});
+    driver.step(1);
+    EXPECT_EQ(viewer->currentPage(), 0);
+    EXPECT_TRUE(driver.findKind<CPhotoViewer>());
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ void CMainUserInfoLayer::bindFigures(LayoutBindings& layout) {
 }
 
 void CMainUserInfoLayer::entered() {
-    Popup::entered();
+    Dialog::entered();
     InitLevelProgress();
     UpdateDisplay();
     freshHeadList();

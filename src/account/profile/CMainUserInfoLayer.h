@@ -12,21 +12,21 @@
 #include "engine/nodes/Progress.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/Button.h"
-#include "ui/base/Popup.h"
+#include "ui/base/Dialog.h"
 #include "ui/cards/CardNode.h"
 #include "ui/input/TextFiled.h"
 #include "ui/widgets/VipHeadFrame.h"
 
-class CMainUserInfoLayer : public Popup, public Veziv::UI::TextFiledEvent {
+class CMainUserInfoLayer : public Dialog, public Veziv::UI::TextFiledEvent {
 public:
-    /// Any number may be open.
+    /// A panel that is open already gives way to the new one, as every dialog does.
     static void ShowMainUserInfoLayer(engine::Node* parent);
 
     CMainUserInfoLayer();
 
     void HideLayer() { close(); }
     /// Removes the panel at once, as when another dialog opens.
-    void hide() { removeFromParent(); }
+    void hide() override { removeFromParent(); }
     void onEventDone(Event id, const EventData& data) override;
     void backKeyPressed() override { HideLayer(); }
 
