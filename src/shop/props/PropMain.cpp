@@ -35,9 +35,10 @@ bool holdsEveryBall() {
 
 }  // namespace
 
-void PropMain::show(Node* parent) {
+void PropMain::show(Node*) {
     CUmengGenerate::sharedUmengGenerate()->onEventOpenBag();
-    make<PropMain>()->open(parent);
+    // On the running scene: the profile that opens it gives way to the next dialog, and the bag must outlive that.
+    make<PropMain>()->open();
 }
 
 PropMain::PropMain() : Popup(Stacking::Panel) {
