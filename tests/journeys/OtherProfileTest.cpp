@@ -6,6 +6,7 @@
 #include "common/SceneManager.h"
 #include "common/device/System.h"
 #include "common/events/EventManager.h"
+#include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/MenuItem.h"
 #include "platform/vorn/CVornGenerate.h"
@@ -16,6 +17,7 @@
 #include "support/Journey.h"
 #include "support/LogWatch.h"
 #include "table/seat/PlayerStatusNode.h"
+#include "ui/dialogs/TwoBtnDialog.h"
 
 namespace {
 
@@ -137,6 +139,23 @@ TEST_F(OtherProfile, FollowLeadsToTheFriendsTable) {
     EXPECT_EQ(servers.login().requests().last<Proto::stFollowFriendC>()->account.view(), id);
     waitFor(
         "the friend's table", [] { return currentScene() == SceneType::Table; }, 30);
+}
+
+// Every dialog that is made asks the others to give way, and the profile then goes at once.
+TEST_F(OtherProfile, ANewDialogTakesThePlaceOfTheOpenProfile) {
+    openFriend();
+    const auto profiles = [] {
+        int count = 0;
+        const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+            count += dynamic_cast<const OthersInfoLayer*>(&node) != nullptr;
+            for (const auto& child : node.children()) visit(*child);
+        };
+        visit(*engine::runningScene());
+        return count;
+    };
+    ASSERT_EQ(profiles(), 1);
+    TwoBtnDialog::create(nullptr, {}, {})->setDesc("?");
+    EXPECT_EQ(profiles(), 0) << "the profile stayed, hidden, under the new dialog";
 }
 
 TEST_F(OtherProfile, ASecondProfileOnTheSameParentAndAUserWithoutTheGameAreRefused) {

@@ -216,7 +216,7 @@ void OthersInfoLayer::bindButtons(LayoutBindings& layout) {
 }
 
 void OthersInfoLayer::entered() {
-    Popup::entered();
+    Dialog::entered();
     UpdateDisplay();
     if (m_user) updateNobleHeadFrame();
     updateSentChipTimes();

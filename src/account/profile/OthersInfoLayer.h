@@ -17,10 +17,10 @@
 #include "platform/vorn/VornUser.h"
 #include "proto/Role.h"
 #include "proto/Social.h"
-#include "ui/base/Popup.h"
+#include "ui/base/Dialog.h"
 #include "ui/widgets/VipHeadFrame.h"
 
-class OthersInfoLayer : public Popup {
+class OthersInfoLayer : public Dialog {
 public:
     /// Set on each panel that shows another player; a parent holds at most one.
     static constexpr int kProfileTag = 1575836;
@@ -38,7 +38,7 @@ public:
     void setPlayerName(std::string_view name);
     void HideLayer();
     /// Removes the panel at once, as when another dialog opens.
-    void hide() { removeFromParent(); }
+    void hide() override { removeFromParent(); }
     void backKeyPressed() override { HideLayer(); }
     void onEventDone(Event id, const EventData& data) override;
 
