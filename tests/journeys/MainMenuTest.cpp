@@ -1,6 +1,9 @@
 // The main menu and what opens on it.
 #include "account/UpgradeLayer.h"
+#include "account/dialogs/BindingLayer.h"
 #include "account/menu/MainMenuLayer.h"
+#include "account/profile/OthersInfoLayer.h"
+#include "account/profile/WinRankLayer.h"
 #include "common/Routes.h"
 #include "common/SceneManager.h"
 #include "common/config/SaveDataManger.h"
@@ -10,6 +13,7 @@
 #include "engine/widgets/Slider.h"
 #include "platform/channel/ChannelType.h"
 #include "platform/vorn/CVornGenerate.h"
+#include "shop/CShopLayer.h"
 #include "social/notices/Announcement.h"
 #include "social/notices/BroadcastText.h"
 #include "state/DataManager.h"
@@ -19,6 +23,7 @@
 #include "support/EventRecorder.h"
 #include "support/Journey.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 
 namespace {
@@ -40,15 +45,16 @@ protected:
 };
 
 TEST_F(MainMenu, QuickStartNeedsMoreThan40Chips) {
-    std::string shopSource;
     logIn();
-    routes().shop.open = [&](engine::Node*, bool, std::string_view source, int, bool) { shopSource = source; };
     clientState().role().chips = 40;
     tapAndWait("onQuickStart");
     EXPECT_TRUE(driver.hasText("金币不足，无法进入！"));
     driver.tapText("充值");
     driver.step(1);
-    EXPECT_EQ(shopSource, "MainMenu");
+    EXPECT_TRUE(driver.findKind<CShopLayer>());
+    EXPECT_THAT(java.callsOf("addUmengEvent"), Contains("OpenPayLayer|Parent|MainMenu"));
+    driver.back();
+    driver.step(1);
     EXPECT_EQ(servers.login().requests().count<Proto::stQuickStartC>(), 0);
 
     clientState().role().chips = 41;
@@ -177,13 +183,20 @@ TEST_F(MainMenu, NoticesAndBroadcastsEndWhereTheirBytesDo) {
 
 TEST_F(MainMenu, TheStripShowsPlayingFriendsAndThreeNearbyAndOutlivesTheirRecords) {
     logIn();
-    std::vector<std::string> opened;
-    routes().account.openProfile = [&](std::string_view id) { opened.emplace_back(id); };
     ASSERT_EQ(heads().size(), 5u + 3u);
+    driver.tap(heads()[5]);
+    driver.step(1);
+    const auto* profile = driver.findKind<OthersInfoLayer>();
+    ASSERT_TRUE(profile && profile->user());
+    EXPECT_EQ(profile->user()->id, "vorn1006");
+    driver.tap("CloseBtn");
+    driver.step(1);
+
+    // A strip whose records have gone still names its player; the platform no longer knows him.
     CVornGenerate::sharedVornGenerate()->ClearAll();
     driver.tap(heads()[1]);
-    driver.tap(heads()[5]);
-    EXPECT_THAT(opened, ElementsAre("vorn1002", "vorn1006"));
+    driver.step(1);
+    EXPECT_FALSE(driver.findKind<OthersInfoLayer>());
 }
 
 TEST_F(MainMenu, OnlyAUsableAnswerReplacesTheBigWinners) {
@@ -195,23 +208,27 @@ TEST_F(MainMenu, OnlyAUsableAnswerReplacesTheBigWinners) {
         ASSERT_EQ(heads().size(), 2u) << answer;
     }
     EXPECT_TRUE(driver.hasPicture("small_head203.png"));
-    int opened = 0;
-    routes().account.openWinnerProfile = [&](int charId) { opened = charId; };
     driver.tap(heads()[1]);
-    EXPECT_EQ(opened, 8);
+    driver.step(1);
+    const auto* winner = driver.findKind<WinRankLayer>();
+    ASSERT_TRUE(winner);
+    EXPECT_EQ(winner->charId(), 8u);
 }
 
 TEST_F(MainMenu, TheNoticePanelListsBroadcastsAndATouchBesideItOnlyClosesIt) {
     logIn();
-    std::string opened;
-    routes().account.openProfile = [&](std::string_view id) { opened = id; };
     tapAndWait("noticelist");
     servers.login().broadcast(R"(<Root vornID="vorn1004"><p color="242,201,107">红桃皇后：</p>)"
                               "<p>今晚八点大师场开一桌，欢迎各路高手前来切磋，赢家请喝奶茶，不见不散！</p></Root>");
     waitForText("红桃皇后：");
     saveScreen("notice_panel");
     driver.tapText("红桃皇后：");
-    EXPECT_EQ(opened, "vorn1004");
+    driver.step(1);
+    const auto* profile = driver.findKind<OthersInfoLayer>();
+    ASSERT_TRUE(profile && profile->user());
+    EXPECT_EQ(profile->user()->id, "vorn1004");
+    tapAndWait("CloseBtn");
+    EXPECT_TRUE(driver.find("noticeBg")) << "the notice panel stays open under the profile";
     driver.tapText("欢迎来到duve的世界");
     EXPECT_TRUE(driver.hasText("获取玩家信息失败"));
 
@@ -316,9 +333,10 @@ TEST_F(MainMenu, SettingsAreSavedAsTheyChangeExceptForSmallMoves) {
 TEST_F(MainMenu, ABindingPanelThatHasClosedItselfIsForgotten) {
     Settings::shared()->channelType = ChannelType_Marsk;
     logIn();
-    routes().account.openPhoneBinding = [](engine::Node* parent) { return parent->add<UpgradeLayer>(); };
-    driver.tap("onPressBind");
-    driver.step(5);
+    tapAndWait("onPressBind");
+    ASSERT_TRUE(driver.findKind<BindingLayer>());
+    tapAndWait("_btn_close_binding");
+    ASSERT_FALSE(driver.findKind<BindingLayer>());
     postEvent(Event::PhoneBound);
     EXPECT_TRUE(clientState().getHadBound());
     EXPECT_FALSE(driver.find("nodeBindPhone"));
