@@ -168,6 +168,10 @@ struct Routes {
         Route<void(engine::Node* parent, int formKind)> showExchangeContactForm{"activity.showExchangeContactForm"};
         /// The contact form of a prop, whose answer is posted as ContactEntered or ContactCancelled.
         Route<void(engine::Node* parent, int formKind, bool wish)> showPropContactForm{"activity.showPropContactForm"};
+        /// The table's reward box, over the table layer.
+        Route<void(engine::Node* parent)> openRewardBox{"activity.openRewardBox"};
+        /// Closes the reward box if it is open, and says whether it was.
+        Route<bool()> closeRewardBox{"activity.closeRewardBox"};
     } activity;
 
     struct Social {
