@@ -11,6 +11,7 @@
 #include "standin/login/Exchange.h"
 #include "standin/login/Lobby.h"
 #include "standin/login/Products.h"
+#include "standin/login/Tasks.h"
 #include "standin/room/RoomServer.h"
 
 namespace standin {
@@ -38,6 +39,7 @@ LoginServer::LoginServer(World& world, RoomServer& roomServer)
       m_friendRequestsLeft(kDailyFriendRequests),
       m_notices(standingNotices()),
       m_mails(standingMails()),
+      m_tasks(standingTasks()),
       m_slots(*this, world) {
     onKnock<stLoginC>([this](auto& request) {
         logIn(request.account.view(), request.nickName.view(), request.ticks, request.signature.view());
@@ -67,6 +69,8 @@ void LoginServer::addPlayerHandlers() {
     // Not the player's own balls: the client answers those with this very request.
     on<stBallPlayersC>([this](auto&) { send(stBallPlayers()); });
     on<stChangeNameC>([this](auto& request) { m_world.player.name = request.name.str(); });
+    on<stFinishTaskC>([this](auto& request) { advanceTask(request.taskID); });
+    on<stClaimTaskC>([this](auto& request) { claimTask(request.taskID); });
     on<stRedeemCodeC>([this](auto& request) { redeem(request.code.view()); });
     on<stProfileOpenedC>([](auto&) {});
     on<stAddFriendC>([this](auto& request) { requestFriend(request); });
@@ -176,6 +180,26 @@ void LoginServer::claim(const tMail& mail) {
     }
     if (!changed.empty()) send(pack(stBagUpdate(), changed));
     tellChips();
+}
+
+void LoginServer::tellTasks() {
+    send(pack(stNoticeQuest(), m_tasks));
+}
+
+void LoginServer::advanceTask(int taskID) {
+    const auto found = std::ranges::find_if(m_tasks, [&](const questItem& task) { return task.taskID == taskID; });
+    if (found != m_tasks.end() && found->progress < found->target) found->progress = found->progress + 1;
+    tellTasks();
+}
+
+void LoginServer::claimTask(int taskID) {
+    const auto found = std::ranges::find_if(m_tasks, [&](const questItem& task) { return task.taskID == taskID; });
+    if (found != m_tasks.end() && found->state == 0 && found->progress >= found->target) {
+        found->state = 1;
+        m_world.player.chips += taskReward(taskID);
+        tellChips();
+    }
+    tellTasks();
 }
 
 void LoginServer::tellChips() {
@@ -293,6 +317,7 @@ void LoginServer::logIn(std::string_view account, std::string_view token, std::u
     send(history);
     if (std::exchange(m_world.player.isNew, false)) send(stPopGuide());
     tellMails();
+    tellTasks();
     if (pushesNoticesAtLogin) tellNotices();
     if (const Table* table = m_roomServer.table(); table && table->playerSeat() != kNoSeat) sendToRoom(table->room());
 }

@@ -6,6 +6,7 @@
 
 #include "proto/Login.h"
 #include "proto/Props.h"
+#include "proto/Rewards.h"
 #include "proto/Role.h"
 #include "proto/Social.h"
 #include "standin/login/Mail.h"
@@ -48,6 +49,9 @@ public:
     void tellChips();
     void tellBag();
     void tellLockedRooms();
+    /// The daily tasks, sent at every login and after every report or claim.
+    std::vector<Proto::questItem>& tasks() { return m_tasks; }
+    void tellTasks();
 
     /// Gives the player what he has paid for. False for a product that is not on sale.
     bool deliver(std::string_view productID);
@@ -73,6 +77,8 @@ private:
     void useRoomCard();
     void operateMail(std::uint8_t operation, std::int32_t mailID);
     void claim(const Proto::tMail& mail);
+    void advanceTask(int taskID);
+    void claimTask(int taskID);
 
     World& m_world;
     RoomServer& m_roomServer;
@@ -81,6 +87,7 @@ private:
     bool m_redeemed = false;
     std::vector<Notice> m_notices;
     std::vector<Proto::tMail> m_mails;
+    std::vector<Proto::questItem> m_tasks;
     double m_nextBroadcastAt = 0;
     std::size_t m_broadcastCount = 0;
     SlotMachine m_slots;

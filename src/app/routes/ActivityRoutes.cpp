@@ -1,6 +1,7 @@
 #include "activity/relief/BrokeLayer.h"
 #include "activity/slots/Game1.h"
 #include "activity/slots/slotMachine.h"
+#include "activity/tasks/CTaskLayer.h"
 #include "app/ScreenTable.h"
 #include "app/routes/FolderRoutes.h"
 #include "common/Routes.h"
@@ -9,6 +10,7 @@
 void fillActivityRoutes() {
     routes().activity.showBrokePanel = BrokeLayer::show;
     routes().activity.openBrokeRelief = BrokeLayer::show;
+    routes().activity.openTasks = [] { CTaskLayer::showTaskLayer(); };
 
     // No button opens the slot machine nor the card slot panel.
     ScreenTable::shared().add("Game1", [] { Game1::show(); });

@@ -1,0 +1,120 @@
+// The daily tasks: the main menu's badge, the task centre from the menu and from the table, and claims.
+#include "activity/tasks/CTaskLayer.h"
+#include "activity/tasks/TaskCell.h"
+#include "proto/Rewards.h"
+#include "state/DataManager.h"
+#include "state/activity/CTaskManager.h"
+#include "support/Journey.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class Tasks : public Journey {
+protected:
+    std::vector<int> shownIds() const {
+        std::vector<int> ids;
+        for (const auto& node : driver.tree()) {
+            if (const auto* row = dynamic_cast<TaskCell*>(node.get())) ids.push_back(row->taskId());
+        }
+        return ids;
+    }
+
+    TaskCell* row(int taskID) const {
+        for (const auto& node : driver.tree()) {
+            if (auto* cell = dynamic_cast<TaskCell*>(node.get()); cell && cell->taskId() == taskID) return cell;
+        }
+        return nullptr;
+    }
+
+    static engine::Button* claimButton(TaskCell* cell) { return dynamic_cast<engine::Button*>(cell->find("m_sur")); }
+
+    std::string textIn(TaskCell* cell, std::string_view name) const {
+        const auto* label = dynamic_cast<engine::Label*>(cell->find(name));
+        return label && label->isVisible() ? std::string(label->shownText()) : "";
+    }
+
+    void openFromMenu() {
+        logIn();
+        driver.tap("onTask");
+        driver.step(1);
+        ASSERT_TRUE(driver.findKind<CTaskLayer>());
+    }
+};
+
+TEST_F(Tasks, TheMenuBadgeCountsWhatWaitsAndTheCentreListsClaimableThenOpenThenClaimed) {
+    logIn();
+    EXPECT_EQ(driver.text("_tasktxt"), "2");
+    driver.tap("onTask");
+    driver.step(1);
+    ASSERT_TRUE(driver.findKind<CTaskLayer>());
+    EXPECT_THAT(shownIds(), ElementsAre(5, 12, 2, 3, 11, 14, 16, 1));
+    EXPECT_FALSE(driver.get<engine::Button>("taskBtn")->isEnabled());
+
+    EXPECT_EQ(textIn(row(2), "name"), "渐入佳境");
+    EXPECT_EQ(textIn(row(2), "_taskname"), "完成10局牌局");
+    EXPECT_EQ(textIn(row(2), "_position"), "500金币");
+    EXPECT_EQ(textIn(row(2), "taskProcess"), "进行中  4");
+    EXPECT_EQ(textIn(row(2), "taskTotal"), "/10");
+    EXPECT_FALSE(row(2)->find("m_sur")->isVisible());
+    EXPECT_TRUE(row(5)->find("m_sur")->isVisible());
+    EXPECT_EQ(textIn(row(1), "_progress"), "已完成");
+    EXPECT_FALSE(row(1)->find("m_sur")->isVisible());
+    // The first row has no separator above it.
+    EXPECT_FALSE(row(5)->find("m_line")->isVisible());
+    EXPECT_TRUE(row(12)->find("m_line")->isVisible());
+
+    driver.step(2);
+    // The "//" of the address is the server's to fold.
+    ASSERT_FALSE(servers.web().requests("/res/task/task_5.png").empty());
+    EXPECT_TRUE(servers.web().requests("/res/task/task_5.png").front().target.starts_with("//res/task/"));
+    saveScreen("task_centre");
+}
+
+TEST_F(Tasks, ADoubleTapClaimsOnceAndTheNewListChipsAndBadgeFollow) {
+    openFromMenu();
+    const auto chipsBefore = clientState().role().chips;
+    const engine::Node* claim = row(5)->find("m_sur");
+    driver.touch(claim->worldBox().center());
+    driver.touch(claim->worldBox().center());
+    driver.step(1);
+    ASSERT_EQ(servers.login().requests().count<Proto::stClaimTaskC>(), 1);
+    EXPECT_EQ(servers.login().requests().last<Proto::stClaimTaskC>()->taskID, 5);
+
+    EXPECT_EQ(clientState().role().chips, chipsBefore + 300);
+    EXPECT_EQ(textIn(row(5), "_progress"), "已完成");
+    EXPECT_EQ(CTaskManager::shareTaskManager()->getTasksNum(), 1);
+    driver.step(2);
+    EXPECT_TRUE(row(12)->find("m_sur")->isVisible());
+    driver.tap("CloseBtn");
+    driver.step(1);
+    EXPECT_FALSE(driver.findKind<CTaskLayer>());
+    EXPECT_EQ(driver.text("_tasktxt"), "1");
+}
+
+TEST_F(Tasks, OnlyTheTaskTabsIdsAreClaimedAndAShorterListKeepsTheSurplusRows) {
+    servers.login().tasks() = {{.taskID = 18, .target = 1, .progress = 1}, {.taskID = 4, .target = 2, .progress = 2}};
+    openFromMenu();
+    driver.tap(row(18)->find("m_sur"));
+    driver.step(1);
+    EXPECT_EQ(servers.login().requests().count<Proto::stClaimTaskC>(), 0);
+    EXPECT_FALSE(claimButton(row(18))->isEnabled());
+    driver.step(2);
+    EXPECT_TRUE(claimButton(row(18))->isEnabled());
+
+    servers.login().tasks() = {{.taskID = 4, .target = 2, .progress = 2}};
+    servers.login().tellTasks();
+    driver.step(1);
+    EXPECT_THAT(shownIds(), ElementsAre(4, 4));
+}
+
+TEST_F(Tasks, TheTablesActivityButtonOpensTheCentreOverTheTable) {
+    sitDown();
+    driver.tap("onGameActivity");
+    driver.step(1);
+    ASSERT_TRUE(driver.findKind<CTaskLayer>());
+    EXPECT_THAT(shownIds(), ElementsAre(5, 12, 2, 3, 11, 14, 16, 1));
+    saveScreen("task_centre_table");
+}
+
+}  // namespace
