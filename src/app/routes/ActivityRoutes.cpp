@@ -1,3 +1,4 @@
+#include "activity/box/GamingRewardNode.h"
 #include "activity/relief/BrokeLayer.h"
 #include "activity/slots/Game1.h"
 #include "activity/slots/slotMachine.h"
@@ -11,6 +12,8 @@ void fillActivityRoutes() {
     routes().activity.showBrokePanel = BrokeLayer::show;
     routes().activity.openBrokeRelief = BrokeLayer::show;
     routes().activity.openTasks = [] { CTaskLayer::showTaskLayer(); };
+    routes().activity.openRewardBox = [](engine::Node* parent) { GamingRewardNode::open(parent); };
+    routes().activity.closeRewardBox = GamingRewardNode::closeOpen;
 
     // No button opens the slot machine nor the card slot panel.
     ScreenTable::shared().add("Game1", [] { Game1::show(); });
