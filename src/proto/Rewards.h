@@ -139,4 +139,7 @@ struct [[gnu::packed]] stSignEvery : Message<2, 120> {
 };
 static_assert(sizeof(stSignEvery) == 6);
 
+/// Signs in for today.
+using stSignEveryC = Message<2, 121>;
+
 }  // namespace Proto

@@ -71,6 +71,10 @@ void LoginServer::addPlayerHandlers() {
     on<stChangeNameC>([this](auto& request) { m_world.player.name = request.name.str(); });
     on<stFinishTaskC>([this](auto& request) { advanceTask(request.taskID); });
     on<stClaimTaskC>([this](auto& request) { claimTask(request.taskID); });
+    on<stSignEveryC>([this](auto&) {
+        m_world.player.chips += m_signIn.sign();
+        tellChips();
+    });
     on<stRedeemCodeC>([this](auto& request) { redeem(request.code.view()); });
     on<stProfileOpenedC>([](auto&) {});
     on<stAddFriendC>([this](auto& request) { requestFriend(request); });
@@ -184,6 +188,10 @@ void LoginServer::claim(const tMail& mail) {
 
 void LoginServer::tellTasks() {
     send(pack(stNoticeQuest(), m_tasks));
+}
+
+void LoginServer::tellSignIn() {
+    send(packText(stSignEvery(), m_signIn.text()));
 }
 
 void LoginServer::advanceTask(int taskID) {
@@ -318,6 +326,7 @@ void LoginServer::logIn(std::string_view account, std::string_view token, std::u
     if (std::exchange(m_world.player.isNew, false)) send(stPopGuide());
     tellMails();
     tellTasks();
+    if (pushesSignInAtLogin && !m_signIn.signedToday()) tellSignIn();
     if (pushesNoticesAtLogin) tellNotices();
     if (const Table* table = m_roomServer.table(); table && table->playerSeat() != kNoSeat) sendToRoom(table->room());
 }

@@ -11,6 +11,7 @@
 #include "proto/Social.h"
 #include "standin/login/Mail.h"
 #include "standin/login/News.h"
+#include "standin/login/SignIn.h"
 #include "standin/login/SlotMachine.h"
 #include "standin/wire/TcpServer.h"
 #include "standin/world/World.h"
@@ -52,6 +53,11 @@ public:
     /// The daily tasks, sent at every login and after every report or claim.
     std::vector<Proto::questItem>& tasks() { return m_tasks; }
     void tellTasks();
+    /// The week of the sign-in, pushed at a login while today is not signed.
+    SignInWeek& signIn() { return m_signIn; }
+    /// Off for tests that want a bare main menu.
+    bool pushesSignInAtLogin = true;
+    void tellSignIn();
 
     /// Gives the player what he has paid for. False for a product that is not on sale.
     bool deliver(std::string_view productID);
@@ -88,6 +94,7 @@ private:
     std::vector<Notice> m_notices;
     std::vector<Proto::tMail> m_mails;
     std::vector<Proto::questItem> m_tasks;
+    SignInWeek m_signIn;
     double m_nextBroadcastAt = 0;
     std::size_t m_broadcastCount = 0;
     SlotMachine m_slots;

@@ -19,6 +19,7 @@ constexpr std::pair<std::string_view, std::string_view> kPictureFolders[] = {
     {"/photos/", "standin/photos/"},           {"/res/exchange/", "standin/exchange/"},
     {"/res/item/", "standin/item/"},           {"/res/tiger/tiger_", "standin/tiger/tiger_"},
     {"/res/club/head/", "standin/club/head/"}, {"/res/task/", "standin/task/"},
+    {"/res/sign/", "standin/sign/"},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "activity/box/GamingRewardNode.h"
 #include "activity/relief/BrokeLayer.h"
+#include "activity/signin/SignEvery.h"
 #include "activity/slots/Game1.h"
 #include "activity/slots/slotMachine.h"
 #include "activity/tasks/CTaskLayer.h"
@@ -12,6 +13,10 @@ void fillActivityRoutes() {
     routes().activity.showBrokePanel = BrokeLayer::show;
     routes().activity.openBrokeRelief = BrokeLayer::show;
     routes().activity.openTasks = [] { CTaskLayer::showTaskLayer(); };
+    routes().activity.showSignIn = [](engine::Node* parent, std::string_view json) {
+        SignEvery* dialog = SignEvery::show(parent);
+        if (!dialog->parseData(json)) dialog->HideLayer();
+    };
     routes().activity.openRewardBox = [](engine::Node* parent) { GamingRewardNode::open(parent); };
     routes().activity.closeRewardBox = GamingRewardNode::closeOpen;
 
