@@ -65,6 +65,15 @@ struct [[gnu::packed]] stActivityWinners : Message<2, 72> {
 };
 static_assert(sizeof(stActivityWinners) == 12);
 
+/// The claim of a card-party prize; the contact fields stay empty for one that needs none.
+struct [[gnu::packed]] stActivityClaimC : Message<2, 73> {
+    std::uint8_t itemID = 0;
+    Text<12> phone;
+    Text<16> name;
+    Text<127> address;
+};
+static_assert(sizeof(stActivityClaimC) == 162);
+
 struct [[gnu::packed]] stActivityClaimed : Message<2, 74> {
     std::uint8_t itemID = 0;
 };

@@ -1,4 +1,6 @@
 #include "activity/box/GamingRewardNode.h"
+#include "activity/claim/GameActivityConfirm.h"
+#include "activity/claim/GameActivityInfo.h"
 #include "activity/relief/BrokeLayer.h"
 #include "activity/signin/SignEvery.h"
 #include "activity/slots/Game1.h"
@@ -16,6 +18,13 @@ void fillActivityRoutes() {
     routes().activity.showSignIn = [](engine::Node* parent, std::string_view json) {
         SignEvery* dialog = SignEvery::show(parent);
         if (!dialog->parseData(json)) dialog->HideLayer();
+    };
+    routes().activity.showExchangeContactForm = [](engine::Node* parent, int kind) {
+        GameActivityConfirm::CONFIRMTYPE = 0;
+        GameActivityInfo::create(kind, {.from = ContactOrigin::From::Exchange})->open(parent);
+    };
+    routes().activity.showPropContactForm = [](engine::Node* parent, int kind, bool wish) {
+        GameActivityInfo::create(kind, {.from = ContactOrigin::From::Prop, .wish = wish})->open(parent);
     };
     routes().activity.openRewardBox = [](engine::Node* parent) { GamingRewardNode::open(parent); };
     routes().activity.closeRewardBox = GamingRewardNode::closeOpen;
