@@ -5,6 +5,9 @@
 namespace standin {
 namespace {
 
+/// The jackpot's pool as the enter answer gives it.
+constexpr Proto::Chips kJackpotPool = 2'468'024;
+
 template <Proto::Packed M>
 Message copyOf(const M& message) {
     const Proto::Bytes bytes = Proto::bytesOf(message);
@@ -46,6 +49,7 @@ Proto::stRoomInfo TableMessages::roomInfo() const {
     info.maxChip = m_room.maxBuyIn();
     info.needPassword = !m_room.password.empty();
     if (info.needPassword) info.roomEndTime = m_room.stakes.ante;
+    info.bonusAmount = kJackpotPool;
     return info;
 }
 

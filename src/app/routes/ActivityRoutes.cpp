@@ -1,6 +1,7 @@
 #include "activity/box/GamingRewardNode.h"
 #include "activity/claim/GameActivityConfirm.h"
 #include "activity/claim/GameActivityInfo.h"
+#include "activity/jackpot/LuckyPool.h"
 #include "activity/login/NewRewardPanel.h"
 #include "activity/relief/BrokeLayer.h"
 #include "activity/signin/SignEvery.h"
@@ -31,6 +32,7 @@ void fillActivityRoutes() {
     routes().activity.showLoginReward = [](engine::Node* parent, const Proto::stLoginReward& reward) {
         NewRewardPanel::showRewardPanel(parent, &reward);
     };
+    routes().activity.showJackpot = LuckyPool::show;
     routes().activity.openRewardBox = [](engine::Node* parent) { GamingRewardNode::open(parent); };
     routes().activity.closeRewardBox = GamingRewardNode::closeOpen;
 
