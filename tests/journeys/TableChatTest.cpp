@@ -1,4 +1,5 @@
 // Talking at the table: typed lines, quick phrases, emoticons, the records of who said what and the hand notices.
+#include "app/ScreenTable.h"
 #include "common/Routes.h"
 #include "common/config/SaveDataManger.h"
 #include "journeys/TableJourney.h"
@@ -89,6 +90,40 @@ TEST_F(TableTalk, QuickPhrasesKeepTwoSecondsApartFromLines) {
     EXPECT_EQ(sent[0].size(), 18u);
     EXPECT_EQ(Proto::read<Proto::stChat>(sent[0])->phrase, 3);
     EXPECT_EQ(Proto::read<Proto::stChat>(sent[0])->seatID, clientState().getSelfSeat());
+}
+
+TEST_F(TableTalk, ASecondPhraseWithinATenthOfASecondIsNotTried) {
+    openDialog();
+    press("onChat");
+    driver.type("hi");
+    driver.step(1);
+    chatRequests();
+
+    openDialog();
+    driver.tap("phrase3");
+    const engine::Weak<engine::Node> refused = driver.get("toast");
+    driver.tap("phrase4");
+    EXPECT_EQ(driver.find("toast"), refused.get()) << "the lock keeps the second tap from the rate limit";
+    driver.step(0.15);
+    driver.tap("phrase4");
+    EXPECT_NE(driver.find("toast"), refused.get()) << "the lock has gone";
+    EXPECT_TRUE(chatRequests().empty());
+}
+
+TEST_F(TableTalk, TheDealersPhraseGoesOutWithTheSeatOfAWatcher) {
+    chooseFromMenu("onStandUp");
+    driver.step(3);
+    const Proto::RoomID room = clientState().roomInfo().roomID;
+    clientState().pushHg(0, {.firstRoomID = room, .endRoomID = room + 1, .charID = clientState().role().charID});
+    postEvent(Event::TableInfoReceived);
+    driver.step(0.2);
+    chatRequests();
+    press("onHGchat");
+    press("phrase2");
+    const auto sent = chatRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Proto::read<Proto::stChat>(sent[0])->seatID, 0);
+    EXPECT_EQ(Proto::read<Proto::stChat>(sent[0])->phrase, 2);
 }
 
 TEST_F(TableTalk, OpponentsLinesPhrasesAndFacesAreRowsOnTheLeftAndTheSixteenthPushesOutTheFirst) {
@@ -209,6 +244,11 @@ TEST_F(TableTalk, TheRoomsDealerTypesWithoutASeatAndAWatcherSendsNothing) {
     chooseFromMenu("onStandUp");
     driver.step(3);
     EXPECT_FALSE(driver.find("chatNode")) << "only for the room's dealer";
+    ASSERT_TRUE(ScreenTable::shared().open("chatNode"));
+    EXPECT_TRUE(driver.find("onHGchat")) << "opened by its name";
+    postEvent(Event::TableInfoReceived);
+    driver.step(0.2);
+    EXPECT_FALSE(driver.find("chatNode"));
 
     const Proto::RoomID room = clientState().roomInfo().roomID;
     clientState().pushHg(0, {.firstRoomID = room, .endRoomID = room + 1, .charID = clientState().role().charID});
