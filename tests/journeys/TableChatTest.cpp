@@ -285,6 +285,16 @@ TEST_F(TableTalkCasually, TheOpponentsTalkBetweenHands) {
         [] { return ::TableChat::s_current && ::TableChat::s_current->dialog().records().rowCount() > 0; }, 600);
 }
 
+TEST_F(TableTalkCasually, AnOpponentsOwnVoiceMessagePlaysFromTheWebServer) {
+    logIn();
+    driver.tap("onQuickStart");
+    waitFor(
+        "an opponent's voice message", [this] { return driver.find("voiceBubble") != nullptr; }, 600);
+    driver.tap("voiceBubble");
+    waitFor("the message plays", [this] { return audio.musicPaused; });
+    EXPECT_THAT(audio.effects, testing::Contains(testing::HasSubstr("sound_chime_")));
+}
+
 TEST_F(TableTalk, TheHornButtonOpensTheHornOnlyWithOneInTheBag) {
     openDialog();
     press("onLaba");

@@ -9,6 +9,7 @@
 #include "engine/io/Files.h"
 #include "journeys/TableJourney.h"
 #include "proto/TableExtras.h"
+#include "standin/web/Voices.h"
 #include "support/LogWatch.h"
 #include "table/GamePlayLayer.h"
 #include "table/chat/CDialogPanelViewEx.h"
@@ -127,18 +128,21 @@ TEST_F(TableVoice, LeavingTheTableStopsTheMicrophone) {
 }
 
 TEST_F(TableVoice, AnOpponentsMessageIsFetchedOnTapAndPlaysWhileTheMusicWaits) {
-    servers.web().storeVoice("hello.aac", stored("RIFF-a-chime"));
-    opponentSpeaks(2, "hello.aac");
+    // One of the messages that the web server holds for the opponents.
+    opponentSpeaks(2, standin::kOpponentVoices[0], 3);
     ASSERT_TRUE(driver.find("voiceBubble"));
-    EXPECT_EQ(driver.text("voiceBubble"), "");
+    EXPECT_TRUE(driver.hasText("3\""));
+    EXPECT_FALSE(std::filesystem::exists(engine::Files::writableFolder() + "/sound_chime_1.aac.aac"));
     driver.tap("voiceBubble");
     waitFor("the message plays", [this] { return audio.musicPaused; });
-    EXPECT_THAT(audio.effects, testing::Contains("sound_hello.aac.aac"));
-    EXPECT_EQ(engine::Files::read(engine::Files::writableFolder() + "/sound_hello.aac.aac"), "RIFF-a-chime");
-    driver.step(1.2);
+    EXPECT_THAT(audio.effects, testing::Contains(testing::HasSubstr("sound_chime_1.aac.aac")));
+    EXPECT_EQ(engine::Files::read(engine::Files::writableFolder() + "/sound_chime_1.aac.aac"), standin::chimeAsWave());
+    driver.step(1.3);
+    EXPECT_TRUE(driver.hasText("1\"")) << "the seconds count as it plays";
     saveScreen("chat_voice_playing_1136");
     driver.step(3.5);
     EXPECT_FALSE(audio.musicPaused) << "it ends once it has played its seconds and one more";
+    EXPECT_EQ(servers.web().requests("/radio/chime_1.aac").size(), 1u);
 }
 
 TEST_F(TableVoice, AFailedDownloadAsksAgainOnTheNextTap) {
