@@ -7,6 +7,7 @@
 #include "shop/props/PropSuona.h"
 #include "state/props/PropManager.h"
 #include "table/chat/CDialogPanelViewEx.h"
+#include "table/chat/SysNoticePanel.h"
 #include "table/chat/TableChat.h"
 
 namespace {
@@ -238,6 +239,70 @@ TEST_F(TableTalk, HandNoticesListTheWinnersNewestFirst) {
     saveScreen("chat_notices_1136");
     press("notice0");
     EXPECT_TRUE(driver.hasText("不存在历史牌局！"));
+}
+
+class TableNotices : public TableJourney {
+protected:
+    TableNotices() : TableJourney(1136) {}
+
+    /// Calls or checks whenever it is the player's turn, until so many more hands are settled.
+    void playHands(int hands) {
+        const int settled = table().handsSettled() + hands;
+        waitFor(
+            "the hands",
+            [&] {
+                if (table().isPlayersTurn() && driver.find("onCheck") && isEnabled("onCheck")) driver.tap("onCheck");
+                return table().handsSettled() >= settled;
+            },
+            60.0 * hands);
+        driver.step(3);  // The settlement is drawn and its screenshot taken.
+    }
+};
+
+TEST_F(TableNotices, PlayedHandsInARecordFeeRoomListNewestFirstAndTheFiveNewestOpenTheirScreenshot) {
+    // The big blind folds the first hand, whose board splits the pot between the two others; the later hands are
+    // shuffled and won by one.
+    sitDown({.capacity = 9,
+             .button = 1,
+             .board = "Ah Kh Qh Jh Th",
+             .opponents = {{.seat = 2}, {.seat = 3, .script = "fold"}},
+             .takesRecordFee = true,
+             .hands = 7});
+    playHands(7);
+
+    press("onChat");
+    press("sysNoticeBtn");
+    const std::vector<SysNoticeData> notices = SysNoticePanel::notices();
+    ASSERT_EQ(notices.size(), 7u);
+    for (const SysNoticeData& notice : notices) {
+        EXPECT_THAT(notice.rating, testing::AllOf(testing::StartsWith("被评为"), testing::EndsWith("级优秀牌局")));
+        EXPECT_EQ(notice.closing, "，记录费已从桌内扣除。");
+    }
+    EXPECT_THAT(notices.back().winners, testing::HasSubstr("赢入筹码50，"));
+    const auto winnersOf = [](const SysNoticeData& notice) {
+        int count = 0;
+        for (auto at = notice.winners.find("赢入筹码"); at != std::string::npos;
+             at = notice.winners.find("赢入筹码", at + 1))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(winnersOf(notices.back()), 2) << "the oldest, the split, is listed last";
+    EXPECT_EQ(notices.back().rating, "被评为SSS级优秀牌局") << "a royal flush on the board";
+    EXPECT_EQ(winnersOf(notices.front()), 1);
+    EXPECT_TRUE(driver.hasText(notices.front().winners + notices.front().rating + notices.front().closing));
+    saveScreen("chat_notices_played_1136");
+
+    press("notice2");
+    EXPECT_EQ(driver.text("pageIndex"), "3/5") << "the notice's index is the page";
+    press("onClose");
+    ASSERT_TRUE(driver.find("sysNoticeBtn")) << "the dialog waits behind the viewer";
+    press("notice5");
+    EXPECT_FALSE(driver.find("pageIndex")) << "an older notice opens nothing";
+
+    clientState().roomInfo().roomType = Proto::ServerRoomType::SitAndGo;
+    press("notice0");
+    EXPECT_TRUE(driver.hasText("比赛牌局中不存在历史牌局！"));
+    EXPECT_FALSE(driver.find("pageIndex"));
 }
 
 TEST_F(TableTalk, TheRoomsDealerTypesWithoutASeatAndAWatcherSendsNothing) {
