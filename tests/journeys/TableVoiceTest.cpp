@@ -15,6 +15,8 @@
 #include "table/chat/CDialogPanelViewEx.h"
 #include "table/chat/SoundTalkFrame.h"
 #include "table/chat/TableChat.h"
+#include "table/desk/DesktopLayer.h"
+#include "table/seat/PlayerStatusNode.h"
 
 namespace {
 
@@ -78,6 +80,26 @@ TEST_F(TableVoice, AHeldButtonRecordsUploadsAndAnnouncesOnce) {
     EXPECT_TRUE(driver.find("voiceBubble")) << "the own bubble";
     saveScreen("chat_voice_bubble_1136");
     EXPECT_EQ(::TableChat::s_current->dialog().records().rowCount(), 1) << "the echo adds no second row";
+}
+
+TEST_F(TableVoice, TheBubblesCoverNoHeadAndNotTheActionBar) {
+    driver.hold("soundMeterButton", 2.05);
+    waitFor("the own bubble", [this] { return driver.find("voiceBubble") != nullptr; });
+    opponentSpeaks(2, standin::kOpponentVoices[0]);
+    opponentSpeaks(3, standin::kOpponentVoices[1]);
+    DesktopLayer* desk = DesktopLayer::current();
+    const engine::Rect bar = driver.get("onFold")->worldBox();
+    int bubbles = 0;
+    for (const auto& child : GamePlayLayer::s_pGamePlayLayer->children()) {
+        if (!dynamic_cast<const SoundTalkFrame*>(child.get())) continue;
+        ++bubbles;
+        const engine::Rect bubble = child->worldBox();
+        EXPECT_FALSE(bubble.overlaps(bar));
+        for (const int seat : {clientState().getSelfSeat(), 2, 3})
+            EXPECT_FALSE(bubble.overlaps(desk->getPlayerStatusNode(desk->getPosForSeat(seat))->worldBox()))
+                << "the head of seat " << seat;
+    }
+    EXPECT_EQ(bubbles, 3);
 }
 
 TEST_F(TableVoice, AShortPressShowsTheGreyMicrophoneAndSendsNothing) {
