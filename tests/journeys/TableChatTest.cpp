@@ -2,6 +2,7 @@
 #include "app/ScreenTable.h"
 #include "common/Routes.h"
 #include "common/config/SaveDataManger.h"
+#include "engine/scene/Director.h"
 #include "journeys/TableJourney.h"
 #include "proto/TableExtras.h"
 #include "shop/props/PropSuona.h"
@@ -240,6 +241,61 @@ TEST_F(TableTalk, HandNoticesListTheWinnersNewestFirst) {
     press("notice0");
     EXPECT_TRUE(driver.hasText("不存在历史牌局！"));
 }
+
+class TalkAtWidth : public testing::WithParamInterface<int>, public TableJourney {
+protected:
+    TalkAtWidth() : TableJourney(static_cast<float>(GetParam())) {}
+
+    void SetUp() override {
+        TableJourney::SetUp();
+        sitDown({.capacity = 9, .opponents = {{.seat = 2}, {.seat = 3}}, .waitsForPlayer = false});
+        driver.step(1);
+    }
+    void shot(std::string_view name) { saveScreen(fmt::format("chat_{}_{}", name, GetParam())); }
+};
+
+TEST_P(TalkAtWidth, ThePagesAndTheRecordingFitTheWindow) {
+    press("onChat");
+    shot("phrases");
+    press("recordButton");
+    shot("records_empty");
+    press("talkRecordBtn");
+    shot("history_empty");
+    driver.back();
+    driver.step(0.5);
+
+    for (int line = 0; line < 6; ++line) {
+        press("onChat");
+        press("onChat");
+        driver.type(fmt::format("第{}句：今天的牌真不错，大家加油", line + 1));
+        driver.step(2.5);
+    }
+    Proto::stChat chat;
+    chat.seatID = 2;
+    for (int line = 0; line < 4; ++line) servers.room().send(Proto::packText(chat, fmt::format("对面的话 {}", line)));
+    chat.phrase = 5;
+    servers.room().send(Proto::packText(chat, ""));
+    driver.step(0.5);
+    press("onChat");
+    press("recordButton");
+    shot("records");
+    press("talkRecordBtn");
+    EXPECT_TRUE(driver.find("history5"));
+    shot("history_full");
+    driver.back();
+    driver.step(0.5);
+
+    routes().table.holdVoiceButton(true);
+    driver.step(3);
+    shot("recording");
+    const engine::Rect display = driver.get("soundMeterStateBack")->worldBox();
+    for (const std::string_view button : {"onFold", "onCheck", "onRaise"})
+        EXPECT_FALSE(display.overlaps(driver.get(button)->worldBox())) << button;
+    EXPECT_TRUE(engine::Rect::of({}, engine::windowSize()).contains(display.center()));
+    routes().table.holdVoiceButton(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, TalkAtWidth, testing::Values(960, 1136, 1400));
 
 class TableNotices : public TableJourney {
 protected:
