@@ -411,6 +411,7 @@ TEST_F(TableTalkCasually, AnOpponentsOwnVoiceMessagePlaysFromTheWebServer) {
     driver.tap("onQuickStart");
     waitFor(
         "an opponent's voice message", [this] { return driver.find("voiceBubble") != nullptr; }, 600);
+    saveScreen("chat_voice_opponent_1136");
     driver.tap("voiceBubble");
     waitFor("the message plays", [this] { return audio.musicPaused; });
     EXPECT_THAT(audio.effects, testing::Contains(testing::HasSubstr("sound_chime_")));
