@@ -7,6 +7,9 @@ namespace {
 
 /// The jackpot's pool as the enter answer gives it.
 constexpr Proto::Chips kJackpotPool = 2'468'024;
+/// What the hand start tells of the rake: a plain rake, or a record fee taken from the table.
+constexpr std::uint8_t kPlainRake = 1;
+constexpr std::uint8_t kRecordFee = 2;
 
 template <Proto::Packed M>
 Message copyOf(const M& message) {
@@ -95,6 +98,7 @@ Proto::stStartGame TableMessages::handStart(const Hand& hand) const {
     start.olticks = engine::Clock::unixSeconds();
     start.smallBlind = hand.stakes().smallBlind;
     start.preBlind = hand.stakes().ante;
+    start.rakeType = m_room.takesRecordFee ? kRecordFee : kPlainRake;
     return start;
 }
 
