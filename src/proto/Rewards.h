@@ -117,10 +117,17 @@ struct [[gnu::packed]] tAchievement {
 };
 static_assert(sizeof(tAchievement) == 2);
 
+using stAchievementsC = Message<2, 90>;
+
 struct [[gnu::packed]] stAchievements : Message<2, 91> {
     tAchievement achievements[30] = {};
 };
 static_assert(sizeof(stAchievements) == 66);
+
+struct [[gnu::packed]] stClaimAchievementC : Message<2, 92> {
+    std::uint8_t achieveID = 0;
+};
+static_assert(sizeof(stClaimAchievementC) == 7);
 
 struct [[gnu::packed]] stAchievementClaimed : Message<2, 93> {
     std::uint8_t achieveID = 0;

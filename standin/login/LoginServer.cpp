@@ -75,6 +75,8 @@ void LoginServer::addPlayerHandlers() {
         m_world.player.chips += m_signIn.sign();
         tellChips();
     });
+    on<stAchievementsC>([this](auto&) { tellAchievements(); });
+    on<stClaimAchievementC>([this](auto& request) { claimAchievement(request.achieveID); });
     on<stRedeemCodeC>([this](auto& request) { redeem(request.code.view()); });
     on<stProfileOpenedC>([](auto&) {});
     on<stAddFriendC>([this](auto& request) { requestFriend(request); });
@@ -188,6 +190,27 @@ void LoginServer::claim(const tMail& mail) {
 
 void LoginServer::tellTasks() {
     send(pack(stNoticeQuest(), m_tasks));
+}
+
+void LoginServer::tellAchievements() {
+    stAchievements message;
+    std::size_t slot = 0;
+    for (const auto& [id, status] : m_achievements) {
+        if (slot == std::size(message.achievements)) break;
+        message.achievements[slot++] = {id, status};
+    }
+    send(message);
+}
+
+void LoginServer::claimAchievement(std::uint8_t id) {
+    const auto found = m_achievements.find(id);
+    if (found == m_achievements.end() || found->second != 0) return;
+    found->second = 1;
+    m_world.player.chips += achievementReward(id);
+    tellChips();
+    stAchievementClaimed answer;
+    answer.achieveID = id;
+    send(answer);
 }
 
 void LoginServer::tellSignIn() {

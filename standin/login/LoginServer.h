@@ -1,6 +1,7 @@
 // The login server: the player's session, his money and his bag, the lobby's lists, and what is said to everybody.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -57,6 +58,8 @@ public:
     SignInWeek& signIn() { return m_signIn; }
     /// Off for tests that want a bare main menu.
     bool pushesSignInAtLogin = true;
+    /// The status of each achievement: 0 reached, 1 claimed, 2 open.
+    std::map<std::uint8_t, std::uint8_t>& achievements() { return m_achievements; }
     void tellSignIn();
 
     /// Gives the player what he has paid for. False for a product that is not on sale.
@@ -85,6 +88,8 @@ private:
     void claim(const Proto::tMail& mail);
     void advanceTask(int taskID);
     void claimTask(int taskID);
+    void tellAchievements();
+    void claimAchievement(std::uint8_t id);
 
     World& m_world;
     RoomServer& m_roomServer;
@@ -95,6 +100,7 @@ private:
     std::vector<Proto::tMail> m_mails;
     std::vector<Proto::questItem> m_tasks;
     SignInWeek m_signIn;
+    std::map<std::uint8_t, std::uint8_t> m_achievements{{1, 0}, {2, 2}, {3, 1}, {4, 2}, {5, 2}};
     double m_nextBroadcastAt = 0;
     std::size_t m_broadcastCount = 0;
     SlotMachine m_slots;

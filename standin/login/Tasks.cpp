@@ -10,6 +10,9 @@ namespace {
 constexpr std::array<Chips, 17> kRewards{200,  500, 1000, 2000, 300, 1000, 3000, 800, 1000,
                                          1000, 300, 500,  300,  500, 500,  800,  5000};
 
+/// By achievement id, from 1.
+constexpr std::array<Chips, 5> kAchievementRewards{5000, 50'000, 1000, 20'000, 1'000'000};
+
 }  // namespace
 
 std::vector<Proto::questItem> standingTasks() {
@@ -29,6 +32,11 @@ std::vector<Proto::questItem> standingTasks() {
 Chips taskReward(int taskID) {
     if (taskID < 1 || taskID > static_cast<int>(kRewards.size())) return 0;
     return kRewards[static_cast<std::size_t>(taskID - 1)];
+}
+
+Chips achievementReward(int achieveID) {
+    if (achieveID < 1 || achieveID > static_cast<int>(kAchievementRewards.size())) return 0;
+    return kAchievementRewards[static_cast<std::size_t>(achieveID - 1)];
 }
 
 }  // namespace standin

@@ -1,4 +1,5 @@
-// The player's daily tasks: some claimable, some under way, some claimed; and the chips that each pays.
+// The player's daily tasks: some claimable, some under way, some claimed; and the chips that each task and each
+// achievement pays.
 #pragma once
 
 #include <vector>
@@ -11,5 +12,7 @@ namespace standin {
 std::vector<Proto::questItem> standingTasks();
 /// What a claim of the task credits; 0 for a task that the stand-in does not know.
 Chips taskReward(int taskID);
+/// The chips of an achievement, as the site's list of them says.
+Chips achievementReward(int achieveID);
 
 }  // namespace standin

@@ -2,11 +2,22 @@
 
 #include <algorithm>
 
+#include "activity/tasks/AchievementItem.h"
+#include "net/ServerLinks.h"
 #include "shop/ShopNode.h"
+#include "state/DataManager.h"
 #include "state/activity/CTaskManager.h"
 #include "state/activity/GameActivity.h"
+#include "state/config/ConfigFile.h"
 
 using namespace engine;
+
+namespace {
+
+constexpr float kStripHeight = 450;
+constexpr float kStripInset = 20;
+
+}  // namespace
 
 void CTaskLayer::showTaskLayer(Node* parent) {
     make<CTaskLayer>()->open(parent);
@@ -25,10 +36,13 @@ void CTaskLayer::bind(LayoutBindings& layout) {
     bindFrame(layout, "bg");
     layout.member("title", m_title);
     layout.member("taskBtn", m_taskButton);
+    layout.member("achieveBtn", m_achieveButton);
+    layout.member("rankBg", m_rankBg);
     layout.member("taskList", m_scroll);
     layout.member("empty", m_empty);
     layout.handler("CloseBtn", [this] { close(); });
     layout.handler("onTask", [this] { showTask(); });
+    layout.handler("onAchieve", [this] { showAchieve(); });
 }
 
 void CTaskLayer::entered() {
@@ -42,11 +56,96 @@ void CTaskLayer::exited() {
     Popup::exited();
 }
 
+void CTaskLayer::selectTab(Button* tab) {
+    for (Button* button : {m_taskButton.get(), m_achieveButton.get()}) button->setEnabled(button != tab);
+}
+
 void CTaskLayer::showTask() {
-    m_taskButton->setEnabled(false);
+    selectTab(m_taskButton);
     m_title->setText("每日任务");
+    if (m_spinner) m_spinner->setVisible(false);
+    if (m_strip) m_strip->setVisible(false);
     m_scroll->setVisible(true);
     updateTaskList();
+}
+
+void CTaskLayer::showAchieve() {
+    selectTab(m_achieveButton);
+    m_title->setText("成就");
+    m_scroll->setVisible(false);
+    m_empty->setVisible(false);
+    if (m_strip) {
+        m_strip->setVisible(true);
+    } else {
+        // Until the file has come, every visit asks for it.
+        ConfigFile::kAchievements.request();
+        if (!m_spinner) {
+            m_spinner = Waitting::create();
+            m_spinner->setPosition(size().center());
+            addChild(m_spinner);
+        }
+        m_spinner->setVisible(true);
+    }
+    SendLoginServerData(Proto::stAchievementsC());
+}
+
+void CTaskLayer::buildAchievements(std::string_view file) {
+    m_scroll->setVisible(false);
+    m_empty->setVisible(false);
+    if (m_spinner) m_spinner->setVisible(false);
+    auto* data = DataManager::sharedDataManager();
+    for (const XmlElement& item : ConfigFile::kAchievements.parse(file).children("item")) {
+        data->addAchieve({.achieveid = item.number("achieveid"),
+                          .status = AchieveStatus::Open,
+                          .type = static_cast<AchieveType>(item.number("type")),
+                          .des = item.text("des"),
+                          .img = item.text("img"),
+                          .num = item.number<std::uint32_t>("num"),
+                          .title_img = item.text("title_img"),
+                          .name = item.text("name"),
+                          .hasReceiveDes = item.text("hasReceiveDes")});
+    }
+    if (!m_stripContainer) m_stripContainer = make<Node>();
+    m_stripContainer->removeAllChildren();
+    float placed = 0;
+    for (const auto& [id, record] : data->getAchieve()) {
+        const auto card = make<AchievementItem>();
+        if (!card->setConfig(id)) continue;
+        card->setPosition({placed * AchievementItem::kWidth, 0});
+        m_stripContainer->addChild(card);
+        ++placed;
+    }
+    m_stripContainer->setSize({placed * AchievementItem::kWidth, kStripHeight});
+    if (!m_strip) {
+        m_strip = make<ScrollView>(Size{m_rankBg->width() - kStripInset, kStripHeight}, m_stripContainer,
+                                   ScrollView::Direction::Horizontal);
+        m_strip->setPosition({kStripInset / 2, (m_rankBg->height() - kStripHeight) / 2});
+        m_rankBg->addChild(m_strip);
+    }
+    // The file may come after the player has left the tab.
+    m_strip->setVisible(!m_achieveButton->isEnabled());
+}
+
+void CTaskLayer::setAchievementStates(const Proto::stAchievements& states) {
+    auto* data = DataManager::sharedDataManager();
+    for (const Proto::tAchievement& pair : states.achievements) {
+        if (pair.achieveID != 0) data->setAchieveStatus(pair.achieveID, static_cast<AchieveStatus>(pair.status));
+    }
+}
+
+void CTaskLayer::onEventDone(Event id, const EventData& data) {
+    switch (id) {
+        case Event::AchievementConfigDownloaded: return buildAchievements(data.text());
+        case Event::AchievementInfo:
+            if (const auto* states = data.as<Proto::stAchievements>()) setAchievementStates(*states);
+            return;
+        case Event::AchievementProgress:
+            if (const auto* claimed = data.as<Proto::stAchievementClaimed>()) {
+                DataManager::sharedDataManager()->setAchieveStatus(claimed->achieveID, AchieveStatus::Claimed);
+            }
+            return;
+        default: return;
+    }
 }
 
 void CTaskLayer::reorderData(std::vector<Proto::questItem>& tasks) {
