@@ -1,10 +1,13 @@
 // The daily tasks: the main menu's badge, the task centre from the menu and from the table, and claims.
+#include "activity/tasks/AchievementItem.h"
 #include "activity/tasks/CTaskLayer.h"
 #include "activity/tasks/TaskCell.h"
+#include "common/text/Money.h"
 #include "proto/Rewards.h"
 #include "state/DataManager.h"
 #include "state/activity/CTaskManager.h"
 #include "support/Journey.h"
+#include "ui/dialogs/Waitting.h"
 
 using testing::ElementsAre;
 
@@ -115,6 +118,86 @@ TEST_F(Tasks, TheTablesActivityButtonOpensTheCentreOverTheTable) {
     ASSERT_TRUE(driver.findKind<CTaskLayer>());
     EXPECT_THAT(shownIds(), ElementsAre(5, 12, 2, 3, 11, 14, 16, 1));
     saveScreen("task_centre_table");
+}
+
+}  // namespace
+
+namespace {
+
+class Achievements : public Tasks {
+protected:
+    std::vector<int> cards() const {
+        std::vector<int> ids;
+        for (const auto& node : driver.tree()) {
+            if (auto* card = dynamic_cast<AchievementItem*>(node.get())) ids.push_back(card->achievementId());
+        }
+        return ids;
+    }
+
+    AchievementItem* card(int id) const {
+        for (const auto& node : driver.tree()) {
+            if (auto* found = dynamic_cast<AchievementItem*>(node.get()); found && found->achievementId() == id)
+                return found;
+        }
+        return nullptr;
+    }
+
+    static std::string textIn(AchievementItem* item, std::string_view name) {
+        const auto* label = item->find(name);
+        return label && label->isVisible() ? std::string(label->shownText()) : "";
+    }
+
+    void openTab() {
+        openFromMenu();
+        driver.tap("achieveBtn");
+        driver.step(1);
+    }
+};
+
+TEST_F(Achievements, TheTabAsksOnEveryVisitAndForTheFileUntilItHasCome) {
+    servers.web().fail("/res/achieve/achieve.xml", 500);
+    openTab();
+    EXPECT_TRUE(driver.findKind<Waitting>());
+    driver.tap("onTask");
+    driver.step(0.5);
+    servers.web().restore("/res/achieve/achieve.xml");
+    driver.tap("achieveBtn");
+    driver.step(1);
+    driver.tap("onTask");
+    driver.step(0.5);
+    driver.tap("achieveBtn");
+    driver.step(1);
+    EXPECT_EQ(servers.web().requests("/res/achieve/achieve.xml").size(), 2u);
+    EXPECT_EQ(servers.login().requests().count<Proto::stAchievementsC>(), 3);
+    EXPECT_EQ(driver.findKind<CTaskLayer>()->find("title")->shownText(), "成就");
+    // The record without pictures is not shown.
+    EXPECT_THAT(cards(), ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(Achievements, CardsShowProgressFromTheOwnChipsAndHandsAndClaimAReachedOne) {
+    openTab();
+    ASSERT_THAT(cards(), ElementsAre(1, 2, 3, 4));
+    driver.step(2);
+    EXPECT_EQ(textIn(card(2), "progessText"),
+              Utilities::GetMoneyString(clientState().role().chips, 4) + "/" + Utilities::GetMoneyString(1'000'000, 4));
+    const std::uint32_t hands = clientState().role().m_allPlayRound;
+    EXPECT_EQ(textIn(card(4), "progessText"), fmt::format("{}/500", hands));
+    EXPECT_EQ(textIn(card(3), "getStaus"), "已达成");
+    EXPECT_EQ(textIn(card(1), "getStaus"), "领取5000筹码");
+    EXPECT_FALSE(dynamic_cast<engine::Button*>(card(3)->find("receiveBtn"))->isEnabled());
+    EXPECT_FALSE(servers.web().requests("/res/achieve/rich_1.png").empty());
+    saveScreen("task_centre_achievements");
+
+    const auto chips = clientState().role().chips;
+    driver.tap(card(1)->find("receiveBtn"));
+    waitFor("the claim", [&] { return servers.login().requests().count<Proto::stClaimAchievementC>() == 1; });
+    driver.step(0.5);
+    EXPECT_EQ(textIn(card(1), "getStaus"), "已达成");
+    EXPECT_EQ(clientState().role().chips, chips + 5000);
+    // A claimed one sends nothing.
+    driver.tap(card(3)->find("receiveBtn"));
+    driver.step(0.5);
+    EXPECT_EQ(servers.login().requests().count<Proto::stClaimAchievementC>(), 1);
 }
 
 }  // namespace

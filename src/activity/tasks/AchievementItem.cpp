@@ -45,6 +45,7 @@ void AchievementItem::bind(LayoutBindings& layout) {
     layout.member("title", m_title);
     layout.member("getSprite", m_reached);
     layout.member("progess", m_progress);
+    layout.member("progessBar", m_progressBar);
     layout.member("progessText", m_progressText);
     layout.member("getStaus", m_state);
     layout.member("des", m_des);
@@ -81,7 +82,7 @@ bool AchievementItem::setConfig(int id) {
                 counted ? Utilities::GetMoneyString(static_cast<std::int64_t>(value), kAmountDigits) + "/" +
                               Utilities::GetMoneyString(static_cast<std::int64_t>(record->num), kAmountDigits)
                         : "");
-            m_progress->setPercent(
+            m_progressBar->setPercent(
                 counted && record->num > 0 ? 100.f * static_cast<float>(value) / static_cast<float>(record->num) : 0);
             break;
         }

@@ -15,6 +15,7 @@ public:
 
     /// Fills the card from the stored record; false when there is none, or it lacks its pictures or claim text.
     bool setConfig(int id);
+    int achievementId() const { return m_id; }
 
     void onEventDone(Event id, const EventData& data) override;
 
@@ -27,7 +28,8 @@ private:
     engine::Ref<engine::Sprite> m_img;
     engine::Ref<engine::Sprite> m_title;
     engine::Ref<engine::Node> m_reached;
-    engine::Ref<engine::Progress> m_progress;
+    engine::Ref<engine::Node> m_progress;
+    engine::Ref<engine::Progress> m_progressBar;
     engine::Ref<engine::Label> m_progressText;
     engine::Ref<engine::Label> m_state;
     engine::Ref<engine::Label> m_des;
