@@ -1,4 +1,5 @@
 // The daily tasks: the main menu's badge, the task centre from the menu and from the table, and claims.
+#include "activity/signin/SignEvery.h"
 #include "activity/tasks/AchievementItem.h"
 #include "activity/tasks/CTaskLayer.h"
 #include "activity/tasks/TaskCell.h"
@@ -199,5 +200,32 @@ TEST_F(Achievements, CardsShowProgressFromTheOwnChipsAndHandsAndClaimAReachedOne
     driver.step(0.5);
     EXPECT_EQ(servers.login().requests().count<Proto::stClaimAchievementC>(), 1);
 }
+
+}  // namespace
+
+namespace {
+
+class TasksAtWidth : public testing::WithParamInterface<int>, public Journey {
+protected:
+    TasksAtWidth() : Journey(static_cast<float>(GetParam())) {}
+};
+
+TEST_P(TasksAtWidth, TheTaskCentreAndTheSignInFit) {
+    servers.login().pushesSignInAtLogin = true;
+    logIn();
+    waitFor("the sign-in", [&] { return driver.findKind<SignEvery>() != nullptr; });
+    driver.step(2);
+    saveScreen(fmt::format("sign_in_{}", GetParam()));
+    driver.tap("HideLayer");
+    driver.step(1);
+    driver.tap("onTask");
+    driver.step(2);
+    saveScreen(fmt::format("task_centre_{}", GetParam()));
+    driver.tap("achieveBtn");
+    driver.step(2);
+    saveScreen(fmt::format("task_centre_achievements_{}", GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, TasksAtWidth, testing::Values(960, 1400));
 
 }  // namespace
