@@ -175,6 +175,21 @@ TEST_F(Achievements, TheTabAsksOnEveryVisitAndForTheFileUntilItHasCome) {
     EXPECT_THAT(cards(), ElementsAre(1, 2, 3, 4));
 }
 
+TEST_F(Achievements, AFileThatArrivesOnTheTaskTabLeavesTheTasksInView) {
+    openFromMenu();
+    driver.tap("achieveBtn");
+    // Back before the answer has come.
+    driver.tap("onTask");
+    driver.step(1);
+    ASSERT_EQ(servers.web().requests("/res/achieve/achieve.xml").size(), 1u);
+    EXPECT_THAT(shownIds(), ElementsAre(5, 12, 2, 3, 11, 14, 16, 1));
+    EXPECT_TRUE(cards().empty());
+    driver.tap("achieveBtn");
+    driver.step(1);
+    EXPECT_THAT(cards(), ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(servers.web().requests("/res/achieve/achieve.xml").size(), 1u);
+}
+
 TEST_F(Achievements, CardsShowProgressFromTheOwnChipsAndHandsAndClaimAReachedOne) {
     openTab();
     ASSERT_THAT(cards(), ElementsAre(1, 2, 3, 4));

@@ -90,9 +90,9 @@ void CTaskLayer::showAchieve() {
 }
 
 void CTaskLayer::buildAchievements(std::string_view file) {
-    m_scroll->setVisible(false);
-    m_empty->setVisible(false);
-    if (m_spinner) m_spinner->setVisible(false);
+    // The file may come after the player has left the tab: the strip is built then, and shown when he comes back.
+    const bool onTab = !m_achieveButton->isEnabled();
+    if (onTab && m_spinner) m_spinner->setVisible(false);
     auto* data = DataManager::sharedDataManager();
     for (const XmlElement& item : ConfigFile::kAchievements.parse(file).children("item")) {
         data->addAchieve({.achieveid = item.number("achieveid"),
@@ -122,8 +122,7 @@ void CTaskLayer::buildAchievements(std::string_view file) {
         m_strip->setPosition({kStripInset / 2, (m_rankBg->height() - kStripHeight) / 2});
         m_rankBg->addChild(m_strip);
     }
-    // The file may come after the player has left the tab.
-    m_strip->setVisible(!m_achieveButton->isEnabled());
+    m_strip->setVisible(onTab);
 }
 
 void CTaskLayer::setAchievementStates(const Proto::stAchievements& states) {
