@@ -73,7 +73,7 @@ TEST_F(RewardBox, TheTaskRowsShowAClaimableTaskFirstAndClaimIt) {
 
     driver.tap("btn2");
     waitFor("the claim", [&] { return servers.login().requests().count<Proto::stClaimTaskC>() == 1; });
-    EXPECT_EQ(servers.login().requests().last<Proto::stClaimTaskC>()->taskID, 1);
+    EXPECT_EQ(int{servers.login().requests().last<Proto::stClaimTaskC>()->taskID}, 1);
     driver.step(0.5);
     // The new list refills the open box.
     EXPECT_TRUE(driver.findKind<GamingRewardNode>());

@@ -266,7 +266,7 @@ TEST_F(Shop, AnExchangeThroughTheContactFormSendsTheSelectedItemWithTheTextsAsTy
     tapAndWait("onSure");
     const auto sent = servers.login().requests().last<Proto::stExchangeC>();
     ASSERT_TRUE(sent);
-    EXPECT_EQ(sent->exchangeID, 7u);
+    EXPECT_EQ(std::uint32_t{sent->exchangeID}, 7u);
     EXPECT_EQ(sent->name, "王五");
     EXPECT_EQ(sent->phone, "13700000000");
     // A text of the field's width or more goes without a terminator.

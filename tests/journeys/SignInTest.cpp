@@ -75,7 +75,7 @@ TEST_F(SignIn, PushedAfterTheLoginItShowsTheWeekAndSignsToday) {
     waitFor("the signing", [&] { return servers.login().requests().count<Proto::stSignEveryC>() == 1; });
     driver.step(1);
     EXPECT_FALSE(driver.findKind<SignEvery>());
-    EXPECT_EQ(clientState().role().chips, chips + 1500);
+    EXPECT_EQ(Proto::Chips{clientState().role().chips}, chips + 1500);
 }
 
 TEST_F(SignIn, DaysGoBySlotInTheirOrderAndTheStatesBySlot) {

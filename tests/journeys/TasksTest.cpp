@@ -83,9 +83,9 @@ TEST_F(Tasks, ADoubleTapClaimsOnceAndTheNewListChipsAndBadgeFollow) {
     driver.touch(claim->worldBox().center());
     driver.step(1);
     ASSERT_EQ(servers.login().requests().count<Proto::stClaimTaskC>(), 1);
-    EXPECT_EQ(servers.login().requests().last<Proto::stClaimTaskC>()->taskID, 5);
+    EXPECT_EQ(int{servers.login().requests().last<Proto::stClaimTaskC>()->taskID}, 5);
 
-    EXPECT_EQ(clientState().role().chips, chipsBefore + 300);
+    EXPECT_EQ(Proto::Chips{clientState().role().chips}, chipsBefore + 300);
     EXPECT_EQ(textIn(row(5), "_progress"), "已完成");
     EXPECT_EQ(CTaskManager::shareTaskManager()->getTasksNum(), 1);
     driver.step(2);
@@ -209,7 +209,7 @@ TEST_F(Achievements, CardsShowProgressFromTheOwnChipsAndHandsAndClaimAReachedOne
     waitFor("the claim", [&] { return servers.login().requests().count<Proto::stClaimAchievementC>() == 1; });
     driver.step(0.5);
     EXPECT_EQ(textIn(card(1), "getStaus"), "已达成");
-    EXPECT_EQ(clientState().role().chips, chips + 5000);
+    EXPECT_EQ(Proto::Chips{clientState().role().chips}, chips + 5000);
     // A claimed one sends nothing.
     driver.tap(card(3)->find("receiveBtn"));
     driver.step(0.5);

@@ -29,8 +29,11 @@ void tintSprites(Node& node, Color color, int opacity) {
 
 std::uint64_t currentValue(AchieveType type) {
     const auto& role = clientState().role();
-    if (type == AchieveType::Chips) return static_cast<std::uint64_t>(std::max<std::int64_t>(role.chips, 0));
-    return role.m_allPlayRound;
+    // Packed fields are read by value.
+    const std::int64_t chips = role.chips;
+    const std::uint32_t hands = role.m_allPlayRound;
+    if (type == AchieveType::Chips) return static_cast<std::uint64_t>(std::max<std::int64_t>(chips, 0));
+    return hands;
 }
 
 }  // namespace
