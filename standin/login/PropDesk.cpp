@@ -35,7 +35,7 @@ ball_Player heldBy(const Person& person, int number, std::int64_t secondsLeft) {
 PropDesk::PropDesk(LoginServer& server, World& world) : m_server(server), m_world(world) {
     // Balls 1 and 2 are the player's when his bag holds them; 6 and 7 lie free.
     m_others[2] = heldBy(regulars()[1], 3, 5 * kDay - kHour);
-    m_others[3] = heldBy(regulars()[3], 4, 5 * kHour);
+    m_others[3] = heldBy(regulars()[3], 4, 5 * kHour + kHour / 2);
     m_others[4] = heldBy(regulars()[6], 5, -kHour);
     server.on<stMoneyBankQueryC>([this](auto&) {
         stMoneyBankValue answer;
@@ -86,12 +86,8 @@ void PropDesk::tellStandings() {
         standing = heldBy(m_world.player, number, life == m_world.player.lifetimes.end() ? kDay : life->second);
     }
     m_server.send(standings);
-    stBallHeads heads;
-    int slot = 0;
-    for (const ball_Player& standing : standings.players) {
-        if (standing.charID != 0 && slot < 10) heads.charIDs[slot++] = standing.charID;
-    }
-    m_server.send(heads);
+    // The dragon frame is for a player who holds all seven at once, and nobody does.
+    m_server.send(stBallHeads());
 }
 
 void PropDesk::bank(const stMoneyBankC& request) {

@@ -114,7 +114,10 @@ void DragonItem::onEventDone(Event id, const EventData& data) {
     if (id != Event::HeadPictureAnswered) return;
     const auto* head = data.as<HeadData>();
     if (!head || m_account.empty() || head->vornid != m_account) return;
+    // A head picture is drawn large; the row shows it at the layout's size.
+    const Size size = m_ownerSprite->size();
     m_ownerSprite->setPicture("Images/images_kw/headicon/head" + head->faceid + ".png");
+    m_ownerSprite->setSize(size);
     m_ownerName->setText(head->nickname);
 }
 

@@ -1,5 +1,6 @@
 #include "shop/dragon/DragonMain.h"
 
+#include "engine/scene/Director.h"
 #include "platform/analytics/CUmengGenerate.h"
 #include "shop/dragon/DragonNotice.h"
 #include "state/props/PropManager.h"
@@ -14,6 +15,8 @@ namespace {
 /// A burst of answers within this many seconds makes one rebuild.
 constexpr float kRefreshDelay = 0.1f;
 constexpr float kTextNoticeScale = 1.3f;
+/// Room beside the panel for its close button, in design units.
+constexpr float kSideRoom = 72;
 
 }  // namespace
 
@@ -31,6 +34,9 @@ void DragonMain::addNotice(std::uint16_t propID) {
 DragonMain::DragonMain() : Popup(Stacking::Panel) {
     INTANCE = this;
     loadLayout("dragonBag");
+    // The rows keep their width; a narrow window sees the whole panel smaller.
+    const float room = windowSize().width - kSideRoom;
+    if (room < getBackGround()->width()) getBackGround()->setScale(room / getBackGround()->width());
     m_list = ListContainer::create();
     m_scroll->setContainer(m_list);
     m_spinner = Waitting::create();
