@@ -4,12 +4,18 @@
 #include "proto/Props.h"
 #include "shop/CShopLayer.h"
 #include "shop/dialogs/CommandConfirm.h"
+#include "shop/dialogs/ShopPayLayer.h"
 #include "shop/exchange/CShopTelCardLayer.h"
 #include "shop/notices/CJueriNoticLayer.h"
+#include "shop/props/PropTip.h"
 #include "shop/vip/InstrucePanel.h"
+#include "shop/vip/VipInfoLayer.h"
 #include "shop/vip/VornVipPanel.h"
+#include "standin/world/Person.h"
 #include "state/DataManager.h"
+#include "state/props/PropManager.h"
 #include "support/Journey.h"
+#include "support/LogWatch.h"
 #include "ui/effects/ChipEffect.h"
 
 namespace {
@@ -153,6 +159,82 @@ TEST_F(Privileges, ThePlatformVipAndInstructionPanelsCloseOnlyWellBesideTheirFra
     driver.touch({box.center().x, box.top() + 25});
     driver.step(0.2);
     EXPECT_FALSE(driver.findKind<InstrucePanel>());
+}
+
+TEST_F(Privileges, TheVipLevelPanelShowsWhatIsLeftToBuyAndPagesThroughTheLevels) {
+    logIn();
+    ASSERT_TRUE(ScreenTable::shared().open("VipInfoLayer"));
+    driver.step(1);
+    auto* panel = driver.findKind<VipInfoLayer>();
+    ASSERT_TRUE(panel);
+    saveScreen("vip_levels");
+    // Level 1 of six, nothing bought yet.
+    EXPECT_EQ(panel->levels(), 6);
+    EXPECT_EQ(driver.text("_currentVIP"), "VIP1 会员");
+    EXPECT_EQ(driver.text("_needgold"), "500000");
+    EXPECT_EQ(driver.text("_btoBe"), "VIP 2");
+    EXPECT_EQ(driver.text("_currentNum"), "0/500000");
+    EXPECT_EQ(driver.text("_vipNext"), "普通玩家权利");
+
+    driver.tap("_nextBtn");
+    driver.step(0.1);
+    driver.tap("_nextBtn");
+    driver.step(1);
+    EXPECT_EQ(panel->page(), 1) << "a second press within 0.3 s moves no further";
+    EXPECT_EQ(driver.text("_vipNext"), "VIP 1 特权");
+    driver.tap("_nextBtn");
+    driver.step(1);
+    EXPECT_EQ(panel->page(), 2);
+    driver.tap("_preBtn");
+    driver.step(1);
+    EXPECT_EQ(panel->page(), 1);
+
+    driver.tap("_chargeBtn");
+    driver.step(1);
+    EXPECT_FALSE(driver.findKind<VipInfoLayer>());
+    EXPECT_TRUE(CShopLayer::INSTANCE);
+}
+
+TEST_F(Privileges, ThePayMethodDialogNamesItsProductAndPaysOutsideThePlatform) {
+    logIn();
+    ASSERT_TRUE(ScreenTable::shared().open("ShopPayLayer"));
+    driver.step(1);
+    auto* dialog = driver.findKind<ShopPayLayer>();
+    ASSERT_TRUE(dialog);
+    saveScreen("pay_method");
+    EXPECT_EQ(driver.text("desc_product"), "商品名称: 首充礼包");
+    EXPECT_EQ(driver.text("desc_price"), "支付金额: 12 元");
+    EXPECT_EQ(dialog->productID(), "com.quisel.game.qelt.29");
+    driver.tap("btn_pay_wechat");
+    driver.step(1);
+    const auto calls = java.callsOf("onRequestPayWithThirdParty");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_THAT(calls[0], testing::HasSubstr("com.quisel.game.qelt.29"));
+    EXPECT_THAT(calls[0], testing::HasSubstr("0.01"));
+
+    dialog->showProductInfo(ShopPayLayer::PRODUCT_TYPE::Prop, 2);
+    EXPECT_EQ(dialog->productID(), "");
+    EXPECT_EQ(driver.text("desc_product"), "商品名称: 首充礼包");
+
+    postEvent(Event::BindingLoginRefused, "该手机号已绑定其他账号");
+    driver.step(1);
+    EXPECT_TRUE(driver.hasText("该手机号已绑定其他账号"));
+}
+
+TEST_F(Privileges, ThePropDetailAsksForTheContactDataOfItsProp) {
+    logIn();
+    const PropItemInfo* entry = PropManager::getIntance()->getConfig(standin::kPhoneCardProp);
+    ASSERT_TRUE(entry);
+    PropTip::show(nullptr, *entry, PropManager::getIntance()->get(standin::kPhoneCardProp));
+    driver.step(1);
+    saveScreen("prop_detail");
+    EXPECT_EQ(driver.text("textLabel"), "使用10元话费卡");
+    driver.tap("onSinglUse");
+    driver.step(0.2);
+    EXPECT_EQ(LogWatch::unfilledCalls("activity.showPropContactForm"), 1);
+    driver.touch({10, 10});
+    driver.step(0.5);
+    EXPECT_FALSE(driver.findKind<PropTip>());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "shop/CShopLayer.h"
 #include "shop/bank/MoneyBank.h"
 #include "shop/dialogs/CommandConfirm.h"
+#include "shop/dialogs/ShopPayLayer.h"
 #include "shop/dragon/DragonMain.h"
 #include "shop/dragon/DragonNotice.h"
 #include "shop/exchange/CShopTelCardLayer.h"
@@ -14,6 +15,7 @@
 #include "shop/props/giveDragonNotice.h"
 #include "shop/vip/InstrucePanel.h"
 #include "shop/vip/VipGuiZuPanel.h"
+#include "shop/vip/VipInfoLayer.h"
 #include "shop/vip/VornVipPanel.h"
 #include "state/props/PropManager.h"
 
@@ -48,4 +50,10 @@ void fillShopRoutes() {
     screens.add("PropMain", [] { PropMain::show(nullptr); });
     screens.add("MoneyBank", [] { MoneyBank::show(nullptr); });
     screens.add("VipGuiZuPanel", [] { VipGuiZuPanel::show(nullptr); });
+    screens.add("VipInfoLayer", [] { VipInfoLayer::showVipInfoLayer(nullptr); });
+    screens.add("ShopPayLayer", [] {
+        const auto dialog = engine::make<ShopPayLayer>();
+        dialog->open();
+        dialog->showProductInfo(ShopPayLayer::PRODUCT_TYPE::Jewel, 6);
+    });
 }
