@@ -20,6 +20,7 @@ struct Person {
     int level = 1;
     Chips chips = 0;           ///< Away from the table.
     std::uint32_t points = 0;  ///< The master score.
+    std::uint32_t gold = 0;
     std::uint32_t handsPlayed = 0;
     std::uint32_t handsWon = 0;
     std::int32_t charm = 0;

@@ -14,7 +14,8 @@ namespace {
 
 constexpr float kFontSize = 16;
 constexpr float kTextMargin = 100;
-constexpr float kHeadRoom = 45;
+// Below the heading of the layout.
+constexpr float kHeadRoom = 104;
 constexpr float kBottom = 20;
 
 }  // namespace
@@ -30,6 +31,7 @@ VipGuiZuPanel::VipGuiZuPanel() {
     m_text = make<Label>("", kFontSize);
     m_text->setWrapWidth(frame.width - kTextMargin);
     m_text->setAnchor({0, 0});
+    m_text->setAlign(Align::Left);
     m_scroll = make<ScrollView>(Size{frame.width, frame.height - kHeadRoom}, m_text, ScrollView::Direction::Vertical);
     m_scroll->setAnchor({0, 0});
     m_scroll->setPosition({(frame.width - m_text->width()) / 2, kBottom});

@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 constexpr Size kPage{650, 110};
-constexpr float kPagesY = 150;
+constexpr float kPagesY = 130;
 constexpr float kTextSize = 24;
 constexpr float kGap = 8;
 constexpr float kButtonPause = 0.3f;
