@@ -82,14 +82,13 @@ TEST_F(Privileges, PhoneCreditRefusesAWrongNumberAndTooFewPoints) {
     EXPECT_FALSE(driver.findKind<CommandConfirm>());
 }
 
-TEST_F(Privileges, AConfirmedPhoneCreditExchangeSendsTheNumberEvenAfterTheShopRebuildsItsCards) {
+TEST_F(Privileges, AConfirmedPhoneCreditExchangeSendsTheNumberEvenWithoutTheCardThatOpenedIt) {
     servers.player().points = 6'000;
     openPhoneCredit();
-    // The catalogue comes again: the shop rebuilds the card that opened the dialog.
-    routes().shop.open(nullptr, true, "MainMenuLayer", 3, false);
-    driver.step(1);
+    // The card that opened the dialog goes with its shop.
     CShopLayer::INSTANCE->removeFromParent();
     driver.step(1);
+    EXPECT_EQ(driver.text("lblPercent"), "6000 / 5000");
     typeNumber("13800000000");
     tapAndWait("btnExchange");
     ASSERT_TRUE(driver.findKind<CommandConfirm>());
