@@ -7,6 +7,7 @@
 #include "proto/Props.h"
 #include "proto/Social.h"
 #include "shop/dialogs/CommandConfirm.h"
+#include "shop/dragon/DragonNotice.h"
 #include "shop/props/PropMain.h"
 #include "shop/props/PropSuona.h"
 #include "shop/props/Prop_TuHaoKa.h"
@@ -397,7 +398,17 @@ TEST_F(Bag, AQuestionThatIsNotConfirmedSendsNothing) {
     EXPECT_EQ(servers.login().requests().count<Proto::stGiveBallC>(), 0);
 }
 
-TEST_F(Bag, SevenBallsAskToBeCombinedAndFewerExplainThemselves) {
+TEST_F(Bag, ABallOfFewerThanSevenExplainsTheHunt) {
+    openWith({{standin::kFirstBall, 1}});
+    tapAndWait(inRow(standin::kFirstBall, "useBtn"));
+    auto* notice = driver.findKind<DragonNotice>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->parent(), driver.findKind<PropMain>());
+    EXPECT_TRUE(driver.find("ttfContent"));
+    EXPECT_FALSE(driver.findKind<CommandConfirm>());
+}
+
+TEST_F(Bag, SevenBallsAskToBeCombined) {
     std::map<std::uint16_t, std::uint16_t> balls;
     for (std::uint16_t id = standin::kFirstBall; id < standin::kFirstBall + 7; ++id) {
         balls[id] = 1;
