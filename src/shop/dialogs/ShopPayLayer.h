@@ -1,4 +1,5 @@
-// Names one product with its price and offers two ways to pay for it outside the platform.
+// Names one product with its price and offers two ways to pay for it outside the platform. It reads the shop's own
+// product tables, which are the rows it would otherwise copy.
 #pragma once
 
 #include "engine/nodes/Label.h"

@@ -1,5 +1,5 @@
 // A strip of the jewel packs and, while it is unbought, the first-charge pack, from an earlier shop. Each card pays
-// for itself when it is tapped.
+// for itself by the channel's route when it is tapped, so the strip keeps no product of its own.
 #pragma once
 
 #include "engine/widgets/TableView.h"
