@@ -328,9 +328,9 @@ TEST_F(Bag, TheRichManCardRefusesBadIdsAndAmountsAndFollowsTheBalance) {
     driver.step(1);
     const auto sent = servers.login().requests().last<Proto::stRichCardC>();
     ASSERT_TRUE(sent);
-    EXPECT_EQ(sent->propID, standin::kRichManCard);
-    EXPECT_EQ(sent->amount, 400'000);
-    EXPECT_EQ(sent->receiverCharID, 200'002u);
+    EXPECT_EQ(+sent->propID, standin::kRichManCard);
+    EXPECT_EQ(+sent->amount, 400'000);
+    EXPECT_EQ(+sent->receiverCharID, 200'002u);
     EXPECT_EQ(driver.text("lblChip"), "600000");
 
     // The card stays open; what it holds to the last chip closes it.
@@ -375,8 +375,8 @@ TEST_F(Bag, ABallGoesAfterTheNoticeAndTheQuestionToTheTypedId) {
     ASSERT_EQ(sent.size(), 1u);
     ASSERT_EQ(sent[0].size(), 14u);
     const auto give = servers.login().requests().last<Proto::stGiveBallC>();
-    EXPECT_EQ(give->receiverCharID, 200'002u);
-    EXPECT_EQ(give->propID, standin::kFirstBall);
+    EXPECT_EQ(+give->receiverCharID, 200'002u);
+    EXPECT_EQ(+give->propID, standin::kFirstBall);
     // The server's new list of the player's balls empties the bag.
     EXPECT_TRUE(driver.find("tip"));
 }

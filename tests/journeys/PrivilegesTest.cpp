@@ -98,7 +98,7 @@ TEST_F(Privileges, AConfirmedPhoneCreditExchangeSendsTheNumberEvenWithoutTheCard
     tapAndWait("onSure");
     const auto sent = servers.login().requests().last<Proto::stExchangeC>();
     ASSERT_TRUE(sent);
-    EXPECT_EQ(sent->exchangeID, 0u);
+    EXPECT_EQ(+sent->exchangeID, 0u);
     EXPECT_EQ(sent->phone, "13800000000");
     EXPECT_EQ(servers.player().points, 1'000u);
 }

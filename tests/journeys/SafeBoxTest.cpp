@@ -86,8 +86,8 @@ TEST_F(SafeBox, ADepositAndAWithdrawalMoveTheAmountsAsTheServerSays) {
     driver.tap("onOut");
     driver.step(1);
     const auto withdrawal = servers.login().requests().last<Proto::stMoneyBankC>();
-    EXPECT_EQ(withdrawal->operation, Proto::stMoneyBankC::Withdraw);
-    EXPECT_EQ(withdrawal->amount, 3'500);
+    EXPECT_EQ(+withdrawal->operation, Proto::stMoneyBankC::Withdraw);
+    EXPECT_EQ(+withdrawal->amount, 3'500);
     EXPECT_EQ(driver.text("_labelMoney1"), "5500");
     EXPECT_EQ(driver.text("_labelMoney2"), Utilities::GetMoneyString(499'500, 4));
 }
@@ -99,7 +99,7 @@ TEST_F(SafeBox, ATenDigitAmountGoesOutWhole) {
     driver.step(0.5);
     const auto withdrawal = servers.login().requests().last<Proto::stMoneyBankC>();
     ASSERT_TRUE(withdrawal);
-    EXPECT_EQ(withdrawal->amount, 5'000'000'000);
+    EXPECT_EQ(+withdrawal->amount, 5'000'000'000);
     // The box holds less: the server says so, and the amounts stay.
     EXPECT_TRUE(driver.hasText("保险箱余额不足"));
     EXPECT_EQ(driver.text("_labelMoney2"), Utilities::GetMoneyString(servers.player().banked, 4));

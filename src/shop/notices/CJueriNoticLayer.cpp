@@ -56,7 +56,7 @@ void CJueriNoticLayer::updateList(const Proto::stDiamondAwardS* awards) {
         const bool isHeld = awards->held[i] != 0;
         for (Node* node : {static_cast<Node*>(row.days), row.chips.get(), row.gem.get()}) node->setVisible(isHeld);
         if (!isHeld) continue;
-        row.days->setText(fmt::format("剩余 {} 天", awards->daysLeft[i]));
+        row.days->setText(fmt::format("剩余 {} 天", +awards->daysLeft[i]));
         const float y = base - kRowHeight * static_cast<float>(before++) + 9;
         for (Node* node : {static_cast<Node*>(row.days), row.chips.get(), row.gem.get()}) {
             node->setPosition({node->position().x, y});
