@@ -12,7 +12,11 @@
 #include "proto/Social.h"
 #include "standin/login/Mail.h"
 #include "standin/login/News.h"
+<<<<<<< HEAD
 #include "standin/login/SignIn.h"
+=======
+#include "standin/login/PropDesk.h"
+>>>>>>> main
 #include "standin/login/SlotMachine.h"
 #include "standin/wire/TcpServer.h"
 #include "standin/world/World.h"
@@ -72,6 +76,7 @@ public:
     void sendToRoom(const Room& room);
     Message profileOf(const Proto::stFindOtherC& request) const;
     SlotMachine& slots() { return m_slots; }
+    PropDesk& props() { return m_props; }
 
 private:
     void addPlayerHandlers();
@@ -104,6 +109,7 @@ private:
     double m_nextBroadcastAt = 0;
     std::size_t m_broadcastCount = 0;
     SlotMachine m_slots;
+    PropDesk m_props;
 };
 
 }  // namespace standin
