@@ -39,13 +39,9 @@ LoginServer::LoginServer(World& world, RoomServer& roomServer)
       m_friendRequestsLeft(kDailyFriendRequests),
       m_notices(standingNotices()),
       m_mails(standingMails()),
-<<<<<<< HEAD
       m_tasks(standingTasks()),
-      m_slots(*this, world) {
-=======
       m_slots(*this, world),
       m_props(*this, world) {
->>>>>>> main
     onKnock<stLoginC>([this](auto& request) {
         logIn(request.account.view(), request.nickName.view(), request.ticks, request.signature.view());
     });

@@ -12,11 +12,8 @@
 #include "proto/Social.h"
 #include "standin/login/Mail.h"
 #include "standin/login/News.h"
-<<<<<<< HEAD
-#include "standin/login/SignIn.h"
-=======
 #include "standin/login/PropDesk.h"
->>>>>>> main
+#include "standin/login/SignIn.h"
 #include "standin/login/SlotMachine.h"
 #include "standin/wire/TcpServer.h"
 #include "standin/world/World.h"

@@ -19,12 +19,9 @@ constexpr std::pair<std::string_view, std::string_view> kPictureFolders[] = {
     {"/heads/", "Images/images_kw/headicon/"}, {"/notice/", "standin/notice/"},
     {"/photos/", "standin/photos/"},           {"/res/exchange/", "standin/exchange/"},
     {"/res/item/", "standin/item/"},           {"/res/tiger/tiger_", "standin/tiger/tiger_"},
-<<<<<<< HEAD
-    {"/res/club/head/", "standin/club/head/"}, {"/res/task/", "standin/task/"},
-    {"/res/sign/", "standin/sign/"},           {"/res/achieve/", "standin/achieve/"},
-=======
     {"/res/dragon/", "standin/dragon/"},       {"/res/club/head/", "standin/club/head/"},
->>>>>>> main
+    {"/res/task/", "standin/task/"},           {"/res/sign/", "standin/sign/"},
+    {"/res/achieve/", "standin/achieve/"},
 };
 
 }  // namespace
