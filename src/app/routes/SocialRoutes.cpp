@@ -11,6 +11,7 @@
 #include "social/notices/CNoticLayer.h"
 #include "social/notices/DropMsgCell.h"
 #include "social/notices/NoticCell.h"
+#include "social/ranking/RankLayer2.h"
 #include "state/features/BBSDataManager.h"
 
 namespace {
@@ -65,6 +66,7 @@ void addOlderViews() {
 void fillSocialRoutes() {
     routes().social.openActivityNotices = [] { ActivityLayer::showActivityLayer(engine::runningScene()); };
     routes().social.openMail = [] { MailSysLayer::showMailLayer(engine::runningScene()); };
+    routes().social.openRanking = [] { RankLayer2::showRankLayer(engine::runningScene()); };
     routes().social.mailWindow = []() -> engine::Node* { return MailSysLayer::INSTANCE.get(); };
     addOlderViews();
 }
