@@ -20,6 +20,7 @@ namespace {
 constexpr int kPreviousPage = -1;
 constexpr int kNextPage = -2;
 constexpr float kTapSlack = 15;
+constexpr float kMargin = 16;
 constexpr engine::Size kPageRow{931, 90};
 
 /// The tab buttons in the order of the rank types.
@@ -59,8 +60,8 @@ RankLayer2::RankLayer2() : Popup(Stacking::Panel) {
     // Only the channel of type 0 shares, and every channel has a type.
     m_shareButton->setVisible(AppConfig::getInstance()->isOn(AppSwitch::Share) &&
                               ChannelManager::getIntance()->getType() == ChannelType{});
-    // A narrow window shrinks the list with its rows of 931.
-    const float room = m_rankBg->parent()->width();
+    // A narrow window shrinks the list with its rows of 931, keeping a margin to the panel's edges.
+    const float room = m_rankBg->parent()->width() - 2 * kMargin;
     if (room < m_rankBg->width()) m_rankBg->setScale(room / m_rankBg->width());
 }
 
