@@ -3,8 +3,11 @@
 #include "common/Routes.h"
 #include "common/text/Encoding.h"
 #include "engine/scene/Director.h"
+#include "net/ServerLinks.h"
+#include "proto/Social.h"
 #include "social/chat/CDialogPanelView.h"
 #include "social/chat/TalkLayerWithRecord.h"
+#include "social/gifts/GiftDialog.h"
 #include "social/mail/MailSysLayer.h"
 #include "social/messages/ActivityLayer.h"
 #include "social/notices/CMainMsgNode.h"
@@ -12,6 +15,7 @@
 #include "social/notices/DropMsgCell.h"
 #include "social/notices/NoticCell.h"
 #include "social/ranking/RankLayer2.h"
+#include "state/DataManager.h"
 #include "state/features/BBSDataManager.h"
 
 namespace {
@@ -61,11 +65,25 @@ void addOlderViews() {
     });
 }
 
+/// The dialog of received gifts, whose opening tells the server that a new list has been seen.
+engine::Ref<engine::Node> createReceivedGifts() {
+    auto gifts = GiftDialog::create();
+    const DataManager& state = clientState();
+    if (!state.receivedGifts.empty() && state.newGiftCount >= 1) {
+        Proto::stGivenListAckC seen;
+        seen.count = static_cast<std::uint32_t>(state.receivedGifts.size());
+        SendLoginServerData(seen);
+    }
+    return gifts;
+}
+
 }  // namespace
 
 void fillSocialRoutes() {
     routes().social.openActivityNotices = [] { ActivityLayer::showActivityLayer(engine::runningScene()); };
     routes().social.openMail = [] { MailSysLayer::showMailLayer(engine::runningScene()); };
+    routes().social.createReceivedGifts = createReceivedGifts;
+    routes().social.giveChips = GiftCell::onGift;
     routes().social.openRanking = [] { RankLayer2::showRankLayer(engine::runningScene()); };
     routes().social.mailWindow = []() -> engine::Node* { return MailSysLayer::INSTANCE.get(); };
     addOlderViews();
