@@ -7,6 +7,7 @@
 #include "proto/Social.h"
 #include "social/chat/CDialogPanelView.h"
 #include "social/chat/TalkLayerWithRecord.h"
+#include "social/friends/AddFriendsPanel.h"
 #include "social/gifts/GiftDialog.h"
 #include "social/mail/MailSysLayer.h"
 #include "social/messages/ActivityLayer.h"
@@ -84,7 +85,18 @@ void fillSocialRoutes() {
     routes().social.openMail = [] { MailSysLayer::showMailLayer(engine::runningScene()); };
     routes().social.createReceivedGifts = createReceivedGifts;
     routes().social.giveChips = GiftCell::onGift;
+    routes().social.openAddFriends = [] { AddFriendsPanel::showAddFriendLayer(engine::runningScene()); };
     routes().social.openRanking = [] { RankLayer2::showRankLayer(engine::runningScene()); };
     routes().social.mailWindow = []() -> engine::Node* { return MailSysLayer::INSTANCE.get(); };
     addOlderViews();
+    // No button reaches these.
+    ScreenTable& screens = ScreenTable::shared();
+    screens.add("AddFriendsPanel", [] { AddFriendsPanel::showAddFriendLayer(engine::runningScene()); });
+    screens.add("GiftDialog", [] {
+        auto* scene = engine::runningScene();
+        const engine::Ref<engine::Node> gifts = createReceivedGifts();
+        gifts->setAnchor({0.5f, 0.5f});
+        gifts->setPosition(scene->size().center());
+        scene->addChild(gifts);
+    });
 }
