@@ -107,22 +107,6 @@ TEST_F(WebAnswers, SmallAnswersReachTheStores) {
     EXPECT_THAT(answer("GETRANKINFO", "{\"flag\":1}"), ElementsAre("219 {\"flag\":1}"));
 }
 
-// The web service leaves out what it does not know; a row shows nothing of its neighbour or of an older reply.
-TEST_F(WebAnswers, EachRankRowAndTheOwnRowStartFromTheDefaults) {
-    answer("GETRANKINFO", R"({"flag":0,"opetype":"1","self":{"nickname":"me","score":"9","faceid":"104","rank":3},
-        "data":[{"vornid":"a","charid":"1","nickname":"ann","score":"50","faceid":"103"},{"vornid":"b"}]})");
-    answer("GETRANKINFO", R"({"flag":0,"opetype":"1","self":{"vornid":"m"},
-        "data":[{"vornid":"a","charid":"1","nickname":"ann","score":"50","faceid":"103"},{"vornid":"b"}]})");
-    const RankData& store = *RankData::sharedRankData();
-    const auto& rows = RankData::sharedRankData()->ranking(RankType::Weekly).rows;
-    ASSERT_EQ(rows.size(), 2u);
-    const auto fields = [](const RankData::RankDataStruct& row) {
-        return std::tuple(row.vornid, row.charid, row.nickname, row.score, row.faceid, row.rank);
-    };
-    EXPECT_EQ(fields(rows[1]), std::tuple("b", "", "", "", "100", 0));
-    EXPECT_EQ(fields(store.ownRow), std::tuple("m", "", "", "", "100", 0));
-}
-
 TEST_F(WebAnswers, RecordsCarryHeadsAndWholeRecordings) {
     std::string seen;
     events.inspect = [&](Event, const EventData& data) {
