@@ -92,6 +92,8 @@ void fillSocialRoutes() {
     // No button reaches these.
     ScreenTable& screens = ScreenTable::shared();
     screens.add("AddFriendsPanel", [] { AddFriendsPanel::showAddFriendLayer(engine::runningScene()); });
+    // The share button of the rank panel shows on no channel.
+    screens.add("RankDialog", [] { RankLayer2::showRankLayer(engine::runningScene())->OnShare(); });
     screens.add("GiftDialog", [] {
         auto* scene = engine::runningScene();
         const engine::Ref<engine::Node> gifts = createReceivedGifts();

@@ -7,11 +7,16 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "platform/channel/ChannelManager.h"
+#include "platform/vorn/CVornGenerate.h"
 #include "platform/vorn/VornTypes.h"
 #include "shop/CShopLayer.h"
 #include "shop/ShopNode.h"
 #include "social/ranking/RankItem.h"
+#include "social/share/RankDialog.h"
+#include "social/share/ShareDialog.h"
+#include "state/activity/CTaskManager.h"
 #include "ui/dialogs/Waitting.h"
 #include "ui/lists/RankPageCell.h"
 
@@ -40,8 +45,10 @@ RankData& store() {
 
 }  // namespace
 
-void RankLayer2::showRankLayer(engine::Node* parent) {
-    engine::make<RankLayer2>()->open(parent);
+RankLayer2* RankLayer2::showRankLayer(engine::Node* parent) {
+    const auto panel = engine::make<RankLayer2>();
+    panel->open(parent);
+    return panel.get();
 }
 
 RankLayer2::RankLayer2() : Popup(Stacking::Panel) {
@@ -81,7 +88,7 @@ void RankLayer2::bind(LayoutBindings& layout) {
         layout.handler(kTabHandlers[type], [this, type] { show(static_cast<RankType>(type)); });
     }
     layout.handler("CloseBtn", [this] { HideLayer(); });
-    layout.handler("OnShare", [] {});
+    layout.handler("OnShare", [this] { OnShare(); });
 }
 
 void RankLayer2::entered() {
@@ -173,6 +180,50 @@ std::string_view RankLayer2::GetShareSendText() const {
 void RankLayer2::setShareButtonEnable(bool enable) {
     m_shareButton->setEnabled(enable);
     m_shareButton->setColor(enable ? engine::Color{255, 255, 255} : engine::Color{128, 128, 128});
+}
+
+void RankLayer2::OnShare() {
+    const auto dialog =
+        RankDialog::create([this] { return onShareToFriends(); }, [this] { return onShareToMsgBoard(); });
+    m_shareDialog = dialog.get();
+    addChild(dialog);
+    dialog->setInfo(nullptr, m_type, m_tag);
+    dialog->show();
+}
+
+RankDialog* RankLayer2::shareDialog() const {
+    return m_shareDialog.get();
+}
+
+void RankLayer2::closeShareDialog() {
+    // The dialog may have closed itself already.
+    if (RankDialog* dialog = m_shareDialog.get()) dialog->hide();
+    m_shareDialog = nullptr;
+}
+
+bool RankLayer2::onShareToFriends() {
+    const auto list = ShareDialog::create([this](stVornUserBaseData* user) { onShareToFriend(user); });
+    list->setAnchor({0.5f, 0.5f});
+    list->setPosition(toLocal(engine::runningScene()->size().center()));
+    addChild(list, 1);
+    return true;
+}
+
+void RankLayer2::onShareToFriend(const stVornUserBaseData* user) {
+    if (!user) return;
+    if (!CVornGenerate::sharedVornGenerate()->onShareToUser(user->id, GetShareSendText(), true)) return;
+    CTaskManager::shareTaskManager()->shareToFriend();
+    closeShareDialog();
+    ShareDialog::s_aHasShareFriendList.push_back({engine::Clock::unixSeconds(), user->id});
+}
+
+bool RankLayer2::onShareToMsgBoard() {
+    const bool shared =
+        CVornGenerate::sharedVornGenerate()->onShareToSheet(GetShareSendText(), enumCameraShareType::Screenshot);
+    if (!shared) return false;
+    CTaskManager::shareTaskManager()->shareToBoard();
+    closeShareDialog();
+    return true;
 }
 
 void RankLayer2::onEventDone(Event id, const EventData& data) {

@@ -13,7 +13,9 @@
 #include "ui/base/Popup.h"
 #include "ui/lists/ListContainer.h"
 
+class RankDialog;
 class Waitting;
+struct stVornUserBaseData;
 
 class RankLayer2 : public Popup {
 public:
@@ -22,7 +24,7 @@ public:
     /// Places beyond this are not shown as the player's own.
     static constexpr int kLastShownRank = 150;
 
-    static void showRankLayer(engine::Node* parent);
+    static RankLayer2* showRankLayer(engine::Node* parent);
 
     RankLayer2();
     ~RankLayer2() override;
@@ -33,6 +35,13 @@ public:
     void setBtnsBg(RankType type, RankTypeTag tag);
     std::string_view GetShareSendText() const;
     void setShareButtonEnable(bool enable);
+
+    void OnShare();
+    bool onShareToFriends();
+    void onShareToFriend(const stVornUserBaseData* user);
+    bool onShareToMsgBoard();
+    /// The open share dialog, or null.
+    RankDialog* shareDialog() const;
 
     int page() const { return m_page; }
     RankType type() const { return m_type; }
@@ -64,4 +73,6 @@ private:
     /// The rankings shown since the panel opened, each with the scope it was first shown in.
     std::map<RankType, RankTypeTag> m_shown;
     std::vector<RankData::RankDataStruct> m_rows;
+    engine::Weak<RankDialog> m_shareDialog;
+    void closeShareDialog();
 };
