@@ -16,6 +16,7 @@
 #include "social/notices/DropMsgCell.h"
 #include "social/notices/NoticCell.h"
 #include "social/ranking/RankLayer2.h"
+#include "social/share/CCameraShareLayer.h"
 #include "state/DataManager.h"
 #include "state/features/BBSDataManager.h"
 
@@ -94,6 +95,9 @@ void fillSocialRoutes() {
     screens.add("AddFriendsPanel", [] { AddFriendsPanel::showAddFriendLayer(engine::runningScene()); });
     // The share button of the rank panel shows on no channel.
     screens.add("RankDialog", [] { RankLayer2::showRankLayer(engine::runningScene())->OnShare(); });
+    screens.add("CCameraShareLayer", [] {
+        CCameraShareLayer::showCameraShareLayer(engine::runningScene(), CCameraShareLayer::Kind::Table);
+    });
     screens.add("GiftDialog", [] {
         auto* scene = engine::runningScene();
         const engine::Ref<engine::Node> gifts = createReceivedGifts();
