@@ -1,8 +1,12 @@
 // The rank panel from the main menu: four rankings from the web service, paged twenty rows at a time.
+#include "desktop/driver/DriveProtocol.h"
 #include "engine/core/Clock.h"
+#include "engine/io/KeyValueStore.h"
 #include "shop/CShopLayer.h"
 #include "social/ranking/RankItem.h"
 #include "social/ranking/RankLayer2.h"
+#include "social/ranking/rankNotice.h"
+#include "social/ranking/rankNotice2.h"
 #include "standin/world/Person.h"
 #include "support/Journey.h"
 #include "ui/lists/RankPageCell.h"
@@ -161,6 +165,25 @@ TEST_F(Ranking, AFailedFetchLeavesTheListEmptyAndTheShopButtonOpensTheShop) {
     driver.tap("m_payButton");
     driver.step(1);
     EXPECT_TRUE(driver.findKind<CShopLayer>());
+}
+
+TEST_F(Ranking, TheSecondNoticeStandsAboveTheFirstAndGoesBackToIt) {
+    logIn();
+    ASSERT_EQ(DriveProtocol{driver}.answer("open rankNotice"), R"({"ok":true})");
+    driver.step(1);
+    driver.tap("Cancel");
+    driver.step(1);
+    ASSERT_TRUE(driver.findKind<rankNotice2>());
+    saveScreen("rank_notice_second");
+    driver.tap("closeSelf");
+    driver.step(1);
+    EXPECT_FALSE(driver.findKind<rankNotice2>());
+    ASSERT_TRUE(driver.findKind<rankNotice>());
+    saveScreen("rank_notice");
+    driver.tap("Sure");
+    driver.step(1);
+    EXPECT_FALSE(driver.findKind<rankNotice>());
+    EXPECT_TRUE(engine::KeyValueStore::shared().boolean("tip"));
 }
 
 }  // namespace

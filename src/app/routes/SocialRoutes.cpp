@@ -16,6 +16,7 @@
 #include "social/notices/DropMsgCell.h"
 #include "social/notices/NoticCell.h"
 #include "social/ranking/RankLayer2.h"
+#include "social/ranking/rankNotice.h"
 #include "social/share/CCameraShareLayer.h"
 #include "state/DataManager.h"
 #include "state/features/BBSDataManager.h"
@@ -98,6 +99,7 @@ void fillSocialRoutes() {
     screens.add("CCameraShareLayer", [] {
         CCameraShareLayer::showCameraShareLayer(engine::runningScene(), CCameraShareLayer::Kind::Table);
     });
+    screens.add("rankNotice", [] { rankNotice::show(engine::runningScene()); });
     screens.add("GiftDialog", [] {
         auto* scene = engine::runningScene();
         const engine::Ref<engine::Node> gifts = createReceivedGifts();
