@@ -7,6 +7,7 @@
 #include "proto/Social.h"
 #include "social/chat/CDialogPanelView.h"
 #include "social/chat/TalkLayerWithRecord.h"
+#include "social/friendlist/CFriendListNode.h"
 #include "social/friends/AddFriendsPanel.h"
 #include "social/gifts/GiftDialog.h"
 #include "social/mail/MailSysLayer.h"
@@ -100,6 +101,11 @@ void fillSocialRoutes() {
         CCameraShareLayer::showCameraShareLayer(engine::runningScene(), CCameraShareLayer::Kind::Table);
     });
     screens.add("rankNotice", [] { rankNotice::show(engine::runningScene()); });
+    screens.add("CFriendListNode", [] {
+        auto* scene = engine::runningScene();
+        const engine::Point at{(scene->width() - CFriendListNode::kView.width) / 2, 100};
+        scene->addChild(engine::make<CFriendListNode>(std::function<void()>(), at));
+    });
     screens.add("GiftDialog", [] {
         auto* scene = engine::runningScene();
         const engine::Ref<engine::Node> gifts = createReceivedGifts();
