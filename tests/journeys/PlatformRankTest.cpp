@@ -106,3 +106,59 @@ TEST_F(PlatformRank, TheOwnRowOpensTheOwnProfileAndAnotherThatPlayers) {
 }
 
 }  // namespace
+
+#include "desktop/driver/DriveProtocol.h"
+#include "social/ranking/platform/RankLayer.h"
+#include "social/share/RankDialog.h"
+
+namespace {
+
+class PlatformRankPanel : public Journey {
+protected:
+    RankLayer& open() {
+        logIn();
+        driver.step(1);
+        java.forgetCalls();
+        EXPECT_EQ(DriveProtocol{driver}.answer("open RankLayer"), R"({"ok":true})");
+        return *driver.findKind<RankLayer>();
+    }
+
+    std::size_t requests() const {
+        std::size_t count = 0;
+        for (const char* method : {"onRequestFriendRankList", "onRequestWorldRankList", "onRequestAreaRankList"}) {
+            count += java.callsOf(method).size();
+        }
+        return count;
+    }
+};
+
+TEST_F(PlatformRankPanel, ItWaitsForTheAreaListOfChipsAndAsksAgainOnlyForOtherScopes) {
+    RankLayer& panel = open();
+    EXPECT_TRUE(panel.isWaiting());
+    waitFor("the area list", [&] { return !panel.isWaiting(); });
+    saveScreen("platform_rank_panel");
+    const std::size_t first = requests();
+    EXPECT_EQ(first, 1u);
+    for (const char* scope : {"m_friendBtn", "m_cityBtn", "m_friendBtn"}) {
+        driver.tap(scope);
+        driver.step(1);
+    }
+    EXPECT_EQ(requests(), first + 1) << "the first scope shown of a type is not asked for again";
+}
+
+TEST_F(PlatformRankPanel, AShareAfterTheCardHasClosedItselfHidesNothing) {
+    RankLayer& panel = open();
+    panel.OnShare();
+    driver.step(1);
+    ASSERT_TRUE(panel.shareDialog());
+    driver.back();
+    driver.step(1);
+    EXPECT_FALSE(driver.findKind<RankDialog>());
+    EXPECT_FALSE(panel.shareDialog()) << "the panel still holds the card that closed itself";
+    auto* platform = CVornGenerate::sharedVornGenerate();
+    panel.onShareToFriend(platform->GetVornFriendListData().front());
+    driver.step(1);
+    EXPECT_THAT(java.callsOf("onRequestShareToUser"), testing::SizeIs(1));
+}
+
+}  // namespace

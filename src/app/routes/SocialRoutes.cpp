@@ -17,6 +17,7 @@
 #include "social/notices/DropMsgCell.h"
 #include "social/notices/NoticCell.h"
 #include "social/ranking/RankLayer2.h"
+#include "social/ranking/platform/RankLayer.h"
 #include "social/ranking/rankNotice.h"
 #include "social/share/CCameraShareLayer.h"
 #include "state/DataManager.h"
@@ -100,6 +101,7 @@ void fillSocialRoutes() {
     screens.add("CCameraShareLayer", [] {
         CCameraShareLayer::showCameraShareLayer(engine::runningScene(), CCameraShareLayer::Kind::Table);
     });
+    screens.add("RankLayer", [] { RankLayer::showRankLayer(engine::runningScene()); });
     screens.add("rankNotice", [] { rankNotice::show(engine::runningScene()); });
     screens.add("CFriendListNode", [] {
         auto* scene = engine::runningScene();
