@@ -10,6 +10,7 @@
 #include "social/friendlist/CFriendListNode.h"
 #include "social/friends/AddFriendsPanel.h"
 #include "social/gifts/GiftDialog.h"
+#include "social/invite/InvateGamer.h"
 #include "social/mail/MailSysLayer.h"
 #include "social/messages/ActivityLayer.h"
 #include "social/notices/CMainMsgNode.h"
@@ -102,6 +103,12 @@ void fillSocialRoutes() {
         CCameraShareLayer::showCameraShareLayer(engine::runningScene(), CCameraShareLayer::Kind::Table);
     });
     screens.add("RankLayer", [] { RankLayer::showRankLayer(engine::runningScene()); });
+    // The table's invitation has no window of its own yet; the driver's opens with nobody to hand the pick to.
+    screens.add("InvateGamer", [] {
+        const auto window = InvateGamer::create({});
+        engine::runningScene()->addChild(window);
+        window->show();
+    });
     screens.add("rankNotice", [] { rankNotice::show(engine::runningScene()); });
     screens.add("CFriendListNode", [] {
         auto* scene = engine::runningScene();
