@@ -12,7 +12,7 @@ namespace {
 constexpr float kNameWidth = 100;
 constexpr float kStepSeconds = 0.5f;
 constexpr std::string_view kTimer = "countDown";
-constexpr engine::Point kVipIconAt{-30, 35};
+constexpr engine::Point kVipIconAt{14, 84};  // The upper-left corner of the head.
 
 }  // namespace
 
