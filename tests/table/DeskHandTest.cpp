@@ -315,7 +315,6 @@ TEST_F(DeskHandTest, CelebrationsLeaveNoNodesAndHandTheBonusOverOnce) {
         nodeCounts.push_back(desk->children().size() + seatNode(1)->children().size());
     }
     EXPECT_THAT(nodeCounts, ElementsAre(2, 2)) << "the two layouts";
-    EXPECT_EQ(LogWatch::unfilledCalls("table.showLuckEffect"), 1) << "the jackpot's own effect is of later work";
 }
 
 TEST_F(DeskHandTest, TheBlindCountdownSurvivesAnUnknownTournament) {

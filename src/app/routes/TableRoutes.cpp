@@ -6,6 +6,8 @@
 #include "table/chat/Face.h"
 #include "table/chat/SoundMeter.h"
 #include "table/chat/TableChat.h"
+#include "table/corners/TableCorners.h"
+#include "table/corners/TableNotices.h"
 #include "table/desk/DesktopLayer.h"
 #include "table/loading/LoadingLayer.h"
 #include "ui/base/Screenshots.h"
@@ -61,6 +63,8 @@ void fillTableRoutes() {
     routes().table.keepDeskSheet = GamePlayLayer::keepDeskSheet;
     routes().table.isMenuOpen = GamePlayLayer::isMenuOpen;
     routes().table.isRaisePanelOpen = AddChipsButton::isOpen;
+    routes().table.isNoticeListOpen = TableNotices::isNoticelistVisible;
+    routes().table.showLuckEffect = TableCorners::showLuckEffect;
     routes().table.showBuyIn = [](int position) {
         CCarryChipDialog::showCarryChipLayer(GamePlayLayer::s_pGamePlayLayer, position);
     };
