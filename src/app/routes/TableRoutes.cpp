@@ -10,6 +10,7 @@
 #include "table/corners/TableNotices.h"
 #include "table/desk/DesktopLayer.h"
 #include "table/loading/LoadingLayer.h"
+#include "table/props/DesktopEffect.h"
 #include "ui/base/Screenshots.h"
 
 namespace {
@@ -65,6 +66,9 @@ void fillTableRoutes() {
     routes().table.isRaisePanelOpen = AddChipsButton::isOpen;
     routes().table.isNoticeListOpen = TableNotices::isNoticelistVisible;
     routes().table.showLuckEffect = TableCorners::showLuckEffect;
+    routes().table.throwProp = [](const Proto::stDesktopEffect& prop) {
+        if (DesktopLayer* desk = DesktopLayer::current()) DesktopEffect::playInteract(*desk, prop);
+    };
     routes().table.showBuyIn = [](int position) {
         CCarryChipDialog::showCarryChipLayer(GamePlayLayer::s_pGamePlayLayer, position);
     };
