@@ -11,6 +11,7 @@
 #include "table/desk/DesktopLayer.h"
 #include "table/loading/LoadingLayer.h"
 #include "table/props/DesktopEffect.h"
+#include "table/props/DesktopPanel.h"
 #include "ui/base/Screenshots.h"
 
 namespace {
@@ -32,6 +33,21 @@ void fillLoadingRoutes() {
     routes().table.isLoading = [] { return loading != nullptr; };
     routes().table.isJoining = [] { return LoadingLayer::isJoining() && !GamePlayLayer::s_bLoadGamePlayReady; };
     routes().table.leaveToMainMenu = [] { LoadingLayer::s_eJoinGameType = JoinGameType::MainMenu; };
+}
+
+void fillPropRoutes() {
+    routes().table.throwProp = [](const Proto::stDesktopEffect& prop) {
+        if (DesktopLayer* desk = DesktopLayer::current()) DesktopEffect::playInteract(*desk, prop);
+    };
+    routes().table.createPropStrip = [](std::uint32_t charId) -> engine::Ref<engine::Node> {
+        return DesktopPanel::create(charId);
+    };
+    routes().table.grayPropStrip = [](engine::Node* strip, bool gray) {
+        if (auto* panel = dynamic_cast<DesktopPanel*>(strip)) gray ? panel->setGray() : panel->setNormal();
+    };
+    routes().table.linkPropStrip = [](engine::Node* strip, engine::Node* profile) {
+        if (auto* panel = dynamic_cast<DesktopPanel*>(strip)) panel->setOtherLayer(profile);
+    };
 }
 
 void fillChatRoutes() {
@@ -60,15 +76,13 @@ void fillChatRoutes() {
 void fillTableRoutes() {
     fillLoadingRoutes();
     fillChatRoutes();
+    fillPropRoutes();
     routes().table.layer = [] { return GamePlayLayer::s_pGamePlayLayer.get(); };
     routes().table.keepDeskSheet = GamePlayLayer::keepDeskSheet;
     routes().table.isMenuOpen = GamePlayLayer::isMenuOpen;
     routes().table.isRaisePanelOpen = AddChipsButton::isOpen;
     routes().table.isNoticeListOpen = TableNotices::isNoticelistVisible;
     routes().table.showLuckEffect = TableCorners::showLuckEffect;
-    routes().table.throwProp = [](const Proto::stDesktopEffect& prop) {
-        if (DesktopLayer* desk = DesktopLayer::current()) DesktopEffect::playInteract(*desk, prop);
-    };
     routes().table.showBuyIn = [](int position) {
         CCarryChipDialog::showCarryChipLayer(GamePlayLayer::s_pGamePlayLayer, position);
     };
