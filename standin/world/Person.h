@@ -50,11 +50,10 @@ struct Player : Person {
 
     Player();
 
-    /// Counts by prop id: one of every kind that the catalogue knows.
-    std::map<std::uint16_t, std::uint16_t> bag{{kChipsProp, 1},     {kRoomCardProp, 1},      {kHornProp, 3},
-                                               {kPhoneCardProp, 1}, {kTicketProp, 2},        {kRichManCard, 1},
-                                               {kFirstBall, 1},     {kSecondBall, 1},        {kWishProp, 1},
-                                               {kTrialCardProp, 1}, {kFirstPromotionCard, 1}};
+    /// Counts by prop id: one of every kind that the catalogue knows, but for the cards that are given to others.
+    std::map<std::uint16_t, std::uint16_t> bag{{kChipsProp, 1},     {kRoomCardProp, 1}, {kHornProp, 3},
+                                               {kPhoneCardProp, 1}, {kTicketProp, 2},   {kRichManCard, 1},
+                                               {kFirstBall, 1},     {kSecondBall, 1},   {kWishProp, 1}};
     /// Seconds after the login until a prop expires, for those that do; 0 or less has expired.
     std::map<std::uint16_t, std::int64_t> lifetimes{{kFirstBall, 3 * 86'400}, {kSecondBall, -60}};
     int reliefLeft = 5;

@@ -11,6 +11,12 @@ namespace {
 
 class PropStrip : public TableJourney {
 protected:
+    /// With both cards in the bag.
+    void SetUp() override {
+        servers.player().bag[standin::kTrialCardProp] = 1;
+        servers.player().bag[standin::kFirstPromotionCard] = 1;
+    }
+
     engine::Node* headOfSeat(int seat) {
         for (const auto& node : driver.tree()) {
             if (node->name() != "onClickHead") continue;
