@@ -27,7 +27,9 @@ protected:
 };
 
 TEST_F(TableCorners, TheTimeBoxCountsDownInHoursOrMinutesAndOpensAtNought) {
-    sitDown(threeHanded());
+    auto resting = threeHanded();
+    resting.hands = 0;
+    sitDown(resting);
     struct Case {
         std::int32_t seconds;
         const char* atOnce;
@@ -52,8 +54,9 @@ TEST_F(TableCorners, TheTimeBoxCountsDownInHoursOrMinutesAndOpensAtNought) {
 
 TEST_F(TableCorners, TheBoxOpensOneRewardBoxButNotOverTheRaisePanel) {
     sitDown(threeHanded());
-    sendBox(0);
+    table().setBoxSeconds(0);
     waitForButtons();
+    ASSERT_EQ(boxPicture(), "boxopen.png") << "the box of the hand's start may be opened";
     press("onRaise");
     ASSERT_TRUE(AddChipsButton::isOpen());
     driver.tap("timebox");
@@ -76,8 +79,8 @@ TEST_F(TableCorners, TheBoxHidesAtTheEndOfAHandWhenNoneFollows) {
     auto setup = threeHanded();
     setup.hands = 1;
     sitDown(setup);
-    sendBox(100);
-    EXPECT_TRUE(driver.find("timebox"));
+    waitFor("the box of the hand's start", [&] { return driver.find("timebox"); });
+    EXPECT_THAT(driver.text("timelabel"), testing::StartsWith("09:5")) << "the ten minutes run from the table's start";
     waitForSettlement();
     waitFor("the box to hide", [&] { return !driver.find("timebox"); });
     EXPECT_FALSE(driver.find("timelabel"));
