@@ -207,6 +207,7 @@ TEST_F(TableVisit, APropFromTheServerIsThrown) {
     prop.propID = prop.effect = 5;
     servers.room().send(prop);
     waitForText("+250", 8);
+    EXPECT_THAT(audio.effects, testing::Contains(testing::HasSubstr("prop_kiss")));
 }
 
 TEST_F(TableVisit, ABroadcastEntersTheTableChatOnceItsSenderIsKnown) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/sound/Sounds.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -105,6 +106,15 @@ void DesktopEffect::callback() {
 }
 
 void DesktopEffect::runEffect() {
+    constexpr std::pair<DESKTOPEFFECTTYPE, enumCommonSound> kSounds[] = {
+        {DESKTOPEFFECTTYPE::Flower, enumCommonSound::FlowerLands},
+        {DESKTOPEFFECTTYPE::Rock, enumCommonSound::RockLands},
+        {DESKTOPEFFECTTYPE::Kiss, enumCommonSound::KissLands},
+        {DESKTOPEFFECTTYPE::Egg, enumCommonSound::EggLands},
+    };
+    for (const auto& [kind, sound] : kSounds) {
+        if (kind == m_type) Utilities::PlayCommonSound(sound);
+    }
     switch (m_type) {
         case DESKTOPEFFECTTYPE::Flower: return runFlower();
         case DESKTOPEFFECTTYPE::Rock: return runRock();
