@@ -1,5 +1,7 @@
 #include "app/routes/FolderRoutes.h"
 #include "common/Routes.h"
+#include "platform/vorn/CVornGenerate.h"
+#include "state/DataManager.h"
 #include "table/GamePlayLayer.h"
 #include "table/actions/AddChipsButton.h"
 #include "table/buyin/CCarryChipDialog.h"
@@ -8,10 +10,12 @@
 #include "table/chat/TableChat.h"
 #include "table/corners/TableCorners.h"
 #include "table/corners/TableNotices.h"
+#include "table/dealer/CMainChargeInfoLayer.h"
 #include "table/desk/DesktopLayer.h"
 #include "table/loading/LoadingLayer.h"
 #include "table/props/DesktopEffect.h"
 #include "table/props/DesktopPanel.h"
+#include "table/shared/DeskEffects.h"
 #include "ui/base/Screenshots.h"
 
 namespace {
@@ -83,6 +87,13 @@ void fillTableRoutes() {
     routes().table.isRaisePanelOpen = AddChipsButton::isOpen;
     routes().table.isNoticeListOpen = TableNotices::isNoticelistVisible;
     routes().table.showLuckEffect = TableCorners::showLuckEffect;
+    routes().table.showDealerCard = [](std::uint32_t charId) {
+        const Proto::stRoleMainData* role = clientState().GetOtherRoleData(charId);
+        if (!role) return;
+        const Proto::dealerInfo dealer = clientState().getHgByRoomID(clientState().roomInfo().roomID);
+        const stVornUserData* user = CVornGenerate::sharedVornGenerate()->GetVornUserData(dealer.account.view());
+        CMainChargeInfoLayer::ShowMainUserInfoLayer(deskEffects::tableLayer(), user, *role, charId);
+    };
     routes().table.showBuyIn = [](int position) {
         CCarryChipDialog::showCarryChipLayer(GamePlayLayer::s_pGamePlayLayer, position);
     };

@@ -16,6 +16,9 @@ constexpr float kNameWidth = 60;
 
 rankListCell::rankListCell() {
     loadLayout("rankListTableCell");
+    // Until it is filled the row shows no rank.
+    for (const auto& badge : m_badges) badge->setVisible(false);
+    m_rankTTF->setText("-");
 }
 
 void rankListCell::bind(LayoutBindings& layout) {
