@@ -1,4 +1,5 @@
 // The card of a table's live dealer: her figures, the rankings, the gifts and the friend request.
+#include "common/device/System.h"
 #include "common/text/Money.h"
 #include "platform/vorn/CVornGenerate.h"
 #include "support/DeskStage.h"
@@ -109,8 +110,45 @@ TEST_F(DealerCard, AGiftGoesToHerAndTheOwnCharmLeavesHerCardAlone) {
     settle();
     EXPECT_THAT(loginServer.takeMessages(), Contains(Wire(2, 126, 69).u16(6, 10).u32(8, kDealer).text(12, "host1")));
 
-    fromLogin(Wire(2, 94, 10).u32(6, 99));
+    fromLogin(Wire(2, 21, 10).u32(6, 99));
     EXPECT_EQ(driver.text("lovelinum"), Utilities::GetMoneyString(4321, 4));
+}
+
+TEST_F(DealerCard, AFriendRequestWaitsTwoMinutesAlsoAcrossReopening) {
+    state.friendRequestsLeft = 3;
+    tapDealer();
+    driver.tap("_findfriend");
+    settle();
+    EXPECT_THAT(loginServer.takeMessages(), Contains(Wire(2, 80, 59).u32(6, kDealer).text(10, "host1")));
+    EXPECT_TRUE(driver.hasText("02:00"));
+    EXPECT_FALSE(driver.get("_findfriend")->isEnabled());
+    driver.step(3);
+    EXPECT_TRUE(driver.hasText("01:57"));
+
+    driver.tap("CloseBtn");
+    driver.step(0.5);
+    ASSERT_FALSE(driver.findKind<CMainChargeInfoLayer>());
+    // The link would fall silent in two minutes of frames; the request is made older instead.
+    state.setNrbyTimeNode("host1", System::getCurrTime() - 119);
+    tapDealer();
+    EXPECT_TRUE(driver.hasText("00:01") || driver.hasText("00:00")) << "the countdown goes on in the new card";
+    EXPECT_FALSE(driver.get("_findfriend")->isEnabled());
+    driver.step(2.5);
+    EXPECT_FALSE(driver.hasText("00:00"));
+    EXPECT_TRUE(driver.get("_findfriend")->isEnabled());
+
+    state.friendRequestsLeft = 0;
+    driver.tap("_findfriend");
+    settle();
+    EXPECT_TRUE(driver.hasText("今日加好友次数已满"));
+}
+
+TEST_F(DealerCard, AMasterLevelWithoutItsSpanLightsNoStar) {
+    postEvent(Event::TableMasterLevelsDownloaded,
+              R"(<Root><level><item lv="0" star="1"/><item lv="1" star="1"/></level></Root>)");
+    tapDealer();
+    ASSERT_TRUE(driver.findKind<CMainChargeInfoLayer>());
+    EXPECT_EQ(driver.get("_star1")->pictureName(), "star_an.png");
 }
 
 TEST_F(DealerCard, GiftAmountsReadInTheirUnits) {
