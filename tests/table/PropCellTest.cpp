@@ -1,4 +1,6 @@
 // The buttons of the prop strip as a table draws them, before a profile holds them.
+#include "account/profile/OthersInfoLayer.h"
+#include "engine/scene/Director.h"
 #include "state/DataManager.h"
 #include "state/props/PropManager.h"
 #include "support/DeskStage.h"
@@ -35,6 +37,20 @@ TEST_F(PropCell, ShowsTheCharmOfEachThrowAndKeepsTheCardsPicturesUntilTheCatalog
     EXPECT_TRUE(trial->isVisible());
     EXPECT_EQ(trial->find("back")->pictureName(), "glamourIcon.png");
     EXPECT_EQ(strip->cellCount(), 5);
+}
+
+TEST_F(PropCell, WithoutEitherRecordOfThePlayerAThrowSendsNothingAndClosesTheProfile) {
+    openDesk(9, 1, {1, 3});
+    // A player whom neither the role cache nor the platform knows.
+    OthersInfoLayer::showOtherinfoLayer(engine::runningScene(), nullptr, 4242);
+    settle();
+    auto* strip = driver.findKind<DesktopPanel>();
+    ASSERT_TRUE(strip);
+    roomServer.takeMessages();
+    driver.tap(strip->cellOf(DESKTOPEFFECTTYPE::Flower)->find("m_bgSprite"));
+    settle();
+    EXPECT_TRUE(roomServer.takeMessages().empty());
+    EXPECT_FALSE(driver.findKind<OthersInfoLayer>());
 }
 
 }  // namespace
