@@ -34,6 +34,7 @@ void RoomServer::step() {
 
 const Room& RoomServer::prepare(TableSetup setup) {
     Room& room = m_world.rooms.add(setup.type, setup.kind, setup.capacity, setup.smallBlind);
+    room.takesRecordFee = setup.takesRecordFee;
     // The same seat always has the same regular, so that pictures of a prepared table repeat.
     for (const OpponentSetup& opponent : setup.opponents) {
         room.regulars.values.at(opponent.seat - 1) = &regulars()[opponent.seat - 1];

@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "proto/TableExtras.h"
+#include "standin/web/Voices.h"
 
 namespace standin {
 namespace {
@@ -272,7 +273,7 @@ void Table::chatter() {
     const SeatID speaker =
         seatAfter(dice.between(1, m_room.capacity), [this](SeatID seat) { return m_seats[seat].opponent.has_value(); });
     if (!m_seats[speaker].opponent) return;
-    switch (dice.between(0, 2)) {
+    switch (dice.between(0, 3)) {
         case 0: {
             const auto line = m_messages.about<Proto::stChat>(speaker);
             return m_announce(Proto::packText(line, dice.pick(kLines)));
@@ -281,6 +282,14 @@ void Table::chatter() {
             auto phrase = m_messages.about<Proto::stChat>(speaker);
             phrase.phrase = static_cast<std::uint8_t>(dice.between(1, kPhrases));
             return announce(phrase);
+        }
+        case 2: {
+            // A message that the web server holds, as another player's upload left it there.
+            auto voice = m_messages.about<Proto::stVoice>(speaker);
+            voice.charID = m_seats[speaker].person->charID;
+            voice.seconds = 1;
+            voice.fileName = dice.pick(kOpponentVoices);
+            return announce(voice);
         }
         default: {
             auto face = m_messages.about<Proto::stEmoticon>(speaker);

@@ -5,6 +5,10 @@
 namespace standin {
 namespace {
 
+/// What the hand start tells of the rake: a plain rake, or a record fee taken from the table.
+constexpr std::uint8_t kPlainRake = 1;
+constexpr std::uint8_t kRecordFee = 2;
+
 template <Proto::Packed M>
 Message copyOf(const M& message) {
     const Proto::Bytes bytes = Proto::bytesOf(message);
@@ -91,6 +95,7 @@ Proto::stStartGame TableMessages::handStart(const Hand& hand) const {
     start.olticks = engine::Clock::unixSeconds();
     start.smallBlind = hand.stakes().smallBlind;
     start.preBlind = hand.stakes().ante;
+    start.rakeType = m_room.takesRecordFee ? kRecordFee : kPlainRake;
     return start;
 }
 

@@ -38,6 +38,7 @@ struct TableSetup {
 
     /// When false, play starts as soon as the table is prepared, so that the player can come in during a hand.
     bool waitsForPlayer = true;
+    bool takesRecordFee = false;
     int hands = std::numeric_limits<int>::max();  ///< After so many the table rests.
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "standin/web/Voices.h"
 #include "standin/wire/TcpServer.h"
 
 namespace standin {
@@ -52,6 +53,7 @@ WebServer::WebServer(std::string siteFolder, std::uint16_t loginPort, const Pers
     const int port = m_server->bind_to_any_port(std::string(kLoopback));
     m_url = fmt::format("http://{}:{}", kLoopback, port);
     m_state = {m_url, loginPort, player};
+    for (const std::string_view name : kOpponentVoices) m_state.voices[std::string(name)] = asUploaded(chimeAsWave());
     if (port < 0) {
         engine::log::error("stand-in: the web server cannot listen on the loopback");
         return;

@@ -186,6 +186,11 @@ void Rooms::addRoomsOf(RoomType type, std::span<const Chips> smallBlinds) {
     for (Chips smallBlind : smallBlinds) {
         for (const auto& [capacity, players] : kPlainRooms) addSeated(RoomKind::Plain, capacity, smallBlind, players);
     }
+    // The plain rooms of the highest stakes record their hands for a fee.
+    for (auto& [id, room] : m_rooms) {
+        if (room.type == type && room.kind == RoomKind::Plain && room.stakes.smallBlind == smallBlinds.back())
+            room.takesRecordFee = true;
+    }
     for (const KindRow& row : std::span(kKinds).subspan(1)) {
         addSeated(row.kind, row.capacity, smallBlinds.back(), row.capacity / 2);
         addSeated(row.kind, row.capacity, smallBlinds.back(), row.capacity - 1);

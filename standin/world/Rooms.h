@@ -26,6 +26,7 @@ struct Room {
     std::string password;
     BySeat<const Person*> regulars;  ///< Who sits there when the player comes in.
     int watchers = 0;
+    bool takesRecordFee = false;  ///< Its hands are recorded for a fee that leaves the table.
 
     Chips minBuyIn() const { return minMultiple * stakes.bigBlind(); }
     Chips maxBuyIn() const { return maxMultiple * stakes.bigBlind(); }

@@ -1,11 +1,14 @@
 // Talking at the table: typed lines, quick phrases, emoticons, the records of who said what and the hand notices.
+#include "app/ScreenTable.h"
 #include "common/Routes.h"
 #include "common/config/SaveDataManger.h"
+#include "engine/scene/Director.h"
 #include "journeys/TableJourney.h"
 #include "proto/TableExtras.h"
 #include "shop/props/PropSuona.h"
 #include "state/props/PropManager.h"
 #include "table/chat/CDialogPanelViewEx.h"
+#include "table/chat/SysNoticePanel.h"
 #include "table/chat/TableChat.h"
 
 namespace {
@@ -89,6 +92,40 @@ TEST_F(TableTalk, QuickPhrasesKeepTwoSecondsApartFromLines) {
     EXPECT_EQ(sent[0].size(), 18u);
     EXPECT_EQ(Proto::read<Proto::stChat>(sent[0])->phrase, 3);
     EXPECT_EQ(Proto::read<Proto::stChat>(sent[0])->seatID, clientState().getSelfSeat());
+}
+
+TEST_F(TableTalk, ASecondPhraseWithinATenthOfASecondIsNotTried) {
+    openDialog();
+    press("onChat");
+    driver.type("hi");
+    driver.step(1);
+    chatRequests();
+
+    openDialog();
+    driver.tap("phrase3");
+    const engine::Weak<engine::Node> refused = driver.get("toast");
+    driver.tap("phrase4");
+    EXPECT_EQ(driver.find("toast"), refused.get()) << "the lock keeps the second tap from the rate limit";
+    driver.step(0.15);
+    driver.tap("phrase4");
+    EXPECT_NE(driver.find("toast"), refused.get()) << "the lock has gone";
+    EXPECT_TRUE(chatRequests().empty());
+}
+
+TEST_F(TableTalk, TheDealersPhraseGoesOutWithTheSeatOfAWatcher) {
+    chooseFromMenu("onStandUp");
+    driver.step(3);
+    const Proto::RoomID room = clientState().roomInfo().roomID;
+    clientState().pushHg(0, {.firstRoomID = room, .endRoomID = room + 1, .charID = clientState().role().charID});
+    postEvent(Event::TableInfoReceived);
+    driver.step(0.2);
+    chatRequests();
+    press("onHGchat");
+    press("phrase2");
+    const auto sent = chatRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Proto::read<Proto::stChat>(sent[0])->seatID, 0);
+    EXPECT_EQ(Proto::read<Proto::stChat>(sent[0])->phrase, 2);
 }
 
 TEST_F(TableTalk, OpponentsLinesPhrasesAndFacesAreRowsOnTheLeftAndTheSixteenthPushesOutTheFirst) {
@@ -205,10 +242,134 @@ TEST_F(TableTalk, HandNoticesListTheWinnersNewestFirst) {
     EXPECT_TRUE(driver.hasText("不存在历史牌局！"));
 }
 
+class TalkAtWidth : public testing::WithParamInterface<int>, public TableJourney {
+protected:
+    TalkAtWidth() : TableJourney(static_cast<float>(GetParam())) {}
+
+    void SetUp() override {
+        TableJourney::SetUp();
+        sitDown({.capacity = 9, .opponents = {{.seat = 2}, {.seat = 3}}, .waitsForPlayer = false});
+        driver.step(1);
+    }
+    void shot(std::string_view name) { saveScreen(fmt::format("chat_{}_{}", name, GetParam())); }
+};
+
+TEST_P(TalkAtWidth, ThePagesAndTheRecordingFitTheWindow) {
+    press("onChat");
+    shot("phrases");
+    press("recordButton");
+    shot("records_empty");
+    press("talkRecordBtn");
+    shot("history_empty");
+    driver.back();
+    driver.step(0.5);
+
+    for (int line = 0; line < 6; ++line) {
+        press("onChat");
+        press("onChat");
+        driver.type(fmt::format("第{}句：今天的牌真不错，大家加油", line + 1));
+        driver.step(2.5);
+    }
+    Proto::stChat chat;
+    chat.seatID = 2;
+    for (int line = 0; line < 4; ++line) servers.room().send(Proto::packText(chat, fmt::format("对面的话 {}", line)));
+    chat.phrase = 5;
+    servers.room().send(Proto::packText(chat, ""));
+    driver.step(0.5);
+    press("onChat");
+    press("recordButton");
+    shot("records");
+    press("talkRecordBtn");
+    EXPECT_TRUE(driver.find("history5"));
+    shot("history_full");
+    driver.back();
+    driver.step(0.5);
+
+    routes().table.holdVoiceButton(true);
+    driver.step(3);
+    shot("recording");
+    const engine::Rect display = driver.get("soundMeterStateBack")->worldBox();
+    for (const std::string_view button : {"onFold", "onCheck", "onRaise"})
+        EXPECT_FALSE(display.overlaps(driver.get(button)->worldBox())) << button;
+    EXPECT_TRUE(engine::Rect::of({}, engine::windowSize()).contains(display.center()));
+    routes().table.holdVoiceButton(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, TalkAtWidth, testing::Values(960, 1136, 1400));
+
+class TableNotices : public TableJourney {
+protected:
+    TableNotices() : TableJourney(1136) {}
+
+    /// Calls or checks whenever it is the player's turn, until so many more hands are settled.
+    void playHands(int hands) {
+        const int settled = table().handsSettled() + hands;
+        waitFor(
+            "the hands",
+            [&] {
+                if (table().isPlayersTurn() && driver.find("onCheck") && isEnabled("onCheck")) driver.tap("onCheck");
+                return table().handsSettled() >= settled;
+            },
+            60.0 * hands);
+        driver.step(3);  // The settlement is drawn and its screenshot taken.
+    }
+};
+
+TEST_F(TableNotices, PlayedHandsInARecordFeeRoomListNewestFirstAndTheFiveNewestOpenTheirScreenshot) {
+    // The big blind folds the first hand, whose board splits the pot between the two others; the later hands are
+    // shuffled and won by one.
+    sitDown({.capacity = 9,
+             .button = 1,
+             .board = "Ah Kh Qh Jh Th",
+             .opponents = {{.seat = 2}, {.seat = 3, .script = "fold"}},
+             .takesRecordFee = true,
+             .hands = 7});
+    playHands(7);
+
+    press("onChat");
+    press("sysNoticeBtn");
+    const std::vector<SysNoticeData> notices = SysNoticePanel::notices();
+    ASSERT_EQ(notices.size(), 7u);
+    for (const SysNoticeData& notice : notices) {
+        EXPECT_THAT(notice.rating, testing::AllOf(testing::StartsWith("被评为"), testing::EndsWith("级优秀牌局")));
+        EXPECT_EQ(notice.closing, "，记录费已从桌内扣除。");
+    }
+    EXPECT_THAT(notices.back().winners, testing::HasSubstr("赢入筹码50，"));
+    const auto winnersOf = [](const SysNoticeData& notice) {
+        int count = 0;
+        for (auto at = notice.winners.find("赢入筹码"); at != std::string::npos;
+             at = notice.winners.find("赢入筹码", at + 1))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(winnersOf(notices.back()), 2) << "the oldest, the split, is listed last";
+    EXPECT_EQ(notices.back().rating, "被评为SSS级优秀牌局") << "a royal flush on the board";
+    EXPECT_EQ(winnersOf(notices.front()), 1);
+    EXPECT_TRUE(driver.hasText(notices.front().winners + notices.front().rating + notices.front().closing));
+    saveScreen("chat_notices_played_1136");
+
+    press("notice2");
+    EXPECT_EQ(driver.text("pageIndex"), "3/5") << "the notice's index is the page";
+    press("onClose");
+    ASSERT_TRUE(driver.find("sysNoticeBtn")) << "the dialog waits behind the viewer";
+    press("notice5");
+    EXPECT_FALSE(driver.find("pageIndex")) << "an older notice opens nothing";
+
+    clientState().roomInfo().roomType = Proto::ServerRoomType::SitAndGo;
+    press("notice0");
+    EXPECT_TRUE(driver.hasText("比赛牌局中不存在历史牌局！"));
+    EXPECT_FALSE(driver.find("pageIndex"));
+}
+
 TEST_F(TableTalk, TheRoomsDealerTypesWithoutASeatAndAWatcherSendsNothing) {
     chooseFromMenu("onStandUp");
     driver.step(3);
     EXPECT_FALSE(driver.find("chatNode")) << "only for the room's dealer";
+    ASSERT_TRUE(ScreenTable::shared().open("chatNode"));
+    EXPECT_TRUE(driver.find("onHGchat")) << "opened by its name";
+    postEvent(Event::TableInfoReceived);
+    driver.step(0.2);
+    EXPECT_FALSE(driver.find("chatNode"));
 
     const Proto::RoomID room = clientState().roomInfo().roomID;
     clientState().pushHg(0, {.firstRoomID = room, .endRoomID = room + 1, .charID = clientState().role().charID});
@@ -243,6 +404,17 @@ TEST_F(TableTalkCasually, TheOpponentsTalkBetweenHands) {
     waitFor(
         "an opponent's words",
         [] { return ::TableChat::s_current && ::TableChat::s_current->dialog().records().rowCount() > 0; }, 600);
+}
+
+TEST_F(TableTalkCasually, AnOpponentsOwnVoiceMessagePlaysFromTheWebServer) {
+    logIn();
+    driver.tap("onQuickStart");
+    waitFor(
+        "an opponent's voice message", [this] { return driver.find("voiceBubble") != nullptr; }, 600);
+    saveScreen("chat_voice_opponent_1136");
+    driver.tap("voiceBubble");
+    waitFor("the message plays", [this] { return audio.musicPaused; });
+    EXPECT_THAT(audio.effects, testing::Contains(testing::HasSubstr("sound_chime_")));
 }
 
 TEST_F(TableTalk, TheHornButtonOpensTheHornOnlyWithOneInTheBag) {

@@ -9,11 +9,14 @@
 #include "engine/io/Files.h"
 #include "journeys/TableJourney.h"
 #include "proto/TableExtras.h"
+#include "standin/web/Voices.h"
 #include "support/LogWatch.h"
 #include "table/GamePlayLayer.h"
 #include "table/chat/CDialogPanelViewEx.h"
 #include "table/chat/SoundTalkFrame.h"
 #include "table/chat/TableChat.h"
+#include "table/desk/DesktopLayer.h"
+#include "table/seat/PlayerStatusNode.h"
 
 namespace {
 
@@ -79,6 +82,26 @@ TEST_F(TableVoice, AHeldButtonRecordsUploadsAndAnnouncesOnce) {
     EXPECT_EQ(::TableChat::s_current->dialog().records().rowCount(), 1) << "the echo adds no second row";
 }
 
+TEST_F(TableVoice, TheBubblesCoverNoHeadAndNotTheActionBar) {
+    driver.hold("soundMeterButton", 2.05);
+    waitFor("the own bubble", [this] { return driver.find("voiceBubble") != nullptr; });
+    opponentSpeaks(2, standin::kOpponentVoices[0]);
+    opponentSpeaks(3, standin::kOpponentVoices[1]);
+    DesktopLayer* desk = DesktopLayer::current();
+    const engine::Rect bar = driver.get("onFold")->worldBox();
+    int bubbles = 0;
+    for (const auto& child : GamePlayLayer::s_pGamePlayLayer->children()) {
+        if (!dynamic_cast<const SoundTalkFrame*>(child.get())) continue;
+        ++bubbles;
+        const engine::Rect bubble = child->worldBox();
+        EXPECT_FALSE(bubble.overlaps(bar));
+        for (const int seat : {clientState().getSelfSeat(), 2, 3})
+            EXPECT_FALSE(bubble.overlaps(desk->getPlayerStatusNode(desk->getPosForSeat(seat))->worldBox()))
+                << "the head of seat " << seat;
+    }
+    EXPECT_EQ(bubbles, 3);
+}
+
 TEST_F(TableVoice, AShortPressShowsTheGreyMicrophoneAndSendsNothing) {
     driver.hold("soundMeterButton", 0.3);
     EXPECT_TRUE(driver.hasPicture("soundStatusDisable.png"));
@@ -127,18 +150,21 @@ TEST_F(TableVoice, LeavingTheTableStopsTheMicrophone) {
 }
 
 TEST_F(TableVoice, AnOpponentsMessageIsFetchedOnTapAndPlaysWhileTheMusicWaits) {
-    servers.web().storeVoice("hello.aac", stored("RIFF-a-chime"));
-    opponentSpeaks(2, "hello.aac");
+    // One of the messages that the web server holds for the opponents.
+    opponentSpeaks(2, standin::kOpponentVoices[0], 3);
     ASSERT_TRUE(driver.find("voiceBubble"));
-    EXPECT_EQ(driver.text("voiceBubble"), "");
+    EXPECT_TRUE(driver.hasText("3\""));
+    EXPECT_FALSE(std::filesystem::exists(engine::Files::writableFolder() + "/sound_chime_1.aac.aac"));
     driver.tap("voiceBubble");
     waitFor("the message plays", [this] { return audio.musicPaused; });
-    EXPECT_THAT(audio.effects, testing::Contains("sound_hello.aac.aac"));
-    EXPECT_EQ(engine::Files::read(engine::Files::writableFolder() + "/sound_hello.aac.aac"), "RIFF-a-chime");
-    driver.step(1.2);
+    EXPECT_THAT(audio.effects, testing::Contains(testing::HasSubstr("sound_chime_1.aac.aac")));
+    EXPECT_EQ(engine::Files::read(engine::Files::writableFolder() + "/sound_chime_1.aac.aac"), standin::chimeAsWave());
+    driver.step(1.3);
+    EXPECT_TRUE(driver.hasText("1\"")) << "the seconds count as it plays";
     saveScreen("chat_voice_playing_1136");
     driver.step(3.5);
     EXPECT_FALSE(audio.musicPaused) << "it ends once it has played its seconds and one more";
+    EXPECT_EQ(servers.web().requests("/radio/chime_1.aac").size(), 1u);
 }
 
 TEST_F(TableVoice, AFailedDownloadAsksAgainOnTheNextTap) {

@@ -5,11 +5,11 @@
 #include "common/text/StringTool.h"
 #include "desktop/java/Charset.h"
 #include "desktop/java/PlatformAnswers.h"
-#include "desktop/java/Tone.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "platform/bridge/CCallBackData.h"
 #include "platform/bridge/NativeCallbacks.h"
+#include "standin/web/Voices.h"
 #include "standin/world/PlatformUsers.h"
 
 using engine::JavaBytes;
@@ -195,7 +195,7 @@ void JavaStandIn::defineRecorder() {
     define(kRecorder, "isStart()Z", [this](Call) { return !m_recordingPath.empty(); });
     defineAction(kRecorder, "stop()V", [this](Call call) {
         const std::string path = std::exchange(m_recordingPath, {});
-        if (!path.empty() && outcomeOf(call) == Outcome::Succeeds) engine::Files::write(path, chimeAsWave());
+        if (!path.empty() && outcomeOf(call) == Outcome::Succeeds) engine::Files::write(path, standin::chimeAsWave());
     });
 }
 

@@ -1,3 +1,4 @@
+#include "app/ScreenTable.h"
 #include "app/routes/FolderRoutes.h"
 #include "common/Routes.h"
 #include "platform/vorn/CVornGenerate.h"
@@ -73,6 +74,10 @@ void fillChatRoutes() {
         return last ? std::optional(last->fDuration) : std::nullopt;
     };
     routes().table.createEmoticon = [](int id) -> engine::Ref<engine::Node> { return Face::create(id); };
+    // Only a room's dealer sees them, so nothing at an ordinary table opens them.
+    ScreenTable::shared().add("chatNode", [] {
+        if (chat) chat->openDealerControls();
+    });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "table/shared/DeskEffects.h"
 #include "ui/dialogs/MyToast.h"
 #include "ui/text/CEmojiManager.h"
+#include "ui/text/RichText.h"
 
 using namespace engine;
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr float kFontSize = 21;
 constexpr float kNameWidth = 100;
+constexpr const char* kFont = "Arial";
 constexpr std::uint8_t kRecordFee = 2;
 constexpr Color kNewest{255, 0, 0};
 constexpr Color kOlder{255, 255, 255};
@@ -23,17 +25,21 @@ constexpr Color kOlder{255, 255, 255};
 class SysNoticeItem : public Node {
 public:
     SysNoticeItem(const SysNoticeData& data, int index, float width, std::function<void()> open) {
-        const auto winners = make<Label>(data.winners + data.rating + data.closing, kFontSize);
-        winners->setWrapWidth(width - 26);
-        winners->setAlign(Align::Left);
-        winners->setColor(index < SysNoticePanel::kOpenable ? kNewest : kOlder);
+        // The winners in white, the rating in red for the notices that open their screenshots.
+        const TextType runs[] = {
+            {kFontSize, kFont, data.winners, kOlder},
+            {kFontSize, kFont, data.rating, index < SysNoticePanel::kOpenable ? kNewest : kOlder},
+            {kFontSize, kFont, data.closing, kOlder},
+        };
+        const auto winners = RichText::create(runs, {width - 26, 0}, Align::Left);
+        winners->setAnchor({0, 0.5f});
         const auto button = make<Button>("alpha_back.png");
         button->setName(fmt::format("notice{}", index));
         button->setSize({width, winners->height() + 12});
         button->onTap(std::move(open));
         setSize(button->size());
         button->setPosition(size().center());
-        winners->setPosition(size().center());
+        winners->setPosition({13, size().center().y});
         addChild(button);
         addChild(winners);
     }

@@ -24,6 +24,8 @@ public:
     explicit TableChat(engine::Node& table);
 
     void onChat();
+    /// Shows the dealer's own chat controls as a room's dealer sees them.
+    void openDealerControls() { m_chatNode->setVisible(true); }
     void onEmotion();
     void sendText(const std::string* label) override;
     void sendShortCut(int number) override;

@@ -245,7 +245,13 @@ void PlayerStatusNode::ShowFaceSprite(int id) {
 void PlayerStatusNode::showSoundChat(Ref<Node> bubble) {
     hideSoundChat();
     Node* layer = deskEffects::tableLayer();
-    bubble->setPosition(layer->toLocal(worldBox().center() - Point{width(), 0}));
+    // Beside the head, on its left where there is room, so that it covers neither the head nor the own cards.
+    constexpr float kGap = 6;
+    const Rect head = worldBox();
+    Point corner{head.x - kGap - bubble->width(), head.center().y - bubble->height() / 2};
+    if (corner.x < kGap) corner.x = head.x + head.width + kGap;
+    bubble->setAnchor({0, 0});
+    bubble->setPosition(layer->toLocal(corner));
     layer->addChild(bubble, deskEffects::kAboveDesk);
     m_pSoundTalkFrame = bubble;
 }

@@ -1,7 +1,8 @@
-#include "desktop/java/Tone.h"
+#include "standin/web/Voices.h"
 
 #include <numbers>
 
+namespace standin {
 namespace {
 
 constexpr std::uint32_t kSamples = 8000;  // Of one byte each, in one second.
@@ -35,3 +36,24 @@ std::string chimeAsWave() {
     }
     return file;
 }
+
+std::string asUploaded(std::string_view file) {
+    static constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    text.reserve((file.size() + 2) / 3 * 4);
+    for (std::size_t at = 0; at < file.size(); at += 3) {
+        const std::size_t count = std::min<std::size_t>(3, file.size() - at);
+        std::uint32_t group = 0;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const auto byte = i < count ? static_cast<unsigned char>(file[at + i]) : 0u;
+            group = group << 8 | byte;
+        }
+        for (std::size_t i = 0; i < 4; ++i) {
+            text += i <= count ? kDigits[group >> (18 - 6 * i) & 63] : '=';
+        }
+    }
+    std::ranges::replace(text, '+', ' ');
+    return text;
+}
+
+}  // namespace standin
