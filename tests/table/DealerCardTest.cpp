@@ -151,6 +151,26 @@ TEST_F(DealerCard, AMasterLevelWithoutItsSpanLightsNoStar) {
     EXPECT_EQ(driver.get("_star1")->pictureName(), "star_an.png");
 }
 
+class DealerCardAtWidth : public DealerCard, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        setWidth(static_cast<float>(GetParam()));
+        DealerCard::SetUp();
+    }
+};
+
+TEST_P(DealerCardAtWidth, FitsTheWindow) {
+    tapDealer();
+    const auto* card = driver.findKind<CMainChargeInfoLayer>();
+    ASSERT_TRUE(card);
+    const engine::Rect box = card->find("m_backSprite")->worldBox();
+    EXPECT_GE(box.x, 0);
+    EXPECT_LE(box.x + box.width, static_cast<float>(GetParam()));
+    saveScreen(fmt::format("dealer_card_{}", GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, DealerCardAtWidth, testing::Values(960, 1400));
+
 TEST_F(DealerCard, GiftAmountsReadInTheirUnits) {
     const std::pair<std::uint32_t, const char*> cases[] = {{99, "+99万"},    {100, "+1百万"},  {999, "+9百万"},
                                                            {1000, "+1千万"}, {9999, "+9千万"}, {10000, "+1亿"}};
