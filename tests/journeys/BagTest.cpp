@@ -12,6 +12,7 @@
 #include "shop/props/PropSuona.h"
 #include "shop/props/Prop_TuHaoKa.h"
 #include "shop/props/giveDragonNotice.h"
+#include "social/notices/DropMsg.h"
 #include "state/DataManager.h"
 #include "support/Journey.h"
 #include "support/LogWatch.h"
@@ -267,6 +268,30 @@ TEST_F(Bag, TheHornSendsALineThatEverybodySeesAndWaitsFifteenSeconds) {
     const auto line = servers.login().sent().of(Proto::stAnnounceChat::id);
     ASSERT_FALSE(line.empty());
     EXPECT_THAT(std::string(line.back().begin(), line.back().end()), testing::HasSubstr("今晚大师场见"));
+    // The sender hears it too, in the main menu's bar.
+    for (int layer = 0; layer < 2; ++layer) {
+        driver.back();
+        driver.step(1);
+    }
+    waitFor(
+        "the line in the broadcast bar",
+        [&] {
+            const auto* bar = driver.findKind<DropMsg>();
+            return bar && std::ranges::any_of(driver.tree(), [&](const auto& node) {
+                       if (!bar->isHaveChild(node.get())) return false;
+                       if (node->shownText().find("今晚大师场见") == std::string_view::npos) return false;
+                       for (const engine::Node* up = node.get(); up; up = up->parent()) {
+                           if (!up->isVisible()) return false;
+                       }
+                       // Scrolled in far enough to be read.
+                       const auto box = node->worldBox();
+                       return bar->find("broadcastBar")->worldBox().contains(box.center());
+                   });
+        },
+        10);
+    saveScreen("horn_broadcast");
+    tapAndWait("_headbtn");
+    tapAndWait("btn_backpack");
 
     const auto sentAt = PropSuona::LASTSENDTIME;
     driver.step(static_cast<double>(sentAt + 14 - engine::Clock::unixSeconds()));
