@@ -425,6 +425,7 @@ TEST_F(Bag, AQuestionThatIsNotConfirmedSendsNothing) {
 
 TEST_F(Bag, ABallOfFewerThanSevenExplainsTheHunt) {
     openWith({{standin::kFirstBall, 1}});
+    saveScreen("bag_ball");
     tapAndWait(inRow(standin::kFirstBall, "useBtn"));
     auto* notice = driver.findKind<DragonNotice>();
     ASSERT_TRUE(notice);
