@@ -3,6 +3,7 @@
 #include "common/Routes.h"
 #include "common/text/Encoding.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Director.h"
 #include "lobby/password/CreatePwdRoomLayer.h"
 #include "proto/Props.h"
 #include "proto/Social.h"
@@ -315,6 +316,30 @@ TEST_F(Bag, TheHornShowsFiftyCharactersAndSendsWhatFits) {
     tapAndWait("onSend");
     const auto use = lastUse();
     EXPECT_EQ(use->address.view().size(), 150u);
+}
+
+TEST_F(Bag, TheHornClosesOnlyOnASingleTouchBeyondTheMiddleOfTheWindow) {
+    openWith({{standin::kHornProp, 1}});
+    tapAndWait(inRow(standin::kHornProp, "useBtn"));
+    const engine::Size window = engine::windowSize();
+    // Beside the frame, but within the middle three fifths of the window.
+    const engine::Point besideFrame{window.width * 0.21f, window.height / 2};
+    ASSERT_FALSE(driver.get("container")->worldBox().contains(besideFrame));
+    driver.touch(besideFrame);
+    driver.step(1);
+    EXPECT_TRUE(driver.findKind<PropSuona>());
+
+    auto& input = engine::Director::shared().input();
+    const engine::InputDispatcher::Finger fingers[] = {{0, {10, 10}}, {1, {20, 10}}};
+    input.touches(engine::TouchPhase::Began, fingers);
+    input.touches(engine::TouchPhase::Ended, fingers);
+    driver.step(1);
+    EXPECT_TRUE(driver.findKind<PropSuona>()) << "two fingers at once";
+
+    driver.touch({window.width * 0.19f, window.height / 2});
+    driver.step(1);
+    EXPECT_FALSE(driver.findKind<PropSuona>());
+    EXPECT_TRUE(uses().empty());
 }
 
 /// A regular whom the stand-in knows.
