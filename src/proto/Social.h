@@ -20,6 +20,21 @@ struct [[gnu::packed]] stGivenList : Message<2, 30> {
 };
 static_assert(sizeof(stGivenList) == 14);
 
+/// Tells the server that the player has seen the list of gifts.
+struct [[gnu::packed]] stGivenListAckC : Message<2, 28> {
+    std::uint32_t count = 0;
+};
+static_assert(sizeof(stGivenListAckC) == 10);
+
+/// Answered with (2, 30).
+using stGivenListC = Message<2, 29>;
+
+/// Gives a gift to a platform friend.
+struct [[gnu::packed]] stGiveGiftC : Message<2, 31> {
+    Account receiver;
+};
+static_assert(sizeof(stGiveGiftC) == 55);
+
 /// The request and the delivery alike.
 struct [[gnu::packed]] stPrivateChat : Message<2, 42> {
     CharID charID = 0;

@@ -30,16 +30,30 @@ constexpr Chips kRedeemChips = 8'888;
 /// One routine broadcast in so many goes to the kept system messages instead.
 constexpr std::size_t kBroadcastsPerSystemMessage = 3;
 
+std::vector<Proto::givenInfoEx> standingGifts() {
+    std::vector<Proto::givenInfoEx> gifts;
+    for (const auto& [giver, returned] :
+         {std::pair("vorn1001", 0), std::pair("vorn1002", 1), std::pair("vorn1011", 0)}) {
+        Proto::givenInfoEx gift;
+        gift.giver = giver;
+        gift.returned = static_cast<std::uint8_t>(returned);
+        gifts.push_back(gift);
+    }
+    return gifts;
+}
+
 }  // namespace
 
 LoginServer::LoginServer(World& world, RoomServer& roomServer)
     : m_world(world),
       m_roomServer(roomServer),
       m_friendRequestsLeft(kDailyFriendRequests),
+      m_giftsLeft(kDailyGifts),
       m_notices(standingNotices()),
       m_mails(standingMails()),
       m_slots(*this, world),
       m_props(*this, world) {
+    gifts = standingGifts();
     onKnock<stLoginC>([this](auto& request) {
         logIn(request.account.view(), request.nickName.view(), request.ticks, request.signature.view());
     });
@@ -70,6 +84,9 @@ void LoginServer::addPlayerHandlers() {
     on<stProfileOpenedC>([](auto&) {});
     on<stAddFriendC>([this](auto& request) { requestFriend(request); });
     on<stFollowFriendC>([this](auto& request) { follow(request.account.view()); });
+    on<stGivenListC>([this](auto&) { tellGifts(); });
+    on<stGivenListAckC>([](auto&) {});
+    on<stGiveGiftC>([this](auto&) { m_giftsLeft = std::max(0, m_giftsLeft - 1); });
     on<stVipHeadC>([this](auto&) {
         stVipHead answer;
         answer.masterScore = answer.masterScoreNow = m_world.player.points;
@@ -294,8 +311,16 @@ void LoginServer::logIn(std::string_view account, std::string_view token, std::u
     send(history);
     if (std::exchange(m_world.player.isNew, false)) send(stPopGuide());
     tellMails();
+    tellGifts();
     if (pushesNoticesAtLogin) tellNotices();
     if (const Table* table = m_roomServer.table(); table && table->playerSeat() != kNoSeat) sendToRoom(table->room());
+}
+
+void LoginServer::tellGifts() {
+    stGivenList list;
+    list.count = static_cast<std::uint32_t>(gifts.size());
+    list.newCount = 1;
+    send(pack(list, std::span<const Proto::givenInfoEx>(gifts)));
 }
 
 void LoginServer::tellRole() {
@@ -303,7 +328,7 @@ void LoginServer::tellRole() {
     stInitRole message;
     message.role = player.role();
     message.sessionKey = m_world.sessionKey = m_world.dice.between(1, INT32_MAX - 1);
-    message.giftsLeft = kDailyGifts;
+    message.giftsLeft = static_cast<std::uint8_t>(m_giftsLeft);
     message.friendRequestsLeft = static_cast<std::uint8_t>(m_friendRequestsLeft);
     message.tutorialState = !player.isNew;
     message.hallTipSeen = player.hallTipSeen;

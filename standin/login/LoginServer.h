@@ -45,6 +45,10 @@ public:
     std::vector<Proto::tMail>& mails() { return m_mails; }
     void tellMails();
 
+    /// The gifts of other players: two friends', one of them already returned, and a stranger's.
+    std::vector<Proto::givenInfoEx> gifts;
+    void tellGifts();
+
     /// These tell the client what the world holds now.
     void tellChips();
     void tellBag();
@@ -80,6 +84,7 @@ private:
     RoomServer& m_roomServer;
     std::optional<std::string> m_refusal;
     int m_friendRequestsLeft;
+    int m_giftsLeft;  ///< Today; a gift given is counted in the next role data.
     bool m_redeemed = false;
     std::vector<Notice> m_notices;
     std::vector<Proto::tMail> m_mails;

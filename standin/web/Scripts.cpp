@@ -137,15 +137,53 @@ std::vector<Person> rankedBy(auto score, const ScriptState& state) {
     return people;
 }
 
-std::string ranking(Request request, ScriptState& state) {
-    Json::Value rows(Json::arrayValue), own;
-    for (const Person& person : rankedBy(&Person::chips, state)) {
-        Json::Value& row = rows.append(rowOf(person));
-        row["score"] = std::to_string(person.chips);
-        row["rank"] = rows.size();
-        if (person.charID == state.player.charID) own = row;
+/// The score of each rank type, by its "opetype": chips, weekly wins, charm and tournament points.
+std::int64_t rankScore(const Person& person, std::string_view type) {
+    if (type == "1") return person.handsWon;
+    if (type == "2") return person.charm;
+    if (type == "3") return person.points;
+    return person.chips;
+}
+
+/// People whom only the rankings know, all with more of everything than the player. Some lack a name or a head.
+std::vector<Person> rankCrowd(int count) {
+    std::vector<Person> crowd;
+    for (int i = 0; i < count; ++i) {
+        const int less = i * 7;
+        crowd.push_back({.charID = static_cast<Proto::CharID>(90'000 + i),
+                         .account = fmt::format("vorn9{:03}", i),
+                         .name = fmt::format("路人{}", i + 1),
+                         .isFemale = i % 3 == 1,
+                         .headID = 100 + i % 8,
+                         .chips = 90'000'000 - less * 10'000,
+                         .points = static_cast<std::uint32_t>(9'000 - less),
+                         .handsWon = static_cast<std::uint32_t>(5'000 - less),
+                         .charm = 9'000 - less});
     }
-    return json({{"flag", 0}, {"opetype", request.field("opetype")}, {"data", rows}, {"self", own}});
+    return crowd;
+}
+
+std::string ranking(Request request, ScriptState& state) {
+    const std::string type = request.field("opetype");
+    std::vector<Person> people = regulars();
+    std::ranges::copy(rankCrowd(state.rankCrowd), std::back_inserter(people));
+    people.push_back(state.player);
+    std::ranges::stable_sort(people, std::greater(), [&](const Person& person) { return rankScore(person, type); });
+    const auto wanted = static_cast<std::size_t>(engine::parseNumber<int>(request.field("number")).value_or(100));
+    Json::Value rows(Json::arrayValue), own;
+    for (std::size_t i = 0; i < people.size(); ++i) {
+        Json::Value row = rowOf(people[i]);
+        row["score"] = std::to_string(rankScore(people[i], type));
+        if (people[i].charID == state.player.charID) {
+            own = row;
+            own["rank"] = static_cast<int>(i + 1);
+        }
+        if (i >= wanted) continue;
+        if (i % 9 == 4) row.removeMember("nickname");
+        if (i % 11 == 6) row.removeMember("faceid");
+        rows.append(row);
+    }
+    return json({{"flag", 0}, {"opetype", type}, {"data", rows}, {"self", own}});
 }
 
 struct FixedRank {

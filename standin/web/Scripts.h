@@ -21,6 +21,8 @@ struct ScriptState {
     std::string password = "veziv123";         ///< Of the player's platform account.
     Clubs clubs;
     std::int64_t now = 0;  ///< The game's clock, in Unix seconds.
+    /// How many people besides the regulars the rankings know. All of them stand above the player.
+    int rankCrowd = 30;
     /// The voice messages by their stored name, each as its upload gave it.
     std::map<std::string, std::string> voices;
 };

@@ -68,6 +68,11 @@ WebServer::~WebServer() {
     m_thread.join();
 }
 
+void WebServer::setRankCrowd(int count) {
+    const std::scoped_lock lock(m_mutex);
+    m_state.rankCrowd = count;
+}
+
 void WebServer::synchronize(Person& player, const Clubs& clubs) {
     const std::scoped_lock lock(m_mutex);
     if (const auto head = std::exchange(m_state.newHeadID, {})) player.headID = *head;

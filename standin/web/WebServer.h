@@ -36,6 +36,8 @@ public:
     void answer(const std::string& path, std::string body, int status = 200);
     void fail(const std::string& path, int status = 500) { answer(path, "", status); }
     void restore(const std::string& path);
+    /// How many people besides the regulars stand in the rankings, all above the player.
+    void setRankCrowd(int count);
     /// A voice message that an opponent recorded, served under "radio/" + `name`.
     void storeVoice(const std::string& name, std::string text);
 

@@ -141,6 +141,18 @@ TEST_F(OtherProfile, FollowLeadsToTheFriendsTable) {
         "the friend's table", [] { return currentScene() == SceneType::Table; }, 30);
 }
 
+TEST_F(OtherProfile, AFriendIsGivenAGiftWhileGiftsAreLeft) {
+    openFriend();
+    const std::string id = driver.findKind<OthersInfoLayer>()->user()->id;
+    tapAndWait("m_onGift", 0.2);
+    ASSERT_EQ(servers.login().requests().count<Proto::stGiveGiftC>(), 1);
+    EXPECT_EQ(servers.login().requests().last<Proto::stGiveGiftC>()->receiver.view(), id);
+    clientState().giftsLeft = 0;
+    tapAndWait("m_onGift", 0.2);
+    EXPECT_EQ(servers.login().requests().count<Proto::stGiveGiftC>(), 1);
+    EXPECT_TRUE(driver.hasText("今日赠送次数已用完"));
+}
+
 // Every dialog that is made asks the others to give way, and the profile then goes at once.
 TEST_F(OtherProfile, ANewDialogTakesThePlaceOfTheOpenProfile) {
     openFriend();

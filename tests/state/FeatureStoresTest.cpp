@@ -192,9 +192,10 @@ TEST_F(Features, ARankReplyFillsTheListOfItsType) {
 
     RankData::Ranking& charm = ranks->ranking(RankType::Charm);
     EXPECT_THAT(charm.rows,
-                ElementsAre(FieldsAre("u1", "1", "tom", "9", "203", 0, 1), FieldsAre("u2", "1", "tom", "9", "", 0, 1)));
+                ElementsAre(FieldsAre("u1", "1", "tom", "9", "203", 0, 1), FieldsAre("u2", "", "", "", "100", 0, 1)))
+        << "a row takes nothing of the row before it";
     EXPECT_EQ(charm.ownRow.rank, 12);
-    EXPECT_THAT(ranks->ownRow, FieldsAre("", "", "me", "", "100", 40, 1));
+    EXPECT_THAT(ranks->ownRow, FieldsAre("", "", "", "", "100", 40, 1)) << "nor of the own row of an older reply";
 
     EXPECT_FALSE(charm.isFresh());
     charm.fetchTime = engine::Clock::unixSeconds() - 180;

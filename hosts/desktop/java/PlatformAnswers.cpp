@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <json/value.h>
 
+#include <map>
+
 #include "common/config/ServerUrls.h"
 #include "common/config/Settings.h"
 #include "engine/io/JsonValue.h"
@@ -39,9 +41,21 @@ std::vector<std::string> albumOf(const Person& person, std::string_view size) {
     return photos;
 }
 
-/// The first friend is a VIP of the platform.
+/// The first friend and the first player nearby are VIPs of the platform.
 bool isPlatformVip(const Person& person) {
-    return person.id == People::kOthers[0].id;
+    return person.id == People::kOthers[0].id || person.id == People::kOthers[5].id;
+}
+
+/// People whom only the lists know, the crowd that a test asks for.
+const Person& crowdMember(int index) {
+    static const auto* ids = [] {
+        auto* made = new std::vector<std::pair<std::string, std::string>>;
+        for (int i = 0; i < 200; ++i) made->emplace_back(fmt::format("vorn8{:03}", i), fmt::format("路人{}", i + 1));
+        return made;
+    }();
+    static auto* people = new std::map<int, Person>;
+    const auto& [id, name] = ids->at(static_cast<std::size_t>(index));
+    return people->try_emplace(index, Person{id, name, index % 2, 20 + index % 30, "", 0}).first->second;
 }
 
 Native::Profile profileOf(const Person& person) {
@@ -117,13 +131,23 @@ void friends() {
         if (person.relation == Relation::Friend || person.relation == Relation::FriendWithoutGame)
             report(eCallBackUserDataType_FriendList, person);
     }
+    for (int i = 0; i < listCrowd; ++i) {
+        Person member = crowdMember(i);
+        member.relation = Relation::FriendWithoutGame;
+        report(eCallBackUserDataType_FriendList, member);
+    }
     Native::nativeLoadUserDataSuccessed(eCallBackUserDataType_FriendList, chipsCode());
 }
 
 void nearbyPlayers(int first, int count) {
-    int place = 0;
+    // Two friends are nearby too.
+    std::vector<Person> nearby;
     for (const Person& person : People::kOthers) {
-        if (person.relation != Relation::Nearby) continue;
+        if (person.relation == Relation::Nearby || person.id == "vorn1001" || person.id == "vorn1002")
+            nearby.push_back(person);
+    }
+    for (int i = 0; i < listCrowd; ++i) nearby.push_back(crowdMember(100 + i));
+    for (int place = 0; const Person& person : nearby) {
         if (place >= first && place - first < count) report(eCallBackUserDataType_NearbyList, person);
         ++place;
     }

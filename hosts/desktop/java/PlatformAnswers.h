@@ -1,6 +1,7 @@
 // What the stand-in platform reports, as calls of the game's native methods. These run on the stand-in's own thread.
 #pragma once
 
+#include <atomic>
 #include <string>
 
 #include "platform/bridge/CallData.h"
@@ -12,6 +13,8 @@ void channelLogin();
 /// The own user, and then everyone who may sit at a table.
 void users();
 void friends();
+/// A test's crowd: this many more friends without the game, and as many more strangers nearby.
+inline std::atomic<int> listCrowd = 0;
 void nearbyPlayers(int first, int count);
 void rankList(eCallBackUserDataType kind, const std::string& scoreType, int count);
 void listFailure(eCallBackUserDataType kind, const std::string& scoreType = "");

@@ -3,14 +3,25 @@
 #include "common/Routes.h"
 #include "common/text/Encoding.h"
 #include "engine/scene/Director.h"
+#include "net/ServerLinks.h"
+#include "proto/Social.h"
 #include "social/chat/CDialogPanelView.h"
 #include "social/chat/TalkLayerWithRecord.h"
+#include "social/friendlist/CFriendListNode.h"
+#include "social/friends/AddFriendsPanel.h"
+#include "social/gifts/GiftDialog.h"
+#include "social/invite/InvateGamer.h"
 #include "social/mail/MailSysLayer.h"
 #include "social/messages/ActivityLayer.h"
 #include "social/notices/CMainMsgNode.h"
 #include "social/notices/CNoticLayer.h"
 #include "social/notices/DropMsgCell.h"
 #include "social/notices/NoticCell.h"
+#include "social/ranking/RankLayer2.h"
+#include "social/ranking/platform/RankLayer.h"
+#include "social/ranking/rankNotice.h"
+#include "social/share/CCameraShareLayer.h"
+#include "state/DataManager.h"
 #include "state/features/BBSDataManager.h"
 
 namespace {
@@ -60,11 +71,55 @@ void addOlderViews() {
     });
 }
 
+/// The dialog of received gifts, whose opening tells the server that a new list has been seen.
+engine::Ref<engine::Node> createReceivedGifts() {
+    auto gifts = GiftDialog::create();
+    const DataManager& state = clientState();
+    if (!state.receivedGifts.empty() && state.newGiftCount >= 1) {
+        Proto::stGivenListAckC seen;
+        seen.count = static_cast<std::uint32_t>(state.receivedGifts.size());
+        SendLoginServerData(seen);
+    }
+    return gifts;
+}
+
 }  // namespace
 
 void fillSocialRoutes() {
     routes().social.openActivityNotices = [] { ActivityLayer::showActivityLayer(engine::runningScene()); };
     routes().social.openMail = [] { MailSysLayer::showMailLayer(engine::runningScene()); };
+    routes().social.createReceivedGifts = createReceivedGifts;
+    routes().social.giveChips = GiftCell::onGift;
+    routes().social.openAddFriends = [] { AddFriendsPanel::showAddFriendLayer(engine::runningScene()); };
+    routes().social.openRanking = [] { RankLayer2::showRankLayer(engine::runningScene()); };
     routes().social.mailWindow = []() -> engine::Node* { return MailSysLayer::INSTANCE.get(); };
     addOlderViews();
+    // No button reaches these.
+    ScreenTable& screens = ScreenTable::shared();
+    screens.add("AddFriendsPanel", [] { AddFriendsPanel::showAddFriendLayer(engine::runningScene()); });
+    // The share button of the rank panel shows on no channel.
+    screens.add("RankDialog", [] { RankLayer2::showRankLayer(engine::runningScene())->OnShare(); });
+    screens.add("CCameraShareLayer", [] {
+        CCameraShareLayer::showCameraShareLayer(engine::runningScene(), CCameraShareLayer::Kind::Table);
+    });
+    screens.add("RankLayer", [] { RankLayer::showRankLayer(engine::runningScene()); });
+    // The table's invitation has no window of its own yet; the driver's opens with nobody to hand the pick to.
+    screens.add("InvateGamer", [] {
+        const auto window = InvateGamer::create({});
+        engine::runningScene()->addChild(window);
+        window->show();
+    });
+    screens.add("rankNotice", [] { rankNotice::show(engine::runningScene()); });
+    screens.add("CFriendListNode", [] {
+        auto* scene = engine::runningScene();
+        const engine::Point at{(scene->width() - CFriendListNode::kView.width) / 2, 100};
+        scene->addChild(engine::make<CFriendListNode>(std::function<void()>(), at));
+    });
+    screens.add("GiftDialog", [] {
+        auto* scene = engine::runningScene();
+        const engine::Ref<engine::Node> gifts = createReceivedGifts();
+        gifts->setAnchor({0.5f, 0.5f});
+        gifts->setPosition(scene->size().center());
+        scene->addChild(gifts);
+    });
 }

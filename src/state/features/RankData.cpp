@@ -7,12 +7,16 @@ namespace {
 
 constexpr int kFreshSeconds = 180;
 
-/// A key that is absent leaves its field as it is.
-void readPlayer(const engine::JsonValue& json, RankData::RankDataStruct& row) {
+/// A key that is absent leaves its field at the default: a row never shows what its neighbour or an older reply had.
+RankData::RankDataStruct readPlayer(const engine::JsonValue& json) {
+    RankData::RankDataStruct row;
     row.vornid = json["vornid"].text(row.vornid);
     row.charid = json["charid"].text(row.charid);
     row.nickname = json["nickname"].text(row.nickname);
     row.score = json["score"].text(row.score);
+    row.faceid = json["faceid"].text(row.faceid);
+    row.rank = static_cast<int>(json["rank"].integer(row.rank));
+    return row;
 }
 
 }  // namespace
@@ -27,21 +31,15 @@ RankData* RankData::sharedRankData() {
 }
 
 int RankData::storeReply(const engine::JsonValue& reply) {
-    const engine::JsonValue self = reply["self"];
-    readPlayer(self, ownRow);
-    ownRow.faceid = self["faceid"].text(ownRow.faceid);
-    ownRow.rank = static_cast<int>(self["rank"].integer(ownRow.rank));
+    ownRow = readPlayer(reply["self"]);
 
     const std::int64_t type = reply["opetype"].integer();
     if (type >= 0 && type < std::ssize(m_rankings)) {
         Ranking& stored = m_rankings[type];
         stored.ownRow = ownRow;
         stored.rows.clear();
-        RankDataStruct row;
         for (const auto& entry : reply["data"].items()) {
-            readPlayer(entry, row);
-            row.faceid = entry["faceid"].text();
-            stored.rows.push_back(row);
+            stored.rows.push_back(readPlayer(entry));
         }
     }
     return static_cast<int>(type);

@@ -1,0 +1,84 @@
+// The screenshot share, which the driver opens: a picture of the running scene in a photo frame, with its shares.
+#include "desktop/driver/DriveProtocol.h"
+#include "social/share/CCameraShareLayer.h"
+#include "social/share/ShareDialog.h"
+#include "support/Journey.h"
+
+using testing::Contains;
+using testing::SizeIs;
+using testing::StartsWith;
+
+namespace {
+
+class CameraShare : public Journey {
+protected:
+    CCameraShareLayer& open() {
+        logIn();
+        driver.step(1);
+        audio.effects.clear();
+        EXPECT_EQ(DriveProtocol{driver}.answer("open CCameraShareLayer"), R"({"ok":true})");
+        driver.step(0.1);
+        return *driver.findKind<CCameraShareLayer>();
+    }
+};
+
+TEST_F(CameraShare, ThePictureShrinksIntoItsFrameWithAFlashAndTheShutter) {
+    CCameraShareLayer& share = open();
+    EXPECT_THAT(audio.effects, Contains(StartsWith("shutter")));
+    ASSERT_TRUE(share.picture());
+    // The frame takes the window's proportions at its height of 300 and a margin of 20 all round.
+    EXPECT_NEAR(share.frame().width(), 1136.f * 320 / 640, 0.01);
+    EXPECT_EQ(share.frame().height(), 320);
+    driver.step(1.5);
+    EXPECT_NEAR(share.picture()->scaleX(), (share.frame().width() - 20) / 1136, 0.001);
+    saveScreen("camera_share");
+
+    // Until a little after the picture starts to move, a tap beside the box is no way out.
+    EXPECT_TRUE(share.isClosable());
+    driver.touch({10, 10});
+    driver.step(1);
+    EXPECT_FALSE(driver.findKind<CCameraShareLayer>());
+}
+
+TEST_F(CameraShare, ATapBesideTheBoxWhileThePictureMovesKeepsItOpen) {
+    open();
+    driver.touch({10, 10});
+    driver.step(1);
+    EXPECT_TRUE(driver.findKind<CCameraShareLayer>());
+}
+
+TEST_F(CameraShare, WithoutAPictureOnlyTheFrameShows) {
+    logIn();
+    const auto share = CCameraShareLayer::create(nullptr, CCameraShareLayer::Kind::Table);
+    engine::runningScene()->addChild(share);
+    driver.step(2);
+    EXPECT_FALSE(share->picture());
+    EXPECT_EQ(share->frame().size(), (engine::Size{560, 300}));
+}
+
+TEST_F(CameraShare, TheAlbumAndAFriendEachTakeThePictureAndCloseTheDialog) {
+    open();
+    driver.step(1.5);
+    driver.tap("onSave");
+    driver.step(1);
+    EXPECT_THAT(java.callsOf("onRequestSavePhoto"), SizeIs(1));
+    EXPECT_FALSE(driver.findKind<CCameraShareLayer>());
+
+    DriveProtocol{driver}.answer("open CCameraShareLayer");
+    driver.step(1.5);
+    driver.findKind<CCameraShareLayer>()->find("shareFriendBtn");
+    auto* share = driver.findKind<CCameraShareLayer>();
+    // The friend button shows on no channel; the list that it opens is the friend share list.
+    share->find("shareFriendBtn")->setVisible(true);
+    driver.tap("shareFriendBtn");
+    driver.step(1);
+    auto* list = driver.findKind<ShareDialog>();
+    ASSERT_TRUE(list);
+    driver.tap(list->rows()[0]->find("shareButton"));
+    driver.step(1);
+    ASSERT_THAT(java.callsOf("onRequestShareToUser"), SizeIs(1));
+    EXPECT_THAT(java.callsOf("onRequestShareToUser")[0], testing::HasSubstr("TamrelVeziv酣战中"));
+    EXPECT_FALSE(driver.findKind<CCameraShareLayer>());
+}
+
+}  // namespace

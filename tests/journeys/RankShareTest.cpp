@@ -1,0 +1,141 @@
+// The rank share card and the friend share list, which the driver opens: no channel shows the rank panel's button.
+#include "desktop/driver/DriveProtocol.h"
+#include "engine/core/Clock.h"
+#include "engine/nodes/Sprite.h"
+#include "social/ranking/RankLayer2.h"
+#include "social/share/RankDialog.h"
+#include "social/share/ShareDialog.h"
+#include "support/Journey.h"
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+namespace {
+
+class RankShare : public Journey {
+protected:
+    using Journey::Journey;
+
+    void SetUp() override {
+        RankDialog::SHARETOMESTIE = 0;
+        ShareDialog::s_aHasShareFriendList.clear();
+    }
+
+    RankDialog& open() {
+        if (!driver.findKind<RankLayer2>()) logIn();
+        EXPECT_EQ(DriveProtocol{driver}.answer("open RankDialog"), R"({"ok":true})");
+        driver.step(1);
+        return *driver.findKind<RankDialog>();
+    }
+
+    /// The pictures of the digits of the score, with "," for a comma and "-" for the minus.
+    static std::string digits(const engine::Node& holder) {
+        std::string shown;
+        for (const auto& child : holder.children()) {
+            const std::string_view picture = child->pictureName();
+            if (picture == "chip_douhao.png") shown += ',';
+            if (picture == "numberBig_jiehao.png") shown += '-';
+            if (picture.starts_with("chip_") && picture.size() == std::string_view("chip_0.png").size()) {
+                shown += picture[5];
+            }
+        }
+        return shown;
+    }
+};
+
+class NarrowRankShare : public RankShare {
+protected:
+    NarrowRankShare() : RankShare(960) {}
+};
+
+class WideRankShare : public RankShare {
+protected:
+    WideRankShare() : RankShare(1400) {}
+};
+
+TEST_F(NarrowRankShare, TheCardFits) {
+    const stMySelfRankDataInfo record{.score = 98'765'432, .rank = 7};
+    open().setInfo(&record, RankType::Chips, RankTypeTag::Area);
+    saveScreen("rank_share_960");
+}
+
+TEST_F(WideRankShare, TheCardFits) {
+    open();
+    saveScreen("rank_share_1400");
+}
+
+TEST_F(RankShare, ScoresAreDrawnInChipDigitsWithCommas) {
+    RankDialog& card = open();
+    EXPECT_EQ(digits(*card.find("showNums")), "0");
+    EXPECT_TRUE(card.find("rankNum")->children().empty()) << "the rank panel hands over no record";
+    const std::pair<std::int64_t, const char*> scores[] = {
+        {1'234'567, "1,234,567"}, {123, "123"}, {-1'500, "-1,500"}, {-150'000, "-150,000"}};
+    for (const auto& [score, shown] : scores) {
+        const stMySelfRankDataInfo record{.score = score, .rank = 42};
+        card.setInfo(&record, RankType::Weekly, RankTypeTag::World);
+        EXPECT_EQ(digits(*card.find("showNums")), shown);
+        EXPECT_EQ(digits(*card.find("rankNum")), "42");
+    }
+    EXPECT_EQ(card.find("rankName")->pictureName(), "rankshareMeiri.png");
+    EXPECT_EQ(card.find("ranktitle")->pictureName(), "rankshareWord.png");
+    const stMySelfRankDataInfo record{.score = 1'234'567, .rank = 3};
+    card.setInfo(&record, RankType::Chips, RankTypeTag::Area);
+    saveScreen("rank_share");
+}
+
+TEST_F(RankShare, AFeedShareGreysTheFeedButtonForFiveMinutes) {
+    open();
+    driver.tap("shareToMesButton");
+    driver.step(1);
+    EXPECT_THAT(java.callsOf("onRequestShareToSheet"), SizeIs(1));
+    EXPECT_FALSE(driver.findKind<RankDialog>()) << "a share closes the card";
+    const auto feedButton = [&] { return driver.get<engine::Button>("shareToMesButton"); };
+    open();
+    EXPECT_FALSE(feedButton()->isEnabled());
+    driver.back();
+    driver.step(1);
+    const auto untilSecondsAfterTheShare = [](int seconds) {
+        engine::Clock::advance(static_cast<double>(RankDialog::SHARETOMESTIE + seconds - engine::Clock::unixSeconds()));
+    };
+    untilSecondsAfterTheShare(299);
+    open();
+    EXPECT_FALSE(feedButton()->isEnabled());
+    driver.back();
+    driver.step(1);
+    untilSecondsAfterTheShare(300);
+    open();
+    EXPECT_TRUE(feedButton()->isEnabled());
+}
+
+TEST_F(RankShare, AFriendSharedToWaitsFiveMinutesInEveryList) {
+    open();
+    driver.tap("shareToVelkButton");
+    driver.step(1);
+    auto* list = driver.findKind<ShareDialog>();
+    ASSERT_TRUE(list);
+    ASSERT_THAT(list->rows(), SizeIs(7)) << "five friends with the game and two without";
+    saveScreen("friend_share_list");
+    driver.tap(list->rows()[1]->find("shareButton"));
+    driver.step(1);
+    ASSERT_THAT(java.callsOf("onRequestShareToUser"), SizeIs(1));
+    EXPECT_THAT(java.callsOf("onRequestShareToUser")[0], testing::HasSubstr("vorn1002"));
+    EXPECT_FALSE(driver.findKind<ShareDialog>());
+    EXPECT_FALSE(driver.findKind<RankDialog>());
+    ASSERT_THAT(ShareDialog::s_aHasShareFriendList, SizeIs(1));
+
+    const auto shareButton = [&](int row) {
+        return dynamic_cast<engine::Button*>(driver.findKind<ShareDialog>()->rows()[row]->find("shareButton"));
+    };
+    open();
+    driver.tap("shareToVelkButton");
+    driver.step(1);
+    EXPECT_FALSE(shareButton(1)->isEnabled());
+    EXPECT_TRUE(shareButton(0)->isEnabled());
+    EXPECT_THAT(std::string(driver.findKind<ShareDialog>()->rows()[1]->find("countDown")->shownText()),
+                testing::MatchesRegex("04:5[0-9]"));
+    driver.step(300);
+    EXPECT_TRUE(shareButton(1)->isEnabled());
+    EXPECT_FALSE(driver.findKind<ShareDialog>()->rows()[1]->find("countDown")->isVisible());
+}
+
+}  // namespace
