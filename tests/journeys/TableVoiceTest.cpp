@@ -211,6 +211,15 @@ TEST_F(TableVoice, AHostileNameShowsNothingAndWritesNothing) {
     EXPECT_TRUE(servers.web().requests().empty() || servers.web().requests("/radio/").empty());
 }
 
+TEST_F(TableVoice, ANameWithSpacesAndSignsIsAskedForEscaped) {
+    const std::string name = "v 1+2#3?.aac";
+    servers.web().storeVoice(name, stored("odd"));
+    opponentSpeaks(2, name);
+    driver.tap("voiceBubble");
+    waitFor("the message plays", [this] { return audio.musicPaused; });
+    EXPECT_EQ(servers.web().requests("/radio/v%201+2%233%3F.aac").size(), 1u);
+}
+
 TEST_F(TableVoice, ASecondMessageStopsTheFirst) {
     servers.web().storeVoice("one.aac", stored("one"));
     servers.web().storeVoice("two.aac", stored("two"));

@@ -35,7 +35,7 @@ std::string_view extensionOf(std::uint8_t format) {
 }  // namespace
 
 std::string SoundTalkFrame::urlOf(const SOUNDINFO& sound) {
-    return getVoiceUrl() + "radio/" + CUrlEncode::UrlEncode(sound.strSoundName);
+    return getVoiceUrl() + "radio/" + CUrlEncode::PathEncode(sound.strSoundName);
 }
 
 bool SoundTalkFrame::isSafeName(std::string_view name) {
