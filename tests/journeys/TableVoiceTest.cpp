@@ -127,6 +127,16 @@ TEST_F(TableVoice, AHoldPastTenSecondsEndsAtTen) {
     routes().table.holdVoiceButton(false);
 }
 
+TEST_F(TableVoice, AnyTouchThatEndsWhileRecordingLetsGoOfTheButton) {
+    routes().table.holdVoiceButton(true);
+    driver.step(2);
+    driver.touch({600, 300});
+    EXPECT_FALSE(audio.musicPaused);
+    waitFor("the announcement", [this] { return !announcements().empty(); });
+    EXPECT_EQ(uploads(), 1);
+    EXPECT_EQ(+Proto::read<Proto::stVoice>(announcements()[0])->seconds, 2);
+}
+
 TEST_F(TableVoice, ARecorderThatDoesNotStartLeavesTheSoundOn) {
     java.setOutcome("start", JavaStandIn::Outcome::Fails);
     driver.hold("soundMeterButton", 2);

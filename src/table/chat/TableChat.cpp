@@ -70,6 +70,16 @@ TableChat::TableChat(engine::Node& table) : m_table(table) {
     showDealerControls();
     m_dialog = engine::make<TalkDialog>(*this);
     table.addChild(m_dialog);
+    // Asked before the controls and taking nothing from them: any touch that ends lets go of the voice button.
+    enableTouches({.priority = engine::kControlPriority - 1, .swallows = false});
+}
+
+bool TableChat::touchBegan(const engine::Touch&) {
+    return true;
+}
+
+void TableChat::touchEnded(const engine::Touch&) {
+    finishRecording();
 }
 
 bool TableChat::isSpaced() const {
