@@ -8,6 +8,7 @@
 #include "shop/props/PropSuona.h"
 #include "state/props/PropManager.h"
 #include "table/chat/CDialogPanelViewEx.h"
+#include "table/chat/FaceList.h"
 #include "table/chat/SysNoticePanel.h"
 #include "table/chat/TableChat.h"
 
@@ -194,6 +195,8 @@ TEST_F(TableTalk, AFaceIsSentPlaysAtTheOwnSeatAndBecomesARow) {
     const engine::Rect box = panel->worldBox();
     driver.drag({box.x + box.width - 30, box.y + box.height / 2}, {box.x + 20, box.y + box.height / 2});
     driver.step(0.5);
+    ASSERT_TRUE(driver.findKind<FaceList>());
+    EXPECT_EQ(driver.findKind<FaceList>()->page(), 1) << "the second page";
     saveScreen("chat_faces_2_1136");
     driver.touch({760, 330});
     driver.step(0.5);
