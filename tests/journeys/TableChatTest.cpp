@@ -62,6 +62,7 @@ TEST_F(TableTalk, ALineWithAPercentSignGoesOutWideAndComesBackAsTheOwnRow) {
     openDialog();
     press("recordButton");
     EXPECT_EQ(rows(), 1);
+    EXPECT_GT(driver.get("recordHead")->worldBox().x, engine::windowSize().width / 2) << "the own row on the right";
     saveScreen("chat_records_own_1136");
     driver.touch({900, 100});
     EXPECT_TRUE(driver.find("talkRecordBtn")) << "a tap on the dialog";
@@ -141,6 +142,7 @@ TEST_F(TableTalk, OpponentsLinesPhrasesAndFacesAreRowsOnTheLeftAndTheSixteenthPu
     EXPECT_TRUE(driver.hasText("hello all"));
     EXPECT_TRUE(driver.hasPicture("face_12.png"));
     EXPECT_FALSE(driver.hasText("nobody sits here"));
+    EXPECT_LT(driver.get("recordHead")->worldBox().x, 100) << "the others' rows on the left";
     saveScreen("chat_records_1136");
     driver.back();
     driver.step(0.5);

@@ -15,7 +15,8 @@ namespace {
 
 constexpr float kHeadSize = 72;
 constexpr float kOthersHeadX = 55;
-constexpr float kOwnHeadX = 383;
+/// From the right edge.
+constexpr float kOwnHeadInset = 52;
 constexpr float kTextWidth = 270;
 constexpr Size kBubblePadding{55, 30};
 constexpr float kFontSize = 20;
@@ -26,9 +27,10 @@ bool isFaceText(std::string_view text) {
 
 }  // namespace
 
-GameTalkRecord::GameTalkRecord(std::string_view head, bool isSelf, std::string userId, std::string_view name)
+GameTalkRecord::GameTalkRecord(std::string_view head, bool isSelf, std::string userId, std::string_view name,
+                               float width)
     : m_strUserId(std::move(userId)), m_isSelf(isSelf) {
-    setSize({kWidth, kLeastHeight});
+    setSize({width, kLeastHeight});
     m_head = make<Button>(head);
     m_head->setSize({kHeadSize, kHeadSize});
     m_head->setName("recordHead");
@@ -38,6 +40,10 @@ GameTalkRecord::GameTalkRecord(std::string_view head, bool isSelf, std::string u
     m_name = make<Label>(name, 16);
     m_name->setColor({246, 241, 228});
     addChild(m_name);
+}
+
+float GameTalkRecord::headX() const {
+    return m_isSelf ? width() - kOwnHeadInset : kOthersHeadX;
 }
 
 void GameTalkRecord::onEventDone(Event id, const EventData& data) {
@@ -57,7 +63,7 @@ void GameTalkRecord::onHead() const {
 }
 
 void GameTalkRecord::setTxt(std::string_view text) {
-    const float x = m_isSelf ? kOwnHeadX : kOthersHeadX;
+    const float x = headX();
     Node* content = nullptr;
     Size contentSize;
     if (isFaceText(text) && Sprite::exists(fmt::format("{}.png", text))) {
@@ -79,7 +85,7 @@ void GameTalkRecord::setTxt(std::string_view text) {
         addChild(bubble);
     }
     const float height = std::max(kLeastHeight, contentSize.height + 30);
-    setSize({kWidth, height});
+    setSize({width(), height});
     m_head->setPosition({x, height - kHeadSize / 2 - 10});
     m_name->setPosition({x, height - kHeadSize - 20});
     content->setAnchor({m_isSelf ? 1.0f : 0.0f, 1});
@@ -87,8 +93,8 @@ void GameTalkRecord::setTxt(std::string_view text) {
 }
 
 void GameTalkRecord::setSound(engine::Ref<SOUNDINFO> sound) {
-    setSize({kWidth, 105});
-    const float x = m_isSelf ? kOwnHeadX : kOthersHeadX;
+    setSize({width(), 105});
+    const float x = headX();
     m_head->setPosition({x, 105 - kHeadSize / 2 - 10});
     m_name->setPosition({x, 105 - kHeadSize - 20});
     const auto bubble = make<SoundTalkFrame>();
@@ -100,8 +106,8 @@ void GameTalkRecord::setSound(engine::Ref<SOUNDINFO> sound) {
 }
 
 void GameTalkRecord::setFace(int faceId) {
-    setSize({kWidth, 105});
-    const float x = m_isSelf ? kOwnHeadX : kOthersHeadX;
+    setSize({width(), 105});
+    const float x = headX();
     m_head->setPosition({x, 105 - kHeadSize / 2 - 10});
     m_name->setPosition({x, 105 - kHeadSize - 20});
     if (faceId < 0 || faceId >= Face::kCount) return;

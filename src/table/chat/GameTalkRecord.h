@@ -11,11 +11,11 @@
 
 class GameTalkRecord : public View {
 public:
-    static constexpr float kWidth = 435;
     static constexpr float kLeastHeight = 115;
 
-    /// `head` is a picture until the speaker's own arrives; `userId` the speaker's platform id.
-    GameTalkRecord(std::string_view head, bool isSelf, std::string userId, std::string_view name);
+    /// `head` is a picture until the speaker's own arrives; `userId` the speaker's platform id. The row is as wide as
+    /// the page, so that the player's own rows lie at its right edge.
+    GameTalkRecord(std::string_view head, bool isSelf, std::string userId, std::string_view name, float width);
 
     void setTxt(std::string_view text);
     void setFace(int faceId);
@@ -27,6 +27,8 @@ public:
 private:
     void onHead() const;
     float headWidth() const { return m_head->width(); }
+    /// The centre of the head: near the left edge for others, near the right for the player.
+    float headX() const;
 
     engine::Ref<engine::Button> m_head;
     engine::Ref<engine::Label> m_name;
