@@ -76,6 +76,8 @@ void GameTalkRecord::setTxt(std::string_view text) {
         label->setColor({0, 0, 0});
         label->setWrapWidth(kTextWidth);
         label->setAlign(Align::Left);
+        // A short line gets a bubble of its own size.
+        label->setWrapWidth(std::ceil(label->textSize().width));
         const auto bubble = make<NineSliceSprite>(m_isSelf ? "mailsys_dailogbar2.png" : "mailsys_dailogbar1.png");
         bubble->setSize({label->width() + kBubblePadding.width, label->height() + kBubblePadding.height});
         bubble->addChild(label);
