@@ -76,6 +76,16 @@ TEST_F(TableTalk, ALineWithAPercentSignGoesOutWideAndComesBackAsTheOwnRow) {
     EXPECT_TRUE(driver.find("m_selfSprite")) << "the own profile";
 }
 
+TEST_F(TableTalk, ATapAboveTheDialogClosesItAndADragThereDoesNot) {
+    openDialog();
+    driver.drag({500, 560}, {500, 420});
+    driver.step(0.5);
+    EXPECT_TRUE(driver.find("kjButton")) << "a drag";
+    driver.touch({500, 560});
+    driver.step(0.5);
+    EXPECT_FALSE(driver.find("kjButton"));
+}
+
 TEST_F(TableTalk, QuickPhrasesKeepTwoSecondsApartFromLines) {
     openDialog();
     press("onChat");

@@ -177,6 +177,14 @@ TEST_F(TableVoice, AnOpponentsMessageIsFetchedOnTapAndPlaysWhileTheMusicWaits) {
     EXPECT_EQ(servers.web().requests("/radio/chime_1.aac").size(), 1u);
 }
 
+TEST_F(TableVoice, ABubbleThatNobodyTapsGoesAfterTenSeconds) {
+    opponentSpeaks(2, standin::kOpponentVoices[0]);
+    driver.step(9.5);
+    EXPECT_TRUE(driver.find("voiceBubble"));
+    driver.step(0.5);
+    EXPECT_FALSE(driver.find("voiceBubble"));
+}
+
 TEST_F(TableVoice, AFailedDownloadAsksAgainOnTheNextTap) {
     servers.web().fail("/radio/gone.aac", 404);
     opponentSpeaks(2, "gone.aac");
