@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "account/profile/OthersInfoLayer.h"
 #include "common/Routes.h"
 #include "common/text/CUrlEncode.h"
 #include "engine/io/Files.h"
@@ -183,6 +184,24 @@ TEST_F(TableVoice, ABubbleThatNobodyTapsGoesAfterTenSeconds) {
     EXPECT_TRUE(driver.find("voiceBubble"));
     driver.step(0.5);
     EXPECT_FALSE(driver.find("voiceBubble"));
+}
+
+TEST_F(TableVoice, ABubbleTakesNoTouchFromTheSeats) {
+    opponentSpeaks(2, standin::kOpponentVoices[0]);
+    ASSERT_TRUE(driver.find("voiceBubble"));
+    const auto headOfSeat = [this](int seat) -> engine::Node* {
+        for (const auto& node : driver.tree()) {
+            if (node->name() != "onClickHead") continue;
+            for (const engine::Node* up = node; up; up = up->parent()) {
+                const auto* status = dynamic_cast<const PlayerStatusNode*>(up);
+                if (status && status->getSeat() == seat) return node;
+            }
+        }
+        return nullptr;
+    };
+    driver.tap(headOfSeat(3));
+    driver.step(1);
+    EXPECT_TRUE(driver.findKind<OthersInfoLayer>());
 }
 
 TEST_F(TableVoice, AFailedDownloadAsksAgainOnTheNextTap) {
