@@ -104,6 +104,11 @@ TEST_F(TableTalk, QuickPhrasesKeepTwoSecondsApartFromLines) {
     EXPECT_EQ(sent[0].size(), 18u);
     EXPECT_EQ(Proto::read<Proto::stChat>(sent[0])->phrase, 3);
     EXPECT_EQ(Proto::read<Proto::stChat>(sent[0])->seatID, clientState().getSelfSeat());
+
+    driver.step(3);
+    openDialog();
+    press("phrase4");
+    EXPECT_EQ(chatRequests().size(), 1u) << "the lock of the last phrase has gone while the dialog was hidden";
 }
 
 TEST_F(TableTalk, ASecondPhraseWithinATenthOfASecondIsNotTried) {

@@ -81,6 +81,16 @@ TEST_F(TableVoice, AHeldButtonRecordsUploadsAndAnnouncesOnce) {
     EXPECT_TRUE(driver.find("voiceBubble")) << "the own bubble";
     saveScreen("chat_voice_bubble_1136");
     EXPECT_EQ(::TableChat::s_current->dialog().records().rowCount(), 1) << "the echo adds no second row";
+
+    Proto::stEmoticon face;
+    face.seatID = 3;
+    face.index = 6;
+    servers.room().send(face);
+    opponentSpeaks(2, standin::kOpponentVoices[0]);
+    press("onChat");
+    press("recordButton");
+    EXPECT_EQ(::TableChat::s_current->dialog().records().rowCount(), 3);
+    saveScreen("chat_records_voice_1136");
 }
 
 TEST_F(TableVoice, TheBubblesCoverNoHeadAndNotTheActionBar) {
