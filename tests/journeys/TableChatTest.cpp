@@ -299,6 +299,11 @@ TEST_P(TalkAtWidth, ThePagesAndTheRecordingFitTheWindow) {
     press("onChat");
     press("recordButton");
     shot("records");
+    const engine::Rect page = driver.get("content")->worldBox();
+    for (int drag = 0; drag < 3; ++drag)
+        driver.drag({page.center().x, page.y + page.height - 10}, {page.center().x, page.y + 10});
+    driver.step(1);
+    shot("records_own_lines");
     press("talkRecordBtn");
     EXPECT_TRUE(driver.find("history5"));
     shot("history_full");
