@@ -3,6 +3,7 @@
 #include "common/Routes.h"
 #include "common/text/PictureNames.h"
 #include "engine/core/Utf8.h"
+#include "net/CDownLoadFile.h"
 #include "platform/channel/ChannelManager.h"
 #include "platform/vorn/CVornGenerate.h"
 #include "state/features/WebRecords.h"
@@ -20,6 +21,7 @@ constexpr float kOwnHeadInset = 52;
 constexpr float kTextWidth = 270;
 constexpr Size kBubblePadding{55, 30};
 constexpr float kFontSize = 20;
+constexpr std::string_view kPhotoMask = "Images/commons/mySelfheadmagesmall.png";
 /// "face_" and one or two digits: the line is an emoticon picture.
 bool isFaceText(std::string_view text) {
     return (text.size() == 6 || text.size() == 7) && text.starts_with("face_");
@@ -27,17 +29,23 @@ bool isFaceText(std::string_view text) {
 
 }  // namespace
 
-GameTalkRecord::GameTalkRecord(std::string_view head, bool isSelf, std::string userId, std::string_view name,
-                               float width)
-    : m_strUserId(std::move(userId)), m_isSelf(isSelf) {
+GameTalkRecord::GameTalkRecord(const ChatSpeaker& speaker, float width)
+    : m_strUserId(speaker.userId), m_isSelf(speaker.isSelf) {
     setSize({width, kLeastHeight});
-    m_head = make<Button>(head);
+    m_head = make<Button>(speaker.picture);
     m_head->setSize({kHeadSize, kHeadSize});
     m_head->setName("recordHead");
     m_head->onTap([this] { onHead(); });
     addChild(m_head);
+    if (!speaker.photoUrl.empty()) {
+        m_photo = make<Sprite>(speaker.picture);
+        m_photo->setSize(m_head->size());
+        m_photo->setPosition(m_head->size().center());
+        m_head->addChild(m_photo);
+        CDownLoadFile::sharedDownLoadHandle()->PushDownLoadFile(speaker.photoUrl, m_photo, kPhotoMask);
+    }
     if (!m_strUserId.empty()) ChannelManager::getIntance()->getDeskHeadPhp(m_strUserId);
-    m_name = make<Label>(name, 16);
+    m_name = make<Label>(speaker.name, 16);
     m_name->setColor({246, 241, 228});
     addChild(m_name);
 }
@@ -50,6 +58,8 @@ void GameTalkRecord::onEventDone(Event id, const EventData& data) {
     if (id != Event::HeadPictureAnswered) return;
     const auto* head = data.as<HeadData>();
     if (!head || head->vornid.empty() || head->vornid != m_strUserId) return;
+    // The game's own head takes the place of the platform's photo, as it does at the seat.
+    if (m_photo) m_photo->setVisible(false);
     const Size size = m_head->size();
     m_head->setPicture(Tools::smallHeadPicture(head->faceid));
     m_head->setSize(size);
