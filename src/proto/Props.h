@@ -20,6 +20,16 @@ static_assert(sizeof(stDiamondAwardS) == 32);
 
 using stBagAckC = Message<2, 63>;
 
+/// Values in the order of the question that sends it: the receiver first.
+struct [[gnu::packed]] stGiveBallC : Message<2, 65> {
+    CharID receiverCharID = 0;
+    std::int32_t propID = 0;
+};
+static_assert(sizeof(stGiveBallC) == 14);
+
+/// Seven balls become one wish.
+using stCombineBallsC = Message<2, 66>;
+
 struct [[gnu::packed]] tOwnBall {
     std::uint32_t propID = 0;  ///< 0 for an empty slot.
     std::uint32_t expiry = 0;
@@ -102,6 +112,14 @@ struct [[gnu::packed]] stUsePropC : Message<2, 100> {
     Text<240> address;
 };
 static_assert(sizeof(stUsePropC) == 277);
+
+/// Chips from the rich-man card to another player.
+struct [[gnu::packed]] stRichCardC : Message<2, 106> {
+    std::uint16_t propID = 0;
+    std::int32_t amount = 0;
+    CharID receiverCharID = 0;
+};
+static_assert(sizeof(stRichCardC) == 16);
 
 struct [[gnu::packed]] stRichCardInfo : Message<2, 106> {
     std::uint16_t propID = 0;

@@ -173,6 +173,18 @@ struct [[gnu::packed]] stGlobalConfig : Message<2, 116> {
 };
 static_assert(sizeof(stGlobalConfig) == 18);
 
+struct [[gnu::packed]] stMoneyBankC : Message<2, 117> {
+    enum Operation : std::uint8_t { Deposit = 0, Withdraw = 1 };
+    std::uint8_t operation = Deposit;
+    Chips amount = 0;
+};
+static_assert(sizeof(stMoneyBankC) == 15);
+
+struct [[gnu::packed]] stMoneyBankQueryC : Message<2, 118> {
+    std::uint8_t unused = 0;
+};
+static_assert(sizeof(stMoneyBankQueryC) == 7);
+
 struct [[gnu::packed]] stMoneyBankValue : Message<2, 119> {
     Chips balance = 0;
 };

@@ -51,7 +51,9 @@ bool pay(Player& player, const Good& good) {
 }  // namespace
 
 bool exchangeGood(Player& player, std::uint32_t exchangeID) {
-    const Good* good = std::ranges::find(kGoods, exchangeID, &Good::id);
+    // The phone-credit dialog names no good: it always asks for the credit that goes to a phone number.
+    const Good* good = exchangeID == 0 ? std::ranges::find(kGoods, Phone, &Good::contact)
+                                       : std::ranges::find(kGoods, exchangeID, &Good::id);
     if (good == std::end(kGoods) || !pay(player, *good)) return false;
     if (good->give) good->give(player);
     return true;

@@ -38,7 +38,8 @@ LoginServer::LoginServer(World& world, RoomServer& roomServer)
       m_friendRequestsLeft(kDailyFriendRequests),
       m_notices(standingNotices()),
       m_mails(standingMails()),
-      m_slots(*this, world) {
+      m_slots(*this, world),
+      m_props(*this, world) {
     onKnock<stLoginC>([this](auto& request) {
         logIn(request.account.view(), request.nickName.view(), request.ticks, request.signature.view());
     });
@@ -64,8 +65,6 @@ void LoginServer::addPlayerHandlers() {
     on<stMailOperateC>([this](auto& request) { operateMail(request.operation, request.mailID); });
     on<stDeleteMailC>(
         [this](auto& request) { std::erase_if(m_mails, [&](auto& mail) { return mail.mailID == request.mailID; }); });
-    // Not the player's own balls: the client answers those with this very request.
-    on<stBallPlayersC>([this](auto&) { send(stBallPlayers()); });
     on<stChangeNameC>([this](auto& request) { m_world.player.name = request.name.str(); });
     on<stRedeemCodeC>([this](auto& request) { redeem(request.code.view()); });
     on<stProfileOpenedC>([](auto&) {});
@@ -206,6 +205,7 @@ bool LoginServer::deliver(std::string_view productID) {
     player.chips += product->chips;
     player.hasFirstPack |= product->once == Product::FirstPack;
     player.hasYearPack |= product->once == Product::YearPack;
+    if (product->jewelPack >= 0) m_props.startJewelPack(product->jewelPack);
     if (product->horns > 0) {
         player.bag[kHornProp] += product->horns;
         tellBag();
@@ -285,6 +285,7 @@ void LoginServer::logIn(std::string_view account, std::string_view token, std::u
     m_nextBroadcastAt = engine::Clock::steadySeconds() + kSecondsBetweenBroadcasts;
     tellRole();
     tellBag();
+    m_props.welcome();
     tellCharmItems();
     tellLockedRooms();
     send(membershipOf(m_world));

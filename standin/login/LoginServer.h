@@ -10,6 +10,7 @@
 #include "proto/Social.h"
 #include "standin/login/Mail.h"
 #include "standin/login/News.h"
+#include "standin/login/PropDesk.h"
 #include "standin/login/SlotMachine.h"
 #include "standin/wire/TcpServer.h"
 #include "standin/world/World.h"
@@ -59,6 +60,7 @@ public:
     void sendToRoom(const Room& room);
     Message profileOf(const Proto::stFindOtherC& request) const;
     SlotMachine& slots() { return m_slots; }
+    PropDesk& props() { return m_props; }
 
 private:
     void addPlayerHandlers();
@@ -84,6 +86,7 @@ private:
     double m_nextBroadcastAt = 0;
     std::size_t m_broadcastCount = 0;
     SlotMachine m_slots;
+    PropDesk m_props;
 };
 
 }  // namespace standin

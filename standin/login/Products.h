@@ -15,6 +15,7 @@ struct Product {
     Proto::Chips chips = 0;
     int horns = 0;
     Once once = No;
+    int jewelPack = -1;  ///< Which of the seven jewel packs, or -1 for none.
 };
 
 /// Null for a product that is not on sale.

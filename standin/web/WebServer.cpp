@@ -19,7 +19,7 @@ constexpr std::pair<std::string_view, std::string_view> kPictureFolders[] = {
     {"/heads/", "Images/images_kw/headicon/"}, {"/notice/", "standin/notice/"},
     {"/photos/", "standin/photos/"},           {"/res/exchange/", "standin/exchange/"},
     {"/res/item/", "standin/item/"},           {"/res/tiger/tiger_", "standin/tiger/tiger_"},
-    {"/res/club/head/", "standin/club/head/"},
+    {"/res/dragon/", "standin/dragon/"},       {"/res/club/head/", "standin/club/head/"},
 };
 
 }  // namespace

@@ -50,6 +50,7 @@ Proto::stRoleMainData Person::role() const {
     role.chips = chips;
     role.charm = charm;
     role.masterScore = points;
+    role.gold = gold;
     role.registerTime = kRegisteredAt;
     role.loginTime = role.serverTime = engine::Clock::unixSeconds();
     role.m_allPlayRound = handsPlayed;

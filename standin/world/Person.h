@@ -1,6 +1,7 @@
 // The people whom the servers know: the one player at the client, and the regulars who fill the tables.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ struct Person {
     int level = 1;
     Chips chips = 0;           ///< Away from the table.
     std::uint32_t points = 0;  ///< The master score.
+    std::uint32_t gold = 0;
     std::uint32_t handsPlayed = 0;
     std::uint32_t handsWon = 0;
     std::int32_t charm = 0;
@@ -59,7 +61,15 @@ struct Player : Person {
     bool hallTipSeen = true;
     bool hasFirstPack = false;
     bool hasYearPack = false;
+    Chips banked = 500'000;  ///< In the safe box.
+    std::int32_t richCardLeft = 1'000'000;
+    /// The jewel packs that run; each brings its chips daily for this many days more.
+    std::array<std::int16_t, 7> jewelDaysLeft{};
 };
+
+/// The safe box takes no less than this, and leaves the player no fewer chips than the other.
+inline constexpr std::uint32_t kMinDeposit = 1'000;
+inline constexpr std::uint32_t kMinCarried = 2'000;
 
 /// They never change, so any thread may read them.
 const std::vector<Person>& regulars();

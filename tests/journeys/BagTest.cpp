@@ -6,8 +6,12 @@
 #include "lobby/password/CreatePwdRoomLayer.h"
 #include "proto/Props.h"
 #include "proto/Social.h"
+#include "shop/dialogs/CommandConfirm.h"
+#include "shop/dragon/DragonNotice.h"
 #include "shop/props/PropMain.h"
 #include "shop/props/PropSuona.h"
+#include "shop/props/Prop_TuHaoKa.h"
+#include "shop/props/giveDragonNotice.h"
 #include "state/DataManager.h"
 #include "support/Journey.h"
 #include "support/LogWatch.h"
@@ -72,6 +76,19 @@ protected:
             return nullptr;
         };
         return search(row);
+    }
+
+    /// Types into the field that `handler` opens.
+    void enter(std::string_view handler, std::string_view text) {
+        driver.tap(handler);
+        driver.step(0.2);
+        driver.type(text);
+        driver.step(0.2);
+    }
+
+    void expectToast(std::string_view text) {
+        EXPECT_TRUE(driver.hasText(text)) << text;
+        driver.step(3);
     }
 
     std::vector<standin::Message> uses() const { return servers.login().requests().of(Proto::stUsePropC::id); }
@@ -216,7 +233,7 @@ TEST_F(Bag, GivingABallNeedsAHundredThousandChips) {
     driver.tap(inRow(standin::kFirstBall, "giveBtn"));
     driver.step(0.1);
     EXPECT_TRUE(driver.hasText("您的筹码不足"));
-    EXPECT_EQ(LogWatch::unfilledCalls("shop.showGiveBall"), 0);
+    EXPECT_FALSE(driver.findKind<giveDragonNotice>());
 
     servers.player().chips = 100'000;
     servers.login().tellChips();
@@ -224,7 +241,7 @@ TEST_F(Bag, GivingABallNeedsAHundredThousandChips) {
     driver.tap(inRow(standin::kFirstBall, "giveBtn"));
     driver.step(0.1);
     EXPECT_FALSE(driver.hasText("您的筹码不足"));
-    EXPECT_EQ(LogWatch::unfilledCalls("shop.showGiveBall"), 1);
+    EXPECT_TRUE(driver.findKind<giveDragonNotice>());
 }
 
 TEST_F(Bag, TheHornSendsALineThatEverybodySeesAndWaitsFifteenSeconds) {
@@ -273,6 +290,141 @@ TEST_F(Bag, TheHornShowsFiftyCharactersAndSendsWhatFits) {
     tapAndWait("onSend");
     const auto use = lastUse();
     EXPECT_EQ(use->address.view().size(), 150u);
+}
+
+/// A regular whom the stand-in knows.
+constexpr std::string_view kReceiver = "200002";
+
+TEST_F(Bag, TheRichManCardRefusesBadIdsAndAmountsAndFollowsTheBalance) {
+    openWith({{standin::kRichManCard, 1}});
+    tapAndWait(inRow(standin::kRichManCard, "useBtn"));
+    ASSERT_TRUE(driver.findKind<Prop_TuHaoKa>());
+    saveScreen("rich_man_card");
+
+    driver.tap("onOK");
+    driver.step(0.1);
+    expectToast("请输入兑换金额!");
+
+    struct Case {
+        std::string_view handler, typed, toast;
+    };
+    // The request carries both numbers in 32 bits: nothing beyond them may pass as another number.
+    for (const Case& refused :
+         {Case{"onId", "1234", "请输入有效ID!"}, Case{"onId", "12345x", "请输入有效ID!"},
+          Case{"onId", "2147483648", "请输入有效ID!"}, Case{"onChip", "99999", "请输入合适有效的金额\n\t最低为10万！"},
+          Case{"onChip", "2147483648", "请输入合适有效的金额\n\t最低为10万！"},
+          Case{"onChip", "100000a", "请输入一个非负的数字！"}}) {
+        enter(refused.handler, refused.typed);
+        expectToast(refused.toast);
+    }
+    EXPECT_EQ(driver.text("_textID"), " ");
+    EXPECT_EQ(driver.text("lblInputChip"), " ");
+
+    enter("onId", kReceiver);
+    enter("onChip", "400000");
+    driver.tap("onOK");
+    driver.step(1);
+    driver.tapText("确认");
+    driver.step(1);
+    const auto sent = servers.login().requests().last<Proto::stRichCardC>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(+sent->propID, standin::kRichManCard);
+    EXPECT_EQ(+sent->amount, 400'000);
+    EXPECT_EQ(+sent->receiverCharID, 200'002u);
+    EXPECT_EQ(driver.text("lblChip"), "600000");
+
+    // The card stays open; what it holds to the last chip closes it.
+    enter("onChip", "600000");
+    driver.tap("onOK");
+    driver.step(1);
+    driver.tapText("确认");
+    driver.step(1);
+    EXPECT_FALSE(driver.findKind<Prop_TuHaoKa>());
+}
+
+TEST_F(Bag, ABallGoesAfterTheNoticeAndTheQuestionToTheTypedId) {
+    openWith({{standin::kFirstBall, 1}});
+    tapAndWait(inRow(standin::kFirstBall, "giveBtn"));
+    ASSERT_TRUE(driver.findKind<giveDragonNotice>());
+    saveScreen("give_ball_notice");
+    driver.tap("Sure");
+    driver.step(1);
+    ASSERT_TRUE(driver.findKind<Prop_TuHaoKa>());
+    EXPECT_EQ(driver.text("title"), "尨珠转增");
+    saveScreen("give_ball");
+
+    // Ball mode asks for no amount.
+    driver.tap("onOK");
+    driver.step(0.1);
+    expectToast("请输入有效ID!");
+    enter("onId", "2147483648");
+    expectToast("请输入有效ID!");
+    enter("onId", kReceiver);
+    driver.tap("onOK");
+    driver.step(1);
+    EXPECT_FALSE(driver.findKind<Prop_TuHaoKa>());
+    auto* confirm = driver.findKind<CommandConfirm>();
+    ASSERT_TRUE(confirm);
+    EXPECT_EQ(confirm->parent(), driver.findKind<PropMain>());
+    EXPECT_EQ(driver.text("text"), "是否转增龙珠给玩家:200002?");
+    saveScreen("give_ball_confirm");
+    driver.tap("onSure");
+    driver.step(1);
+
+    const auto sent = servers.login().requests().of(Proto::stGiveBallC::id);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), 14u);
+    const auto give = servers.login().requests().last<Proto::stGiveBallC>();
+    EXPECT_EQ(+give->receiverCharID, 200'002u);
+    EXPECT_EQ(+give->propID, standin::kFirstBall);
+    // The server's new list of the player's balls empties the bag.
+    EXPECT_TRUE(driver.find("tip"));
+}
+
+TEST_F(Bag, AQuestionThatIsNotConfirmedSendsNothing) {
+    openWith({{standin::kFirstBall, 1}});
+    tapAndWait(inRow(standin::kFirstBall, "giveBtn"));
+    driver.tap("Cancel");
+    driver.step(1);
+    EXPECT_FALSE(driver.findKind<giveDragonNotice>());
+    tapAndWait(inRow(standin::kFirstBall, "giveBtn"));
+    driver.tap("Sure");
+    driver.step(1);
+    enter("onId", kReceiver);
+    driver.tap("onOK");
+    driver.step(1);
+    driver.tap("onReInput");
+    driver.step(1);
+    EXPECT_EQ(servers.login().requests().count<Proto::stGiveBallC>(), 0);
+}
+
+TEST_F(Bag, ABallOfFewerThanSevenExplainsTheHunt) {
+    openWith({{standin::kFirstBall, 1}});
+    tapAndWait(inRow(standin::kFirstBall, "useBtn"));
+    auto* notice = driver.findKind<DragonNotice>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->parent(), driver.findKind<PropMain>());
+    EXPECT_TRUE(driver.find("ttfContent"));
+    EXPECT_FALSE(driver.findKind<CommandConfirm>());
+}
+
+TEST_F(Bag, SevenBallsAskToBeCombined) {
+    std::map<std::uint16_t, std::uint16_t> balls;
+    for (std::uint16_t id = standin::kFirstBall; id < standin::kFirstBall + 7; ++id) {
+        balls[id] = 1;
+        servers.player().lifetimes[id] = 86'400;
+    }
+    openWith(balls);
+    tapAndWait(inRow(standin::kFirstBall, "useBtn"));
+    ASSERT_TRUE(driver.findKind<CommandConfirm>());
+    EXPECT_EQ(driver.text("text"), "是否合成尨珠？");
+    saveScreen("combine_balls");
+    const auto chips = servers.player().chips;
+    driver.tap("onSure");
+    driver.step(1);
+    EXPECT_EQ(servers.login().requests().count<Proto::stCombineBallsC>(), 1);
+    EXPECT_EQ(servers.player().chips, chips + 1'000'000);
+    EXPECT_TRUE(driver.find("tip"));
 }
 
 }  // namespace

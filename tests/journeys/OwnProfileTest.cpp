@@ -13,6 +13,8 @@
 #include "platform/vorn/CVornGenerate.h"
 #include "platform/vorn/VornUser.h"
 #include "proto/Role.h"
+#include "shop/bank/MoneyBank.h"
+#include "shop/vip/VipGuiZuPanel.h"
 #include "state/DataManager.h"
 #include "state/config/tableConfig.h"
 #include "support/Journey.h"
@@ -175,12 +177,15 @@ TEST_F(OwnProfile, ASecondProfileOrANewDialogTakesThePlaceOfTheOpenOne) {
     EXPECT_EQ(panels(), 0) << "the profile stayed under the new dialog";
 }
 
-TEST_F(OwnProfile, TheButtonsOfLaterScreensCallTheirRoutes) {
+TEST_F(OwnProfile, TheNobleButtonOpensThePrivilegesThatATouchBesideThemCloses) {
     openFromMenu();
-    for (const auto& [button, route] : {std::pair("nobleBtn", "shop.openNoblePanel")}) {
-        tapAndWait(button, 0.2);
-        EXPECT_EQ(LogWatch::unfilledCalls(route), 1) << button;
-    }
+    tapAndWait("nobleBtn");
+    ASSERT_TRUE(driver.findKind<VipGuiZuPanel>());
+    EXPECT_TRUE(driver.hasText(std::string("累计充值或积累大师分即可成为贵族。")));
+    saveScreen("noble_panel");
+    driver.touch({10, 10});
+    driver.step(0.2);
+    EXPECT_FALSE(driver.findKind<VipGuiZuPanel>());
     tapAndWait("CloseBtn");
     EXPECT_FALSE(driver.find("_totalgameTimes"));
 }
@@ -227,7 +232,11 @@ TEST_F(OwnProfile, TheRenamePathAndTheSafeBoxOnlyATestReaches) {
     auto* panel = driver.findKind<CMainUserInfoLayer>();
     ASSERT_TRUE(panel);
     panel->onPressSafeCase();
-    EXPECT_EQ(LogWatch::unfilledCalls("shop.openSafeBox"), 1);
+    driver.step(1);
+    ASSERT_TRUE(driver.findKind<MoneyBank>());
+    driver.back();
+    driver.step(1);
+    EXPECT_FALSE(driver.findKind<MoneyBank>());
     auto* field = Veziv::UI::TextFiled::getIntance();
     field->m_pCurrentEvent = panel;
     field->show();
