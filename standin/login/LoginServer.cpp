@@ -71,6 +71,8 @@ void LoginServer::addPlayerHandlers() {
     on<stQuickStartC>([this](auto&) { quickStart(); });
     on<stUseRoomCardC>([this](auto&) { useRoomCard(); });
     on<stUsePropC>([this](auto& request) { useProp(request); });
+    on<stGiveTrialCardC>([this](auto&) { giveCard(kTrialCardProp); });
+    on<stGivePromotionCardC>([this](auto& request) { giveCard(request.propID); });
     on<stReliefC>([this](auto&) { grantRelief(); });
     on<stHallTipSeenC>([this](auto&) { m_world.player.hallTipSeen = true; });
     on<stExchangeC>([this](auto& request) { exchange(request.exchangeID); });
@@ -313,6 +315,12 @@ void LoginServer::takeProp(std::uint16_t propID) {
     notice.propID = propID;
     notice.count = 1;
     send(notice);
+}
+
+void LoginServer::giveCard(std::uint16_t propID) {
+    if (!m_world.player.bag.contains(propID)) return toast("道具不存在");
+    takeProp(propID);
+    tellBag();
 }
 
 void LoginServer::useProp(const stUsePropC& request) {

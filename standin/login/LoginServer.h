@@ -72,6 +72,8 @@ public:
     void grantRelief();
     bool hasRoomCard() const;
     void takeProp(std::uint16_t propID);
+    /// A card from the bag, given to another player.
+    void giveCard(std::uint16_t propID);
     void useProp(const Proto::stUsePropC& request);
     /// Orders the client into a room.
     void sendToRoom(const Room& room);
