@@ -20,6 +20,14 @@ protected:
         servers.room().send(box);
         driver.step(0.1);
     }
+    /// The stand-in's daily tasks all under way, so that only the countdown opens the box.
+    void leaveNoTaskToClaim() {
+        for (Proto::questItem& task : servers.login().tasks()) {
+            if (task.state == 0) task.progress = 0;
+        }
+        servers.login().tellTasks();
+        driver.step(0.1);
+    }
     std::string boxPicture() const { return std::string(driver.get("timebox")->pictureName()); }
     PlayerStatusNode* seatNode(int seat) const {
         DesktopLayer* desk = DesktopLayer::current();
@@ -31,6 +39,7 @@ TEST_F(TableCorners, TheTimeBoxCountsDownInHoursOrMinutesAndOpensAtNought) {
     auto resting = threeHanded();
     resting.hands = 0;
     sitDown(resting);
+    leaveNoTaskToClaim();
     struct Case {
         std::int32_t seconds;
         const char* atOnce;
