@@ -81,6 +81,19 @@ static_assert(sizeof(stActivityClaimed) == 7);
 
 inline constexpr int kActivityItems = 8;
 
+/// The claim of a login-day item, by its day count.
+struct [[gnu::packed]] stClaimLogonsC : Message<2, 75> {
+    std::uint8_t days = 0;
+};
+static_assert(sizeof(stClaimLogonsC) == 7);
+
+/// The claim of a hands-played item, by its room type and hand count.
+struct [[gnu::packed]] stClaimPlayRoundsC : Message<2, 76> {
+    std::uint8_t roomType = 0;
+    std::uint16_t hands = 0;
+};
+static_assert(sizeof(stClaimPlayRoundsC) == 9);
+
 using stGetLogonsInfoC = Message<2, 77>;
 
 struct [[gnu::packed]] stGetLogonsInfoS : Message<2, 77> {

@@ -53,6 +53,8 @@ LoginServer::LoginServer(World& world, RoomServer& roomServer)
       m_notices(standingNotices()),
       m_mails(standingMails()),
       m_tasks(standingTasks()),
+      m_loginDays(standingLoginDays()),
+      m_handsPlayed(standingHandsPlayed()),
       m_slots(*this, world),
       m_props(*this, world) {
     gifts = standingGifts();
@@ -92,6 +94,10 @@ void LoginServer::addPlayerHandlers() {
     });
     on<stAchievementsC>([this](auto&) { tellAchievements(); });
     on<stClaimAchievementC>([this](auto& request) { claimAchievement(request.achieveID); });
+    on<stGetLogonsInfoC>([this](auto&) { tellLoginDays(); });
+    on<stGetPlayRoundSInfoC>([this](auto&) { tellHandsPlayed(); });
+    on<stClaimLogonsC>([this](auto& request) { claimLoginDays(request.days); });
+    on<stClaimPlayRoundsC>([this](auto& request) { claimHandsPlayed(request.roomType, request.hands); });
     on<stRedeemCodeC>([this](auto& request) { redeem(request.code.view()); });
     on<stProfileOpenedC>([](auto&) {});
     on<stAddFriendC>([this](auto& request) { requestFriend(request); });
@@ -229,6 +235,39 @@ void LoginServer::claimAchievement(std::uint8_t id) {
     stAchievementClaimed answer;
     answer.achieveID = id;
     send(answer);
+}
+
+void LoginServer::tellLoginDays() {
+    send(m_loginDays);
+}
+
+void LoginServer::tellHandsPlayed() {
+    send(m_handsPlayed);
+}
+
+void LoginServer::claimLoginDays(int days) {
+    if (const ActivityReward* reward = loginDayReward(days); reward && m_loginDays.days >= days) {
+        auto& claimed = m_loginDays.claimed[reward->id - 1];
+        if (!std::exchange(claimed, 1)) {
+            m_world.player.chips += reward->chips;
+            tellChips();
+        }
+    }
+    tellLoginDays();
+}
+
+void LoginServer::claimHandsPlayed(int roomType, int hands) {
+    const ActivityReward* reward = handsPlayedReward(roomType, hands);
+    if (reward && roomType >= 3 && roomType <= 6) {
+        const int index = roomType - 3;
+        auto& pair = index < 2 ? m_handsPlayed.types3And4 : m_handsPlayed.types5And6;
+        auto& claimed = pair.claimed[index % 2][reward->id - 1];
+        if (pair.rounds[index % 2] >= hands && !std::exchange(claimed, 1)) {
+            m_world.player.chips += reward->chips;
+            tellChips();
+        }
+    }
+    tellHandsPlayed();
 }
 
 void LoginServer::tellSignIn() {
@@ -375,6 +414,8 @@ void LoginServer::logIn(std::string_view account, std::string_view token, std::u
     if (std::exchange(m_world.player.isNew, false)) send(stPopGuide());
     tellMails();
     tellTasks();
+    tellLoginDays();
+    tellHandsPlayed();
     tellGifts();
     if (pushesSignInAtLogin && !m_signIn.signedToday()) tellSignIn();
     if (pushesNoticesAtLogin) tellNotices();

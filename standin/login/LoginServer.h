@@ -66,6 +66,11 @@ public:
     /// The status of each achievement: 0 reached, 1 claimed, 2 open.
     std::map<std::uint8_t, std::uint8_t>& achievements() { return m_achievements; }
     void tellSignIn();
+    /// The login activity's count of days and the hands-played counts, with the claimed flags of their items by id.
+    Proto::stGetLogonsInfoS& loginDays() { return m_loginDays; }
+    Proto::stGetPlayRoundSInfoS& handsPlayed() { return m_handsPlayed; }
+    void tellLoginDays();
+    void tellHandsPlayed();
 
     /// Gives the player what he has paid for. False for a product that is not on sale.
     bool deliver(std::string_view productID);
@@ -98,6 +103,8 @@ private:
     void claimTask(int taskID);
     void tellAchievements();
     void claimAchievement(std::uint8_t id);
+    void claimLoginDays(int days);
+    void claimHandsPlayed(int roomType, int hands);
 
     World& m_world;
     RoomServer& m_roomServer;
@@ -109,6 +116,8 @@ private:
     std::vector<Proto::tMail> m_mails;
     std::vector<Proto::questItem> m_tasks;
     SignInWeek m_signIn;
+    Proto::stGetLogonsInfoS m_loginDays;
+    Proto::stGetPlayRoundSInfoS m_handsPlayed;
     std::map<std::uint8_t, std::uint8_t> m_achievements{{1, 0}, {2, 2}, {3, 1}, {4, 2}, {5, 2}};
     double m_nextBroadcastAt = 0;
     std::size_t m_broadcastCount = 0;

@@ -1,5 +1,6 @@
 #include "standin/login/Tasks.h"
 
+#include <algorithm>
 #include <array>
 
 namespace standin {
@@ -13,7 +14,36 @@ constexpr std::array<Chips, 17> kRewards{200,  500, 1000, 2000, 300, 1000, 3000,
 /// By achievement id, from 1.
 constexpr std::array<Chips, 5> kAchievementRewards{5000, 50'000, 1000, 20'000, 1'000'000};
 
+constexpr std::array<ActivityReward, 3> kLoginRewards{{{1, 1, 0, 2000}, {2, 3, 0, 5000}, {3, 7, 0, 15'000}}};
+constexpr std::array<ActivityReward, 2> kHandsRewards{{{1, 10, 3, 3000}, {2, 50, 3, 10'000}}};
+
 }  // namespace
+
+const ActivityReward* loginDayReward(int days) {
+    const auto* found = std::ranges::find(kLoginRewards, days, &ActivityReward::goal);
+    return found == kLoginRewards.end() ? nullptr : found;
+}
+
+const ActivityReward* handsPlayedReward(int roomType, int hands) {
+    const auto* found = std::ranges::find_if(kHandsRewards, [&](const ActivityReward& reward) {
+        return reward.roomType == roomType && reward.goal == hands;
+    });
+    return found == kHandsRewards.end() ? nullptr : found;
+}
+
+Proto::stGetLogonsInfoS standingLoginDays() {
+    Proto::stGetLogonsInfoS days;
+    days.days = 5;
+    days.claimed[0] = 1;
+    days.claimed[1] = 1;
+    return days;
+}
+
+Proto::stGetPlayRoundSInfoS standingHandsPlayed() {
+    Proto::stGetPlayRoundSInfoS hands;
+    hands.types3And4.rounds[0] = 12;
+    return hands;
+}
 
 std::vector<Proto::questItem> standingTasks() {
     // In the order the server keeps them, which is not the order the task centre shows.
