@@ -2,13 +2,18 @@
 
 #include <algorithm>
 
+#include "activity/rows/GameActivityContentCard.h"
+#include "activity/rows/GameActivityContentNew.h"
 #include "activity/tasks/AchievementItem.h"
+#include "common/config/AppConfig.h"
 #include "net/ServerLinks.h"
 #include "shop/ShopNode.h"
 #include "state/DataManager.h"
 #include "state/activity/CTaskManager.h"
 #include "state/activity/GameActivity.h"
 #include "state/config/ConfigFile.h"
+#include "ui/base/Screenshots.h"
+#include "ui/dialogs/MyToast.h"
 
 using namespace engine;
 
@@ -16,6 +21,12 @@ namespace {
 
 constexpr float kStripHeight = 450;
 constexpr float kStripInset = 20;
+
+/// The card-party activity comes first in the file, the login activity second.
+const ActivityInfo* activityAt(std::size_t index) {
+    const auto& activities = GameActivity::ACTIVITYINFOVEC;
+    return index < activities.size() ? &activities[index] : nullptr;
+}
 
 }  // namespace
 
@@ -30,6 +41,9 @@ CTaskLayer::CTaskLayer() : Popup(Stacking::Panel) {
     m_scroll->setContainer(m_list);
     setKeysEnabled(true);
     showTask();
+    // Neither the winners list nor the screenshot share is offered from here.
+    find("rewardListBtn")->setVisible(false);
+    find("shareBtn")->setVisible(false);
 }
 
 void CTaskLayer::bind(LayoutBindings& layout) {
@@ -37,12 +51,20 @@ void CTaskLayer::bind(LayoutBindings& layout) {
     layout.member("title", m_title);
     layout.member("taskBtn", m_taskButton);
     layout.member("achieveBtn", m_achieveButton);
+    layout.member("pockerBtn", m_pokerButton);
+    layout.member("loginBtn", m_loginButton);
+    layout.member("_shopNode", m_shopNode);
+    layout.member("pockerTitle", m_pokerTitle);
+    layout.member("scrollView", m_activityScroll);
     layout.member("rankBg", m_rankBg);
     layout.member("taskList", m_scroll);
     layout.member("empty", m_empty);
     layout.handler("CloseBtn", [this] { close(); });
     layout.handler("onTask", [this] { showTask(); });
     layout.handler("onAchieve", [this] { showAchieve(); });
+    layout.handler("onPai", [this] { onPokerActivity(); });
+    layout.handler("onLogin", [this] { showLogin(); });
+    layout.handler("onShareBtn", [this] { onShare(); });
 }
 
 void CTaskLayer::entered() {
@@ -57,7 +79,86 @@ void CTaskLayer::exited() {
 }
 
 void CTaskLayer::selectTab(Button* tab) {
-    for (Button* button : {m_taskButton.get(), m_achieveButton.get()}) button->setEnabled(button != tab);
+    for (Button* button : {m_taskButton.get(), m_achieveButton.get(), m_pokerButton.get(), m_loginButton.get()})
+        button->setEnabled(button != tab);
+    m_pokerTitle->setVisible(tab == m_pokerButton);
+    m_shopNode->setVisible(!m_pokerTitle->isVisible());
+}
+
+void CTaskLayer::showActivityList() {
+    m_scroll->setVisible(false);
+    m_empty->setVisible(false);
+    if (m_spinner) m_spinner->setVisible(false);
+    if (m_strip) m_strip->setVisible(false);
+    m_activityScroll->setVisible(true);
+    if (!m_activityList) {
+        m_activityList = ListContainer::create();
+        m_activityScroll->setContainer(m_activityList);
+    }
+    m_activityList->clear();
+}
+
+void CTaskLayer::onPokerActivity() {
+    auto* data = DataManager::sharedDataManager();
+    if (!data->hasActivityConfig()) return;
+    selectTab(m_pokerButton);
+    if (const ActivityInfo* activity = activityAt(0)) {
+        if (auto* items = data->getGameActivityVec(*activity)) {
+            for (GameActivityProperty& item : *items) {
+                if (std::exchange(item.winnersRequested, true)) continue;
+                Proto::stActivityWinnersC request;
+                request.itemID = static_cast<std::uint8_t>(item.id);
+                SendLoginServerData(request);
+            }
+        }
+    }
+    showPocker();
+}
+
+void CTaskLayer::showPocker() {
+    showActivityList();
+    const ActivityInfo* activity = activityAt(0);
+    auto* items = activity ? DataManager::sharedDataManager()->getGameActivityVec(*activity) : nullptr;
+    if (items) {
+        for (const GameActivityProperty& item : *items) {
+            auto row = make<GameActivityContentNew>();
+            row->setProperty(&item, false);
+            m_activityList->addNode(row);
+        }
+    }
+    m_activityList->updateList(1);
+    m_activityScroll->scrollToTop();
+}
+
+void CTaskLayer::showLogin() {
+    selectTab(m_loginButton);
+    showActivityList();
+    const ActivityInfo* activity = activityAt(1);
+    auto* items = activity ? DataManager::sharedDataManager()->getGameActivityVec(*activity) : nullptr;
+    if (items) {
+        std::vector<Ref<GameActivityContentCard>> open;
+        std::vector<Ref<GameActivityContentCard>> claimed;
+        for (const GameActivityProperty& item : *items) {
+            auto row = make<GameActivityContentCard>();
+            row->setTotal(0);
+            row->setProperty(&item, *activity, false);
+            if (row->isClaimable()) {
+                m_activityList->addNode(row);
+            } else {
+                (row->isClaimed() ? claimed : open).push_back(row);
+            }
+        }
+        for (const auto& row : open) m_activityList->addNode(row);
+        for (const auto& row : claimed) m_activityList->addNode(row);
+    }
+    m_activityList->updateList(1);
+    m_activityScroll->scrollToTop();
+}
+
+void CTaskLayer::onShare() {
+    const auto& allowed = AppConfig::getInstance()->getSwitch(AppSwitch::ShareMes);
+    if (!allowed.value) return MyToast::sendeToast(allowed.msg);
+    Utilities::onTaskshot(false);
 }
 
 void CTaskLayer::showTask() {
@@ -65,6 +166,7 @@ void CTaskLayer::showTask() {
     m_title->setText("每日任务");
     if (m_spinner) m_spinner->setVisible(false);
     if (m_strip) m_strip->setVisible(false);
+    m_activityScroll->setVisible(false);
     m_scroll->setVisible(true);
     updateTaskList();
 }
@@ -73,6 +175,7 @@ void CTaskLayer::showAchieve() {
     selectTab(m_achieveButton);
     m_title->setText("成就");
     m_scroll->setVisible(false);
+    m_activityScroll->setVisible(false);
     m_empty->setVisible(false);
     if (m_strip) {
         m_strip->setVisible(true);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "activity/tasks/TaskCell.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 #include "proto/Rewards.h"
 #include "ui/base/Popup.h"
@@ -36,11 +37,23 @@ private:
     void showAchieve();
     void buildAchievements(std::string_view file);
     void setAchievementStates(const Proto::stAchievements& states);
+    void onPokerActivity();
+    void showPocker();
+    void showLogin();
+    void onShare();
+    /// Hides the lists of the other tabs and shows the activity list, emptied.
+    void showActivityList();
     void selectTab(engine::Button* tab);
 
     engine::Ref<engine::Label> m_title;
     engine::Ref<engine::Button> m_taskButton;
     engine::Ref<engine::Button> m_achieveButton;
+    engine::Ref<engine::Button> m_pokerButton;
+    engine::Ref<engine::Button> m_loginButton;
+    engine::Ref<engine::Node> m_shopNode;
+    engine::Ref<engine::Node> m_pokerTitle;
+    engine::Ref<engine::ScrollView> m_activityScroll;
+    engine::Ref<ListContainer> m_activityList;
     engine::Ref<engine::Node> m_rankBg;
     engine::Ref<engine::ScrollView> m_scroll;
     engine::Ref<engine::Node> m_empty;

@@ -175,7 +175,8 @@ enum class Event {
     LoginDaysInfo = 165,                ///< stGetLogonsInfoS
     PlayRoundsInfo = 166,               ///< stGetPlayRoundSInfoS
     BrokeReliefRefreshed = 168,         ///< stReliefGranted
-    JackpotConfigDownloaded = 187,      ///< text
+    LoginActivityClaimed = 170,
+    JackpotConfigDownloaded = 187,  ///< text
 
     // Tournaments
     SngEnrolled = 113,          ///< stSngEnrolled

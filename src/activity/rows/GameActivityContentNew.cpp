@@ -1,0 +1,165 @@
+#include "activity/rows/GameActivityContentNew.h"
+
+#include <fmt/format.h>
+
+#include "activity/claim/GameActivityConfirm.h"
+#include "activity/claim/GameActivityInfo.h"
+#include "common/config/ServerUrls.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "net/CDownLoadFile.h"
+#include "net/ServerLinks.h"
+#include "proto/Rewards.h"
+#include "state/DataManager.h"
+#include "state/Records.h"
+#include "ui/dialogs/MyToast.h"
+#include "ui/dialogs/generalTips.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kDigitsHeight = 20;
+
+bool needsContactForm(const GameActivityProperty& item) {
+    return item.gamerInfoType == 1 || item.gamerInfoType == 2;
+}
+
+}  // namespace
+
+std::string_view handPicture(HandType kind) {
+    switch (kind) {
+        case HandType::Flush: return "tonghua.png";
+        case HandType::FullHouse: return "hulu.png";
+        case HandType::FourOfAKind: return "sitiao.png";
+        case HandType::StraightFlush: return "tonghuashun.png";
+        case HandType::RoyalFlush: return "huangjiatonghuashun.png";
+        default: return "";
+    }
+}
+
+GameActivityContentNew::GameActivityContentNew() {
+    loadLayout("gameAcitivityContentNew");
+}
+
+void GameActivityContentNew::bind(LayoutBindings& layout) {
+    layout.member("getBtn", m_get);
+    layout.member("cannotgetBtn", m_cannotGet);
+    layout.member("rewardImg", m_reward);
+    layout.member("paiImg", m_hand);
+    layout.member("cardsNode", m_cards);
+    layout.member("leftTime", m_left);
+    layout.handler("onGet", [this] { onGet(); });
+    layout.handler("onRule", [this] { onRule(); });
+}
+
+void GameActivityContentNew::entered() {
+    View::entered();
+    m_cannotGet->setEnabled(false);
+}
+
+const GameActivityProperty* GameActivityContentNew::item() const {
+    if (!m_hasItem) return nullptr;
+    return records::find(DataManager::sharedDataManager()->getGameCardPartyActivity(), &GameActivityProperty::id, m_id);
+}
+
+void GameActivityContentNew::setProperty(const GameActivityProperty* item, bool) {
+    if (!item) return;
+    m_id = item->id;
+    m_hasItem = true;
+    CDownLoadFile::sharedDownLoadHandle()->PushDownLoadFile(getResBaseUrl() + "/activity1/" + item->award_pic, m_reward,
+                                                            {}, true);
+    fill(*item);
+}
+
+void GameActivityContentNew::fill(const GameActivityProperty& item) {
+    const std::string_view hand = handPicture(item.poketype);
+    if (hand.empty()) {
+        log::warning("error poketype {}", static_cast<int>(item.poketype));
+    } else if (Sprite::exists(hand)) {
+        m_hand->setPicture(hand);
+    }
+    setCardsNums(fmt::format("{}/{}", int{item.progress}, item.pokenum));
+
+    m_get->setVisible(true);
+    m_cannotGet->setVisible(false);
+    if (item.status == ActivityStatus::Claimable) {
+        m_get->setEnabled(true);
+    } else if (item.status == ActivityStatus::Claimed) {
+        m_get->setVisible(false);
+        m_cannotGet->setVisible(true);
+    } else {
+        m_get->setEnabled(false);
+    }
+    if (item.leftaward == 0) {
+        m_cannotGet->setVisible(true);
+        m_get->setVisible(false);
+    }
+    if (static_cast<std::uint32_t>(item.totalnum) < item.leftaward) log::warning("error leftaward {} ", item.leftaward);
+    m_left->setText(fmt::format("{}/{}", item.leftaward, item.totalnum));
+}
+
+void GameActivityContentNew::setCardsNums(std::string_view text) {
+    m_cards->removeAllChildren();
+    float placed = 0;
+    for (const char sign : text) {
+        const std::string frame = sign == '/' ? fmt::format("ActivityNum{}.png", "M")
+                                              : fmt::format("ActivityNum{}.png", std::string(1, sign));
+        if (!Sprite::exists(frame)) {
+            log::warning("can not find {}", frame);
+            continue;
+        }
+        auto digit = make<Sprite>(frame);
+        digit->setAnchor({0, 0});
+        digit->setPosition({placed, 0});
+        placed += digit->width();
+        m_cards->addChild(digit);
+    }
+    const Point at = m_cards->position();
+    m_cards->setAnchor({0.5F, 0});
+    m_cards->setSize({placed, kDigitsHeight});
+    m_cards->setPosition(at);
+}
+
+void GameActivityContentNew::onGet() {
+    const GameActivityProperty* claimed = item();
+    if (!claimed) return;
+    if (needsContactForm(*claimed)) {
+        GameActivityConfirm::CONFIRMTYPE = 1;
+        GameActivityInfo::create(claimed->gamerInfoType,
+                                 {.from = ContactOrigin::From::Activity,
+                                  .item = ClaimedItem{.id = claimed->id, .formKind = claimed->gamerInfoType}})
+            ->open(runningScene());
+        return;
+    }
+    Proto::stActivityClaimC request;
+    request.itemID = static_cast<std::uint8_t>(claimed->id);
+    SendLoginServerData(request);
+}
+
+void GameActivityContentNew::onRule() {
+    const GameActivityProperty* shown = item();
+    generalTips* tips = generalTips::show(runningScene());
+    if (shown) tips->showActivityRule(*shown);
+}
+
+void GameActivityContentNew::onEventDone(Event id, const EventData& data) {
+    switch (id) {
+        case Event::CardPartyItemChanged:
+            if (const auto* changed = data.as<GameActivityProperty>(); changed && m_hasItem && changed->id == m_id) {
+                fill(*changed);
+            }
+            return;
+        case Event::CardPartyRewardReceived: {
+            const auto* claimed = data.as<Proto::stActivityClaimed>();
+            if (!claimed || !m_hasItem || claimed->itemID != m_id) return;
+            // The store may have lost the item since the row was filled: the row then shows nothing new.
+            const GameActivityProperty* current = item();
+            if (!current) return;
+            if (!needsContactForm(*current)) MyToast::sendeToast("已成功领取奖励");
+            fill(*current);
+            return;
+        }
+        default: return;
+    }
+}
