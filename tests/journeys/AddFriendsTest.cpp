@@ -98,6 +98,11 @@ TEST_F(AddFriends, NearbyAreThoseWhoAreNoFriendsAndTheFriendsTabThoseWithoutTheG
     EXPECT_EQ(row("vorn1006").find("headframe")->pictureName(), "DZ_touxiangkuang_gril.png");
     EXPECT_EQ(row("vorn1007").find("headframe")->pictureName(), "DZ_touxiangkuang_boy.png");
     EXPECT_TRUE(driver.hasPicture("VipIcongirl.png")) << "the first player nearby is a VIP of the platform";
+    // The game's VIPs wear the VIP frame in place of the plain one.
+    for (const auto& [id, vip] : {std::pair{"vorn1007", true}, {"vorn1008", true}, {"vorn1009", false}}) {
+        EXPECT_EQ(row(id).find("vipHdFmFangNode")->isVisible(), vip) << id;
+        EXPECT_EQ(row(id).find("headframe")->isVisible(), !vip) << id;
+    }
     // The ground of a head stays inside its frame, so no ring of another colour shows around it.
     const auto headsInFrames = [&] {
         for (auto* cell : rows()) {
