@@ -380,7 +380,7 @@ constexpr std::pair<std::string_view, std::string (*)(Request, ScriptState&)> kS
 std::optional<std::string> runScript(const WebRequest& request, ScriptState& state) {
     const std::string path = request.path();
     if (path.starts_with(kVoiceFolder)) {
-        const auto voice = state.voices.find(path.substr(kVoiceFolder.size()));
+        const auto voice = state.voices.find(CUrlEncode::PathDecode(path.substr(kVoiceFolder.size())));
         if (voice == state.voices.end()) return std::nullopt;
         return voice->second;
     }

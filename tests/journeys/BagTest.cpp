@@ -3,6 +3,7 @@
 #include "common/Routes.h"
 #include "common/text/Encoding.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Director.h"
 #include "lobby/password/CreatePwdRoomLayer.h"
 #include "proto/Props.h"
 #include "proto/Social.h"
@@ -12,6 +13,7 @@
 #include "shop/props/PropSuona.h"
 #include "shop/props/Prop_TuHaoKa.h"
 #include "shop/props/giveDragonNotice.h"
+#include "social/notices/DropMsg.h"
 #include "state/DataManager.h"
 #include "support/Journey.h"
 #include "support/LogWatch.h"
@@ -267,6 +269,30 @@ TEST_F(Bag, TheHornSendsALineThatEverybodySeesAndWaitsFifteenSeconds) {
     const auto line = servers.login().sent().of(Proto::stAnnounceChat::id);
     ASSERT_FALSE(line.empty());
     EXPECT_THAT(std::string(line.back().begin(), line.back().end()), testing::HasSubstr("今晚大师场见"));
+    // The sender hears it too, in the main menu's bar.
+    for (int layer = 0; layer < 2; ++layer) {
+        driver.back();
+        driver.step(1);
+    }
+    waitFor(
+        "the line in the broadcast bar",
+        [&] {
+            const auto* bar = driver.findKind<DropMsg>();
+            return bar && std::ranges::any_of(driver.tree(), [&](const auto& node) {
+                       if (!bar->isHaveChild(node.get())) return false;
+                       if (node->shownText().find("今晚大师场见") == std::string_view::npos) return false;
+                       for (const engine::Node* up = node.get(); up; up = up->parent()) {
+                           if (!up->isVisible()) return false;
+                       }
+                       // Scrolled in far enough to be read.
+                       const auto box = node->worldBox();
+                       return bar->find("broadcastBar")->worldBox().contains(box.center());
+                   });
+        },
+        10);
+    saveScreen("horn_broadcast");
+    tapAndWait("_headbtn");
+    tapAndWait("btn_backpack");
 
     const auto sentAt = PropSuona::LASTSENDTIME;
     driver.step(static_cast<double>(sentAt + 14 - engine::Clock::unixSeconds()));
@@ -290,6 +316,30 @@ TEST_F(Bag, TheHornShowsFiftyCharactersAndSendsWhatFits) {
     tapAndWait("onSend");
     const auto use = lastUse();
     EXPECT_EQ(use->address.view().size(), 150u);
+}
+
+TEST_F(Bag, TheHornClosesOnlyOnASingleTouchBeyondTheMiddleOfTheWindow) {
+    openWith({{standin::kHornProp, 1}});
+    tapAndWait(inRow(standin::kHornProp, "useBtn"));
+    const engine::Size window = engine::windowSize();
+    // Beside the frame, but within the middle three fifths of the window.
+    const engine::Point besideFrame{window.width * 0.21f, window.height / 2};
+    ASSERT_FALSE(driver.get("container")->worldBox().contains(besideFrame));
+    driver.touch(besideFrame);
+    driver.step(1);
+    EXPECT_TRUE(driver.findKind<PropSuona>());
+
+    auto& input = engine::Director::shared().input();
+    const engine::InputDispatcher::Finger fingers[] = {{0, {10, 10}}, {1, {20, 10}}};
+    input.touches(engine::TouchPhase::Began, fingers);
+    input.touches(engine::TouchPhase::Ended, fingers);
+    driver.step(1);
+    EXPECT_TRUE(driver.findKind<PropSuona>()) << "two fingers at once";
+
+    driver.touch({window.width * 0.19f, window.height / 2});
+    driver.step(1);
+    EXPECT_FALSE(driver.findKind<PropSuona>());
+    EXPECT_TRUE(uses().empty());
 }
 
 /// A regular whom the stand-in knows.
@@ -400,6 +450,7 @@ TEST_F(Bag, AQuestionThatIsNotConfirmedSendsNothing) {
 
 TEST_F(Bag, ABallOfFewerThanSevenExplainsTheHunt) {
     openWith({{standin::kFirstBall, 1}});
+    saveScreen("bag_ball");
     tapAndWait(inRow(standin::kFirstBall, "useBtn"));
     auto* notice = driver.findKind<DragonNotice>();
     ASSERT_TRUE(notice);

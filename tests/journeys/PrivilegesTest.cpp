@@ -1,6 +1,6 @@
 // The phone credit, the diamond notice and the read-only privilege panels.
 #include "app/ScreenTable.h"
-#include "common/Routes.h"
+#include "platform/vorn/CVornGenerate.h"
 #include "proto/Props.h"
 #include "shop/CShopLayer.h"
 #include "shop/dialogs/CommandConfirm.h"
@@ -133,9 +133,10 @@ TEST_F(Privileges, TheDiamondNoticeFollowsAPurchaseAndTheShopsButton) {
 
 TEST_F(Privileges, ThePlatformVipAndInstructionPanelsCloseOnlyWellBesideTheirFrames) {
     logIn();
-    // The player is no member of the platform's VIP, so no button of his reaches the panel.
-    routes().shop.showPlatformVip(nullptr);
-    driver.step(1);
+    // Only a member of the platform's VIP finds the button on his profile.
+    CVornGenerate::sharedVornGenerate()->GetVornMainUserData()->vip = true;
+    tapAndWait("_headbtn");
+    tapAndWait("onVornVipSmall");
     ASSERT_TRUE(driver.findKind<vip::VornVipPanel>());
     EXPECT_TRUE(driver.hasText("平台会员专享"));
     saveScreen("platform_vip");

@@ -8,6 +8,7 @@
 #include "shop/props/PropSuona.h"
 #include "state/props/PropManager.h"
 #include "table/chat/CDialogPanelViewEx.h"
+#include "table/chat/FaceList.h"
 #include "table/chat/SysNoticePanel.h"
 #include "table/chat/TableChat.h"
 
@@ -61,6 +62,7 @@ TEST_F(TableTalk, ALineWithAPercentSignGoesOutWideAndComesBackAsTheOwnRow) {
     openDialog();
     press("recordButton");
     EXPECT_EQ(rows(), 1);
+    EXPECT_GT(driver.get("recordHead")->worldBox().x, engine::windowSize().width / 2) << "the own row on the right";
     saveScreen("chat_records_own_1136");
     driver.touch({900, 100});
     EXPECT_TRUE(driver.find("talkRecordBtn")) << "a tap on the dialog";
@@ -72,6 +74,16 @@ TEST_F(TableTalk, ALineWithAPercentSignGoesOutWideAndComesBackAsTheOwnRow) {
     press("recordButton");
     press("recordHead");
     EXPECT_TRUE(driver.find("m_selfSprite")) << "the own profile";
+}
+
+TEST_F(TableTalk, ATapAboveTheDialogClosesItAndADragThereDoesNot) {
+    openDialog();
+    driver.drag({500, 560}, {500, 420});
+    driver.step(0.5);
+    EXPECT_TRUE(driver.find("kjButton")) << "a drag";
+    driver.touch({500, 560});
+    driver.step(0.5);
+    EXPECT_FALSE(driver.find("kjButton"));
 }
 
 TEST_F(TableTalk, QuickPhrasesKeepTwoSecondsApartFromLines) {
@@ -92,6 +104,11 @@ TEST_F(TableTalk, QuickPhrasesKeepTwoSecondsApartFromLines) {
     EXPECT_EQ(sent[0].size(), 18u);
     EXPECT_EQ(Proto::read<Proto::stChat>(sent[0])->phrase, 3);
     EXPECT_EQ(Proto::read<Proto::stChat>(sent[0])->seatID, clientState().getSelfSeat());
+
+    driver.step(3);
+    openDialog();
+    press("phrase4");
+    EXPECT_EQ(chatRequests().size(), 1u) << "the lock of the last phrase has gone while the dialog was hidden";
 }
 
 TEST_F(TableTalk, ASecondPhraseWithinATenthOfASecondIsNotTried) {
@@ -140,6 +157,7 @@ TEST_F(TableTalk, OpponentsLinesPhrasesAndFacesAreRowsOnTheLeftAndTheSixteenthPu
     EXPECT_TRUE(driver.hasText("hello all"));
     EXPECT_TRUE(driver.hasPicture("face_12.png"));
     EXPECT_FALSE(driver.hasText("nobody sits here"));
+    EXPECT_LT(driver.get("recordHead")->worldBox().x, 100) << "the others' rows on the left";
     saveScreen("chat_records_1136");
     driver.back();
     driver.step(0.5);
@@ -194,6 +212,8 @@ TEST_F(TableTalk, AFaceIsSentPlaysAtTheOwnSeatAndBecomesARow) {
     const engine::Rect box = panel->worldBox();
     driver.drag({box.x + box.width - 30, box.y + box.height / 2}, {box.x + 20, box.y + box.height / 2});
     driver.step(0.5);
+    ASSERT_TRUE(driver.findKind<FaceList>());
+    EXPECT_EQ(driver.findKind<FaceList>()->page(), 1) << "the second page";
     saveScreen("chat_faces_2_1136");
     driver.touch({760, 330});
     driver.step(0.5);
@@ -279,6 +299,11 @@ TEST_P(TalkAtWidth, ThePagesAndTheRecordingFitTheWindow) {
     press("onChat");
     press("recordButton");
     shot("records");
+    const engine::Rect page = driver.get("content")->worldBox();
+    for (int drag = 0; drag < 3; ++drag)
+        driver.drag({page.center().x, page.y + page.height - 10}, {page.center().x, page.y + 10});
+    driver.step(1);
+    shot("records_own_lines");
     press("talkRecordBtn");
     EXPECT_TRUE(driver.find("history5"));
     shot("history_full");

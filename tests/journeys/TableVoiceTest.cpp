@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "account/profile/OthersInfoLayer.h"
 #include "common/Routes.h"
 #include "common/text/CUrlEncode.h"
 #include "engine/io/Files.h"
@@ -80,6 +81,16 @@ TEST_F(TableVoice, AHeldButtonRecordsUploadsAndAnnouncesOnce) {
     EXPECT_TRUE(driver.find("voiceBubble")) << "the own bubble";
     saveScreen("chat_voice_bubble_1136");
     EXPECT_EQ(::TableChat::s_current->dialog().records().rowCount(), 1) << "the echo adds no second row";
+
+    Proto::stEmoticon face;
+    face.seatID = 3;
+    face.index = 6;
+    servers.room().send(face);
+    opponentSpeaks(2, standin::kOpponentVoices[0]);
+    press("onChat");
+    press("recordButton");
+    EXPECT_EQ(::TableChat::s_current->dialog().records().rowCount(), 3);
+    saveScreen("chat_records_voice_1136");
 }
 
 TEST_F(TableVoice, TheBubblesCoverNoHeadAndNotTheActionBar) {
@@ -127,6 +138,16 @@ TEST_F(TableVoice, AHoldPastTenSecondsEndsAtTen) {
     routes().table.holdVoiceButton(false);
 }
 
+TEST_F(TableVoice, AnyTouchThatEndsWhileRecordingLetsGoOfTheButton) {
+    routes().table.holdVoiceButton(true);
+    driver.step(2);
+    driver.touch({600, 300});
+    EXPECT_FALSE(audio.musicPaused);
+    waitFor("the announcement", [this] { return !announcements().empty(); });
+    EXPECT_EQ(uploads(), 1);
+    EXPECT_EQ(+Proto::read<Proto::stVoice>(announcements()[0])->seconds, 2);
+}
+
 TEST_F(TableVoice, ARecorderThatDoesNotStartLeavesTheSoundOn) {
     java.setOutcome("start", JavaStandIn::Outcome::Fails);
     driver.hold("soundMeterButton", 2);
@@ -165,6 +186,32 @@ TEST_F(TableVoice, AnOpponentsMessageIsFetchedOnTapAndPlaysWhileTheMusicWaits) {
     driver.step(3.5);
     EXPECT_FALSE(audio.musicPaused) << "it ends once it has played its seconds and one more";
     EXPECT_EQ(servers.web().requests("/radio/chime_1.aac").size(), 1u);
+}
+
+TEST_F(TableVoice, ABubbleThatNobodyTapsGoesAfterTenSeconds) {
+    opponentSpeaks(2, standin::kOpponentVoices[0]);
+    driver.step(9.5);
+    EXPECT_TRUE(driver.find("voiceBubble"));
+    driver.step(0.5);
+    EXPECT_FALSE(driver.find("voiceBubble"));
+}
+
+TEST_F(TableVoice, ABubbleTakesNoTouchFromTheSeats) {
+    opponentSpeaks(2, standin::kOpponentVoices[0]);
+    ASSERT_TRUE(driver.find("voiceBubble"));
+    const auto headOfSeat = [this](int seat) -> engine::Node* {
+        for (const auto& node : driver.tree()) {
+            if (node->name() != "onClickHead") continue;
+            for (const engine::Node* up = node; up; up = up->parent()) {
+                const auto* status = dynamic_cast<const PlayerStatusNode*>(up);
+                if (status && status->getSeat() == seat) return node;
+            }
+        }
+        return nullptr;
+    };
+    driver.tap(headOfSeat(3));
+    driver.step(1);
+    EXPECT_TRUE(driver.findKind<OthersInfoLayer>());
 }
 
 TEST_F(TableVoice, AFailedDownloadAsksAgainOnTheNextTap) {
@@ -209,6 +256,15 @@ TEST_F(TableVoice, AHostileNameShowsNothingAndWritesNothing) {
     EXPECT_FALSE(driver.find("voiceBubble"));
     EXPECT_EQ(LogWatch::count("is dropped"), 4);
     EXPECT_TRUE(servers.web().requests().empty() || servers.web().requests("/radio/").empty());
+}
+
+TEST_F(TableVoice, ANameWithSpacesAndSignsIsAskedForEscaped) {
+    const std::string name = "v 1+2#3?.aac";
+    servers.web().storeVoice(name, stored("odd"));
+    opponentSpeaks(2, name);
+    driver.tap("voiceBubble");
+    waitFor("the message plays", [this] { return audio.musicPaused; });
+    EXPECT_EQ(servers.web().requests("/radio/v%201+2%233%3F.aac").size(), 1u);
 }
 
 TEST_F(TableVoice, ASecondMessageStopsTheFirst) {

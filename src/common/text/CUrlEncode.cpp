@@ -12,6 +12,7 @@ struct Shorthand {
 
 constexpr Shorthand kSpaceAsPlus{' ', '+'};
 constexpr Shorthand kPlusAsSpace{'+', ' '};
+constexpr Shorthand kPlusAsItIs{'+', '+'};
 
 bool isUnreserved(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' || c == '.' ||
@@ -68,6 +69,14 @@ std::string CUrlEncode::FileEncode(std::string_view text) {
 
 std::string CUrlEncode::FileDecode(std::string_view text) {
     return decode(text, kPlusAsSpace);
+}
+
+std::string CUrlEncode::PathEncode(std::string_view text) {
+    return encode(text, kPlusAsItIs);
+}
+
+std::string CUrlEncode::PathDecode(std::string_view text) {
+    return decode(text, kPlusAsItIs);
 }
 
 char CUrlEncode::ToHex(unsigned char nibble) {

@@ -15,6 +15,10 @@ public:
     static std::string FileEncode(std::string_view text);
     static std::string FileDecode(std::string_view text);
 
+    /// For one part of a path, where a space is an escape like any other and a "+" is itself.
+    static std::string PathEncode(std::string_view text);
+    static std::string PathDecode(std::string_view text);
+
     static char ToHex(unsigned char nibble);
     static unsigned char FromHex(unsigned char digit);
 };

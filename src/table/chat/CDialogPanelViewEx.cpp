@@ -2,23 +2,20 @@
 
 CDialogPanelViewEx::CDialogPanelViewEx(engine::Size size) : ChatPage(size, kMaxRows) {}
 
-void CDialogPanelViewEx::appendATxt(std::string_view head, std::string_view text, bool isSelf, std::string userId,
-                                    std::string_view name) {
-    auto row = engine::make<GameTalkRecord>(head, isSelf, std::move(userId), name);
+void CDialogPanelViewEx::appendATxt(const ChatSpeaker& speaker, std::string_view text) {
+    auto row = engine::make<GameTalkRecord>(speaker, width());
     row->setTxt(text);
     append(std::move(row));
 }
 
-void CDialogPanelViewEx::appendFace(std::string_view head, int faceId, bool isSelf, std::string userId,
-                                    std::string_view name) {
-    auto row = engine::make<GameTalkRecord>(head, isSelf, std::move(userId), name);
+void CDialogPanelViewEx::appendFace(const ChatSpeaker& speaker, int faceId) {
+    auto row = engine::make<GameTalkRecord>(speaker, width());
     row->setFace(faceId);
     append(std::move(row));
 }
 
-void CDialogPanelViewEx::appendSound(std::string_view head, engine::Ref<SOUNDINFO> sound, bool isSelf,
-                                     std::string userId, std::string_view name) {
-    auto row = engine::make<GameTalkRecord>(head, isSelf, std::move(userId), name);
+void CDialogPanelViewEx::appendSound(const ChatSpeaker& speaker, engine::Ref<SOUNDINFO> sound) {
+    auto row = engine::make<GameTalkRecord>(speaker, width());
     row->setSound(std::move(sound));
     append(std::move(row));
 }

@@ -10,11 +10,9 @@ public:
 
     explicit CDialogPanelViewEx(engine::Size size);
 
-    void appendATxt(std::string_view head, std::string_view text, bool isSelf, std::string userId,
-                    std::string_view name);
-    void appendFace(std::string_view head, int faceId, bool isSelf, std::string userId, std::string_view name);
-    void appendSound(std::string_view head, engine::Ref<SOUNDINFO> sound, bool isSelf, std::string userId,
-                     std::string_view name);
+    void appendATxt(const ChatSpeaker& speaker, std::string_view text);
+    void appendFace(const ChatSpeaker& speaker, int faceId);
+    void appendSound(const ChatSpeaker& speaker, engine::Ref<SOUNDINFO> sound);
     int rowCount() const { return static_cast<int>(m_list->m_nodeVec.size()); }
 
 private:

@@ -10,8 +10,15 @@ ChatPage::ChatPage(engine::Size size, int maxRows) {
     addChild(m_scroll);
 }
 
-void ChatPage::relayout(bool newestLast) {
-    m_list->updateList(1);
+void ChatPage::fitRow(View& row, engine::Node& button, float width) {
+    const float margin = row.width() - button.width();
+    row.setSize({width, row.height()});
+    button.setSize({width - margin, button.height()});
+    button.setPosition(row.size().center());
+}
+
+void ChatPage::relayout(bool newestLast, int columns) {
+    m_list->updateList(columns);
     m_scroll->settle();
     newestLast ? m_scroll->scrollToBottom() : m_scroll->scrollToTop();
 }

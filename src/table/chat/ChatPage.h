@@ -6,11 +6,15 @@
 #include "ui/lists/ListContainer.h"
 
 class ChatPage : public View {
+public:
+    /// Makes a row of the layout "short_cut_button" as wide as `width`, its button filling it.
+    static void fitRow(View& row, engine::Node& button, float width);
+
 protected:
     explicit ChatPage(engine::Size size, int maxRows = ListContainer::kNoLimit);
 
-    /// Lays the list out again and shows its top, or its bottom with `newestLast`.
-    void relayout(bool newestLast = false);
+    /// Lays the list out again, in so many columns, and shows its top, or its bottom with `newestLast`.
+    void relayout(bool newestLast = false, int columns = 1);
     /// A node of the list under the touch, while the list is not being dragged.
     engine::Node* tapped(engine::Point world) const;
 

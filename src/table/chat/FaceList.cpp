@@ -15,6 +15,7 @@ constexpr Point kPageCorner{10, 25};
 constexpr float kDotSpacing = 40;
 constexpr float kDotsY = 33;
 constexpr int kColumns = 3;
+constexpr float kRowsCloser = 20;
 
 }  // namespace
 
@@ -42,9 +43,10 @@ void FaceList::addFaces() {
             item->setTag(id);
             const int column = i % kColumns;
             const int row = i / kColumns;
-            item->setPosition({(static_cast<float>(column) + 0.5f) * cell + static_cast<float>(p) * page.width,
-                               page.height - (static_cast<float>(row) + 0.5f) * cell + 20.0f * static_cast<float>(row) -
-                                   kPageMargin.height / 2});
+            // The rows draw closer than the cells, which keeps the lowest clear of the page dots.
+            item->setPosition(
+                {(static_cast<float>(column) + 0.5f) * cell + static_cast<float>(p) * page.width,
+                 page.height - (static_cast<float>(row) + 0.5f) * cell + kRowsCloser * static_cast<float>(row)});
             menu->addChild(item);
         }
     }

@@ -3,6 +3,7 @@
 #include "common/Routes.h"
 #include "common/text/PictureNames.h"
 #include "engine/core/Utf8.h"
+#include "net/CDownLoadFile.h"
 #include "platform/channel/ChannelManager.h"
 #include "platform/vorn/CVornGenerate.h"
 #include "state/features/WebRecords.h"
@@ -15,10 +16,12 @@ namespace {
 
 constexpr float kHeadSize = 72;
 constexpr float kOthersHeadX = 55;
-constexpr float kOwnHeadX = 383;
+/// From the right edge.
+constexpr float kOwnHeadInset = 52;
 constexpr float kTextWidth = 270;
 constexpr Size kBubblePadding{55, 30};
 constexpr float kFontSize = 20;
+constexpr std::string_view kPhotoMask = "Images/commons/mySelfheadmagesmall.png";
 /// "face_" and one or two digits: the line is an emoticon picture.
 bool isFaceText(std::string_view text) {
     return (text.size() == 6 || text.size() == 7) && text.starts_with("face_");
@@ -26,24 +29,37 @@ bool isFaceText(std::string_view text) {
 
 }  // namespace
 
-GameTalkRecord::GameTalkRecord(std::string_view head, bool isSelf, std::string userId, std::string_view name)
-    : m_strUserId(std::move(userId)), m_isSelf(isSelf) {
-    setSize({kWidth, kLeastHeight});
-    m_head = make<Button>(head);
+GameTalkRecord::GameTalkRecord(const ChatSpeaker& speaker, float width)
+    : m_strUserId(speaker.userId), m_isSelf(speaker.isSelf) {
+    setSize({width, kLeastHeight});
+    m_head = make<Button>(speaker.picture);
     m_head->setSize({kHeadSize, kHeadSize});
     m_head->setName("recordHead");
     m_head->onTap([this] { onHead(); });
     addChild(m_head);
+    if (!speaker.photoUrl.empty()) {
+        m_photo = make<Sprite>(speaker.picture);
+        m_photo->setSize(m_head->size());
+        m_photo->setPosition(m_head->size().center());
+        m_head->addChild(m_photo);
+        CDownLoadFile::sharedDownLoadHandle()->PushDownLoadFile(speaker.photoUrl, m_photo, kPhotoMask);
+    }
     if (!m_strUserId.empty()) ChannelManager::getIntance()->getDeskHeadPhp(m_strUserId);
-    m_name = make<Label>(name, 16);
+    m_name = make<Label>(speaker.name, 16);
     m_name->setColor({246, 241, 228});
     addChild(m_name);
+}
+
+float GameTalkRecord::headX() const {
+    return m_isSelf ? width() - kOwnHeadInset : kOthersHeadX;
 }
 
 void GameTalkRecord::onEventDone(Event id, const EventData& data) {
     if (id != Event::HeadPictureAnswered) return;
     const auto* head = data.as<HeadData>();
     if (!head || head->vornid.empty() || head->vornid != m_strUserId) return;
+    // The game's own head takes the place of the platform's photo, as it does at the seat.
+    if (m_photo) m_photo->setVisible(false);
     const Size size = m_head->size();
     m_head->setPicture(Tools::smallHeadPicture(head->faceid));
     m_head->setSize(size);
@@ -57,7 +73,7 @@ void GameTalkRecord::onHead() const {
 }
 
 void GameTalkRecord::setTxt(std::string_view text) {
-    const float x = m_isSelf ? kOwnHeadX : kOthersHeadX;
+    const float x = headX();
     Node* content = nullptr;
     Size contentSize;
     if (isFaceText(text) && Sprite::exists(fmt::format("{}.png", text))) {
@@ -70,6 +86,8 @@ void GameTalkRecord::setTxt(std::string_view text) {
         label->setColor({0, 0, 0});
         label->setWrapWidth(kTextWidth);
         label->setAlign(Align::Left);
+        // A short line gets a bubble of its own size.
+        label->setWrapWidth(std::ceil(label->textSize().width));
         const auto bubble = make<NineSliceSprite>(m_isSelf ? "mailsys_dailogbar2.png" : "mailsys_dailogbar1.png");
         bubble->setSize({label->width() + kBubblePadding.width, label->height() + kBubblePadding.height});
         bubble->addChild(label);
@@ -79,7 +97,7 @@ void GameTalkRecord::setTxt(std::string_view text) {
         addChild(bubble);
     }
     const float height = std::max(kLeastHeight, contentSize.height + 30);
-    setSize({kWidth, height});
+    setSize({width(), height});
     m_head->setPosition({x, height - kHeadSize / 2 - 10});
     m_name->setPosition({x, height - kHeadSize - 20});
     content->setAnchor({m_isSelf ? 1.0f : 0.0f, 1});
@@ -87,8 +105,8 @@ void GameTalkRecord::setTxt(std::string_view text) {
 }
 
 void GameTalkRecord::setSound(engine::Ref<SOUNDINFO> sound) {
-    setSize({kWidth, 105});
-    const float x = m_isSelf ? kOwnHeadX : kOthersHeadX;
+    setSize({width(), 105});
+    const float x = headX();
     m_head->setPosition({x, 105 - kHeadSize / 2 - 10});
     m_name->setPosition({x, 105 - kHeadSize - 20});
     const auto bubble = make<SoundTalkFrame>();
@@ -100,8 +118,8 @@ void GameTalkRecord::setSound(engine::Ref<SOUNDINFO> sound) {
 }
 
 void GameTalkRecord::setFace(int faceId) {
-    setSize({kWidth, 105});
-    const float x = m_isSelf ? kOwnHeadX : kOthersHeadX;
+    setSize({width(), 105});
+    const float x = headX();
     m_head->setPosition({x, 105 - kHeadSize / 2 - 10});
     m_name->setPosition({x, 105 - kHeadSize - 20});
     if (faceId < 0 || faceId >= Face::kCount) return;

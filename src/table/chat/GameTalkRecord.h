@@ -9,13 +9,22 @@
 #include "table/chat/SoundInfo.h"
 #include "ui/base/Screen.h"
 
+/// Who said a row's words.
+struct ChatSpeaker {
+    std::string picture;   ///< Shown until the speaker's head arrives.
+    std::string photoUrl;  ///< The speaker's photo on the platform, fetched when known.
+    bool isSelf = false;
+    std::string userId;  ///< The platform id.
+    std::string name;
+};
+
 class GameTalkRecord : public View {
 public:
-    static constexpr float kWidth = 435;
     static constexpr float kLeastHeight = 115;
 
-    /// `head` is a picture until the speaker's own arrives; `userId` the speaker's platform id.
-    GameTalkRecord(std::string_view head, bool isSelf, std::string userId, std::string_view name);
+    /// `head` is a picture until the speaker's own arrives; `userId` the speaker's platform id. The row is as wide as
+    /// the page, so that the player's own rows lie at its right edge.
+    GameTalkRecord(const ChatSpeaker& speaker, float width);
 
     void setTxt(std::string_view text);
     void setFace(int faceId);
@@ -27,8 +36,11 @@ public:
 private:
     void onHead() const;
     float headWidth() const { return m_head->width(); }
+    /// The centre of the head: near the left edge for others, near the right for the player.
+    float headX() const;
 
     engine::Ref<engine::Button> m_head;
+    engine::Ref<engine::Sprite> m_photo;
     engine::Ref<engine::Label> m_name;
     std::string m_strUserId;
     bool m_isSelf;

@@ -10,10 +10,11 @@ constexpr float kLabelMargin = 46;
 
 }  // namespace
 
-HistoryChatRecordItem::HistoryChatRecordItem(std::string line, int index,
+HistoryChatRecordItem::HistoryChatRecordItem(std::string line, int index, float width,
                                              std::function<void(const std::string& line)> send)
     : m_line(std::move(line)) {
     loadLayout("short_cut_button");
+    ChatPage::fitRow(*this, *m_button, width);
     m_button->setName(fmt::format("history{}", index));
     m_label->setText(Utilities::onCutShowText(m_line, m_button->width() - kLabelMargin, m_label.get()));
     m_button->onTap([this, send = std::move(send)] { send(m_line); });
@@ -34,7 +35,7 @@ void HistoryChatRecordPanel::refresh() {
     m_list->clear();
     int index = 0;
     for (std::string& line : SaveDataManger::sharedSaveDataManger()->getChatRecord()) {
-        m_list->addNode(engine::make<HistoryChatRecordItem>(std::move(line), index++, m_send));
+        m_list->addNode(engine::make<HistoryChatRecordItem>(std::move(line), index++, width(), m_send));
     }
     relayout();
 }

@@ -9,7 +9,7 @@
 
 class HistoryChatRecordItem : public View {
 public:
-    HistoryChatRecordItem(std::string line, int index, std::function<void(const std::string& line)> send);
+    HistoryChatRecordItem(std::string line, int index, float width, std::function<void(const std::string& line)> send);
 
 private:
     void bind(LayoutBindings& layout) override;

@@ -14,7 +14,7 @@ public:
     /// Shared by all items: true for a moment after each tap.
     static inline bool BHASSEND = false;
 
-    ShortcutChatItem(const ShortcutChatItemInfo& info, int number, std::function<void(int number)> send);
+    ShortcutChatItem(const ShortcutChatItemInfo& info, int number, float width, std::function<void(int number)> send);
 
 private:
     void bind(LayoutBindings& layout) override;

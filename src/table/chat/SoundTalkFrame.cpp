@@ -35,7 +35,7 @@ std::string_view extensionOf(std::uint8_t format) {
 }  // namespace
 
 std::string SoundTalkFrame::urlOf(const SOUNDINFO& sound) {
-    return getVoiceUrl() + "radio/" + CUrlEncode::UrlEncode(sound.strSoundName);
+    return getVoiceUrl() + "radio/" + CUrlEncode::PathEncode(sound.strSoundName);
 }
 
 bool SoundTalkFrame::isSafeName(std::string_view name) {
@@ -53,7 +53,8 @@ SoundTalkFrame::SoundTalkFrame() {
     m_icon->setPosition(kIconAt);
     addChild(m_icon);
     setName("voiceBubble");
-    enableTouches();
+    // It follows every touch, to see whether it ends on the bubble, and takes none from what lies beneath.
+    enableTouches({.swallows = false});
 }
 
 SoundTalkFrame::~SoundTalkFrame() = default;
@@ -69,7 +70,6 @@ void SoundTalkFrame::setSoundInfo(Ref<SOUNDINFO> sound) {
     m_sound = std::move(sound);
     showSeconds(m_sound->fDuration);
     if (m_bAutoRemove) timers().after("remove", kSeatSeconds, [this] { remove(); });
-    enableTouches();
 }
 
 void SoundTalkFrame::setLeft() {

@@ -35,6 +35,9 @@ public:
         winners->setAnchor({0, 0.5f});
         const auto button = make<Button>("alpha_back.png");
         button->setName(fmt::format("notice{}", index));
+        // Only the notices that open their screenshots darken under the finger.
+        if (index < SysNoticePanel::kOpenable) button->setPicture("chat_notice_pressed.png", Button::State::Pressed);
+        button->setPressedScale(1);
         button->setSize({width, winners->height() + 12});
         button->onTap(std::move(open));
         setSize(button->size());

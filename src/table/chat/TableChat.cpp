@@ -55,6 +55,22 @@ std::string headOf(const PlayerData& player, bool isSelf) {
     return player.sex != 0 ? "photo_girl.png" : "photo_boy.png";
 }
 
+/// The platform's photo of the speaker, when the platform has told of them.
+std::string photoOf(std::string_view platformId, bool isSelf) {
+    auto* platform = CVornGenerate::sharedVornGenerate();
+    const stVornUserBaseData* user = isSelf ? static_cast<const stVornUserBaseData*>(platform->GetVornMainUserData())
+                                            : platform->GetVornUserData(platformId);
+    return user ? user->getHeadImageUrl() : "";
+}
+
+ChatSpeaker speakerOf(const PlayerData& player, bool isSelf, bool withPhoto) {
+    return {.picture = headOf(player, isSelf),
+            .photoUrl = withPhoto ? photoOf(player.platformID, isSelf) : "",
+            .isSelf = isSelf,
+            .userId = player.platformID,
+            .name = player.nickName};
+}
+
 int sexOf(const PlayerData& player, bool isSelf) {
     auto* platform = CVornGenerate::sharedVornGenerate();
     if (isSelf) return platform->GetVornMainUserData()->sex;
@@ -70,6 +86,16 @@ TableChat::TableChat(engine::Node& table) : m_table(table) {
     showDealerControls();
     m_dialog = engine::make<TalkDialog>(*this);
     table.addChild(m_dialog);
+    // Asked before the controls and taking nothing from them: any touch that ends lets go of the voice button.
+    enableTouches({.priority = engine::kControlPriority - 1, .swallows = false});
+}
+
+bool TableChat::touchBegan(const engine::Touch&) {
+    return true;
+}
+
+void TableChat::touchEnded(const engine::Touch&) {
+    finishRecording();
 }
 
 bool TableChat::isSpaced() const {
@@ -226,7 +252,7 @@ void TableChat::exited() {
 }
 
 void TableChat::showVoice(int seat, engine::Ref<SOUNDINFO> sound, bool isSelf, const PlayerData& player) {
-    m_dialog->records().appendSound(headOf(player, isSelf), sound, isSelf, player.platformID, player.nickName);
+    m_dialog->records().appendSound(speakerOf(player, isSelf, true), sound);
     DesktopLayer* desk = DesktopLayer::current();
     PlayerStatusNode* node = desk ? desk->getPlayerStatusNode(desk->getPosForSeat(seat)) : nullptr;
     if (!node) return;
@@ -256,8 +282,12 @@ void TableChat::addChatRecord(std::string_view platformId, std::string_view text
     const stVornUserBaseData* user = isSelf ? static_cast<const stVornUserBaseData*>(platform->GetVornMainUserData())
                                             : platform->GetVornUserData(platformId);
     if (!user) return;
-    m_dialog->records().appendATxt(isSelf ? "head_bg_self.png" : "photo_boy.png", text, isSelf, std::string(platformId),
-                                   user->nickname);
+    m_dialog->records().appendATxt({.picture = isSelf ? "head_bg_self.png" : "photo_boy.png",
+                                    .photoUrl = user->getHeadImageUrl(),
+                                    .isSelf = isSelf,
+                                    .userId = std::string(platformId),
+                                    .name = user->nickname},
+                                   text);
 }
 
 void TableChat::recordLine(const EventData& data) {
@@ -271,7 +301,8 @@ void TableChat::recordLine(const EventData& data) {
         phrase >= 1 && phrase <= kLastPhrase
             ? CSoundConfig::sharedSoundConfig()->GetShortcutChatItem(phrase, sexOf(*player, isSelf)).string
             : std::string(line->text());
-    m_dialog->records().appendATxt(headOf(*player, isSelf), text, isSelf, player->platformID, player->nickName);
+    // A line comes without the speaker's photo; the head arrives by itself.
+    m_dialog->records().appendATxt(speakerOf(*player, isSelf, false), text);
 }
 
 void TableChat::recordFace(const EventData& data) {
@@ -280,7 +311,7 @@ void TableChat::recordFace(const EventData& data) {
     const PlayerData* player = clientState().getPlayer(face->seatID);
     if (!player) return;
     const bool isSelf = face->seatID == clientState().getSelfSeat();
-    m_dialog->records().appendFace(headOf(*player, isSelf), face->index, isSelf, player->platformID, player->nickName);
+    m_dialog->records().appendFace(speakerOf(*player, isSelf, true), face->index);
 }
 
 void TableChat::onEventDone(Event id, const EventData& data) {

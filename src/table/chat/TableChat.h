@@ -40,6 +40,8 @@ public:
     TalkDialog& dialog() { return *m_dialog; }
 
     void onEventDone(Event id, const EventData& data) override;
+    bool touchBegan(const engine::Touch& touch) override;
+    void touchEnded(const engine::Touch& touch) override;
 
 private:
     /// Refuses with a toast a send that comes too soon.
