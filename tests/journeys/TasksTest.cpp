@@ -239,6 +239,12 @@ TEST_P(TasksAtWidth, TheTaskCentreAndTheSignInFit) {
     driver.tap("achieveBtn");
     driver.step(2);
     saveScreen(fmt::format("task_centre_achievements_{}", GetParam()));
+    driver.tap("pockerBtn");
+    driver.step(2);
+    saveScreen(fmt::format("task_centre_poker_{}", GetParam()));
+    driver.tap("loginBtn");
+    driver.step(2);
+    saveScreen(fmt::format("task_centre_login_{}", GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, TasksAtWidth, testing::Values(960, 1400));
