@@ -151,6 +151,34 @@ TEST_F(DealerCard, AMasterLevelWithoutItsSpanLightsNoStar) {
     EXPECT_EQ(driver.get("_star1")->pictureName(), "star_an.png");
 }
 
+TEST_F(DealerCard, HerNobleFrameAndCoinRingFollowTheirMessagesAndTheFiguresRedraw) {
+    state.pushVipData(R"(<Root><vipLV lv="0" endScore="10" endChip="100"/>
+        <vipLV lv="1" starScore="10" endScore="20" starChip="100" endChip="200"/></Root>)");
+    state.coinMerchantExpiry = static_cast<std::uint32_t>(state.getServerTime() + 600);
+    tapDealer();
+    const auto* card = driver.findKind<CMainChargeInfoLayer>();
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(driver.find("vipHdFmFangNode"));
+    EXPECT_FALSE(driver.find("headframe")) << "the coin merchant's ring takes the frame's place";
+    EXPECT_TRUE(driver.hasPicture("Images/commons/coinBussiness_circle.png"));
+    EXPECT_EQ(card->find("headframe")->pictureName(), "rolerinfo_touxiangkuang_gril.png");
+
+    fromLogin(Wire(2, 58, 26).u64(14, 150).u32(22, kDealer));
+    EXPECT_TRUE(driver.find("vipHdFmFangNode"));
+    EXPECT_TRUE(driver.find("nobleBtn"));
+
+    fromLogin(Wire(2, 58, 26).u64(14, 50).u32(22, kDealer));
+    EXPECT_FALSE(driver.find("vipHdFmFangNode"));
+    EXPECT_FALSE(driver.find("nobleBtn"));
+
+    Proto::stRoleMainData richer = *state.GetOtherRoleData(kDealer);
+    richer.chips = 9'900'000;
+    state.PushOtherRoleData(richer);
+    postEvent(Event::ChipsRefreshed);
+    EXPECT_EQ(driver.text("_chipNum"), Utilities::GetMoneyString(9'900'000, 4));
+    saveScreen("dealer_card_frames");
+}
+
 class DealerCardAtWidth : public DealerCard, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
