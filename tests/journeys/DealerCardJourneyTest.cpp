@@ -41,6 +41,7 @@ TEST_F(DealerCardJourney, HerCardShowsHerFiguresAndBothRankingsAndTakesAGift) {
     EXPECT_EQ(driver.text("_goldNum"), Utilities::GetMoneyString(her.gold, 4));
     EXPECT_EQ(driver.text("m_viplabel"), "4");
     EXPECT_EQ(driver.text("ID"), std::to_string(her.charID));
+    EXPECT_EQ(driver.get("sex")->pictureName(), "dealer_girl.png") << "she is a woman of the platform";
     waitFor("both dealer rankings", [] {
         return clientState().getHgRankList(Proto::DealerRankType::DealersToday).size() == 1 &&
                clientState().getHgRankList(Proto::DealerRankType::DealersThisMonth).size() == 1;

@@ -28,7 +28,7 @@ protected:
         stVornUserData* user = CVornGenerate::sharedVornGenerate()->AddVornUserData("host1");
         user->installed = true;
         user->nickname = "荷官小美";
-        user->sex = 0;
+        user->sex = stVornUserData::kGirl;
         user->webRank = 500;
         Proto::stRoleMainData role;
         role.charID = kDealer;

@@ -196,7 +196,7 @@ void CMainChargeInfoLayer::showLevel() {
 }
 
 void CMainChargeInfoLayer::UpdateDisplay() {
-    const bool isGirl = m_user && m_user->sex != stVornUserData::kUnknownSex && m_user->sex != 1;
+    const bool isGirl = m_user && m_user->isGirl();
     showCoinMerchant(isGirl);
     Utilities::onCutShowText(m_user ? m_user->nickname : m_role.roleName.str(), m_userName, kNameWidth);
     m_userLevel->setText(fmt::format("LV{}", +m_role.level));
