@@ -2,6 +2,7 @@
 #include "common/text/Money.h"
 #include "journeys/TableJourney.h"
 #include "proto/Dealer.h"
+#include "proto/Role.h"
 #include "proto/Social.h"
 #include "table/dealer/CMainChargeInfoLayer.h"
 #include "table/desk/DesktopLayer.h"
@@ -71,6 +72,13 @@ TEST_F(DealerCardJourney, HerCardShowsHerFiguresAndBothRankingsAndTakesAGift) {
     driver.tapText("+99万小费");
     waitFor("the chips told", [&] { return clientState().role().chips == before - 990'000; });
     EXPECT_EQ(servers.login().requests().of(Proto::stDealerGiftC::id).size(), 1);
+
+    Proto::stCharm ownCharm;
+    ownCharm.charm = 99;
+    servers.login().send(ownCharm);
+    driver.step(0.2);
+    EXPECT_EQ(driver.text("lovelinum"), Utilities::GetMoneyString(her.charm, 4))
+        << "the player's own charm is not hers";
 }
 
 TEST_F(DealerCardJourney, AFriendRequestToHerIsAnsweredAndWaitsTwoMinutes) {
