@@ -1,5 +1,6 @@
 // The widgets around the hand at a cash table: the online-time box, the jackpot's corner and the notice list.
 #include "account/profile/OthersInfoLayer.h"
+#include "activity/box/GamingRewardNode.h"
 #include "common/Routes.h"
 #include "common/text/Money.h"
 #include "journeys/TableJourney.h"
@@ -19,6 +20,14 @@ protected:
         servers.room().send(box);
         driver.step(0.1);
     }
+    /// The stand-in's daily tasks all under way, so that only the countdown opens the box.
+    void leaveNoTaskToClaim() {
+        for (Proto::questItem& task : servers.login().tasks()) {
+            if (task.state == 0) task.progress = 0;
+        }
+        servers.login().tellTasks();
+        driver.step(0.1);
+    }
     std::string boxPicture() const { return std::string(driver.get("timebox")->pictureName()); }
     PlayerStatusNode* seatNode(int seat) const {
         DesktopLayer* desk = DesktopLayer::current();
@@ -30,6 +39,7 @@ TEST_F(TableCorners, TheTimeBoxCountsDownInHoursOrMinutesAndOpensAtNought) {
     auto resting = threeHanded();
     resting.hands = 0;
     sitDown(resting);
+    leaveNoTaskToClaim();
     struct Case {
         std::int32_t seconds;
         const char* atOnce;
@@ -60,19 +70,18 @@ TEST_F(TableCorners, TheBoxOpensOneRewardBoxButNotOverTheRaisePanel) {
     press("onRaise");
     ASSERT_TRUE(AddChipsButton::isOpen());
     driver.tap("timebox");
-    EXPECT_EQ(LogWatch::unfilledCalls("activity.openRewardBox"), 0);
+    EXPECT_FALSE(driver.findKind<GamingRewardNode>());
     driver.touch({300, 330});
     driver.step(0.2);
     ASSERT_FALSE(AddChipsButton::isOpen());
     press("timebox");
-    EXPECT_EQ(LogWatch::unfilledCalls("activity.openRewardBox"), 1) << "the reward box is of its own work";
+    EXPECT_TRUE(driver.findKind<GamingRewardNode>());
 
-    const int closesBefore = LogWatch::unfilledCalls("activity.closeRewardBox");
+    // The back key closes the reward box before it asks to leave.
     driver.back();
     driver.step(0.5);
-    EXPECT_EQ(LogWatch::unfilledCalls("activity.closeRewardBox"), closesBefore + 1);
-    EXPECT_TRUE(driver.hasText("游戏正在进行，现在离开，所下筹码将不予返还。是否离开？"))
-        << "without a reward box to close, the back key asks to leave";
+    EXPECT_FALSE(driver.findKind<GamingRewardNode>());
+    EXPECT_FALSE(driver.hasText("游戏正在进行，现在离开，所下筹码将不予返还。是否离开？"));
 }
 
 TEST_F(TableCorners, TheBoxHidesAtTheEndOfAHandWhenNoneFollows) {
