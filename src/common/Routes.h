@@ -170,6 +170,9 @@ struct Routes {
         Route<void(engine::Node* parent, int formKind, bool wish)> showPropContactForm{"activity.showPropContactForm"};
         /// The table's reward box, over the table layer.
         Route<void(engine::Node* parent)> openRewardBox{"activity.openRewardBox"};
+        /// Starts the countdown of the reward box that is open over `parent` from that many seconds, its first step
+        /// at once; false when none is open there.
+        Route<bool(engine::Node* parent, int seconds, int index)> runRewardBoxTime{"activity.runRewardBoxTime"};
         /// Closes the reward box if it is open, and says whether it was.
         Route<bool()> closeRewardBox{"activity.closeRewardBox"};
     } activity;
