@@ -129,8 +129,10 @@ struct Routes {
         /// The strip of interactive props on a profile, for the player of that id. Null while there is none.
         Route<engine::Ref<engine::Node>(std::uint32_t charId)> createPropStrip{"table.createPropStrip"};
         Route<void(engine::Node* strip, bool gray)> grayPropStrip{"table.grayPropStrip"};
-        /// Throws of the strip close this profile. The profile goes by its node.
-        Route<void(engine::Node* strip, engine::Node* profile)> linkPropStrip{"table.linkPropStrip"};
+        /// Throws of the strip close this profile. The profile goes by its node, and names the platform user whom it
+        /// shows, if any, so that a player without a cached role can still be found at the table.
+        Route<void(engine::Node* strip, engine::Node* profile, std::string_view platformId)> linkPropStrip{
+            "table.linkPropStrip"};
     } table;
 
     struct Club {
