@@ -175,6 +175,23 @@ TEST_F(TableCorners, TheNoticeListBreaksLongBroadcastsAndATouchBesideItOnlyClose
     EXPECT_FALSE(driver.find("noticeBg")) << "the touch beside the list closes it";
     EXPECT_FALSE(driver.findKind<OthersInfoLayer>()) << "and reaches no seat";
     EXPECT_FALSE(routes().table.isNoticeListOpen());
+
+    driver.tap("noticelist");
+    driver.step(0.2);
+    // The broadcast bar beneath the list shows the same words.
+    const engine::Node* list = driver.get("noticeBg");
+    const auto nodes = driver.tree();
+    const auto row = std::ranges::find_if(nodes, [&](const auto& node) {
+        if (node->shownText() != "来一桌") return false;
+        for (const engine::Node* up = node.get(); up; up = up->parent()) {
+            if (up == list) return true;
+        }
+        return false;
+    });
+    ASSERT_NE(row, nodes.end());
+    driver.tap(row->get());
+    driver.step(1);
+    EXPECT_TRUE(driver.findKind<OthersInfoLayer>()) << "a known sender's row opens her profile";
 }
 
 }  // namespace
