@@ -80,6 +80,23 @@ TEST_F(DealerCard, AFriendRequestWaitsTwoMinutesAlsoAcrossReopening) {
     EXPECT_TRUE(driver.hasText("今日加好友次数已满"));
 }
 
+TEST_F(DealerCard, WithoutADealerRecordTheFriendRequestGoesThroughThePlatform) {
+    state.friendRequestsLeft = 3;
+    // No dealer hosts this room, so only the platform user of the card is known.
+    clientState().roomInfo().roomID = 99;
+    const Proto::stRoleMainData* role = state.GetOtherRoleData(kDealer);
+    CMainChargeInfoLayer::ShowMainUserInfoLayer(
+        engine::runningScene(), CVornGenerate::sharedVornGenerate()->GetVornUserData("host1"), *role, kDealer);
+    settle();
+    ASSERT_TRUE(driver.findKind<CMainChargeInfoLayer>());
+    loginServer.takeMessages();
+    driver.tap("_findfriend");
+    settle();
+    EXPECT_THAT(loginServer.takeMessages(), Contains(Wire(2, 80, 59).u32(6, kDealer).text(10, "host1")));
+    EXPECT_EQ(state.friendRequestsLeft, 2) << "the platform's request counts against the day";
+    EXPECT_TRUE(driver.hasText("02:00"));
+}
+
 TEST_F(DealerCard, AMasterLevelWithoutItsSpanLightsNoStar) {
     postEvent(Event::TableMasterLevelsDownloaded,
               R"(<Root><level><item lv="0" star="1"/><item lv="1" star="1"/></level></Root>)");
