@@ -7,6 +7,7 @@
 #include "proto/Login.h"
 #include "proto/Props.h"
 #include "proto/Role.h"
+#include "proto/RoomEntry.h"
 #include "proto/Social.h"
 #include "standin/login/Mail.h"
 #include "standin/login/News.h"
@@ -77,6 +78,8 @@ private:
     void exchange(std::uint32_t exchangeID);
     void quickStart();
     void useRoomCard();
+    /// A self-built table of the stakes asked for, which the client enters with the session's key.
+    void createOwnRoom(const Proto::stCreateRoomC& request);
     void operateMail(std::uint8_t operation, std::int32_t mailID);
     void claim(const Proto::tMail& mail);
 

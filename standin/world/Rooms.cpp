@@ -174,6 +174,8 @@ std::string Rooms::configurationXml() {
                                attributesOf(kind, type.smallBlinds.back()));
         }
     }
+    const Proto::RoomID own = firstID(RoomType::SelfCreated, RoomKind::Plain);
+    xml += fmt::format("  <Room id=\"{}-{}\" minMulti=\"20\" maxMulti=\"100\"/>\n", own, own + kIdsPerKind - 1);
     return xml + "</Root>\n";
 }
 

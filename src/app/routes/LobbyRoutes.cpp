@@ -1,7 +1,8 @@
+#include "app/ScreenTable.h"
 #include "app/routes/FolderRoutes.h"
 #include "common/Routes.h"
-#include "lobby/CreateRoomDialog.h"
 #include "lobby/console/CGameHallPlayLayer.h"
+#include "lobby/create/CreateRoomDialog.h"
 #include "lobby/password/CreatePwdRoomLayer.h"
 #include "ui/dialogs/MyToast.h"
 
@@ -13,4 +14,5 @@ void fillLobbyRoutes() {
         const auto dialog = CreatePwdRoomLayer::createPwdRoom();
         dialog ? dialog->open(parent) : MyToast::sendeToast("房间创建失败！");
     };
+    ScreenTable::shared().add("CreateRoomDialog", [] { CreateRoomDialog::create()->open(); });
 }
