@@ -1,4 +1,6 @@
 // The bag and what its props do when they are used.
+#include "activity/claim/GameActivityConfirm.h"
+#include "activity/claim/GameActivityInfo.h"
 #include "app/ScreenTable.h"
 #include "common/Routes.h"
 #include "common/text/Encoding.h"
@@ -6,7 +8,9 @@
 #include "engine/scene/Director.h"
 #include "lobby/password/CreatePwdRoomLayer.h"
 #include "proto/Props.h"
+#include "proto/Rewards.h"
 #include "proto/Social.h"
+#include "shop/CShopLayer.h"
 #include "shop/dialogs/CommandConfirm.h"
 #include "shop/dragon/DragonNotice.h"
 #include "shop/props/PropMain.h"
@@ -78,6 +82,13 @@ protected:
             return nullptr;
         };
         return search(row);
+    }
+
+    void fill(std::string_view name, std::string_view phone, std::string_view address) {
+        for (const auto& [field, text] :
+             {std::pair("onName", name), std::pair("onPhone", phone), std::pair("onAddr", address)}) {
+            enter(field, text);
+        }
     }
 
     /// Types into the field that `handler` opens.
@@ -193,26 +204,106 @@ TEST_F(Bag, TheRoomCardAsksForTheRoomsAndOpensTheCreationOnTheBag) {
 TEST_F(Bag, AContactFormAnswerSendsOneUseWhateverTheBagDoesMeanwhile) {
     openWith({{kPhoneCard, 1}, {standin::kWishProp, 1}});
     tapAndWait(inRow(kPhoneCard, "useBtn"));
-    EXPECT_EQ(LogWatch::unfilledCalls("activity.showPropContactForm"), 1);
+    ASSERT_TRUE(driver.findKind<GameActivityInfo>());
     servers.login().tellBag();
     driver.step(1);
-
-    const PropContact contact{.name = "张三", .address = "杭州市西湖区一号", .mobile = "13800000000"};
-    postEvent(Event::ContactEntered, &contact);
+    // Phone credit asks for the number alone.
+    EXPECT_FALSE(driver.find("onName"));
+    driver.tap("onPhone");
+    driver.step(0.2);
+    driver.type("13800000000");
+    tapAndWait("onSumbit");
+    EXPECT_EQ(driver.text("phoneText"), "手机：13800000000");
+    EXPECT_EQ(driver.text("nameText"), "");
+    tapAndWait("onSure");
+    EXPECT_FALSE(driver.findKind<GameActivityConfirm>());
+    // A second answer finds nothing pending.
+    const PropContact contact{.name = "李四", .address = "杭州市", .mobile = "13900000000"};
     postEvent(Event::ContactEntered, &contact);
     driver.step(1);
     ASSERT_EQ(uses().size(), 1u);
     const auto use = lastUse();
     EXPECT_EQ(use->propID, kPhoneCard);
     EXPECT_EQ(use->phone, "13800000000");
-    EXPECT_EQ(use->name, "张三");
-    EXPECT_EQ(use->address, "杭州市西湖区一号");
+    EXPECT_EQ(use->name, "");
+    EXPECT_EQ(use->address, "");
 
     tapAndWait(inRow(standin::kWishProp, "useBtn"));
-    postEvent(Event::ContactCancelled);
+    EXPECT_EQ(driver.text("addOrDragon"), "请输入您的愿望");
+    tapAndWait("onCancel");
+    EXPECT_FALSE(driver.findKind<GameActivityInfo>());
     postEvent(Event::ContactEntered, &contact);
     driver.step(1);
     EXPECT_EQ(uses().size(), 1u);
+}
+
+TEST_F(Bag, TheContactFormRefusesWhatTheServerWouldNotAndKeepsTheTexts) {
+    openWith({{standin::kWishProp, 1}});
+    tapAndWait(inRow(standin::kWishProp, "useBtn"));
+    struct Case {
+        const char* name;
+        const char* phone;
+        const char* address;
+        const char* toast;
+    };
+    for (const Case& entry :
+         {Case{"", "13800000000", "杭州", "请填写名字"}, Case{"abc", "13800000000", "杭州", "请填写正确的名字"},
+          Case{"张", "", "杭州", "请填写手机号码"}, Case{"张", "1380000000", "杭州", "请填写正确的手机号码"},
+          Case{"张", "1380000000a", "杭州", "请填写正确的手机号码"}, Case{"张", "13800000000", "", "请填写地址"},
+          Case{"张", "13800000000", "Main Street 1", "请填写正确的地址"}}) {
+        GameActivityInfo* form = driver.findKind<GameActivityInfo>();
+        ASSERT_TRUE(form);
+        form->setText({.phone = entry.phone, .name = entry.name, .address = entry.address});
+        tapAndWait("onSumbit", 0.2);
+        EXPECT_TRUE(driver.hasText(entry.toast)) << entry.toast;
+        EXPECT_FALSE(driver.findKind<GameActivityConfirm>()) << entry.toast;
+        EXPECT_EQ(driver.text("NameText"), entry.name);
+        driver.step(3);
+    }
+    EXPECT_TRUE(uses().empty());
+}
+
+TEST_F(Bag, ReInputKeepsTheTextsAndTheBagButAsksForAnAddressAgain) {
+    openWith({{standin::kWishProp, 1}});
+    tapAndWait(inRow(standin::kWishProp, "useBtn"));
+    fill("张三", "13800000000", "天天开心");
+    tapAndWait("onSumbit");
+    EXPECT_EQ(driver.text("addrText"), "愿望：天天开心");
+    tapAndWait("onReInput");
+    EXPECT_FALSE(driver.findKind<GameActivityConfirm>());
+    EXPECT_EQ(driver.text("addOrDragon"), "地址：");
+    EXPECT_EQ(driver.text("addrText"), "天天开心");
+    // The switch of the confirmation says "activity"; the form still answers the bag.
+    GameActivityConfirm::CONFIRMTYPE = 1;
+    tapAndWait("onSumbit");
+    tapAndWait("onSure");
+    ASSERT_EQ(uses().size(), 1u);
+    EXPECT_EQ(lastUse()->address, "天天开心");
+    EXPECT_EQ(servers.login().requests().count<Proto::stActivityClaimC>(), 0);
+}
+
+TEST_F(Bag, APropsFormAnswersTheBagEvenWhileTheShopIsOpenAfterAnExchange) {
+    openWith({{standin::kWishProp, 1}});
+    routes().shop.open(nullptr, true, "MainMenuLayer", 3, false);
+    driver.step(1);
+    ASSERT_TRUE(CShopLayer::INSTANCE);
+    // The shop's exchange sets the switch of the confirmation to "exchange".
+    routes().activity.showExchangeContactForm(CShopLayer::INSTANCE, 1);
+    driver.step(1);
+    tapAndWait("onCancel");
+    EXPECT_EQ(GameActivityConfirm::CONFIRMTYPE, 0);
+
+    // A bag over the open shop.
+    ASSERT_TRUE(ScreenTable::shared().open("PropMain"));
+    driver.step(1);
+    tapAndWait(inRow(standin::kWishProp, "useBtn"));
+    ASSERT_TRUE(CShopLayer::INSTANCE);
+    fill("张三", "13800000000", "杭州市");
+    tapAndWait("onSumbit");
+    tapAndWait("onSure");
+    EXPECT_EQ(servers.login().requests().count<Proto::stExchangeC>(), 0);
+    ASSERT_EQ(uses().size(), 1u);
+    EXPECT_EQ(lastUse()->propID, standin::kWishProp);
 }
 
 TEST_F(Bag, TheCloseButtonAsksForTheBallsAndTheBackKeyDoesNot) {

@@ -1,4 +1,5 @@
 // The phone credit, the diamond notice and the read-only privilege panels.
+#include "activity/claim/GameActivityInfo.h"
 #include "app/ScreenTable.h"
 #include "platform/vorn/CVornGenerate.h"
 #include "proto/Props.h"
@@ -15,7 +16,6 @@
 #include "state/DataManager.h"
 #include "state/props/PropManager.h"
 #include "support/Journey.h"
-#include "support/LogWatch.h"
 #include "ui/effects/ChipEffect.h"
 
 namespace {
@@ -231,7 +231,12 @@ TEST_F(Privileges, ThePropDetailAsksForTheContactDataOfItsProp) {
     EXPECT_EQ(driver.text("textLabel"), "使用10元话费卡");
     driver.tap("onSinglUse");
     driver.step(0.2);
-    EXPECT_EQ(LogWatch::unfilledCalls("activity.showPropContactForm"), 1);
+    // Phone credit asks for the mobile number alone.
+    ASSERT_TRUE(driver.findKind<GameActivityInfo>());
+    EXPECT_TRUE(driver.find("onPhone"));
+    EXPECT_FALSE(driver.find("onName"));
+    driver.tap("onCancel");
+    driver.step(0.2);
     driver.touch({10, 10});
     driver.step(0.5);
     EXPECT_FALSE(driver.findKind<PropTip>());
