@@ -52,6 +52,8 @@ public:
     void addMany(int count, RoomType type, Chips smallBlind);
     /// Null when the ids of password rooms have run out.
     Room* addLocked(RoomType type, int capacity, Chips smallBlind, std::string password);
+    /// The self-built tables: open and locked, from empty to full, owned by regulars and one by `player`.
+    void addOwnRooms(const Person& player);
     /// Fills that many free seats with regulars.
     void seatRegulars(Room& room, int count);
 

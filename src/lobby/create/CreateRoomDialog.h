@@ -1,6 +1,8 @@
 // Opens a table of the player's own: a blind level, a running time, a lock and a seat count, sent as one request when
 // the player's chips cover the level. The request is one record for the whole process, which also keeps the room that
 // the player was last sent into, because the server asks for it.
+// The pickers are plain JumpMenus: the kit's paged menu already clips to its window and takes touches only there, so a
+// picker class of its own would add nothing.
 #pragma once
 
 #include <array>

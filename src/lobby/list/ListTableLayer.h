@@ -1,6 +1,7 @@
 // The older room list: one row for each room in a scrolling column, headings that sort by room id, blind, carry or
 // players, the number of players online and a tip when no room matches. A tap on a row leads into its room; a drag
-// only scrolls. The rows arrive one after another, and the first few slide in from the left.
+// only scrolls. The rows arrive one after another, and the first few slide in from the left; each row slides by itself
+// and the list lays out as each arrives, so there is no separate step for the end of the slide.
 #pragma once
 
 #include <optional>
