@@ -3,7 +3,9 @@
 #include "app/ScreenTable.h"
 #include "common/SceneManager.h"
 #include "lobby/list/ListTableLayer.h"
+#include "proto/RoomEntry.h"
 #include "proto/RoomList.h"
+#include "state/DataManager.h"
 #include "support/Journey.h"
 
 namespace {
@@ -79,6 +81,22 @@ TEST_F(OlderList, ADragScrollsWithoutEnteringAndATapEnters) {
     const Proto::RoomID tapped = list.rooms().at(0).roomID;
     driver.tap(list.rows().at(0).get());
     waitFor("the table", [] { return currentScene() == SceneType::Table; });
+    EXPECT_EQ(servers.room().requests().last<Proto::stEnterRoomC>()->roomID, tapped);
+}
+
+TEST_F(OlderList, FromTheMainMenuARoomWithoutItsDetailsAsksForThemAndThenEnters) {
+    logIn();
+    clientState().roomList.OnRequestRoomBaseDataList(enumGameRoomType::Junior, 0);
+    waitFor("the junior rooms",
+            [] { return !clientState().roomList.GetRoomBaseData(enumGameRoomType::Junior).empty(); });
+    ASSERT_TRUE(ScreenTable::shared().open("ListTableLayer"));
+    driver.step(2);
+    ListTableLayer& list = *driver.findKind<ListTableLayer>();
+    const Proto::RoomID tapped = list.rooms().at(0).roomID;
+    ASSERT_FALSE(clientState().roomList.GetRoomInfo(tapped));
+    driver.tap(list.rows().at(0).get());
+    waitFor("the table", [] { return currentScene() == SceneType::Table; });
+    EXPECT_EQ(servers.login().requests().last<Proto::stRoomDetailC>()->roomID, tapped);
     EXPECT_EQ(servers.room().requests().last<Proto::stEnterRoomC>()->roomID, tapped);
 }
 
