@@ -59,11 +59,11 @@ TEST_F(CreateRoom, TheDefaultsReachTheRequestAndTheAnswerLeadsToTheNewTable) {
 
     const stCreateRoomC request = create();
     ASSERT_EQ(servers.login().requests().of(stCreateRoomC::id).at(0).size(), 108u);
-    EXPECT_EQ(request.locked, 1);
-    EXPECT_EQ(request.capacity, 9);
-    EXPECT_EQ(request.bigBlind, 20u);
-    EXPECT_EQ(request.carryMultiple, 100);
-    EXPECT_EQ(request.seconds, 3600u);
+    EXPECT_EQ(request.locked + 0, 1);
+    EXPECT_EQ(request.capacity + 0, 9);
+    EXPECT_EQ(request.bigBlind + 0, 20u);
+    EXPECT_EQ(request.carryMultiple + 0, 100);
+    EXPECT_EQ(request.seconds + 0, 3600u);
 
     waitFor("the new table", [&] { return currentScene() == SceneType::Table && servers.room().table(); });
     const standin::Room& room = servers.room().table()->room();
@@ -77,7 +77,7 @@ TEST_F(CreateRoom, TheDefaultsReachTheRequestAndTheAnswerLeadsToTheNewTable) {
     waitFor("a seat", [] { return clientState().getSelfSeat() != 0; });
     driver.step(2);
     open();
-    EXPECT_EQ(create().lastRoomID, created);
+    EXPECT_EQ(create().lastRoomID + 0, created);
 }
 
 TEST_F(CreateRoom, TurnedPagesLockAndSeatsReachTheRequest) {
@@ -96,10 +96,10 @@ TEST_F(CreateRoom, TurnedPagesLockAndSeatsReachTheRequest) {
     EXPECT_FALSE(dialog->find("m_9personChecked")->isVisible());
 
     const stCreateRoomC request = create();
-    EXPECT_EQ(request.locked, 0);
-    EXPECT_EQ(request.capacity, 5);
-    EXPECT_EQ(request.bigBlind, 4000u / 20);
-    EXPECT_EQ(request.seconds, 3u * 3600);
+    EXPECT_EQ(request.locked + 0, 0);
+    EXPECT_EQ(request.capacity + 0, 5);
+    EXPECT_EQ(request.bigBlind + 0, 4000u / 20);
+    EXPECT_EQ(request.seconds + 0, 3u * 3600);
 }
 
 TEST_F(CreateRoom, ChipsOfTwentyBigBlindsAreEnoughAndOneLessOpensTheShopQuestion) {

@@ -81,7 +81,7 @@ TEST_F(OlderList, ADragScrollsWithoutEnteringAndATapEnters) {
     const Proto::RoomID tapped = list.rooms().at(0).roomID;
     driver.tap(list.rows().at(0).get());
     waitFor("the table", [] { return currentScene() == SceneType::Table; });
-    EXPECT_EQ(servers.room().requests().last<Proto::stEnterRoomC>()->roomID, tapped);
+    EXPECT_EQ(servers.room().requests().last<Proto::stEnterRoomC>()->roomID + 0, tapped);
 }
 
 TEST_F(OlderList, FromTheMainMenuARoomWithoutItsDetailsAsksForThemAndThenEnters) {
@@ -96,8 +96,8 @@ TEST_F(OlderList, FromTheMainMenuARoomWithoutItsDetailsAsksForThemAndThenEnters)
     ASSERT_FALSE(clientState().roomList.GetRoomInfo(tapped));
     driver.tap(list.rows().at(0).get());
     waitFor("the table", [] { return currentScene() == SceneType::Table; });
-    EXPECT_EQ(servers.login().requests().last<Proto::stRoomDetailC>()->roomID, tapped);
-    EXPECT_EQ(servers.room().requests().last<Proto::stEnterRoomC>()->roomID, tapped);
+    EXPECT_EQ(servers.login().requests().last<Proto::stRoomDetailC>()->roomID + 0, tapped);
+    EXPECT_EQ(servers.room().requests().last<Proto::stEnterRoomC>()->roomID + 0, tapped);
 }
 
 TEST_F(OlderList, TheOnlineCountOfTheHallShows) {
