@@ -152,7 +152,11 @@ void Rooms::addOwnRooms(const Person& player) {
         room.maxMultiple = 100;
         room.owner = own.owner < 0 ? &player : &regulars().at(static_cast<std::size_t>(own.owner));
         room.isOpen = own.isOpen;
-        seatRegulars(room, own.players);
+        // Seated in a fixed order, so that the dice of the other rooms and of every later draw stay as they were.
+        for (int seat = 1; seat <= own.players; ++seat) {
+            const auto next = static_cast<std::size_t>(own.owner + 1 + seat) % regulars().size();
+            room.regulars[static_cast<SeatID>(seat)] = &regulars()[next];
+        }
     }
 }
 
