@@ -52,7 +52,8 @@ LoginServer::LoginServer(World& world, RoomServer& roomServer)
       m_notices(standingNotices()),
       m_mails(standingMails()),
       m_slots(*this, world),
-      m_props(*this, world) {
+      m_props(*this, world),
+      m_tournaments(*this, world, roomServer) {
     gifts = standingGifts();
     onKnock<stLoginC>([this](auto& request) {
         logIn(request.account.view(), request.nickName.view(), request.ticks, request.signature.view());
@@ -63,6 +64,7 @@ LoginServer::LoginServer(World& world, RoomServer& roomServer)
     addPlayerHandlers();
     addLobbyHandlers(*this, world.rooms, roomServer);
     addClubHandlers(*this, world);
+    addTournamentHandlers(*this, m_tournaments);
 }
 
 void LoginServer::addPlayerHandlers() {

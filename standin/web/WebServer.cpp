@@ -16,10 +16,15 @@ constexpr int kNotFound = 404;
 
 /// Pictures are drawn by the asset build, so these folders of the site are folders of the bundle.
 constexpr std::pair<std::string_view, std::string_view> kPictureFolders[] = {
-    {"/heads/", "Images/images_kw/headicon/"}, {"/notice/", "standin/notice/"},
-    {"/photos/", "standin/photos/"},           {"/res/exchange/", "standin/exchange/"},
-    {"/res/item/", "standin/item/"},           {"/res/tiger/tiger_", "standin/tiger/tiger_"},
-    {"/res/dragon/", "standin/dragon/"},       {"/res/club/head/", "standin/club/head/"},
+    {"/heads/", "Images/images_kw/headicon/"},
+    {"/notice/", "standin/notice/"},
+    {"/photos/", "standin/photos/"},
+    {"/res/exchange/", "standin/exchange/"},
+    {"/res/item/", "standin/item/"},
+    {"/res/tiger/tiger_", "standin/tiger/tiger_"},
+    {"/res/dragon/", "standin/dragon/"},
+    {"/res/club/head/", "standin/club/head/"},
+    {"/res/mtt/", "standin/mtt/"},
 };
 
 }  // namespace
