@@ -18,7 +18,8 @@ using namespace engine;
 
 namespace {
 
-constexpr Size kRulesSize{900, 330};
+/// As wide as the lines, so that they stand in the middle of the dialog.
+constexpr Size kRulesSize{720, 330};
 constexpr float kRulesWidth = 720;
 constexpr float kRulesLeastHeight = 250;
 constexpr double kServiceShare = 0.1;
@@ -39,20 +40,20 @@ void GameSystemSignUpDialog::bind(LayoutBindings& layout) {
         layout.member("container", m_container);
         layout.member("enterMatchBtn", m_enterMatchBtn);
         layout.member("exitMatch", m_exitMatch);
+        layout.handler("onExitMatch", [this] { onUnSignUp(); });
+        layout.handler("onEnterMath", [this] { onEnterMatch(); });
+        layout.handler("onReward", [this] { routes().tournament.openResults(parent(), m_mtt.nId); });
     } else {
         for (std::size_t place = 0; place < kPlaces; ++place) {
             layout.member(fmt::format("reward_{}_cm", place + 1), m_rewardChips[place]);
             layout.member(fmt::format("reward_{}_dsf", place + 1), m_rewardScore[place]);
         }
         layout.member("tip", m_tip);
+        layout.handler("onCancel", [this] { hide(); });
     }
     layout.member("signUpBtn", m_signUpBtn);
     layout.handler("onSignUp", [this] { onSignUp(); });
-    layout.handler("onExitMatch", [this] { onUnSignUp(); });
-    layout.handler("onEnterMath", [this] { onEnterMatch(); });
-    layout.handler("onReward", [this] { routes().tournament.openResults(parent(), m_mtt.nId); });
     layout.handler("onClose", [this] { hide(); });
-    layout.handler("onCancel", [this] { hide(); });
 }
 
 void GameSystemSignUpDialog::setProperty(const Game_Sng_Data& sng) {
