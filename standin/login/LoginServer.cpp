@@ -130,6 +130,7 @@ void LoginServer::follow(std::string_view account) {
 }
 
 void LoginServer::step() {
+    if (isAdmitted()) m_tournaments.step();
     if (!isAdmitted() || engine::Clock::steadySeconds() < m_nextBroadcastAt) return;
     const std::string_view line = routineBroadcast(m_broadcastCount);
     if (++m_broadcastCount % kBroadcastsPerSystemMessage == 0) {

@@ -16,6 +16,7 @@ constexpr std::int64_t kMinute = 60;
 constexpr std::int64_t kHour = 60 * kMinute;
 /// The id of the match of the web's match_mtt.xml whose listing has ended; the counts leave it out.
 constexpr std::uint32_t kEndedMatch = 4;
+constexpr std::int64_t kWarnedBefore = 10 * kMinute;
 
 std::vector<MttPlan> standingMtts() {
     return {
@@ -48,6 +49,42 @@ TournamentDesk::TournamentDesk(LoginServer& server, World& world, RoomServer& ro
 MttPlan* TournamentDesk::findMtt(std::uint32_t matchID) {
     const auto found = std::ranges::find(m_mtts, matchID, &MttPlan::id);
     return found == m_mtts.end() ? nullptr : &*found;
+}
+
+void TournamentDesk::step() {
+    const auto now = engine::Clock::unixSeconds();
+    for (const MttPlan& match : m_mtts) {
+        if (!isSignedUp(match.id)) continue;
+        if (!m_warned.contains(match.id) && now >= beginTime(match) - kWarnedBefore && now < beginTime(match)) {
+            warnOfStart(match);
+        }
+        if (!m_started.contains(match.id) && now >= beginTime(match)) startMatch(match);
+    }
+}
+
+void TournamentDesk::warnOfStart(const MttPlan& match) {
+    m_warned.insert(match.id);
+    stNotiMTTSoonS notice;
+    notice.matchID = match.id;
+    notice.serverTime = static_cast<std::uint32_t>(engine::Clock::unixSeconds());
+    notice.beginTime = static_cast<std::uint32_t>(beginTime(match));
+    m_server.send(notice);
+}
+
+void TournamentDesk::startMatch(const MttPlan& match) {
+    constexpr int kSeats = 9;
+    constexpr Chips kFirstSmallBlind = 10;
+    m_started.insert(match.id);
+    Room& room = m_world.rooms.add(RoomType::MultiTable, RoomKind::Plain, kSeats, kFirstSmallBlind);
+    m_world.rooms.seatRegulars(room, kSeats - 1);
+    stNotiEnterMTTRoomS notice;
+    notice.matchID = match.id;
+    notice.matchUniqueID = match.id * 1000 + 1;
+    notice.tellPlayer = 1;
+    notice.playerCount = static_cast<std::uint16_t>(match.signedUp + 1);
+    notice.roomID = room.id;
+    m_roomServer.addressIn(notice);
+    m_server.send(notice);
 }
 
 void TournamentDesk::tellMttCounts() {
@@ -123,6 +160,8 @@ void TournamentDesk::signUpMtt(std::uint32_t matchID) {
 void TournamentDesk::withdrawMtt(std::uint32_t matchID) {
     const MttPlan* match = findMtt(matchID);
     if (match && m_signedUp.erase(matchID) > 0) pay(*match, -1);
+    m_warned.erase(matchID);
+    m_started.erase(matchID);
     stMttWithdrawn answer;
     answer.matchID = matchID;
     m_server.send(answer);

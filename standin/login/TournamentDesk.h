@@ -42,6 +42,13 @@ public:
     /// When a match of that id starts, in server seconds.
     std::int64_t beginTime(const MttPlan& match) const { return m_startedAt + match.startsAfter; }
 
+    /// Warns of each signed-up match that starts within ten minutes, once.
+    void step();
+    void warnOfStart(const MttPlan& match);
+    /// Seats the player at a table of the match and tells him so.
+    void startMatch(const MttPlan& match);
+    MttPlan* findMtt(std::uint32_t matchID);
+
     void tellMttCounts();
     void tellSngQueues();
     void signUpSng(std::uint32_t sngID);
@@ -49,7 +56,6 @@ public:
     void withdrawMtt(std::uint32_t matchID);
 
 private:
-    MttPlan* findMtt(std::uint32_t matchID);
     bool canPay(const MttPlan& match) const;
     void pay(const MttPlan& match, int sign);
 
@@ -60,6 +66,8 @@ private:
     std::vector<MttPlan> m_mtts;
     std::vector<SngPlan> m_sngs;
     std::set<std::uint32_t> m_signedUp;
+    std::set<std::uint32_t> m_warned;
+    std::set<std::uint32_t> m_started;
     std::uint16_t m_nextSngTable = 1;
 };
 

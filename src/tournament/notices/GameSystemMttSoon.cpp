@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "session/Notices.h"
 #include "state/DataManager.h"
 
@@ -73,8 +74,10 @@ void GameSystemMttSoon::checkTip() {
         for (const Warning& warning : kWarnings) {
             if (std::abs(static_cast<double>(left) - warning.seconds) >= kHalfWindow) continue;
             if (const Game_Mtt_Data* match = clientState().getMttData(static_cast<int>(+kept->notice.matchID))) {
-                showToast(fmt::format("【MTT】{} 比赛剩余时间 {} 分钟,{}！", match->strName, warning.minutes,
-                                      warning.advice));
+                const std::string text =
+                    fmt::format("【MTT】{} 比赛剩余时间 {} 分钟,{}！", match->strName, warning.minutes, warning.advice);
+                engine::log::info("{}", text);
+                showToast(text);
             }
         }
         ++kept;
