@@ -291,13 +291,9 @@ TEST_F(TableVisit, ATournamentTableHidesTheCashButtonsAndAsksBeforeLeaving) {
     EXPECT_EQ(servers.room().requests().count<Proto::stQuitSngC>(), 2);
     EXPECT_EQ(currentScene(), SceneType::Loading);
 
-    // There is no tournament hall to go back to yet.
-    waitFor("the main menu", [] { return currentScene() == SceneType::MainMenu; });
+    waitFor("the tournament hall", [] { return currentScene() == SceneType::TournamentHall; });
     driver.step(1);
-    EXPECT_TRUE(driver.find("onQuickStart"));
-    EXPECT_EQ(std::ranges::count_if(LogWatch::lines(),
-                                    [](auto& line) { return line.find("no scene of type 9") != std::string::npos; }),
-              1);
+    EXPECT_TRUE(driver.find("onSNG"));
 }
 
 }  // namespace
