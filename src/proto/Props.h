@@ -113,6 +113,20 @@ struct [[gnu::packed]] stUsePropC : Message<2, 100> {
 };
 static_assert(sizeof(stUsePropC) == 277);
 
+/// Gives the master room's trial card from the bag to another player.
+struct [[gnu::packed]] stGiveTrialCardC : Message<2, 103> {
+    Name name;
+    Account account;
+};
+static_assert(sizeof(stGiveTrialCardC) == 88);
+
+/// Gives a promotion card from the bag to another player.
+struct [[gnu::packed]] stGivePromotionCardC : Message<2, 104> {
+    std::uint16_t propID = 0;
+    CharID charID = 0;
+};
+static_assert(sizeof(stGivePromotionCardC) == 12);
+
 /// Chips from the rich-man card to another player.
 struct [[gnu::packed]] stRichCardC : Message<2, 106> {
     std::uint16_t propID = 0;

@@ -65,6 +65,15 @@ struct [[gnu::packed]] stActivityWinners : Message<2, 72> {
 };
 static_assert(sizeof(stActivityWinners) == 12);
 
+/// The claim of a card-party prize; the contact fields stay empty for one that needs none.
+struct [[gnu::packed]] stActivityClaimC : Message<2, 73> {
+    std::uint8_t itemID = 0;
+    Text<12> phone;
+    Text<16> name;
+    Text<127> address;
+};
+static_assert(sizeof(stActivityClaimC) == 162);
+
 struct [[gnu::packed]] stActivityClaimed : Message<2, 74> {
     std::uint8_t itemID = 0;
 };
@@ -108,10 +117,17 @@ struct [[gnu::packed]] tAchievement {
 };
 static_assert(sizeof(tAchievement) == 2);
 
+using stAchievementsC = Message<2, 90>;
+
 struct [[gnu::packed]] stAchievements : Message<2, 91> {
     tAchievement achievements[30] = {};
 };
 static_assert(sizeof(stAchievements) == 66);
+
+struct [[gnu::packed]] stClaimAchievementC : Message<2, 92> {
+    std::uint8_t achieveID = 0;
+};
+static_assert(sizeof(stClaimAchievementC) == 7);
 
 struct [[gnu::packed]] stAchievementClaimed : Message<2, 93> {
     std::uint8_t achieveID = 0;
@@ -138,5 +154,8 @@ struct [[gnu::packed]] stSignEvery : Message<2, 120> {
     using Entry = char;  ///< JSON.
 };
 static_assert(sizeof(stSignEvery) == 6);
+
+/// Signs in for today.
+using stSignEveryC = Message<2, 121>;
 
 }  // namespace Proto

@@ -49,6 +49,10 @@ struct [[gnu::packed]] stBoxTime : TableMessage<93> {
 };
 static_assert(sizeof(stBoxTime) == 20);
 
+/// Opens the time box once its seconds have run out.
+using stOpenBoxC = TableMessage<94>;
+static_assert(sizeof(stOpenBoxC) == 15);
+
 struct [[gnu::packed]] tCardPartyItem {
     std::uint16_t itemID = 0;
     std::uint16_t progress = 0;

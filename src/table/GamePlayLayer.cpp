@@ -1,5 +1,6 @@
 #include "table/GamePlayLayer.h"
 
+#include "common/Routes.h"
 #include "common/config/AppConfig.h"
 #include "engine/action/Actions.h"
 #include "net/ServerLinks.h"
@@ -12,6 +13,8 @@
 #include "table/chat/TableChat.h"
 #include "table/corners/DealerTips.h"
 #include "table/corners/TableCorners.h"
+#include "table/corners/TableNotices.h"
+#include "table/corners/TimeBox.h"
 #include "table/desk/DesktopLayer.h"
 #include "table/loading/LoadingLayer.h"
 #include "table/menu/CGameMenuLayer.h"
@@ -59,6 +62,8 @@ GamePlayLayer::GamePlayLayer() {
     m_controls->addChild(engine::make<DealerTips>(), kPartOrder);
     m_controls->addChild(engine::make<ActionBar>(), kPartOrder);
     m_controls->addChild(engine::make<WatcherStrip>(), kPartOrder);
+    m_controls->addChild(engine::make<TimeBox>(*this), kPartOrder);
+    m_controls->addChild(engine::make<TableNotices>(), kPartOrder);
     m_dropMsg = add<DropMsg>();
     addChild(engine::make<TableChat>(*this));
     m_gameMenu = add<CGameMenuLayer>(*this);
@@ -150,6 +155,7 @@ void GamePlayLayer::menuKeyPressed() {
 void GamePlayLayer::backKeyPressed() {
     if (m_cardType->isVisible()) return m_cardType->setVisible(false);
     if (m_gameMenu->isVisible()) return m_gameMenu->Hide();
+    if (routes().activity.closeRewardBox()) return;
     m_mode == GamePlayMode::Cash ? m_gameMenu->onLeave() : m_gameMenu->matchLeave();
 }
 

@@ -11,6 +11,7 @@
 #include "standin/login/Exchange.h"
 #include "standin/login/Lobby.h"
 #include "standin/login/Products.h"
+#include "standin/login/Tasks.h"
 #include "standin/room/RoomServer.h"
 
 namespace standin {
@@ -51,6 +52,7 @@ LoginServer::LoginServer(World& world, RoomServer& roomServer)
       m_giftsLeft(kDailyGifts),
       m_notices(standingNotices()),
       m_mails(standingMails()),
+      m_tasks(standingTasks()),
       m_slots(*this, world),
       m_props(*this, world),
       m_tournaments(*this, world, roomServer) {
@@ -71,6 +73,8 @@ void LoginServer::addPlayerHandlers() {
     on<stQuickStartC>([this](auto&) { quickStart(); });
     on<stUseRoomCardC>([this](auto&) { useRoomCard(); });
     on<stUsePropC>([this](auto& request) { useProp(request); });
+    on<stGiveTrialCardC>([this](auto&) { giveCard(kTrialCardProp); });
+    on<stGivePromotionCardC>([this](auto& request) { giveCard(request.propID); });
     on<stReliefC>([this](auto&) { grantRelief(); });
     on<stHallTipSeenC>([this](auto&) { m_world.player.hallTipSeen = true; });
     on<stExchangeC>([this](auto& request) { exchange(request.exchangeID); });
@@ -82,6 +86,14 @@ void LoginServer::addPlayerHandlers() {
     on<stDeleteMailC>(
         [this](auto& request) { std::erase_if(m_mails, [&](auto& mail) { return mail.mailID == request.mailID; }); });
     on<stChangeNameC>([this](auto& request) { m_world.player.name = request.name.str(); });
+    on<stFinishTaskC>([this](auto& request) { advanceTask(request.taskID); });
+    on<stClaimTaskC>([this](auto& request) { claimTask(request.taskID); });
+    on<stSignEveryC>([this](auto&) {
+        m_world.player.chips += m_signIn.sign();
+        tellChips();
+    });
+    on<stAchievementsC>([this](auto&) { tellAchievements(); });
+    on<stClaimAchievementC>([this](auto& request) { claimAchievement(request.achieveID); });
     on<stRedeemCodeC>([this](auto& request) { redeem(request.code.view()); });
     on<stProfileOpenedC>([](auto&) {});
     on<stAddFriendC>([this](auto& request) { requestFriend(request); });
@@ -197,6 +209,51 @@ void LoginServer::claim(const tMail& mail) {
     tellChips();
 }
 
+void LoginServer::tellTasks() {
+    send(pack(stNoticeQuest(), m_tasks));
+}
+
+void LoginServer::tellAchievements() {
+    stAchievements message;
+    std::size_t slot = 0;
+    for (const auto& [id, status] : m_achievements) {
+        if (slot == std::size(message.achievements)) break;
+        message.achievements[slot++] = {id, status};
+    }
+    send(message);
+}
+
+void LoginServer::claimAchievement(std::uint8_t id) {
+    const auto found = m_achievements.find(id);
+    if (found == m_achievements.end() || found->second != 0) return;
+    found->second = 1;
+    m_world.player.chips += achievementReward(id);
+    tellChips();
+    stAchievementClaimed answer;
+    answer.achieveID = id;
+    send(answer);
+}
+
+void LoginServer::tellSignIn() {
+    send(packText(stSignEvery(), m_signIn.text()));
+}
+
+void LoginServer::advanceTask(int taskID) {
+    const auto found = std::ranges::find_if(m_tasks, [&](const questItem& task) { return task.taskID == taskID; });
+    if (found != m_tasks.end() && found->progress < found->target) found->progress = found->progress + 1;
+    tellTasks();
+}
+
+void LoginServer::claimTask(int taskID) {
+    const auto found = std::ranges::find_if(m_tasks, [&](const questItem& task) { return task.taskID == taskID; });
+    if (found != m_tasks.end() && found->state == 0 && found->progress >= found->target) {
+        found->state = 1;
+        m_world.player.chips += taskReward(taskID);
+        tellChips();
+    }
+    tellTasks();
+}
+
 void LoginServer::tellChips() {
     stRefreshChips notice;
     notice.chips = m_world.player.chips;
@@ -263,6 +320,12 @@ void LoginServer::takeProp(std::uint16_t propID) {
     send(notice);
 }
 
+void LoginServer::giveCard(std::uint16_t propID) {
+    if (!m_world.player.bag.contains(propID)) return toast("道具不存在");
+    takeProp(propID);
+    tellBag();
+}
+
 void LoginServer::useProp(const stUsePropC& request) {
     if (!m_world.player.bag.contains(request.propID)) return toast("道具不存在");
     takeProp(request.propID);
@@ -314,7 +377,9 @@ void LoginServer::logIn(std::string_view account, std::string_view token, std::u
     send(history);
     if (std::exchange(m_world.player.isNew, false)) send(stPopGuide());
     tellMails();
+    tellTasks();
     tellGifts();
+    if (pushesSignInAtLogin && !m_signIn.signedToday()) tellSignIn();
     if (pushesNoticesAtLogin) tellNotices();
     if (const Table* table = m_roomServer.table(); table && table->playerSeat() != kNoSeat) sendToRoom(table->room());
 }

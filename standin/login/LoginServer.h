@@ -1,16 +1,19 @@
 // The login server: the player's session, his money and his bag, the lobby's lists, and what is said to everybody.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
 #include "proto/Login.h"
 #include "proto/Props.h"
+#include "proto/Rewards.h"
 #include "proto/Role.h"
 #include "proto/Social.h"
 #include "standin/login/Mail.h"
 #include "standin/login/News.h"
 #include "standin/login/PropDesk.h"
+#include "standin/login/SignIn.h"
 #include "standin/login/SlotMachine.h"
 #include "standin/login/TournamentDesk.h"
 #include "standin/wire/TcpServer.h"
@@ -54,12 +57,24 @@ public:
     void tellChips();
     void tellBag();
     void tellLockedRooms();
+    /// The daily tasks, sent at every login and after every report or claim.
+    std::vector<Proto::questItem>& tasks() { return m_tasks; }
+    void tellTasks();
+    /// The week of the sign-in, pushed at a login while today is not signed.
+    SignInWeek& signIn() { return m_signIn; }
+    /// Off for tests that want a bare main menu.
+    bool pushesSignInAtLogin = true;
+    /// The status of each achievement: 0 reached, 1 claimed, 2 open.
+    std::map<std::uint8_t, std::uint8_t>& achievements() { return m_achievements; }
+    void tellSignIn();
 
     /// Gives the player what he has paid for. False for a product that is not on sale.
     bool deliver(std::string_view productID);
     void grantRelief();
     bool hasRoomCard() const;
     void takeProp(std::uint16_t propID);
+    /// A card from the bag, given to another player.
+    void giveCard(std::uint16_t propID);
     void useProp(const Proto::stUsePropC& request);
     /// Orders the client into a room.
     void sendToRoom(const Room& room);
@@ -81,6 +96,10 @@ private:
     void useRoomCard();
     void operateMail(std::uint8_t operation, std::int32_t mailID);
     void claim(const Proto::tMail& mail);
+    void advanceTask(int taskID);
+    void claimTask(int taskID);
+    void tellAchievements();
+    void claimAchievement(std::uint8_t id);
 
     World& m_world;
     RoomServer& m_roomServer;
@@ -90,6 +109,9 @@ private:
     bool m_redeemed = false;
     std::vector<Notice> m_notices;
     std::vector<Proto::tMail> m_mails;
+    std::vector<Proto::questItem> m_tasks;
+    SignInWeek m_signIn;
+    std::map<std::uint8_t, std::uint8_t> m_achievements{{1, 0}, {2, 2}, {3, 1}, {4, 2}, {5, 2}};
     double m_nextBroadcastAt = 0;
     std::size_t m_broadcastCount = 0;
     SlotMachine m_slots;

@@ -1,9 +1,9 @@
 #include "standin/room/RoomServer.h"
 
 #include "proto/Social.h"
-
 #include "proto/TableExtras.h"
 #include "standin/login/LoginServer.h"
+#include "standin/room/Jackpot.h"
 
 namespace standin {
 
@@ -103,6 +103,8 @@ void RoomServer::addTableHandlers() {
     onTable<stShowCard>([this](auto& request) { m_table->playerShows({request.cards[0], request.cards[1]}); });
 
     onTable<stDealerTip>([this](auto&) { tipDealer(); });
+    onTable<stBuyLuckyPoolC>([this](auto& request) { jackpotSwitch = request.on != 0; });
+    on<stBonusListC>([this](auto&) { send(pack(stBonusList(), jackpotWinners())); });
     echo<stChat>();
     echo<stEmoticon>();
     echo<stDesktopEffect>();

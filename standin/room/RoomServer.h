@@ -33,6 +33,8 @@ public:
 
     /// Picks the room that the next room login enters. It is refused when the player can afford none.
     void reserveForQuickStart();
+    /// The player's last jackpot switch at a table.
+    bool jackpotSwitch = false;
 
     /// Writes this server's address into a message.
     void addressIn(auto& message) const {

@@ -17,6 +17,7 @@ constexpr int kMostHandsOnAutoPlay = 3;
 constexpr double kLeavingChance = 0.12;
 constexpr double kJoiningChance = 0.3;
 constexpr double kTalkingChance = 0.35;
+constexpr Proto::Chips kJackpotGrowth = 1'000;
 
 double inSeconds(double seconds) {
     return engine::Clock::steadySeconds() + seconds;
@@ -73,6 +74,36 @@ void Table::welcome() {
     Proto::stWatcherCount count;
     count.watchers = m_room.watchers;
     announce(count);
+    tellJackpot();
+}
+
+void Table::tellJackpot() {
+    Proto::stBonusInfo pool = m_messages.about<Proto::stBonusInfo>(kNoSeat);
+    pool.amount = jackpot;
+    announce(pool);
+}
+
+void Table::tellBox() {
+    const SeatID seat = playerSeat();
+    if (seat == kNoSeat) return;
+    auto box = m_messages.about<Proto::stBoxTime>(seat);
+    box.boxIndex = 1;
+    box.seconds = static_cast<std::int32_t>(std::max(0.0, m_boxOpensAt - engine::Clock::steadySeconds()));
+    announce(box);
+}
+
+void Table::throwProp() {
+    constexpr double kThrowingChance = 0.3;
+    constexpr std::int16_t kKinds[] = {1, -1, 5, -5};
+    if (m_setup || !m_props.chance(kThrowingChance)) return;
+    const SeatID thrower = seatAfter(m_props.between(1, m_room.capacity),
+                                     [this](SeatID seat) { return m_seats[seat].opponent.has_value(); });
+    const SeatID target = seatAfter(thrower, [this](SeatID seat) { return m_seats[seat].person != nullptr; });
+    if (!m_seats[thrower].opponent || target == thrower) return;
+    auto prop = m_messages.about<Proto::stDesktopEffect>(thrower);
+    prop.targetSeatID = target;
+    prop.propID = prop.effect = m_props.pick(kKinds);
+    announce(prop);
 }
 
 void Table::playerSits(SeatID seat, Chips buyIn, bool topsUpAlways) {
@@ -194,6 +225,9 @@ void Table::finishHand() {
     }
     comeAndGo();
     chatter();
+    throwProp();
+    jackpot += kJackpotGrowth;
+    tellJackpot();
     m_nextHandAt = inSeconds(kWaitBetweenHands);
 }
 
@@ -276,6 +310,7 @@ void Table::startHand() {
                          [this](SeatID seat) { return m_seats[seat].person != nullptr; });
     m_croupier.emplace(m_room, m_seats, m_button, nextDeal().completed(m_world.dice), m_world.dice, m_announce);
     ++m_handsStarted;
+    tellBox();
 }
 
 Deal Table::nextDeal() {

@@ -3,6 +3,7 @@
 
 #include <deque>
 
+#include "engine/core/Clock.h"
 #include "standin/room/Croupier.h"
 #include "standin/room/TableSetup.h"
 #include "standin/world/World.h"
@@ -46,6 +47,11 @@ public:
     /// For the next hand that has no stacked cards yet.
     void stackDeal(const std::map<SeatID, std::string>& holeCards, std::string_view board = {});
 
+    /// The online-time box that each hand start tells the seated player of opens after so many seconds from now.
+    void setBoxSeconds(double seconds) { m_boxOpensAt = engine::Clock::steadySeconds() + seconds; }
+    /// The jackpot's pool, told on entry and after each hand. The client reads only its lower half.
+    Chips jackpot = (Chips{3} << 32) + 2'468'000;
+
 private:
     template <Proto::Packed M>
     void announce(const M& message) {
@@ -66,6 +72,10 @@ private:
     void comeAndGo();
     /// Now and then an opponent says something between hands: a line, a quick phrase or an emoticon.
     void chatter();
+    /// Now and then an opponent throws a prop at another seat between hands.
+    void throwProp();
+    void tellBox();
+    void tellJackpot();
     bool canDeal() const;
     void startHand();
     Deal nextDeal();
@@ -76,6 +86,9 @@ private:
     Announce m_announce;
     /// Apart from the world's dice, so that what is said changes no deal.
     Dice m_talk{17};
+    Dice m_props{29};
+    static constexpr double kBoxSeconds = 10 * 60;
+    double m_boxOpensAt = engine::Clock::steadySeconds() + kBoxSeconds;
     BySeat<Seat> m_seats;
     TableMessages m_messages{m_room, m_seats};
     std::optional<Croupier> m_croupier;

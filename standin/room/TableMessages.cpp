@@ -5,6 +5,8 @@
 namespace standin {
 namespace {
 
+/// The jackpot's pool as the enter answer gives it.
+constexpr Proto::Chips kJackpotPool = 2'468'024;
 /// What the hand start tells of the rake: a plain rake, or a record fee taken from the table.
 constexpr std::uint8_t kPlainRake = 1;
 constexpr std::uint8_t kRecordFee = 2;
@@ -50,6 +52,7 @@ Proto::stRoomInfo TableMessages::roomInfo() const {
     info.maxChip = m_room.maxBuyIn();
     info.needPassword = !m_room.password.empty();
     if (info.needPassword) info.roomEndTime = m_room.stakes.ante;
+    info.bonusAmount = kJackpotPool;
     return info;
 }
 

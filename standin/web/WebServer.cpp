@@ -16,15 +16,12 @@ constexpr int kNotFound = 404;
 
 /// Pictures are drawn by the asset build, so these folders of the site are folders of the bundle.
 constexpr std::pair<std::string_view, std::string_view> kPictureFolders[] = {
-    {"/heads/", "Images/images_kw/headicon/"},
-    {"/notice/", "standin/notice/"},
-    {"/photos/", "standin/photos/"},
-    {"/res/exchange/", "standin/exchange/"},
-    {"/res/item/", "standin/item/"},
-    {"/res/tiger/tiger_", "standin/tiger/tiger_"},
-    {"/res/dragon/", "standin/dragon/"},
-    {"/res/club/head/", "standin/club/head/"},
-    {"/res/mtt/", "standin/mtt/"},
+    {"/heads/", "Images/images_kw/headicon/"}, {"/notice/", "standin/notice/"},
+    {"/photos/", "standin/photos/"},           {"/res/exchange/", "standin/exchange/"},
+    {"/res/item/", "standin/item/"},           {"/res/tiger/tiger_", "standin/tiger/tiger_"},
+    {"/res/dragon/", "standin/dragon/"},       {"/res/club/head/", "standin/club/head/"},
+    {"/res/task/", "standin/task/"},           {"/res/sign/", "standin/sign/"},
+    {"/res/achieve/", "standin/achieve/"},     {"/res/mtt/", "standin/mtt/"},
 };
 
 }  // namespace
@@ -137,8 +134,9 @@ void WebServer::storeVoice(const std::string& name, std::string text) {
 std::optional<std::string> WebServer::readFile(const std::string& path) const {
     if (!path.starts_with('/') || path.find("..") != path.npos) return std::nullopt;
     for (const auto& [folder, bundleFolder] : kPictureFolders) {
-        if (path.starts_with(folder))
-            return engine::Files::read(std::string(bundleFolder) + path.substr(folder.size()));
+        if (!path.starts_with(folder)) continue;
+        // A folder of pictures may also hold a file of the site, such as its list.
+        if (auto picture = engine::Files::read(std::string(bundleFolder) + path.substr(folder.size()))) return picture;
     }
     return engine::Files::read(m_siteFolder + path);
 }

@@ -42,6 +42,8 @@ inline constexpr std::uint16_t kRichManCard = 501;
 inline constexpr std::uint16_t kFirstBall = 2001;
 inline constexpr std::uint16_t kSecondBall = 2002;
 inline constexpr std::uint16_t kWishProp = 2008;
+inline constexpr std::uint16_t kTrialCardProp = 68;
+inline constexpr std::uint16_t kFirstPromotionCard = 40;
 
 /// As he starts out he has played before, so nothing comes between his login and the main menu.
 struct Player : Person {
@@ -50,7 +52,7 @@ struct Player : Person {
 
     Player();
 
-    /// Counts by prop id: one of every kind that the catalogue knows.
+    /// Counts by prop id: one of every kind that the catalogue knows, but for the cards that are given to others.
     std::map<std::uint16_t, std::uint16_t> bag{{kChipsProp, 1},     {kRoomCardProp, 1}, {kHornProp, 3},
                                                {kPhoneCardProp, 1}, {kTicketProp, 2},   {kRichManCard, 1},
                                                {kFirstBall, 1},     {kSecondBall, 1},   {kWishProp, 1}};

@@ -48,8 +48,10 @@ TEST(Program, AChangedMusicVolumeIsStillThereAfterARestart) {
     // The slider's thumb shows the volume.
     const auto thumbAfter = [](std::string_view change) {
         ChildProcess game = start({"--headless", "--drive"});
-        const std::string_view commands[] = {"step 7", "tap _SeverLoginNone", "step 2", "tap onClose",
-                                             "step 1", "tap onSetting",       "step 1", change};
+        // The announcement board opens after the login, and the daily sign-in once it has closed.
+        const std::string_view commands[] = {
+            "step 7", "tap _SeverLoginNone", "step 2", "tap onClose", "step 1", "tap HideLayer",
+            "step 1", "tap onSetting",       "step 1", change};
         for (const auto command : commands) EXPECT_TRUE(ask(game, command)["ok"].boolean()) << command;
         const auto thumb = findNode(game, "picture", "slider_thumb.png");
         EXPECT_EQ(game.wait(), 0) << game.errors();

@@ -1,17 +1,23 @@
 // The bag and what its props do when they are used.
+#include "activity/claim/GameActivityConfirm.h"
+#include "activity/claim/GameActivityInfo.h"
 #include "app/ScreenTable.h"
 #include "common/Routes.h"
 #include "common/text/Encoding.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Director.h"
 #include "lobby/password/CreatePwdRoomLayer.h"
 #include "proto/Props.h"
+#include "proto/Rewards.h"
 #include "proto/Social.h"
+#include "shop/CShopLayer.h"
 #include "shop/dialogs/CommandConfirm.h"
 #include "shop/dragon/DragonNotice.h"
 #include "shop/props/PropMain.h"
 #include "shop/props/PropSuona.h"
 #include "shop/props/Prop_TuHaoKa.h"
 #include "shop/props/giveDragonNotice.h"
+#include "social/notices/DropMsg.h"
 #include "state/DataManager.h"
 #include "support/Journey.h"
 #include "support/LogWatch.h"
@@ -76,6 +82,13 @@ protected:
             return nullptr;
         };
         return search(row);
+    }
+
+    void fill(std::string_view name, std::string_view phone, std::string_view address) {
+        for (const auto& [field, text] :
+             {std::pair("onName", name), std::pair("onPhone", phone), std::pair("onAddr", address)}) {
+            enter(field, text);
+        }
     }
 
     /// Types into the field that `handler` opens.
@@ -191,26 +204,106 @@ TEST_F(Bag, TheRoomCardAsksForTheRoomsAndOpensTheCreationOnTheBag) {
 TEST_F(Bag, AContactFormAnswerSendsOneUseWhateverTheBagDoesMeanwhile) {
     openWith({{kPhoneCard, 1}, {standin::kWishProp, 1}});
     tapAndWait(inRow(kPhoneCard, "useBtn"));
-    EXPECT_EQ(LogWatch::unfilledCalls("activity.showPropContactForm"), 1);
+    ASSERT_TRUE(driver.findKind<GameActivityInfo>());
     servers.login().tellBag();
     driver.step(1);
-
-    const PropContact contact{.name = "张三", .address = "杭州市西湖区一号", .mobile = "13800000000"};
-    postEvent(Event::ContactEntered, &contact);
+    // Phone credit asks for the number alone.
+    EXPECT_FALSE(driver.find("onName"));
+    driver.tap("onPhone");
+    driver.step(0.2);
+    driver.type("13800000000");
+    tapAndWait("onSumbit");
+    EXPECT_EQ(driver.text("phoneText"), "手机：13800000000");
+    EXPECT_EQ(driver.text("nameText"), "");
+    tapAndWait("onSure");
+    EXPECT_FALSE(driver.findKind<GameActivityConfirm>());
+    // A second answer finds nothing pending.
+    const PropContact contact{.name = "李四", .address = "杭州市", .mobile = "13900000000"};
     postEvent(Event::ContactEntered, &contact);
     driver.step(1);
     ASSERT_EQ(uses().size(), 1u);
     const auto use = lastUse();
     EXPECT_EQ(use->propID, kPhoneCard);
     EXPECT_EQ(use->phone, "13800000000");
-    EXPECT_EQ(use->name, "张三");
-    EXPECT_EQ(use->address, "杭州市西湖区一号");
+    EXPECT_EQ(use->name, "");
+    EXPECT_EQ(use->address, "");
 
     tapAndWait(inRow(standin::kWishProp, "useBtn"));
-    postEvent(Event::ContactCancelled);
+    EXPECT_EQ(driver.text("addOrDragon"), "请输入您的愿望");
+    tapAndWait("onCancel");
+    EXPECT_FALSE(driver.findKind<GameActivityInfo>());
     postEvent(Event::ContactEntered, &contact);
     driver.step(1);
     EXPECT_EQ(uses().size(), 1u);
+}
+
+TEST_F(Bag, TheContactFormRefusesWhatTheServerWouldNotAndKeepsTheTexts) {
+    openWith({{standin::kWishProp, 1}});
+    tapAndWait(inRow(standin::kWishProp, "useBtn"));
+    struct Case {
+        const char* name;
+        const char* phone;
+        const char* address;
+        const char* toast;
+    };
+    for (const Case& entry :
+         {Case{"", "13800000000", "杭州", "请填写名字"}, Case{"abc", "13800000000", "杭州", "请填写正确的名字"},
+          Case{"张", "", "杭州", "请填写手机号码"}, Case{"张", "1380000000", "杭州", "请填写正确的手机号码"},
+          Case{"张", "1380000000a", "杭州", "请填写正确的手机号码"}, Case{"张", "13800000000", "", "请填写地址"},
+          Case{"张", "13800000000", "Main Street 1", "请填写正确的地址"}}) {
+        GameActivityInfo* form = driver.findKind<GameActivityInfo>();
+        ASSERT_TRUE(form);
+        form->setText({.phone = entry.phone, .name = entry.name, .address = entry.address});
+        tapAndWait("onSumbit", 0.2);
+        EXPECT_TRUE(driver.hasText(entry.toast)) << entry.toast;
+        EXPECT_FALSE(driver.findKind<GameActivityConfirm>()) << entry.toast;
+        EXPECT_EQ(driver.text("NameText"), entry.name);
+        driver.step(3);
+    }
+    EXPECT_TRUE(uses().empty());
+}
+
+TEST_F(Bag, ReInputKeepsTheTextsAndTheBagButAsksForAnAddressAgain) {
+    openWith({{standin::kWishProp, 1}});
+    tapAndWait(inRow(standin::kWishProp, "useBtn"));
+    fill("张三", "13800000000", "天天开心");
+    tapAndWait("onSumbit");
+    EXPECT_EQ(driver.text("addrText"), "愿望：天天开心");
+    tapAndWait("onReInput");
+    EXPECT_FALSE(driver.findKind<GameActivityConfirm>());
+    EXPECT_EQ(driver.text("addOrDragon"), "地址：");
+    EXPECT_EQ(driver.text("addrText"), "天天开心");
+    // The switch of the confirmation says "activity"; the form still answers the bag.
+    GameActivityConfirm::CONFIRMTYPE = 1;
+    tapAndWait("onSumbit");
+    tapAndWait("onSure");
+    ASSERT_EQ(uses().size(), 1u);
+    EXPECT_EQ(lastUse()->address, "天天开心");
+    EXPECT_EQ(servers.login().requests().count<Proto::stActivityClaimC>(), 0);
+}
+
+TEST_F(Bag, APropsFormAnswersTheBagEvenWhileTheShopIsOpenAfterAnExchange) {
+    openWith({{standin::kWishProp, 1}});
+    routes().shop.open(nullptr, true, "MainMenuLayer", 3, false);
+    driver.step(1);
+    ASSERT_TRUE(CShopLayer::INSTANCE);
+    // The shop's exchange sets the switch of the confirmation to "exchange".
+    routes().activity.showExchangeContactForm(CShopLayer::INSTANCE, 1);
+    driver.step(1);
+    tapAndWait("onCancel");
+    EXPECT_EQ(GameActivityConfirm::CONFIRMTYPE, 0);
+
+    // A bag over the open shop.
+    ASSERT_TRUE(ScreenTable::shared().open("PropMain"));
+    driver.step(1);
+    tapAndWait(inRow(standin::kWishProp, "useBtn"));
+    ASSERT_TRUE(CShopLayer::INSTANCE);
+    fill("张三", "13800000000", "杭州市");
+    tapAndWait("onSumbit");
+    tapAndWait("onSure");
+    EXPECT_EQ(servers.login().requests().count<Proto::stExchangeC>(), 0);
+    ASSERT_EQ(uses().size(), 1u);
+    EXPECT_EQ(lastUse()->propID, standin::kWishProp);
 }
 
 TEST_F(Bag, TheCloseButtonAsksForTheBallsAndTheBackKeyDoesNot) {
@@ -267,6 +360,30 @@ TEST_F(Bag, TheHornSendsALineThatEverybodySeesAndWaitsFifteenSeconds) {
     const auto line = servers.login().sent().of(Proto::stAnnounceChat::id);
     ASSERT_FALSE(line.empty());
     EXPECT_THAT(std::string(line.back().begin(), line.back().end()), testing::HasSubstr("今晚大师场见"));
+    // The sender hears it too, in the main menu's bar.
+    for (int layer = 0; layer < 2; ++layer) {
+        driver.back();
+        driver.step(1);
+    }
+    waitFor(
+        "the line in the broadcast bar",
+        [&] {
+            const auto* bar = driver.findKind<DropMsg>();
+            return bar && std::ranges::any_of(driver.tree(), [&](const auto& node) {
+                       if (!bar->isHaveChild(node.get())) return false;
+                       if (node->shownText().find("今晚大师场见") == std::string_view::npos) return false;
+                       for (const engine::Node* up = node.get(); up; up = up->parent()) {
+                           if (!up->isVisible()) return false;
+                       }
+                       // Scrolled in far enough to be read.
+                       const auto box = node->worldBox();
+                       return bar->find("broadcastBar")->worldBox().contains(box.center());
+                   });
+        },
+        10);
+    saveScreen("horn_broadcast");
+    tapAndWait("_headbtn");
+    tapAndWait("btn_backpack");
 
     const auto sentAt = PropSuona::LASTSENDTIME;
     driver.step(static_cast<double>(sentAt + 14 - engine::Clock::unixSeconds()));
@@ -290,6 +407,30 @@ TEST_F(Bag, TheHornShowsFiftyCharactersAndSendsWhatFits) {
     tapAndWait("onSend");
     const auto use = lastUse();
     EXPECT_EQ(use->address.view().size(), 150u);
+}
+
+TEST_F(Bag, TheHornClosesOnlyOnASingleTouchBeyondTheMiddleOfTheWindow) {
+    openWith({{standin::kHornProp, 1}});
+    tapAndWait(inRow(standin::kHornProp, "useBtn"));
+    const engine::Size window = engine::windowSize();
+    // Beside the frame, but within the middle three fifths of the window.
+    const engine::Point besideFrame{window.width * 0.21f, window.height / 2};
+    ASSERT_FALSE(driver.get("container")->worldBox().contains(besideFrame));
+    driver.touch(besideFrame);
+    driver.step(1);
+    EXPECT_TRUE(driver.findKind<PropSuona>());
+
+    auto& input = engine::Director::shared().input();
+    const engine::InputDispatcher::Finger fingers[] = {{0, {10, 10}}, {1, {20, 10}}};
+    input.touches(engine::TouchPhase::Began, fingers);
+    input.touches(engine::TouchPhase::Ended, fingers);
+    driver.step(1);
+    EXPECT_TRUE(driver.findKind<PropSuona>()) << "two fingers at once";
+
+    driver.touch({window.width * 0.19f, window.height / 2});
+    driver.step(1);
+    EXPECT_FALSE(driver.findKind<PropSuona>());
+    EXPECT_TRUE(uses().empty());
 }
 
 /// A regular whom the stand-in knows.
@@ -400,6 +541,7 @@ TEST_F(Bag, AQuestionThatIsNotConfirmedSendsNothing) {
 
 TEST_F(Bag, ABallOfFewerThanSevenExplainsTheHunt) {
     openWith({{standin::kFirstBall, 1}});
+    saveScreen("bag_ball");
     tapAndWait(inRow(standin::kFirstBall, "useBtn"));
     auto* notice = driver.findKind<DragonNotice>();
     ASSERT_TRUE(notice);

@@ -4,6 +4,7 @@
 #include "account/menu/MainMenuLayer.h"
 #include "account/profile/OthersInfoLayer.h"
 #include "account/profile/WinRankLayer.h"
+#include "activity/login/NewRewardPanel.h"
 #include "common/Routes.h"
 #include "common/SceneManager.h"
 #include "common/config/SaveDataManger.h"
@@ -148,8 +149,6 @@ TEST_F(MainMenu, TheVipFrameFollowsTheLevelAndOutlastsARefresh) {
 
 TEST_F(MainMenu, ATutorialThatWasLeftOrCompletedIsFollowedUp) {
     logIn();
-    int rewards = 0;
-    routes().activity.showLoginReward = [&](engine::Node*, const auto&) { ++rewards; };
     routes().table.wasTutorialCompleted = [] { return true; };
     clientState().setLoginRewardInfo({});
     for (const auto& [left, fromHelp, event, rewardsSoFar] :
@@ -161,7 +160,7 @@ TEST_F(MainMenu, ATutorialThatWasLeftOrCompletedIsFollowedUp) {
         SceneManager::sharedSceneManager()->reloadScene();
         driver.step(0.2);
         EXPECT_EQ(events.count(event), 1);
-        EXPECT_EQ(rewards, rewardsSoFar);
+        EXPECT_EQ(driver.findKind<NewRewardPanel>() != nullptr, rewardsSoFar > 0);
     }
 }
 

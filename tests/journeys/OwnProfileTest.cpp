@@ -190,6 +190,15 @@ TEST_F(OwnProfile, TheNobleButtonOpensThePrivilegesThatATouchBesideThemCloses) {
     EXPECT_FALSE(driver.find("_totalgameTimes"));
 }
 
+TEST_F(OwnProfile, ANobleTextWithoutItsTipLeavesThePrivilegesEmpty) {
+    servers.web().answer("/res/noble.xml", "<Root><TipContent/></Root>");
+    openFromMenu();
+    tapAndWait("nobleBtn");
+    ASSERT_TRUE(driver.findKind<VipGuiZuPanel>());
+    EXPECT_FALSE(driver.hasText(std::string("累计充值或积累大师分即可成为贵族。")));
+    EXPECT_FALSE(servers.web().requests("/res/noble.xml").empty());
+}
+
 TEST_F(OwnProfile, TheOwnSeatOpensItAndTheHandRecordAnswersInThreeWays) {
     sitDown({.smallBlind = 5, .opponents = {{.seat = 2, .script = "fold"}}, .hands = 1});
     driver.step(2);

@@ -1,6 +1,7 @@
 // The phone credit, the diamond notice and the read-only privilege panels.
+#include "activity/claim/GameActivityInfo.h"
 #include "app/ScreenTable.h"
-#include "common/Routes.h"
+#include "platform/vorn/CVornGenerate.h"
 #include "proto/Props.h"
 #include "shop/CShopLayer.h"
 #include "shop/dialogs/CommandConfirm.h"
@@ -15,7 +16,6 @@
 #include "state/DataManager.h"
 #include "state/props/PropManager.h"
 #include "support/Journey.h"
-#include "support/LogWatch.h"
 #include "ui/effects/ChipEffect.h"
 
 namespace {
@@ -133,9 +133,10 @@ TEST_F(Privileges, TheDiamondNoticeFollowsAPurchaseAndTheShopsButton) {
 
 TEST_F(Privileges, ThePlatformVipAndInstructionPanelsCloseOnlyWellBesideTheirFrames) {
     logIn();
-    // The player is no member of the platform's VIP, so no button of his reaches the panel.
-    routes().shop.showPlatformVip(nullptr);
-    driver.step(1);
+    // Only a member of the platform's VIP finds the button on his profile.
+    CVornGenerate::sharedVornGenerate()->GetVornMainUserData()->vip = true;
+    tapAndWait("_headbtn");
+    tapAndWait("onVornVipSmall");
     ASSERT_TRUE(driver.findKind<vip::VornVipPanel>());
     EXPECT_TRUE(driver.hasText("平台会员专享"));
     saveScreen("platform_vip");
@@ -230,7 +231,12 @@ TEST_F(Privileges, ThePropDetailAsksForTheContactDataOfItsProp) {
     EXPECT_EQ(driver.text("textLabel"), "使用10元话费卡");
     driver.tap("onSinglUse");
     driver.step(0.2);
-    EXPECT_EQ(LogWatch::unfilledCalls("activity.showPropContactForm"), 1);
+    // Phone credit asks for the mobile number alone.
+    ASSERT_TRUE(driver.findKind<GameActivityInfo>());
+    EXPECT_TRUE(driver.find("onPhone"));
+    EXPECT_FALSE(driver.find("onName"));
+    driver.tap("onCancel");
+    driver.step(0.2);
     driver.touch({10, 10});
     driver.step(0.5);
     EXPECT_FALSE(driver.findKind<PropTip>());

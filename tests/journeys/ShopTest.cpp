@@ -1,4 +1,6 @@
 // Buying and exchanging in the shop.
+#include "activity/claim/GameActivityConfirm.h"
+#include "activity/claim/GameActivityInfo.h"
 #include "common/Routes.h"
 #include "shop/CShopLayer.h"
 #include "shop/exchange/CGuideShopLayer.h"
@@ -205,7 +207,6 @@ TEST_F(Shop, TheGuidePointsAtTheLastPhoneCreditOnceTheCatalogueArrives) {
     logIn();
     std::vector<std::string> opened;
     routes().shop.showPhoneCredit = [&](auto*, const ExChangeItemInfo& item) { opened.push_back(item.text); };
-    routes().activity.showExchangeContactForm = [&](auto*, int kind) { opened.push_back(std::to_string(kind)); };
     routes().shop.open(nullptr, true, "MainMenuLayer", 3, true);
     driver.step(1);
     EXPECT_THAT(shown("productName"), ElementsAre("乙", "", "", "名字长得卡片上放…", "甲", "乙"));
@@ -219,7 +220,13 @@ TEST_F(Shop, TheGuidePointsAtTheLastPhoneCreditOnceTheCatalogueArrives) {
     tapAndWait("_OnCharge");
     tapAndWait("onExchange");
     tapTextAndWait("名字长得");
-    EXPECT_THAT(opened, ElementsAre("乙", "1"));
+    EXPECT_THAT(opened, ElementsAre("乙"));
+    // The form of goods sent by post, on the shop.
+    auto* form = driver.findKind<GameActivityInfo>();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->parent(), CShopLayer::INSTANCE.get());
+    EXPECT_TRUE(driver.find("onName"));
+    tapAndWait("onCancel");
 
     // A guide that has lost its shop only goes away.
     CShopLayer::INSTANCE->removeFromParent();
@@ -234,7 +241,38 @@ TEST_F(Shop, TheGuidePointsAtTheLastPhoneCreditOnceTheCatalogueArrives) {
     CShopLayer::INSTANCE->removeFromParent();
     tapTextAndWait("乙");
     EXPECT_FALSE(driver.findKind<CGuideShopLayer>());
-    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(Shop, AnExchangeThroughTheContactFormSendsTheSelectedItemWithTheTextsAsTyped) {
+    setCatalogue(R"(<item exchangeid="7" text="保温杯" gamerInfoType="1"/>)");
+    servers.player().points = 100'000;
+    logIn();
+    routes().shop.open(nullptr, true, "MainMenuLayer", 3, false);
+    driver.step(1);
+    tapTextAndWait("保温杯");
+    ASSERT_TRUE(driver.findKind<GameActivityInfo>());
+    EXPECT_EQ(GameActivityConfirm::CONFIRMTYPE, 0);
+    const std::string address = "浙江省" + std::string(200, 'x');
+    for (const auto& [field, text] : {std::pair<std::string_view, std::string_view>("onName", "王五"),
+                                      {"onPhone", "13700000000"},
+                                      {"onAddr", address}}) {
+        tapAndWait(field);
+        driver.type(text);
+        driver.step(0.2);
+    }
+    tapAndWait("onSumbit");
+    saveScreen("contact_confirm");
+    tapAndWait("onSure");
+    const auto sent = servers.login().requests().last<Proto::stExchangeC>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(std::uint32_t{sent->exchangeID}, 7u);
+    EXPECT_EQ(sent->name, "王五");
+    EXPECT_EQ(sent->phone, "13700000000");
+    // A text of the field's width or more goes without a terminator.
+    const auto bytes = servers.login().requests().of(Proto::stExchangeC::id).back();
+    EXPECT_NE(bytes.back(), 0);
+    EXPECT_EQ(std::string(bytes.end() - 127, bytes.end()).substr(0, 9), "浙江省");
 }
 
 class ShopAtWidth : public testing::WithParamInterface<int>, public Shop {

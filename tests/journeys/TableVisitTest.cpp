@@ -200,10 +200,14 @@ TEST_F(TableVisit, TipsTheCroupierOnceASecond) {
 }
 
 TEST_F(TableVisit, APropFromTheServerIsThrown) {
-    sitAlone();
-    servers.room().send(Proto::stDesktopEffect());
-    driver.step(0.2);
-    EXPECT_EQ(LogWatch::unfilledCalls("table.throwProp"), 1) << "the props' flight is of later work";
+    sitDown(threeHanded());
+    Proto::stDesktopEffect prop;
+    prop.seatID = 2;
+    prop.targetSeatID = clientState().getSelfSeat();
+    prop.propID = prop.effect = 5;
+    servers.room().send(prop);
+    waitForText("+250", 8);
+    EXPECT_THAT(audio.effects, testing::Contains(testing::HasSubstr("prop_kiss")));
 }
 
 TEST_F(TableVisit, ABroadcastEntersTheTableChatOnceItsSenderIsKnown) {

@@ -78,8 +78,8 @@ TEST_F(Play, TheClientFollowsAHandWithASidePotToTheShowdown) {
     EXPECT_EQ(clientStacks(), table().stacks());
     EXPECT_THAT(clientState().getGameData()->pools[0].winSeatIDs, ElementsAre(2));
     EXPECT_THAT(clientState().getGameData()->pools[1].winSeatIDs, ElementsAre(1));
-    EXPECT_THAT(functionsSent(), ElementsAre(17, 24, 26, 25, 26, 21, 26, 21, 30, 31, 24, 26, 24, 26, 21, 30, 32, 23, 26,
-                                             23, 30, 33, 23, 26, 23, 30, 29, 34));
+    EXPECT_THAT(functionsSent(), ElementsAre(17, 93, 24, 26, 25, 26, 21, 26, 21, 30, 31, 24, 26, 24, 26, 21, 30, 32, 23,
+                                             26, 23, 30, 33, 23, 26, 23, 30, 29, 34));
 
     driver.step(8.5);  // What the payout of two pots takes.
     EXPECT_FALSE(table().hand());

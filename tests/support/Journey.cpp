@@ -25,6 +25,7 @@ Journey::Journey(float width, std::uint32_t seed)
       servers(game.startServers(TestWorld::buildFolder() + "/site", seed)) {
     // The announcement board would cover the main menu; a test that wants it switches this back on.
     servers.login().pushesNoticesAtLogin = false;
+    servers.login().pushesSignInAtLogin = false;
 }
 
 void Journey::TearDown() {

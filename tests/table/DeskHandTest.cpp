@@ -205,7 +205,6 @@ TEST_F(DeskHandTest, ALiveDealerHasHerPictureHerCardAndHerLines) {
     driver.step(0.6);
     saveScreen("desk_live_dealer");
 
-    // The dealer's card is a screen of later work, which the game reaches through a route it has not filled.
     engine::log::setThreshold(engine::log::Level::Info);
     const auto tapDealer = [&] {
         driver.touch(desk->find("m_dealer")->worldBox().center());
@@ -221,8 +220,9 @@ TEST_F(DeskHandTest, ALiveDealerHasHerPictureHerCardAndHerLines) {
     Proto::stRoleMainData role;
     role.charID = kDealer;
     state.PushOtherRoleData(role);
+    CVornGenerate::sharedVornGenerate()->GetVornUserData("host1")->installed = true;
     tapDealer();
-    EXPECT_EQ(LogWatch::unfilledCalls("table.showDealerCard"), 1);
+    EXPECT_TRUE(driver.find("m_ColorLayer")) << "her card";
 }
 
 TEST_F(DeskHandTest, TheHoleCardGuideShowsBesideTheCardsOnceAndGoesAtATouch) {
@@ -315,7 +315,6 @@ TEST_F(DeskHandTest, CelebrationsLeaveNoNodesAndHandTheBonusOverOnce) {
         nodeCounts.push_back(desk->children().size() + seatNode(1)->children().size());
     }
     EXPECT_THAT(nodeCounts, ElementsAre(2, 2)) << "the two layouts";
-    EXPECT_EQ(LogWatch::unfilledCalls("table.showLuckEffect"), 1) << "the jackpot's own effect is of later work";
 }
 
 TEST_F(DeskHandTest, TheBlindCountdownSurvivesAnUnknownTournament) {

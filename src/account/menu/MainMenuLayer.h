@@ -2,10 +2,10 @@
 #pragma once
 
 #include "account/menu/HeadList.h"
-#include "account/menu/NoticePanel.h"
 #include "account/menu/UserPanel.h"
 #include "engine/scene/Scene.h"
 #include "social/notices/DropMsg.h"
+#include "social/notices/NoticePanel.h"
 #include "ui/base/Popup.h"
 
 class MainMenuLayer : public Screen {

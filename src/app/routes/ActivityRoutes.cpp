@@ -1,15 +1,46 @@
+#include "activity/box/GamingRewardNode.h"
+#include "activity/claim/GameActivityConfirm.h"
+#include "activity/claim/GameActivityInfo.h"
+#include "activity/jackpot/LuckyPool.h"
+#include "activity/login/NewRewardPanel.h"
 #include "activity/relief/BrokeLayer.h"
+#include "activity/signin/SignEvery.h"
 #include "activity/slots/Game1.h"
 #include "activity/slots/slotMachine.h"
+#include "activity/tasks/CTaskLayer.h"
 #include "app/ScreenTable.h"
 #include "app/routes/FolderRoutes.h"
 #include "common/Routes.h"
 #include "engine/scene/Director.h"
+#include "state/DataManager.h"
 
 void fillActivityRoutes() {
     routes().activity.showBrokePanel = BrokeLayer::show;
     routes().activity.openBrokeRelief = BrokeLayer::show;
+    routes().activity.openTasks = [] { CTaskLayer::showTaskLayer(); };
+    routes().activity.showSignIn = [](engine::Node* parent, std::string_view json) {
+        SignEvery* dialog = SignEvery::show(parent);
+        if (!dialog->parseData(json)) dialog->HideLayer();
+    };
+    routes().activity.showExchangeContactForm = [](engine::Node* parent, int kind) {
+        GameActivityConfirm::CONFIRMTYPE = 0;
+        GameActivityInfo::create(kind, {.from = ContactOrigin::From::Exchange})->open(parent);
+    };
+    routes().activity.showPropContactForm = [](engine::Node* parent, int kind, bool wish) {
+        GameActivityInfo::create(kind, {.from = ContactOrigin::From::Prop, .wish = wish})->open(parent);
+    };
+    routes().activity.showLoginReward = [](engine::Node* parent, const Proto::stLoginReward& reward) {
+        NewRewardPanel::showRewardPanel(parent, &reward);
+    };
+    routes().activity.showJackpot = LuckyPool::show;
+    routes().activity.openRewardBox = [](engine::Node* parent) { GamingRewardNode::open(parent); };
+    routes().activity.closeRewardBox = GamingRewardNode::closeOpen;
 
+    // No message stores a login reward, so the main menu never opens its panel.
+    ScreenTable::shared().add("NewRewardPanel", [] {
+        const auto& reward = DataManager::sharedDataManager()->getLoginRewardInfo();
+        NewRewardPanel::showRewardPanel(engine::runningScene(), reward ? &*reward : nullptr);
+    });
     // No button opens the slot machine nor the card slot panel.
     ScreenTable::shared().add("Game1", [] { Game1::show(); });
     ScreenTable::shared().add("slotMachine", [] {

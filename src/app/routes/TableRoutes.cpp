@@ -1,14 +1,22 @@
 #include "app/ScreenTable.h"
 #include "app/routes/FolderRoutes.h"
 #include "common/Routes.h"
+#include "platform/vorn/CVornGenerate.h"
+#include "state/DataManager.h"
 #include "table/GamePlayLayer.h"
 #include "table/actions/AddChipsButton.h"
 #include "table/buyin/CCarryChipDialog.h"
 #include "table/chat/Face.h"
 #include "table/chat/SoundMeter.h"
 #include "table/chat/TableChat.h"
+#include "table/corners/TableCorners.h"
+#include "table/corners/TableNotices.h"
+#include "table/dealer/CMainChargeInfoLayer.h"
 #include "table/desk/DesktopLayer.h"
 #include "table/loading/LoadingLayer.h"
+#include "table/props/DesktopEffect.h"
+#include "table/props/DesktopPanel.h"
+#include "table/shared/DeskEffects.h"
 #include "ui/base/Screenshots.h"
 
 namespace {
@@ -30,6 +38,21 @@ void fillLoadingRoutes() {
     routes().table.isLoading = [] { return loading != nullptr; };
     routes().table.isJoining = [] { return LoadingLayer::isJoining() && !GamePlayLayer::s_bLoadGamePlayReady; };
     routes().table.leaveToMainMenu = [] { LoadingLayer::s_eJoinGameType = JoinGameType::MainMenu; };
+}
+
+void fillPropRoutes() {
+    routes().table.throwProp = [](const Proto::stDesktopEffect& prop) {
+        if (DesktopLayer* desk = DesktopLayer::current()) DesktopEffect::playInteract(*desk, prop);
+    };
+    routes().table.createPropStrip = [](std::uint32_t charId) -> engine::Ref<engine::Node> {
+        return DesktopPanel::create(charId);
+    };
+    routes().table.grayPropStrip = [](engine::Node* strip, bool gray) {
+        if (auto* panel = dynamic_cast<DesktopPanel*>(strip)) gray ? panel->setGray() : panel->setNormal();
+    };
+    routes().table.linkPropStrip = [](engine::Node* strip, engine::Node* profile) {
+        if (auto* panel = dynamic_cast<DesktopPanel*>(strip)) panel->setOtherLayer(profile);
+    };
 }
 
 void fillChatRoutes() {
@@ -62,10 +85,20 @@ void fillChatRoutes() {
 void fillTableRoutes() {
     fillLoadingRoutes();
     fillChatRoutes();
+    fillPropRoutes();
     routes().table.layer = [] { return GamePlayLayer::s_pGamePlayLayer.get(); };
     routes().table.keepDeskSheet = GamePlayLayer::keepDeskSheet;
     routes().table.isMenuOpen = GamePlayLayer::isMenuOpen;
     routes().table.isRaisePanelOpen = AddChipsButton::isOpen;
+    routes().table.isNoticeListOpen = TableNotices::isNoticelistVisible;
+    routes().table.showLuckEffect = TableCorners::showLuckEffect;
+    routes().table.showDealerCard = [](std::uint32_t charId) {
+        const Proto::stRoleMainData* role = clientState().GetOtherRoleData(charId);
+        if (!role) return;
+        const Proto::dealerInfo dealer = clientState().getHgByRoomID(clientState().roomInfo().roomID);
+        const stVornUserData* user = CVornGenerate::sharedVornGenerate()->GetVornUserData(dealer.account.view());
+        CMainChargeInfoLayer::ShowMainUserInfoLayer(deskEffects::tableLayer(), user, *role, charId);
+    };
     routes().table.showBuyIn = [](int position) {
         CCarryChipDialog::showCarryChipLayer(GamePlayLayer::s_pGamePlayLayer, position);
     };

@@ -32,6 +32,10 @@ enum class enumCommonSound {
     SlotStop = 20,
     SlotWin = 21,
     SlotCollect = 22,
+    FlowerLands = 40,
+    RockLands = 41,
+    KissLands = 42,
+    EggLands = 43,
 };
 
 enum class enumPersonSound {

@@ -1,4 +1,6 @@
-// The bag: a row for every prop the player owns, each of which he can use from here.
+// The bag: a row for every prop the player owns, each of which he can use from here. The rows hand their buttons
+// to the panel, which opens every dialog of a prop on itself and waits for the contact data of at most one prop;
+// so no row waits for anything and nothing needs a pointer to the open panel.
 #pragma once
 
 #include <optional>

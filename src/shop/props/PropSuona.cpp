@@ -3,6 +3,7 @@
 #include "common/text/Encoding.h"
 #include "common/text/TalkKeyWordFilter.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Director.h"
 #include "net/ServerLinks.h"
 #include "state/props/PropManager.h"
 #include "ui/dialogs/MyToast.h"
@@ -15,6 +16,15 @@ namespace {
 
 constexpr std::int64_t kSpacing = 15;  // Seconds between two lines.
 constexpr std::size_t kShownCharacters = 50;
+/// The middle of the window, where a touch leaves the dialog open: from this share of each side to its mirror.
+constexpr float kMiddleFrom = 0.2f;
+constexpr float kMiddleTo = 0.8f;
+
+bool inMiddle(Point point) {
+    const Size window = windowSize();
+    return point.x >= window.width * kMiddleFrom && point.x <= window.width * kMiddleTo &&
+           point.y >= window.height * kMiddleFrom && point.y <= window.height * kMiddleTo;
+}
 
 }  // namespace
 
@@ -61,4 +71,20 @@ void PropSuona::onSend() {
     close();
     SendLoginServerData(request);
     LASTSENDTIME = Clock::unixSeconds();
+}
+
+bool PropSuona::touchBegan(const Touch&) {
+    if (++m_fingers > 1) m_severalFingers = true;
+    return true;
+}
+
+void PropSuona::touchEnded(const Touch& touch) {
+    const bool alone = !m_severalFingers;
+    touchCancelled(touch);
+    if (alone && !isClosing() && !inMiddle(touch.location)) close();
+}
+
+void PropSuona::touchCancelled(const Touch&) {
+    if (m_fingers > 0) --m_fingers;
+    if (m_fingers == 0) m_severalFingers = false;
 }

@@ -15,6 +15,12 @@ public:
 
     void onTextEditFinish() override { sendText(); }
 
+    /// A single touch that ends beyond the middle of the window closes the dialog, wherever its frame lies; two at
+    /// once do nothing.
+    bool touchBegan(const engine::Touch& touch) override;
+    void touchEnded(const engine::Touch& touch) override;
+    void touchCancelled(const engine::Touch& touch) override;
+
     /// Wall-clock seconds of the last line sent; 0 before the first.
     static std::int64_t LASTSENDTIME;
 
@@ -27,4 +33,6 @@ private:
     engine::Ref<engine::Label> m_propNum;
     engine::Ref<engine::Label> m_text;
     engine::Ref<engine::Node> m_hint;
+    int m_fingers = 0;
+    bool m_severalFingers = false;
 };

@@ -1,4 +1,5 @@
 // The player's VIP level, the chips he still has to buy for the next one, and a page for the privileges of each level.
+// Its layout holds no chips button of the shop, so it registers that kind of node with no reader.
 #pragma once
 
 #include "engine/nodes/Label.h"

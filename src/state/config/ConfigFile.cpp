@@ -16,6 +16,7 @@ const ConfigFile ConfigFile::kProps{Config, "res/gameProps.xml", HttpTag::kPropC
 const ConfigFile ConfigFile::kActivities{Resources, "/activityClient.xml", HttpTag::kActivity, "Root"};
 const ConfigFile ConfigFile::kMttMatches{Config, "/match_mtt.xml", HttpTag::kMatchMtt, "Root"};
 const ConfigFile ConfigFile::kSngMatches{Config, "/match_sng.xml", HttpTag::kMatchSng, "Root"};
+const ConfigFile ConfigFile::kAchievements{Resources, "/achieve/achieve.xml", HttpTag::kAchievement, "Root"};
 const ConfigFile ConfigFile::kExchange{Resources, "/exchange/exchange.xml", HttpTag::kExchange, "Root"};
 
 void ConfigFile::request() const {

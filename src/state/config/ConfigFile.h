@@ -18,7 +18,7 @@ struct ConfigFile {
     engine::XmlElement parse(std::string_view text) const;
 
     static const ConfigFile kRooms, kPasswordRooms, kMasterLevels, kSlotMachine, kVipLevels, kProps, kActivities,
-        kMttMatches, kSngMatches, kExchange;
+        kMttMatches, kSngMatches, kExchange, kAchievements;
 };
 
 /// As many whole characters of the attribute as fit `bytes`.

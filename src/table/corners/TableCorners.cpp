@@ -2,6 +2,7 @@
 
 #include "common/Routes.h"
 #include "common/config/AppConfig.h"
+#include "common/text/Money.h"
 #include "engine/scene/Director.h"
 #include "platform/analytics/CUmengGenerate.h"
 #include "state/DataManager.h"
@@ -9,6 +10,9 @@
 #include "table/actions/AddChipsButton.h"
 #include "table/buyin/CarrySeting.h"
 #include "table/corners/bloodNotice.h"
+#include "table/desk/ChipsSprite.h"
+#include "table/desk/DesktopLayer.h"
+#include "table/shared/DeskEffects.h"
 
 namespace {
 
@@ -19,6 +23,12 @@ bool isOn(AppSwitch which) {
     return AppConfig::getInstance()->isOn(which);
 }
 
+constexpr engine::Point kAmountPlace{32, -6};
+constexpr float kAmountScale = 0.8f;
+constexpr float kWinFlightSeconds = 1.0f;
+/// Where a win from the jackpot lands, below the middle of the seat.
+constexpr float kWinDrop = 10;
+
 bool isCashTable() {
     return !Proto::isTournament(clientState().roomInfo().roomType);
 }
@@ -26,7 +36,13 @@ bool isCashTable() {
 }  // namespace
 
 TableCorners::TableCorners(engine::Node& table) : m_table(table) {
+    s_current = this;
     loadLayout("table_corners");
+    m_luckyAmount = m_luckyBg->add<ChipNode>();
+    m_luckyAmount->setPosition(kAmountPlace);
+    m_luckyAmount->setScale(kAmountScale);
+    m_luckyAmount->setAnchor({0.5f, 1});
+    showAmount(clientState().getBounsInfo().amount);
     showRoomButtons();
     refrenshComButtonState();
 }
@@ -62,8 +78,9 @@ void TableCorners::bindVoiceButton() {
     }
 }
 
-void TableCorners::onEventDone(Event id, const EventData&) {
+void TableCorners::onEventDone(Event id, const EventData& data) {
     switch (id) {
+        case Event::JackpotInfo: return showJackpotAmount(data);
         case Event::PlayerSatDown:
         case Event::PlayerStoodUp:
         case Event::TableInfoReceived: return refrenshComButtonState();
@@ -119,4 +136,43 @@ void TableCorners::onBloodRule() {
     if (rules && clientState().getSelfPlayer()) {
         notice->setLimit(rules->minLeaveChip, rules->maxLeaveChip, rules->minChip);
     }
+}
+
+void TableCorners::showJackpotAmount(const EventData& data) {
+    // Without a message the store has changed, not the pool.
+    const auto* pool = data.as<Proto::stBonusInfo>();
+    if (!pool) return;
+    // The server fills only the lower half of the amount.
+    const auto amount = static_cast<std::uint32_t>(pool->amount);
+    clientState().setBounsAmount(amount);
+    showAmount(amount);
+    m_luckyAmount->flipPoker();
+}
+
+void TableCorners::showAmount(std::int64_t amount) {
+    m_luckyAmount->setString(Utilities::GetMoneyString(amount, 4));
+    deskEffects::addPlate(*m_luckyAmount, {m_luckyAmount->width() + 16, m_luckyAmount->height() + 6});
+}
+
+void TableCorners::showLuckEffect(std::uint32_t charId, std::int64_t amount) {
+    if (s_current) s_current->flyJackpotWin(charId, amount);
+}
+
+void TableCorners::flyJackpotWin(std::uint32_t charId, std::int64_t amount) {
+    DesktopLayer* desk = DesktopLayer::current();
+    const PlayerData* player = clientState().getPlayerByCharID(charId);
+    PlayerStatusNode* seat = desk && player ? desk->getPlayerStatusNode(desk->getPosForSeat(player->seatID)) : nullptr;
+    if (!seat) return;
+    const auto placeOf = [this](const engine::Node& node) {
+        return m_table.toLocal(node.parent()->toWorld(node.position()));
+    };
+    const engine::Point to = placeOf(*seat) - engine::Point{0, kWinDrop};
+    auto* stack = m_table.add<ChipsSprite>();
+    stack->setPosition(placeOf(*m_luckyBg));
+    stack->setChips(amount);
+    stack->setCallBack([this, to, amount](ChipsSprite& landed) {
+        deskEffects::showRisingAmount(m_table, to, "+" + Utilities::GetMoneyString(amount, 3));
+        landed.removeFromParent();
+    });
+    stack->playAnimation(to, kWinFlightSeconds);
 }

@@ -24,15 +24,15 @@ struct Glyph {
 
 constexpr Glyph kGlyphs[] = {
     {'+', "number_add.png", {}},   {'-', "number_jiehao.png", 6.2f},
-    {'.', "number_point.png", {}}, {'0', "number_0.png"},
-    {'1', "number_1.png"},         {'2', "number_2.png"},
-    {'3', "number_3.png", {}},     {'4', "number_4.png"},
-    {'5', "number_5.png", -2},     {'6', "number_6.png"},
-    {'7', "number_7.png", {}},     {'8', "number_8.png"},
-    {'9', "number_9.png", {}},     {'B', "number_b.png", -2},
-    {'K', "number_k.png", -2},     {'M', "number_m.png", -2},
-    {'T', "number_t.png", -2},     {'W', "number_wan.png", {}},
-    {'Y', "number_yi.png", {}},
+    {'.', "number_point.png", {}}, {',', "number_comma.png", {}},
+    {'0', "number_0.png"},         {'1', "number_1.png"},
+    {'2', "number_2.png"},         {'3', "number_3.png", {}},
+    {'4', "number_4.png"},         {'5', "number_5.png", -2},
+    {'6', "number_6.png"},         {'7', "number_7.png", {}},
+    {'8', "number_8.png"},         {'9', "number_9.png", {}},
+    {'B', "number_b.png", -2},     {'K', "number_k.png", -2},
+    {'M', "number_m.png", -2},     {'T', "number_t.png", -2},
+    {'W', "number_wan.png", {}},   {'Y', "number_yi.png", {}},
 };
 
 }  // namespace

@@ -9,7 +9,7 @@ public:
 
     ChipNode() { setCascadeColor(true); }
 
-    /// Digits, "+", "-", ".", the letters K, M, B and T, "万" and "亿".
+    /// Digits, "+", "-", ".", ",", the letters K, M, B and T, "万" and "亿".
     void setString(std::string_view text);
     /// Swells and shrinks twice.
     void flipPoker();

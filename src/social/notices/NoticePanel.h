@@ -1,9 +1,10 @@
-// The main menu's drop-down list of recent broadcasts. Pressing a row opens the profile of its sender.
+// The drop-down list of recent broadcasts, on the main menu and at the table. Pressing a row opens the profile of its
+// sender.
 #pragma once
 
-#include "account/menu/NoticeLines.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/TableView.h"
+#include "social/notices/NoticeLines.h"
 #include "ui/base/QxLayoutReader.h"
 
 class NoticePanel final : public engine::TableView::Source {

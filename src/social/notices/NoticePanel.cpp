@@ -1,4 +1,4 @@
-#include "account/menu/NoticePanel.h"
+#include "social/notices/NoticePanel.h"
 
 #include "common/Routes.h"
 #include "engine/layout/Layout.h"

@@ -1,4 +1,4 @@
-#include "account/menu/NoticeLines.h"
+#include "social/notices/NoticeLines.h"
 
 #include <cmath>
 

@@ -1,0 +1,205 @@
+#include "table/props/DesktopEffect.h"
+
+#include <cmath>
+
+#include "common/sound/Sounds.h"
+#include "engine/action/Actions.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "table/desk/DesktopLayer.h"
+#include "table/props/PropCharm.h"
+#include "table/shared/DeskEffects.h"
+
+using namespace engine;
+
+namespace {
+
+/// Units a second.
+constexpr float kFlightSpeed = 420;
+constexpr float kEggSpeedUp = 1.5f;
+constexpr float kRockOffset = 15;
+constexpr float kFlowerGrowth = 1.5f;
+
+struct FlowerPiece {
+    const char* picture;
+    int z;
+};
+constexpr FlowerPiece kFlowerEffect[] = {{"flower1.png", 3}, {"flower2.png", 6}, {"flower3.png", 7}, {"flower4.png", 5},
+                                         {"flower5.png", 4}, {"flower6.png", 2}, {"flower7.png", 1}};
+constexpr int kFlowerSteps = 7;
+constexpr float kFlowerTick = 0.3f;
+constexpr float kFlowerHold = 1.2f;
+constexpr float kFlowerFade = 0.5f;
+
+constexpr int kNumberOrder = 10;
+
+PlayerStatusNode* seatThatShows(DesktopLayer& desk, int seat) {
+    PlayerStatusNode* node = desk.getPlayerStatusNode(desk.getPosForSeat(seat));
+    if (!node || node->getSeat() == 0 || !node->parent() || !node->isVisible()) return nullptr;
+    return node;
+}
+
+Point worldPlace(const Node& node) {
+    return node.parent()->toWorld(node.position());
+}
+
+std::vector<std::string> rockFrames(int from, int to) {
+    std::vector<std::string> frames;
+    for (int i = from; i <= to; ++i) frames.push_back(fmt::format("rock{}.png", i));
+    return frames;
+}
+
+}  // namespace
+
+DesktopEffect::DesktopEffect() {
+    addChild(m_sprite);
+}
+
+float DesktopEffect::flightSeconds(DESKTOPEFFECTTYPE kind, float distance) {
+    const float seconds = distance / kFlightSpeed;
+    return kind == DESKTOPEFFECTTYPE::Egg ? seconds / kEggSpeedUp : seconds;
+}
+
+void DesktopEffect::playInteract(DesktopLayer& desk, const Proto::stDesktopEffect& prop) {
+    PlayerStatusNode* target = seatThatShows(desk, static_cast<int>(prop.targetSeatID));
+    PlayerStatusNode* thrower = seatThatShows(desk, prop.seatID);
+    if (!target || !thrower) return;
+    const auto kind = static_cast<DESKTOPEFFECTTYPE>(prop.effect);
+    if (!isThrown(kind)) return;
+
+    const auto effect = create();
+    effect->setEffect(kind);
+    const Point from = worldPlace(*thrower);
+    Point to = worldPlace(*target);
+    const float seconds = flightSeconds(kind, std::hypot(to.x - from.x, to.y - from.y));
+    if (kind == DESKTOPEFFECTTYPE::Rock) to.x += kRockOffset;
+    effect->setPosition(desk.toLocal(from));
+    desk.addChild(effect, kNumberOrder);
+
+    Action flight = act::moveTo(seconds, desk.toLocal(to));
+    if (kind == DESKTOPEFFECTTYPE::Flower) flight = act::spawn(std::move(flight), act::scaleTo(seconds, kFlowerGrowth));
+    effect->run(act::sequence(std::move(flight), act::call([raw = effect.get()] { raw->callback(); })));
+}
+
+void DesktopEffect::setEffect(DESKTOPEFFECTTYPE kind) {
+    m_type = kind;
+    switch (kind) {
+        case DESKTOPEFFECTTYPE::Flower:
+            m_sprite->setPicture("flower1.png");
+            m_burst = make<Sprite>("flowereffect.png");
+            m_burst->setScale(1.5f);
+            m_burst->setVisible(false);
+            addChild(m_burst, 10);
+            break;
+        case DESKTOPEFFECTTYPE::Rock: m_sprite->setPicture("rock1.png"); break;
+        case DESKTOPEFFECTTYPE::Egg: m_sprite->setPicture("dest_egg.png"); break;
+        case DESKTOPEFFECTTYPE::Kiss:
+            if (!m_kiss) m_kiss = add<Sprite>("dest_kiss.png");
+            break;
+        default: break;
+    }
+}
+
+void DesktopEffect::callback() {
+    log::debug("a prop of kind {} has arrived", static_cast<int>(m_type));
+    runEffect();
+}
+
+void DesktopEffect::runEffect() {
+    constexpr std::pair<DESKTOPEFFECTTYPE, enumCommonSound> kSounds[] = {
+        {DESKTOPEFFECTTYPE::Flower, enumCommonSound::FlowerLands},
+        {DESKTOPEFFECTTYPE::Rock, enumCommonSound::RockLands},
+        {DESKTOPEFFECTTYPE::Kiss, enumCommonSound::KissLands},
+        {DESKTOPEFFECTTYPE::Egg, enumCommonSound::EggLands},
+    };
+    for (const auto& [kind, sound] : kSounds) {
+        if (kind == m_type) Utilities::PlayCommonSound(sound);
+    }
+    switch (m_type) {
+        case DESKTOPEFFECTTYPE::Flower: return runFlower();
+        case DESKTOPEFFECTTYPE::Rock: return runRock();
+        case DESKTOPEFFECTTYPE::Kiss: return runKiss();
+        case DESKTOPEFFECTTYPE::Egg: return runEgg();
+        default: return;
+    }
+}
+
+void DesktopEffect::runFlower() {
+    m_step = 0;
+    timers().every("bloom", kFlowerTick, [this] { timer(); });
+}
+
+void DesktopEffect::timer() {
+    ++m_step;
+    if (m_step < kFlowerSteps) {
+        const FlowerPiece& piece = kFlowerEffect[m_step];
+        const auto petal = make<Sprite>(piece.picture);
+        petal->setOpacity(0);
+        petal->run(act::fadeIn(kFlowerTick));
+        addChild(petal, piece.z);
+        m_burst->setVisible(true);
+        m_burst->setOpacity(0);
+        m_burst->setPosition({Random::real() * petal->width() / 2, Random::real() * petal->height() / 2});
+        m_burst->run(act::spawn(act::rotateTo(kFlowerTick, 90), act::fadeIn(kFlowerTick)));
+        return;
+    }
+    timers().cancel("bloom");
+    for (const Ref<Node>& child : children()) {
+        child->run(act::sequence(act::delay(kFlowerHold), act::fadeOut(kFlowerFade)));
+    }
+    // All pieces fade together, and the bouquet ends once.
+    run(deskEffects::after(kFlowerHold + kFlowerFade, [this] { end(); }));
+}
+
+void DesktopEffect::runRock() {
+    m_sprite->run(act::sequence(act::animate(rockFrames(1, 4), 0.1f), act::animate(rockFrames(5, 8), 0.05f),
+                                act::fadeOut(0.5f), act::call([this] { end(); })));
+}
+
+void DesktopEffect::runKiss() {
+    m_kiss->run(act::fadeOut(1.2f));
+    const auto kissAt = [this](float x, float rotation, float wait, bool ends) {
+        auto* kiss = add<Sprite>("dest_kiss.png");
+        kiss->setOpacity(0);
+        kiss->setScale(2);
+        kiss->setPosition({x, 0});
+        kiss->setRotation(rotation);
+        std::vector<Action> steps;
+        steps.push_back(act::delay(wait));
+        steps.push_back(act::fadeIn(0.1f));
+        steps.push_back(act::scaleTo(0.2f, 1));
+        steps.push_back(act::fadeOut(1.5f));
+        if (ends) steps.push_back(act::call([this] { end(); }));
+        kiss->run(act::sequence(std::move(steps)));
+    };
+    kissAt(50, 0, 1.2f, false);
+    kissAt(-50, -30, 2, true);
+}
+
+void DesktopEffect::runEgg() {
+    m_sprite->setVisible(false);
+    for (const int side : {-1, 1}) {
+        auto* shell = add<Sprite>("dest_egg_shell.png");
+        shell->setPosition({30.f * side, 0});
+        if (side > 0) shell->setRotation(180);
+        shell->run(
+            act::spawn(act::rotateBy(0.2f, 30.f * side), act::moveBy(0.2f, {105.f * side, 0}), act::fadeOut(1.5f)));
+    }
+    auto* broken = add<Sprite>("dest_egg_broken.png");
+    broken->setScale(0.2f);
+    broken->run(act::sequence(act::scaleTo(0.2f, 1), act::spawn(act::scaleTo(1.6f, 1, 1.5f),
+                                                                act::moveTo(1.6f, {0, -50}), act::fadeOut(1.5f))));
+    auto* point = add<Sprite>("dest_egg_point.png");
+    point->setScale(0.2f);
+    point->run(act::sequence(act::scaleTo(0.2f, 1), act::fadeOut(1.5f), act::call([this] { end(); })));
+}
+
+void DesktopEffect::end() {
+    Node* desk = parent();
+    if (!desk) return;
+    ChipNode* number = deskEffects::showRisingAmount(*desk, position(), propCharm::text(m_type, 3));
+    auto* glamour = number->add<Sprite>("glammourfont.png");
+    glamour->setAnchor({1, 0});
+    glamour->setPosition({0, -3});
+    removeFromParent();
+}

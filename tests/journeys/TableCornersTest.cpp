@@ -1,0 +1,158 @@
+// The widgets around the hand at a cash table: the online-time box, the jackpot's corner and the notice list.
+#include "account/profile/OthersInfoLayer.h"
+#include "activity/box/GamingRewardNode.h"
+#include "common/Routes.h"
+#include "common/text/Money.h"
+#include "journeys/TableJourney.h"
+#include "proto/TableExtras.h"
+#include "support/LogWatch.h"
+#include "table/actions/AddChipsButton.h"
+#include "table/desk/DesktopLayer.h"
+
+namespace {
+
+class TableCorners : public TableJourney {
+protected:
+    void sendBox(std::int32_t seconds) {
+        Proto::stBoxTime box;
+        box.boxIndex = 1;
+        box.seconds = seconds;
+        servers.room().send(box);
+        driver.step(0.1);
+    }
+    /// The stand-in's daily tasks all under way, so that only the countdown opens the box.
+    void leaveNoTaskToClaim() {
+        for (Proto::questItem& task : servers.login().tasks()) {
+            if (task.state == 0) task.progress = 0;
+        }
+        servers.login().tellTasks();
+        driver.step(0.1);
+    }
+    std::string boxPicture() const { return std::string(driver.get("timebox")->pictureName()); }
+    PlayerStatusNode* seatNode(int seat) const {
+        DesktopLayer* desk = DesktopLayer::current();
+        return desk->getPlayerStatusNode(desk->getPosForSeat(seat));
+    }
+};
+
+TEST_F(TableCorners, TheTimeBoxCountsDownInHoursOrMinutesAndOpensAtNought) {
+    auto resting = threeHanded();
+    resting.hands = 0;
+    sitDown(resting);
+    leaveNoTaskToClaim();
+    struct Case {
+        std::int32_t seconds;
+        const char* atOnce;
+        const char* aSecondLater;
+        const char* picture;
+    };
+    for (const auto& [seconds, atOnce, aSecondLater, picture] :
+         {Case{3725, "01:02:04", "01:02:03", "boxclose.png"}, Case{59, "00:58", "00:57", "boxclose.png"},
+          Case{0, "00:00", "00:00", "boxopen.png"}}) {
+        sendBox(seconds);
+        EXPECT_EQ(driver.text("timelabel"), atOnce) << seconds;
+        EXPECT_EQ(boxPicture(), picture) << seconds;
+        if (seconds == 3725) saveScreen("time_box_closed");
+        driver.step(1);
+        EXPECT_EQ(driver.text("timelabel"), aSecondLater) << seconds;
+    }
+    EXPECT_TRUE(driver.hasPicture("boxlight.png")) << "an open box glows";
+    saveScreen("time_box_open");
+    sendBox(40);
+    EXPECT_FALSE(driver.hasPicture("boxlight.png"));
+}
+
+TEST_F(TableCorners, TheBoxOpensOneRewardBoxButNotOverTheRaisePanel) {
+    sitDown(threeHanded());
+    table().setBoxSeconds(0);
+    waitForButtons();
+    ASSERT_EQ(boxPicture(), "boxopen.png") << "the box of the hand's start may be opened";
+    press("onRaise");
+    ASSERT_TRUE(AddChipsButton::isOpen());
+    driver.tap("timebox");
+    EXPECT_FALSE(driver.findKind<GamingRewardNode>());
+    driver.touch({300, 330});
+    driver.step(0.2);
+    ASSERT_FALSE(AddChipsButton::isOpen());
+    press("timebox");
+    EXPECT_TRUE(driver.findKind<GamingRewardNode>());
+
+    // The back key closes the reward box before it asks to leave.
+    driver.back();
+    driver.step(0.5);
+    EXPECT_FALSE(driver.findKind<GamingRewardNode>());
+    EXPECT_FALSE(driver.hasText("游戏正在进行，现在离开，所下筹码将不予返还。是否离开？"));
+}
+
+TEST_F(TableCorners, TheBoxHidesAtTheEndOfAHandWhenNoneFollows) {
+    auto setup = threeHanded();
+    setup.hands = 1;
+    sitDown(setup);
+    waitFor("the box of the hand's start", [&] { return driver.find("timebox"); });
+    EXPECT_THAT(driver.text("timelabel"), testing::StartsWith("09:5")) << "the ten minutes run from the table's start";
+    waitForSettlement();
+    waitFor("the box to hide", [&] { return !driver.find("timebox"); });
+    EXPECT_FALSE(driver.find("timelabel"));
+}
+
+TEST_F(TableCorners, TheJackpotShowsTheLowerHalfOfThePoolAndAWinFliesToTheSeat) {
+    sitDown(threeHanded());
+    Proto::stBonusInfo pool;
+    pool.amount = (std::int64_t{7} << 32) + 1'234'567;
+    servers.room().send(pool);
+    waitForText(Utilities::GetMoneyString(1'234'567, 4));
+    EXPECT_EQ(clientState().getBounsInfo().amount, 1'234'567);
+    saveScreen("jackpot_corner");
+
+    const std::string gain = "+" + Utilities::GetMoneyString(88'000, 3);
+    routes().table.showLuckEffect(clientState().getPlayer(2)->charID, 88'000);
+    driver.step(0.5);
+    EXPECT_FALSE(driver.hasText(gain)) << "the chips are still in flight";
+    driver.step(0.8);
+    EXPECT_TRUE(driver.hasText(gain));
+    const auto& onTable = routes().table.layer()->children();
+    const auto rising = std::ranges::find_if(onTable, [&](const auto& node) { return node->shownText() == gain; });
+    ASSERT_NE(rising, onTable.end());
+    const engine::Point seat = seatNode(2)->parent()->toWorld(seatNode(2)->position());
+    EXPECT_LT(std::abs((*rising)->toWorld((*rising)->size().center()).x - seat.x), 2) << "it rises from the seat";
+    driver.step(2);
+    EXPECT_FALSE(driver.hasText(gain));
+
+    routes().table.showLuckEffect(999'999, 88'000);
+    driver.step(1.5);
+    EXPECT_FALSE(driver.hasText(gain)) << "nobody of that id sits here";
+}
+
+TEST_F(TableCorners, TheNoticeListBreaksLongBroadcastsAndATouchBesideItOnlyClosesIt) {
+    sitDown(threeHanded());
+    servers.login().broadcast(R"(<Root vornID="vorn1004"><p color="242,201,107">红桃皇后：</p><p>来一桌</p></Root>)");
+    servers.login().broadcast(R"(<Root vornID="vorn1004"><p color="242,201,107">红桃皇后：</p>)"
+                              "<p>今晚八点大师场开一桌，欢迎各路高手前来切磋，赢家请喝奶茶，不见不散！</p></Root>");
+    std::string endless;
+    for (int i = 0; i < 80; ++i) endless += "牌";
+    servers.login().broadcast(R"(<Root vornID="vorn9999"><p>无名氏：</p><p>)" + endless + "</p></Root>");
+    waitFor("the broadcasts", [] {
+        const auto& notices = clientState().getNoticeList();
+        return !notices.empty() && notices.front().vornID == "vorn9999";
+    });
+
+    driver.tap("noticelist");
+    driver.step(0.2);
+    ASSERT_TRUE(driver.find("noticeBg"));
+    EXPECT_TRUE(driver.hasText("来一桌"));
+    EXPECT_TRUE(driver.hasText("..."));
+    saveScreen("table_notice_list");
+    EXPECT_TRUE(routes().table.isNoticeListOpen());
+
+    // The nameless sender's row is the newest, on top.
+    driver.tapText("无名氏：");
+    EXPECT_TRUE(driver.hasText("获取玩家信息失败"));
+
+    driver.tap(seatNode(2));
+    driver.step(0.5);
+    EXPECT_FALSE(driver.find("noticeBg")) << "the touch beside the list closes it";
+    EXPECT_FALSE(driver.findKind<OthersInfoLayer>()) << "and reaches no seat";
+    EXPECT_FALSE(routes().table.isNoticeListOpen());
+}
+
+}  // namespace
