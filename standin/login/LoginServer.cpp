@@ -78,7 +78,16 @@ void LoginServer::addPlayerHandlers() {
     on<stReliefC>([this](auto&) { grantRelief(); });
     on<stHallTipSeenC>([this](auto&) { m_world.player.hallTipSeen = true; });
     on<stExchangeC>([this](auto& request) { exchange(request.exchangeID); });
-    on<stFindOtherC>([this](auto& request) { send(profileOf(request)); });
+    on<stFindOtherC>([this](auto& request) {
+        send(profileOf(request));
+        // A regular's VIP standing follows the profile, so that the lists can frame the head by it.
+        const Person* person = findPerson(m_world.player, request.charID, request.account.view());
+        if (!person || person == &m_world.player) return;
+        stOtherVipHead vip;
+        vip.masterScore = person->points;
+        vip.charID = person->charID;
+        send(vip);
+    });
     on<stSystemBBSListC>([this](auto&) { tellNotices(); });
     on<stReadBBSC>([](auto&) {});
     on<stPrivateChat>([](auto&) {});

@@ -98,10 +98,25 @@ TEST_F(AddFriends, NearbyAreThoseWhoAreNoFriendsAndTheFriendsTabThoseWithoutTheG
     EXPECT_EQ(row("vorn1006").find("headframe")->pictureName(), "DZ_touxiangkuang_gril.png");
     EXPECT_EQ(row("vorn1007").find("headframe")->pictureName(), "DZ_touxiangkuang_boy.png");
     EXPECT_TRUE(driver.hasPicture("VipIcongirl.png")) << "the first player nearby is a VIP of the platform";
+    // The game's VIPs wear the VIP frame in place of the plain one.
+    for (const auto& [id, vip] : {std::pair{"vorn1007", true}, {"vorn1008", true}, {"vorn1009", false}}) {
+        EXPECT_EQ(row(id).find("vipHdFmFangNode")->isVisible(), vip) << id;
+        EXPECT_EQ(row(id).find("headframe")->isVisible(), !vip) << id;
+    }
+    // The ground of a head stays inside its frame, so no ring of another colour shows around it.
+    const auto headsInFrames = [&] {
+        for (auto* cell : rows()) {
+            const float head = cell->find("_icon")->worldBox().width;
+            EXPECT_LE(head, cell->find("headframe")->worldBox().width) << cell->id();
+            EXPECT_LE(head, cell->find("vipHdFmFangNode")->worldBox().width) << cell->id();
+        }
+    };
+    headsInFrames();
     driver.tap("vornBtn");
     driver.step(1);
     saveScreen("add_friends_invite");
     EXPECT_THAT(ids(), ElementsAre("vorn1017", "vorn1018"));
+    headsInFrames();
 }
 
 TEST_F(AddFriends, ARequestAndAnInvitationEachWaitTwoMinutes) {

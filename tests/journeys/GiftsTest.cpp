@@ -68,6 +68,11 @@ TEST_F(Gifts, TheRowsAreFilledAsTheGiversArriveAndTheListIsAcknowledged) {
     EXPECT_TRUE(giveButton(0).isEnabled());
     EXPECT_FALSE(gifts->rows().at(2)->find("m_line")->isVisible()) << "the last row has no line";
     EXPECT_TRUE(gifts->rows().at(1)->find("m_line")->isVisible());
+    for (const auto& [row, frame] : {std::pair{0, "DZ_touxiangkuang_gril.png"},
+                                     {1, "DZ_touxiangkuang_boy.png"},
+                                     {2, "DZ_touxiangkuang_gril.png"}}) {
+        EXPECT_EQ(gifts->rows().at(row)->find("headframe")->pictureName(), frame) << "the frame of the giver's sex";
+    }
     saveScreen("gifts");
     ASSERT_EQ(servers.login().requests().count<stGivenListAckC>(), 1);
     EXPECT_EQ(+servers.login().requests().last<stGivenListAckC>()->count, 3u);

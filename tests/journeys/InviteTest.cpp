@@ -1,8 +1,10 @@
-// The window for inviting friends and players nearby to the table; nothing in the game opens it yet.
+// The bubble and the window for inviting friends and players nearby to the table; nothing in the game opens them yet.
 #include "desktop/driver/DriveProtocol.h"
 #include "engine/core/Clock.h"
 #include "platform/vorn/CVornGenerate.h"
+#include "social/invite/InvateDialog.h"
 #include "social/invite/InvateGamer.h"
+#include "social/share/ShareDialog.h"
 #include "state/DataManager.h"
 #include "support/Journey.h"
 
@@ -77,6 +79,61 @@ TEST_F(Invite, AnInvitedFriendWaitsFiveMinutesInEveryWindow) {
     InvateGamer& later = open();
     EXPECT_TRUE(later.rows()[1]->isInviteEnabled());
     EXPECT_THAT(InvateGamer::s_aInvateUserList, SizeIs(0));
+}
+
+TEST_F(Invite, TheBubbleListsFriendsWithTheGameAwayFromTheTableAndAPickClosesIt) {
+    open().hide();
+    driver.step(0.2);
+    EXPECT_EQ(DriveProtocol{driver}.answer("open InvateDialog"), R"({"ok":true})");
+    driver.step(0.5);
+    saveScreen("invite_bubble");
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const auto& row : driver.findKind<InvateDialog>()->rows()) {
+            names.emplace_back(row->find("m_showname")->shownText());
+        }
+        return names;
+    };
+    EXPECT_THAT(shown(), ElementsAre("江南小雨", "老船长", "阿杰"));
+    EXPECT_FALSE(driver.findKind<InvateDialog>()->find("empty")->isVisible());
+    driver.back();
+    driver.step(0.2);
+    EXPECT_FALSE(driver.findKind<InvateDialog>());
+
+    std::vector<std::string> picked;
+    const auto bubble = InvateDialog::create([&](stVornUserBaseData* user) { picked.push_back(user->id); });
+    bubble->setPosition(engine::runningScene()->size().center());
+    engine::runningScene()->addChild(bubble);
+    driver.step(0.2);
+    driver.tap(bubble->rows()[1]->find("invitebtn"));
+    driver.step(0.2);
+    EXPECT_THAT(picked, ElementsAre("vorn1002"));
+    EXPECT_FALSE(driver.findKind<InvateDialog>());
+}
+
+TEST_F(Invite, BothBubblesSayThatThereAreNoFriendsUntilTheListArrives) {
+    logIn();
+    waitFor("the friend list", [] { return CVornGenerate::sharedVornGenerate()->isFriendListFinished(); });
+    // Logging out forgets the friends.
+    CVornGenerate::sharedVornGenerate()->ClearAll();
+    const auto invite = InvateDialog::create({});
+    const auto share = ShareDialog::create({});
+    for (InvateDialog* bubble : {invite.get(), static_cast<InvateDialog*>(share.get())}) {
+        bubble->setPosition(engine::runningScene()->size().center());
+        engine::runningScene()->addChild(bubble);
+    }
+    driver.step(0.2);
+    for (const auto& [bubble, text] : {std::pair<InvateDialog*, std::string>{invite.get(), "无任何好友！"},
+                                       std::pair<InvateDialog*, std::string>{share.get(), "暂无好友"}}) {
+        EXPECT_TRUE(bubble->rows().empty());
+        EXPECT_TRUE(bubble->find("empty")->isVisible());
+        EXPECT_EQ(bubble->find("empty")->children().back()->shownText(), text);
+    }
+    saveScreen("invite_bubble_empty");
+    CVornGenerate::sharedVornGenerate()->onRequestFriendList();
+    waitFor("the friend list again", [&] { return !invite->rows().empty(); });
+    EXPECT_THAT(share->rows(), SizeIs(7));
+    EXPECT_FALSE(invite->find("empty")->isVisible());
 }
 
 }  // namespace

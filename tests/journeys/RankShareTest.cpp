@@ -115,6 +115,10 @@ TEST_F(RankShare, AFriendSharedToWaitsFiveMinutesInEveryList) {
     ASSERT_TRUE(list);
     ASSERT_THAT(list->rows(), SizeIs(7)) << "five friends with the game and two without";
     saveScreen("friend_share_list");
+    for (const auto& row : list->rows()) {
+        EXPECT_LE(row->find("_bg")->worldBox().width, row->find("headframe")->worldBox().width)
+            << "a head in its frame";
+    }
     driver.tap(list->rows()[1]->find("shareButton"));
     driver.step(1);
     ASSERT_THAT(java.callsOf("onRequestShareToUser"), SizeIs(1));

@@ -10,6 +10,7 @@
 #include "social/friendlist/CFriendListNode.h"
 #include "social/friends/AddFriendsPanel.h"
 #include "social/gifts/GiftDialog.h"
+#include "social/invite/InvateDialog.h"
 #include "social/invite/InvateGamer.h"
 #include "social/mail/MailSysLayer.h"
 #include "social/messages/ActivityLayer.h"
@@ -108,6 +109,13 @@ void fillSocialRoutes() {
         const auto window = InvateGamer::create({});
         engine::runningScene()->addChild(window);
         window->show();
+    });
+    // The table's plain invitation bubble, likewise with nobody to hand the pick to.
+    screens.add("InvateDialog", [] {
+        auto* scene = engine::runningScene();
+        const auto bubble = InvateDialog::create({});
+        bubble->setPosition(scene->size().center());
+        scene->addChild(bubble);
     });
     screens.add("rankNotice", [] { rankNotice::show(engine::runningScene()); });
     screens.add("CFriendListNode", [] {

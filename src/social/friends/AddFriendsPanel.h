@@ -1,5 +1,6 @@
 // Finding friends: players nearby who are not friends yet, and platform friends who do not have the game. The first
-// get friend requests, the second invitations.
+// get friend requests, the second invitations. The tab buttons carry their own captions, which take the chosen look
+// while a button is disabled, so the panel keeps no caption labels of its own.
 #pragma once
 
 #include <array>

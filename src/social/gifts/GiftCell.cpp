@@ -2,6 +2,7 @@
 
 #include "net/ServerLinks.h"
 #include "platform/vorn/CVornGenerate.h"
+#include "platform/vorn/VornUser.h"
 #include "proto/Social.h"
 #include "state/DataManager.h"
 #include "ui/dialogs/MyToast.h"
@@ -29,11 +30,17 @@ GiftCell::GiftCell(std::function<void(GiftCell&)> tapped) : m_tapped(std::move(t
 
 void GiftCell::bind(LayoutBindings& layout) {
     layout.member("_bg", m_head);
+    layout.member("headframe", m_headFrame);
     layout.member("m_showname", m_name);
     layout.member("m_showdesc", m_description);
     layout.member("m_line", m_line);
     layout.member("m_givebtn", m_giveButton);
     layout.handler("onGive", [this] { onGive(); });
+}
+
+void GiftCell::setUser(stVornUserData* user) {
+    m_user = user;
+    if (user) m_headFrame->setPicture(user->isGirl() ? "DZ_touxiangkuang_gril.png" : "DZ_touxiangkuang_boy.png");
 }
 
 void GiftCell::onGive() {

@@ -21,7 +21,8 @@ public:
     explicit GiftCell(std::function<void(GiftCell&)> tapped = {});
 
     void reset(std::string_view name, const char* description, bool returned);
-    void setUser(stVornUserData* user) { m_user = user; }
+    /// The giver, whose sex chooses the head frame.
+    void setUser(stVornUserData* user);
     void setLineVisible(bool visible) { m_line->setVisible(visible); }
     engine::Sprite& head() const { return *m_head; }
     void onGive();
@@ -31,6 +32,7 @@ private:
 
     std::function<void(GiftCell&)> m_tapped;
     engine::Ref<engine::Sprite> m_head;
+    engine::Ref<engine::Sprite> m_headFrame;
     engine::Ref<engine::Label> m_name;
     engine::Ref<engine::Label> m_description;
     engine::Ref<engine::Node> m_line;

@@ -11,6 +11,7 @@
 
 class InvateCell : public View {
 public:
+    static constexpr float kWidth = 435;
     static constexpr float kHeight = 150;
     static constexpr int kCoolDownSeconds = 300;
 

@@ -1,5 +1,7 @@
 #include "social/ranking/RankLayer2.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "common/config/AppConfig.h"
@@ -168,6 +170,10 @@ void RankLayer2::setProperty(const std::vector<RankData::RankDataStruct>& list) 
         m_notice->setText("未进排行榜");
     }
     m_list->updateList(1);
+    // The rows, narrower than the view and its page cells, stand in its middle.
+    for (const auto& node : m_list->children()) {
+        if (dynamic_cast<RankItem*>(node.get())) node->setX(std::floor((kView.width - node->width()) / 2));
+    }
     m_scroll->scrollToTop();
     // The previous-page cell waits just above the view, with the first row at its top.
     if (rows >= 1 && m_page >= 1) m_scroll->setOffset(m_scroll->offset() + engine::Point{0, kPageRow.height});

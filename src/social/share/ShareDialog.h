@@ -2,21 +2,14 @@
 // the list. A friend shared to in the last five minutes waits.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/widgets/ScrollView.h"
+#include "social/invite/InvateDialog.h"
 #include "social/share/ShareCell.h"
-#include "ui/base/DialogLayer.h"
 
-struct stVornUserBaseData;
-struct stVornUserData;
-
-class ShareDialog : public DialogLayer {
+class ShareDialog : public InvateDialog {
 public:
-    using Pick = std::function<void(stVornUserBaseData*)>;
-
     struct hasShareFriend {
         std::int64_t time = 0;  ///< Wall-clock seconds.
         std::string id;
@@ -29,25 +22,6 @@ public:
     }
 
     ShareDialog(Pick pick, Direction direction);
-    ~ShareDialog() override;
 
-    void initList();
-    void onCellClicked(int index);
-    void setDirection(Direction direction) override;
-    const std::vector<engine::Ref<ShareCell>>& rows() const { return m_rows; }
-
-    void onEventDone(Event id, const EventData& data) override;
-
-private:
-    void bind(LayoutBindings& layout) override;
-    void onClickblack() override;
-
-    Pick m_pick;
-    engine::Ref<engine::Node> m_board;
-    engine::Ref<engine::Node> m_area;
-    engine::Ref<engine::Node> m_empty;
-    engine::Ref<engine::Node> m_container = engine::make<engine::Node>();
-    engine::Ref<engine::ScrollView> m_scroll;
-    std::vector<stVornUserData*> m_friends;
-    std::vector<engine::Ref<ShareCell>> m_rows;
+    void initList() override;
 };
