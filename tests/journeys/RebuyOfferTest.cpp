@@ -61,7 +61,7 @@ TEST_F(RebuyOffer, TwoOffersStackAndAcceptingSendsTheMatchsSecondId) {
     ASSERT_EQ(rebuys(), 1);
     const auto sent = servers.room().requests().of(stRebuyC::id).back();
     EXPECT_EQ(sent.size(), sizeof(stRebuyC));
-    EXPECT_EQ(Proto::read<stRebuyC>(sent)->matchUniqueID, 5001u);
+    EXPECT_EQ(+Proto::read<stRebuyC>(sent)->matchUniqueID, 5001u);
     EXPECT_EQ(leaves(), 0);
 
     // A sit-and-go's end closes an offer without a word to the server.

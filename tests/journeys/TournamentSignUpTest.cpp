@@ -74,9 +74,9 @@ TEST_P(SignUpAtWidth, ASitAndGoSignUpGoesStraightToItsTable) {
     const auto request = servers.login().requests().of(stEnrollSngC::id);
     ASSERT_EQ(request.size(), 1u);
     EXPECT_EQ(request.back().size(), sizeof(stEnrollSngC));
-    EXPECT_EQ(Proto::read<stEnrollSngC>(request.back())->sngID, 1u);
+    EXPECT_EQ(+Proto::read<stEnrollSngC>(request.back())->sngID, 1);
     waitFor("the sit-and-go table", [] { return currentScene() == SceneType::Table; });
-    EXPECT_EQ(clientState().getSngInfo().sngID, 1u);
+    EXPECT_EQ(+clientState().getSngInfo().sngID, 1);
 }
 
 TEST_P(SignUpAtWidth, AMultiTableSignUpCanBeWithdrawn) {
@@ -90,7 +90,8 @@ TEST_P(SignUpAtWidth, AMultiTableSignUpCanBeWithdrawn) {
     const auto chips = servers.player().chips;
     press("signUpBtn", 2);
     ASSERT_EQ(sent<stSignUpMttC>(), 1);
-    EXPECT_EQ(Proto::read<stSignUpMttC>(servers.login().requests().of(stSignUpMttC::id).back())->matchID, kTicketMatch);
+    EXPECT_EQ(+Proto::read<stSignUpMttC>(servers.login().requests().of(stSignUpMttC::id).back())->matchID,
+              kTicketMatch);
     EXPECT_TRUE(servers.login().tournaments().isSignedUp(kTicketMatch));
     EXPECT_EQ(servers.player().chips, chips - 5000);
     EXPECT_TRUE(clientState().isSignUpMtt(kTicketMatch));

@@ -61,7 +61,7 @@ TEST_F(StartWarnings, EachWarningShowsOnceOrTwiceOnTheServersTime) {
     driver.step(60);
     EXPECT_TRUE(soon.pending().empty());
     ASSERT_EQ(soon.started().size(), 1u);
-    EXPECT_EQ(soon.getBeginTime(kMatch), soon.started().front().notice.beginTime);
+    EXPECT_EQ(soon.getBeginTime(kMatch), +soon.started().front().notice.beginTime);
 }
 
 TEST_F(StartWarnings, ALateNoticeWarnsOfNothingAndAWithdrawnMatchIsForgotten) {
