@@ -59,7 +59,8 @@ LoginServer::LoginServer(World& world, RoomServer& roomServer)
       m_mails(standingMails()),
       m_tasks(standingTasks()),
       m_slots(*this, world),
-      m_props(*this, world) {
+      m_props(*this, world),
+      m_tournaments(*this, world, roomServer) {
     gifts = standingGifts();
     onKnock<stLoginC>([this](auto& request) {
         logIn(request.account.view(), request.nickName.view(), request.ticks, request.signature.view());
@@ -71,6 +72,7 @@ LoginServer::LoginServer(World& world, RoomServer& roomServer)
     addLobbyHandlers(*this, world.rooms, roomServer);
     addClubHandlers(*this, world);
     addDealerHandlers(*this, world);
+    addTournamentHandlers(*this, m_tournaments);
 }
 
 void LoginServer::addPlayerHandlers() {
@@ -156,6 +158,7 @@ void LoginServer::follow(std::string_view account) {
 }
 
 void LoginServer::step() {
+    if (isAdmitted()) m_tournaments.step();
     if (!isAdmitted() || engine::Clock::steadySeconds() < m_nextBroadcastAt) return;
     const std::string_view line = routineBroadcast(m_broadcastCount);
     if (++m_broadcastCount % kBroadcastsPerSystemMessage == 0) {

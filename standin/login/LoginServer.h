@@ -16,6 +16,7 @@
 #include "standin/login/PropDesk.h"
 #include "standin/login/SignIn.h"
 #include "standin/login/SlotMachine.h"
+#include "standin/login/TournamentDesk.h"
 #include "standin/wire/TcpServer.h"
 #include "standin/world/World.h"
 
@@ -81,6 +82,7 @@ public:
     Message profileOf(const Proto::stFindOtherC& request) const;
     SlotMachine& slots() { return m_slots; }
     PropDesk& props() { return m_props; }
+    TournamentDesk& tournaments() { return m_tournaments; }
 
 private:
     void addPlayerHandlers();
@@ -117,6 +119,7 @@ private:
     std::size_t m_broadcastCount = 0;
     SlotMachine m_slots;
     PropDesk m_props;
+    TournamentDesk m_tournaments;
 };
 
 }  // namespace standin
