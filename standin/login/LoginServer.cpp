@@ -68,6 +68,7 @@ LoginServer::LoginServer(World& world, RoomServer& roomServer)
 }
 
 void LoginServer::addPlayerHandlers() {
+    on<stGuessListC>([this](auto&) { send(pack(stGuessList(), m_world.guessHand.winners())); });
     on<stQuickStartC>([this](auto&) { quickStart(); });
     on<stUseRoomCardC>([this](auto&) { useRoomCard(); });
     on<stUsePropC>([this](auto& request) { useProp(request); });
