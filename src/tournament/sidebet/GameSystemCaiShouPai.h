@@ -21,7 +21,8 @@
 class GameSystemCaiShouPai : public Screen, public engine::TableView::Source {
 public:
     static constexpr int kHandTypes = 7;
-    static constexpr engine::Size kCellSize{880, 80};
+    /// As wide as the odds area that the list lies over.
+    static constexpr engine::Size kCellSize{500, 80};
 
     /// The one live panel, or null.
     static inline GameSystemCaiShouPai* INSTANCE = nullptr;

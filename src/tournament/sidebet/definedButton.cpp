@@ -22,6 +22,7 @@ definedButton::definedButton(std::string_view knobFrame, float trackLength, Call
     : m_length(trackLength), m_callback(std::move(callback)), m_gate(std::move(gate)) {
     m_knob = add<Sprite>(knobFrame);
     setSize(m_knob->size());
+    setAnchor({0.5f, 0.5f});
     m_knob->setPosition(size().center());
     // Below the buttons, and it lets the touch go on to them.
     enableTouches({.priority = 0, .swallows = false});
