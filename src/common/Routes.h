@@ -129,8 +129,10 @@ struct Routes {
         /// The strip of interactive props on a profile, for the player of that id. Null while there is none.
         Route<engine::Ref<engine::Node>(std::uint32_t charId)> createPropStrip{"table.createPropStrip"};
         Route<void(engine::Node* strip, bool gray)> grayPropStrip{"table.grayPropStrip"};
-        /// Throws of the strip close this profile. The profile goes by its node.
-        Route<void(engine::Node* strip, engine::Node* profile)> linkPropStrip{"table.linkPropStrip"};
+        /// Throws of the strip close this profile. The profile goes by its node, and names the platform user whom it
+        /// shows, if any, so that a player without a cached role can still be found at the table.
+        Route<void(engine::Node* strip, engine::Node* profile, std::string_view platformId)> linkPropStrip{
+            "table.linkPropStrip"};
     } table;
 
     struct Club {
@@ -170,6 +172,9 @@ struct Routes {
         Route<void(engine::Node* parent, int formKind, bool wish)> showPropContactForm{"activity.showPropContactForm"};
         /// The table's reward box, over the table layer.
         Route<void(engine::Node* parent)> openRewardBox{"activity.openRewardBox"};
+        /// Starts the countdown of the reward box that is open over `parent` from that many seconds, its first step
+        /// at once; false when none is open there.
+        Route<bool(engine::Node* parent, int seconds, int index)> runRewardBoxTime{"activity.runRewardBoxTime"};
         /// Closes the reward box if it is open, and says whether it was.
         Route<bool()> closeRewardBox{"activity.closeRewardBox"};
     } activity;

@@ -8,6 +8,7 @@
 #include "proto/RoomList.h"
 #include "proto/Social.h"
 #include "standin/login/ClubDesk.h"
+#include "standin/login/DealerDesk.h"
 #include "standin/login/Exchange.h"
 #include "standin/login/Lobby.h"
 #include "standin/login/Products.h"
@@ -65,6 +66,7 @@ LoginServer::LoginServer(World& world, RoomServer& roomServer)
     addPlayerHandlers();
     addLobbyHandlers(*this, world.rooms, roomServer);
     addClubHandlers(*this, world);
+    addDealerHandlers(*this, world);
 }
 
 void LoginServer::addPlayerHandlers() {
@@ -374,6 +376,7 @@ void LoginServer::logIn(std::string_view account, std::string_view token, std::u
     admit();
     m_nextBroadcastAt = engine::Clock::steadySeconds() + kSecondsBetweenBroadcasts;
     tellRole();
+    tellDealers(*this, m_world);
     tellBag();
     m_props.welcome();
     tellCharmItems();

@@ -100,9 +100,13 @@ void Table::throwProp() {
                                      [this](SeatID seat) { return m_seats[seat].opponent.has_value(); });
     const SeatID target = seatAfter(thrower, [this](SeatID seat) { return m_seats[seat].person != nullptr; });
     if (!m_seats[thrower].opponent || target == thrower) return;
+    throwProp(thrower, target, m_props.pick(kKinds));
+}
+
+void Table::throwProp(SeatID thrower, SeatID target, std::int16_t kind) {
     auto prop = m_messages.about<Proto::stDesktopEffect>(thrower);
     prop.targetSeatID = target;
-    prop.propID = prop.effect = m_props.pick(kKinds);
+    prop.propID = prop.effect = kind;
     announce(prop);
 }
 

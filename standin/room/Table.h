@@ -43,6 +43,8 @@ public:
 
     void opponentSits(const OpponentSetup& setup);
     void opponentLeaves(SeatID seat);
+    /// A prop of that kind from one seat at another, taken or not; the room echoes it as a throw of the thrower's.
+    void throwProp(SeatID thrower, SeatID target, std::int16_t kind);
     /// The opponent on a seat that has one, for a new script or style.
     Opponent& opponent(SeatID seat) { return m_seats[seat].opponent.value(); }
     /// For the next hand that has no stacked cards yet.

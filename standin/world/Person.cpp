@@ -8,6 +8,7 @@ namespace {
 
 constexpr Proto::CharID kPlayerID = 100'001;
 constexpr Proto::CharID kFirstRegularID = 200'001;
+constexpr Proto::CharID kDealerID = 300'001;
 constexpr std::uint32_t kRegisteredAt = 1'600'000'000;
 constexpr int kFirstMaleHead = 101;
 constexpr int kFirstFemaleHead = 201;
@@ -87,11 +88,28 @@ const std::vector<Person>& regulars() {
     return *people;
 }
 
+const Person& dealer() {
+    static const auto* host = new Person{.charID = kDealerID,
+                                         .account = std::string(People::kDealer.id),
+                                         .name = std::string(People::kDealer.nickname),
+                                         .isFemale = true,
+                                         .headID = kFirstFemaleHead,
+                                         .level = 12,
+                                         .chips = People::kDealer.chips,
+                                         .points = 2'400,
+                                         .gold = 320,
+                                         .handsPlayed = 60,
+                                         .handsWon = 20,
+                                         .charm = 18'800};
+    return *host;
+}
+
 const Person* findPerson(const Person& player, Proto::CharID charID, std::string_view account) {
     const auto matches = [&](const Person& person) {
         return charID != 0 ? person.charID == charID : person.account == account;
     };
     if (matches(player)) return &player;
+    if (matches(dealer())) return &dealer();
     const auto found = std::ranges::find_if(regulars(), matches);
     return found == regulars().end() ? nullptr : &*found;
 }

@@ -75,6 +75,8 @@ inline constexpr std::uint32_t kMinCarried = 2'000;
 
 /// They never change, so any thread may read them.
 const std::vector<Person>& regulars();
+/// The live dealer, who is no regular: no table seats her.
+const Person& dealer();
 /// By the id, or by the account when the id is 0. Null for a stranger.
 const Person* findPerson(const Person& player, Proto::CharID charID, std::string_view account = {});
 

@@ -42,4 +42,7 @@ inline constexpr Person kOthers[] = {
     {"vorn1018", "晓晓", 1, 26, "爱生活，爱旅行", 0, Relation::FriendWithoutGame},
 };
 
+/// The dealer who hosts the area's highest tables. She plays at none of them.
+inline constexpr Person kDealer{"vorn1090", "荷官小美", 1, 24, "祝各位好运", 3'600'000};
+
 }  // namespace People

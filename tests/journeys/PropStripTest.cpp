@@ -64,6 +64,12 @@ TEST_F(PropStrip, EachThrowNamesBothSeatsClosesTheProfileAndCoolsDownForFiveSeco
     EXPECT_TRUE(strip->cellOf(DESKTOPEFFECTTYPE::TrialCard)->find("back")->isVisible());
     EXPECT_FALSE(strip->cellOf(DESKTOPEFFECTTYPE::TrialCard)->isCoolingDown()) << "cards never cool down";
     saveScreen("prop_strip_cooling");
+    const engine::Rect cells = strip->worldBox();
+    for (const char* fee : {"fee", "fee2"}) {
+        const engine::Rect label = driver.get(fee)->worldBox();
+        EXPECT_TRUE(label.x >= cells.x + cells.width || label.y >= cells.y + cells.height)
+            << fee << " lies beside the strip";
+    }
     tapCell(strip, DESKTOPEFFECTTYPE::Kiss);
     EXPECT_TRUE(servers.room().requests().of(Proto::stDesktopEffect::id).empty()) << "nothing while cooling";
     driver.tap("CloseBtn");

@@ -26,7 +26,10 @@ protected:
 };
 
 TEST_F(RewardBox, TheCountdownShowsHoursOnlyWhenThereAreAnyAndOffersTheBoxAtZero) {
-    sitDown();
+    // At a table that deals no hand, so that no box message starts the countdown again.
+    auto resting = threeHanded();
+    resting.hands = 0;
+    sitDown(resting);
     auto* box = openBox();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->parent(), driver.findKind<GamePlayLayer>());

@@ -84,6 +84,28 @@ TEST_F(TableCorners, TheBoxOpensOneRewardBoxButNotOverTheRaisePanel) {
     EXPECT_FALSE(driver.hasText("游戏正在进行，现在离开，所下筹码将不予返还。是否离开？"));
 }
 
+TEST_F(TableCorners, TheRewardBoxCountsWithTheTimeBoxAndStartsAgainWithEachBoxMessage) {
+    auto resting = threeHanded();
+    resting.hands = 0;
+    sitDown(resting);
+    sendBox(3725);
+    press("timebox");
+    ASSERT_TRUE(driver.findKind<GamingRewardNode>());
+    // The box takes the seconds that the label shows, and its own first step at once.
+    EXPECT_EQ(driver.text("timelabel"), "01:02:04");
+    EXPECT_EQ(driver.text("desc1"), "01:02:03");
+    driver.step(2);
+    EXPECT_EQ(driver.text("desc1"), "01:02:01");
+
+    sendBox(59);
+    EXPECT_EQ(driver.text("timelabel"), "00:58");
+    EXPECT_EQ(driver.text("desc1"), "00:58") << "the open box starts again from the new seconds";
+    EXPECT_EQ(std::ranges::count_if(
+                  driver.tree(),
+                  [](const auto& node) { return dynamic_cast<const GamingRewardNode*>(node.get()) != nullptr; }),
+              1);
+}
+
 TEST_F(TableCorners, TheBoxHidesAtTheEndOfAHandWhenNoneFollows) {
     auto setup = threeHanded();
     setup.hands = 1;
@@ -153,6 +175,23 @@ TEST_F(TableCorners, TheNoticeListBreaksLongBroadcastsAndATouchBesideItOnlyClose
     EXPECT_FALSE(driver.find("noticeBg")) << "the touch beside the list closes it";
     EXPECT_FALSE(driver.findKind<OthersInfoLayer>()) << "and reaches no seat";
     EXPECT_FALSE(routes().table.isNoticeListOpen());
+
+    driver.tap("noticelist");
+    driver.step(0.2);
+    // The broadcast bar beneath the list shows the same words.
+    const engine::Node* list = driver.get("noticeBg");
+    const auto nodes = driver.tree();
+    const auto row = std::ranges::find_if(nodes, [&](const auto& node) {
+        if (node->shownText() != "来一桌") return false;
+        for (const engine::Node* up = node.get(); up; up = up->parent()) {
+            if (up == list) return true;
+        }
+        return false;
+    });
+    ASSERT_NE(row, nodes.end());
+    driver.tap(row->get());
+    driver.step(1);
+    EXPECT_TRUE(driver.findKind<OthersInfoLayer>()) << "a known sender's row opens her profile";
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
-// The card of a table's live dealer: her figures, the rankings, the gifts and the friend request.
+// The card of a table's live dealer in the states that the stand-in servers do not make: the friend request near the
+// end of its spacing and past the day's limit, a master level without its span, her frames, and the widths of window.
+// The journeys against the servers are in DealerCardJourneyTest.
 #include "common/device/System.h"
 #include "common/text/Money.h"
 #include "platform/vorn/CVornGenerate.h"
@@ -28,7 +30,7 @@ protected:
         stVornUserData* user = CVornGenerate::sharedVornGenerate()->AddVornUserData("host1");
         user->installed = true;
         user->nickname = "荷官小美";
-        user->sex = 0;
+        user->sex = stVornUserData::kGirl;
         user->webRank = 500;
         Proto::stRoleMainData role;
         role.charID = kDealer;
@@ -48,71 +50,6 @@ protected:
     }
     static Wire rankingAsked(int type, Proto::CharID charId) { return Wire(2, 127, 11).u8(6, type).u32(7, charId); }
 };
-
-TEST_F(DealerCard, ShowsHerFiguresAndAsksForBothDealerRankingsOnce) {
-    tapDealer();
-    ASSERT_TRUE(driver.findKind<CMainChargeInfoLayer>());
-    EXPECT_EQ(driver.text("_userName"), "荷官小美");
-    EXPECT_EQ(driver.text("_userLevel"), "LV3");
-    EXPECT_EQ(driver.text("lovelinum"), Utilities::GetMoneyString(4321, 4));
-    EXPECT_EQ(driver.text("_chipNum"), Utilities::GetMoneyString(2'500'000, 4));
-    EXPECT_EQ(driver.text("m_viplabel"), "2");
-    EXPECT_EQ(driver.text("_rankValue"), "500");
-    EXPECT_EQ(driver.text("ID"), "7007");
-    const auto asked = loginServer.takeMessages();
-    EXPECT_THAT(asked, Contains(rankingAsked(2, kDealer)));
-    EXPECT_THAT(asked, Contains(rankingAsked(4, kDealer)));
-
-    tapDealer();
-    EXPECT_EQ(std::ranges::count_if(
-                  driver.tree(),
-                  [](const auto& node) { return dynamic_cast<const CMainChargeInfoLayer*>(node.get()) != nullptr; }),
-              1)
-        << "a second tap opens no second card";
-
-    driver.tap("playerDay");
-    driver.step(0.2);
-    driver.tap("playerDay");
-    driver.step(0.2);
-    driver.tap("chargeDay");
-    driver.step(0.2);
-    const auto switched = loginServer.takeMessages();
-    EXPECT_EQ(std::ranges::count(switched, rankingAsked(1, state.role().charID)), 1)
-        << "a tab that is open asks nothing";
-    EXPECT_EQ(std::ranges::count(switched, rankingAsked(2, kDealer)), 1);
-
-    fromLogin(Wire(2, 128, 15 + 2 * 43)
-                  .u8(2, 2)
-                  .u16(3, 2)
-                  .u16(5, 7)
-                  .u32(11, 5000)
-                  .u16(15, 1)
-                  .u32(17, kDealer)
-                  .u32(21, 120'000'000)
-                  .text(25, "荷官小美")
-                  .u16(58, 2)
-                  .u32(60, 7008)
-                  .u32(64, 30'000)
-                  .text(68, "荷官阿青"));
-    driver.step(0.5);
-    EXPECT_TRUE(driver.hasText("荷官阿青"));
-    EXPECT_TRUE(driver.hasText("1亿"));
-    saveScreen("dealer_card_day");
-}
-
-TEST_F(DealerCard, AGiftGoesToHerAndTheOwnCharmLeavesHerCardAlone) {
-    tapDealer();
-    EXPECT_TRUE(driver.hasText("+99万小费"));
-    EXPECT_TRUE(driver.hasText("+1百万魅力值"));
-    EXPECT_TRUE(driver.hasText("+1亿小费"));
-    loginServer.takeMessages();
-    driver.tapText("+99万小费");
-    settle();
-    EXPECT_THAT(loginServer.takeMessages(), Contains(Wire(2, 126, 69).u16(6, 10).u32(8, kDealer).text(12, "host1")));
-
-    fromLogin(Wire(2, 21, 10).u32(6, 99));
-    EXPECT_EQ(driver.text("lovelinum"), Utilities::GetMoneyString(4321, 4));
-}
 
 TEST_F(DealerCard, AFriendRequestWaitsTwoMinutesAlsoAcrossReopening) {
     state.friendRequestsLeft = 3;
@@ -143,12 +80,57 @@ TEST_F(DealerCard, AFriendRequestWaitsTwoMinutesAlsoAcrossReopening) {
     EXPECT_TRUE(driver.hasText("今日加好友次数已满"));
 }
 
+TEST_F(DealerCard, WithoutADealerRecordTheFriendRequestGoesThroughThePlatform) {
+    state.friendRequestsLeft = 3;
+    // No dealer hosts this room, so only the platform user of the card is known.
+    clientState().roomInfo().roomID = 99;
+    const Proto::stRoleMainData* role = state.GetOtherRoleData(kDealer);
+    CMainChargeInfoLayer::ShowMainUserInfoLayer(
+        engine::runningScene(), CVornGenerate::sharedVornGenerate()->GetVornUserData("host1"), *role, kDealer);
+    settle();
+    ASSERT_TRUE(driver.findKind<CMainChargeInfoLayer>());
+    loginServer.takeMessages();
+    driver.tap("_findfriend");
+    settle();
+    EXPECT_THAT(loginServer.takeMessages(), Contains(Wire(2, 80, 59).u32(6, kDealer).text(10, "host1")));
+    EXPECT_EQ(state.friendRequestsLeft, 2) << "the platform's request counts against the day";
+    EXPECT_TRUE(driver.hasText("02:00"));
+}
+
 TEST_F(DealerCard, AMasterLevelWithoutItsSpanLightsNoStar) {
     postEvent(Event::TableMasterLevelsDownloaded,
               R"(<Root><level><item lv="0" star="1"/><item lv="1" star="1"/></level></Root>)");
     tapDealer();
     ASSERT_TRUE(driver.findKind<CMainChargeInfoLayer>());
     EXPECT_EQ(driver.get("_star1")->pictureName(), "star_an.png");
+}
+
+TEST_F(DealerCard, HerNobleFrameAndCoinRingFollowTheirMessagesAndTheFiguresRedraw) {
+    state.pushVipData(R"(<Root><vipLV lv="0" endScore="10" endChip="100"/>
+        <vipLV lv="1" starScore="10" endScore="20" starChip="100" endChip="200"/></Root>)");
+    state.coinMerchantExpiry = static_cast<std::uint32_t>(state.getServerTime() + 600);
+    tapDealer();
+    const auto* card = driver.findKind<CMainChargeInfoLayer>();
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(driver.find("vipHdFmFangNode"));
+    EXPECT_FALSE(driver.find("headframe")) << "the coin merchant's ring takes the frame's place";
+    EXPECT_TRUE(driver.hasPicture("Images/commons/coinBussiness_circle.png"));
+    EXPECT_EQ(card->find("headframe")->pictureName(), "rolerinfo_touxiangkuang_gril.png");
+
+    fromLogin(Wire(2, 58, 26).u64(14, 150).u32(22, kDealer));
+    EXPECT_TRUE(driver.find("vipHdFmFangNode"));
+    EXPECT_TRUE(driver.find("nobleBtn"));
+
+    fromLogin(Wire(2, 58, 26).u64(14, 50).u32(22, kDealer));
+    EXPECT_FALSE(driver.find("vipHdFmFangNode"));
+    EXPECT_FALSE(driver.find("nobleBtn"));
+
+    Proto::stRoleMainData richer = *state.GetOtherRoleData(kDealer);
+    richer.chips = 9'900'000;
+    state.PushOtherRoleData(richer);
+    postEvent(Event::ChipsRefreshed);
+    EXPECT_EQ(driver.text("_chipNum"), Utilities::GetMoneyString(9'900'000, 4));
+    saveScreen("dealer_card_frames");
 }
 
 class DealerCardAtWidth : public DealerCard, public testing::WithParamInterface<int> {

@@ -1,6 +1,7 @@
 // The buttons of the prop strip as a table draws them, before a profile holds them.
 #include "account/profile/OthersInfoLayer.h"
 #include "engine/scene/Director.h"
+#include "platform/vorn/CVornGenerate.h"
 #include "state/DataManager.h"
 #include "state/props/PropManager.h"
 #include "support/DeskStage.h"
@@ -50,6 +51,24 @@ TEST_F(PropCell, WithoutEitherRecordOfThePlayerAThrowSendsNothingAndClosesThePro
     driver.tap(strip->cellOf(DESKTOPEFFECTTYPE::Flower)->find("m_bgSprite"));
     settle();
     EXPECT_TRUE(roomServer.takeMessages().empty());
+    EXPECT_FALSE(driver.findKind<OthersInfoLayer>());
+}
+
+TEST_F(PropCell, WithOnlyThePlatformRecordAThrowFindsThePlayerByIt) {
+    openDesk(9, 1, {1, 3});
+    stVornUserData* user = CVornGenerate::sharedVornGenerate()->AddVornUserData("p3");
+    user->installed = true;
+    user->nickname = "石头";
+    // Her role is not cached, and the profile names no character id.
+    OthersInfoLayer::showOtherinfoLayer(engine::runningScene(), user, 0);
+    settle();
+    auto* strip = driver.findKind<DesktopPanel>();
+    ASSERT_TRUE(strip);
+    roomServer.takeMessages();
+    driver.tap(strip->cellOf(DESKTOPEFFECTTYPE::Flower)->find("m_bgSprite"));
+    settle();
+    EXPECT_THAT(roomServer.takeMessages(),
+                testing::Contains(Wire(3, 82, 23).u8(14, 1).u32(15, 3).u16(19, 1).u16(21, 1)));
     EXPECT_FALSE(driver.findKind<OthersInfoLayer>());
 }
 

@@ -124,6 +124,7 @@ void users() {
     for (const Person& person : People::kOthers) {
         if (person.relation != Relation::FriendWithoutGame) report(eCallBackUserDataType_User, person);
     }
+    report(eCallBackUserDataType_User, People::kDealer);
 }
 
 void friends() {

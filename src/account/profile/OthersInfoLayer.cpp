@@ -138,7 +138,7 @@ void OthersInfoLayer::fetchRole() {
 }
 
 void OthersInfoLayer::linkPropStrip(Node* strip) {
-    routes().table.linkPropStrip(strip, this);
+    routes().table.linkPropStrip(strip, this, m_user ? std::string_view(m_user->id) : std::string_view());
 }
 
 const Proto::stRoleMainData* OthersInfoLayer::role() const {

@@ -35,6 +35,12 @@ void fillActivityRoutes() {
     routes().activity.showJackpot = LuckyPool::show;
     routes().activity.openRewardBox = [](engine::Node* parent) { GamingRewardNode::open(parent); };
     routes().activity.closeRewardBox = GamingRewardNode::closeOpen;
+    routes().activity.runRewardBoxTime = [](engine::Node* parent, int seconds, int index) {
+        auto* box = parent ? dynamic_cast<GamingRewardNode*>(parent->childByTag(GamingRewardNode::kTag)) : nullptr;
+        if (!box) return false;
+        box->runTimeView(seconds, index);
+        return true;
+    };
 
     // No message stores a login reward, so the main menu never opens its panel.
     ScreenTable::shared().add("NewRewardPanel", [] {

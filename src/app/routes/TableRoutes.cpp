@@ -50,8 +50,8 @@ void fillPropRoutes() {
     routes().table.grayPropStrip = [](engine::Node* strip, bool gray) {
         if (auto* panel = dynamic_cast<DesktopPanel*>(strip)) gray ? panel->setGray() : panel->setNormal();
     };
-    routes().table.linkPropStrip = [](engine::Node* strip, engine::Node* profile) {
-        if (auto* panel = dynamic_cast<DesktopPanel*>(strip)) panel->setOtherLayer(profile);
+    routes().table.linkPropStrip = [](engine::Node* strip, engine::Node* profile, std::string_view platformId) {
+        if (auto* panel = dynamic_cast<DesktopPanel*>(strip)) panel->setOtherLayer(profile, platformId);
     };
 }
 

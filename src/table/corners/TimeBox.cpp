@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kStepSeconds = 1.0f;
 constexpr float kGlowSeconds = 0.8f;
+/// The reward box over the table, whoever opened it.
+constexpr int kRewardBoxTag = 265485;
 
 bool hasFinishedTasks() {
     return CTaskManager::shareTaskManager()->getTasksNum() >= 1;
@@ -79,6 +81,8 @@ void TimeBox::onRunBoxTime(std::int32_t seconds, std::uint8_t index) {
     m_boxIndex = index;
     updateTimeLabel();
     setBoxOpen(false);
+    // An open reward box counts on from what the label now shows, one second more.
+    routes().activity.runRewardBoxTime(&m_table, m_seconds + 1, index);
     // One step more than the seconds; the steps past 0 keep the label at "00:00".
     timers().every(
         "countdown", kStepSeconds, [this] { updateTimeLabel(); }, seconds + 1);
@@ -129,6 +133,9 @@ void TimeBox::stopBoxTime() {
 
 void TimeBox::onTimeBoxClick() {
     if (AddChipsButton::isOpen()) return;
-    if (clientState().isShowBox()) routes().activity.openRewardBox(&m_table);
+    if (clientState().isShowBox() && !m_table.childByTag(kRewardBoxTag)) {
+        routes().activity.openRewardBox(&m_table);
+        routes().activity.runRewardBoxTime(&m_table, m_seconds, m_boxIndex);
+    }
     CUmengGenerate::sharedUmengGenerate()->onEventOpenTimerBoxDlg();
 }

@@ -34,6 +34,8 @@ constexpr int kGiftLabelTag = 114;
 constexpr Size kGiftCell{80, 77};
 constexpr Size kRankCell{200, 50};
 constexpr float kNameWidth = 110;
+/// The ring around the head picture.
+constexpr float kHeadFrameWidth = 124;
 constexpr int kLastRank = 500;
 constexpr float kCountdownStep = 0.6f;
 constexpr const char* kDefaultHead = "Images/commons/mainMenuhead_bg_self.png";
@@ -82,6 +84,9 @@ CMainChargeInfoLayer::CMainChargeInfoLayer(const stVornUserData* user, const Pro
     if (user) m_user = *user;
     rankListCellLoader::loader();
     loadLayout("rankchargeuserinfo");
+    m_vipFrame->setVisible(false);
+    m_vornVipSmall->setVisible(false);
+    m_nobleBtn->setVisible(true);
     m_id->setText(std::to_string(charId));
     if (charId != 0) clientState().OnRequestOtherRoleData(charId);
     const bool isFriend = m_user && CVornGenerate::sharedVornGenerate()->IsMyFriend(m_user->id);
@@ -114,6 +119,10 @@ void CMainChargeInfoLayer::bind(LayoutBindings& layout) {
     for (const auto& [name, member] : labels) layout.member(name, *member);
     layout.member("m_backSprite", m_backSprite);
     layout.member("m_selfSprite", m_selfSprite);
+    layout.member("headframe", m_headFrame);
+    layout.member("vipHdFmFangNode", m_vipFrame);
+    layout.member("nobleBtn", m_nobleBtn);
+    layout.member("vornVip_samll", m_vornVipSmall);
     layout.member("_vipIcon", m_vipIcon);
     layout.member("progressSprite", m_levelBar);
     layout.member("_progressMaster", m_masterBar);
@@ -187,7 +196,8 @@ void CMainChargeInfoLayer::showLevel() {
 }
 
 void CMainChargeInfoLayer::UpdateDisplay() {
-    const bool isGirl = m_user && m_user->sex != stVornUserData::kUnknownSex && m_user->sex != 1;
+    const bool isGirl = m_user && m_user->isGirl();
+    showCoinMerchant(isGirl);
     Utilities::onCutShowText(m_user ? m_user->nickname : m_role.roleName.str(), m_userName, kNameWidth);
     m_userLevel->setText(fmt::format("LV{}", +m_role.level));
     // The card's own record: the player's own charm changes elsewhere.
@@ -201,6 +211,37 @@ void CMainChargeInfoLayer::UpdateDisplay() {
     m_age->setText(m_user && m_user->age > 0 ? std::to_string(m_user->age) : "");
     if (m_user)
         CDownLoadFile::sharedDownLoadHandle()->PushDownLoadFile(m_user->getHeadImageUrl(), m_selfSprite, kDefaultHead);
+}
+
+void CMainChargeInfoLayer::showCoinMerchant(bool isGirl) {
+    if (isGirl) {
+        m_headFrame->setPicture("rolerinfo_touxiangkuang_gril.png");
+        m_headFrame->setScale(kHeadFrameWidth / std::max(m_headFrame->width(), 1.f));
+    }
+    const std::uint32_t expiry = clientState().coinMerchantExpiry;
+    Node* holder = m_vipFrame->parent();
+    if (expiry == 0 || !holder) return;
+    const int tag = static_cast<int>(expiry);
+    Node* mark = holder->childByTag(tag);
+    if (clientState().getServerTime() < expiry) {
+        if (mark) return;
+        const auto circle = make<Sprite>("Images/commons/coinBussiness_circle.png");
+        circle->setScale(kHeadFrameWidth / std::max(circle->width(), 1.f) * 1.1f);
+        circle->setPosition({m_vipFrame->position().x, m_vipFrame->position().y - 2});
+        holder->addChild(circle, 0, tag);
+        m_headFrame->setVisible(false);
+    } else if (mark) {
+        mark->removeFromParent();
+    }
+}
+
+void CMainChargeInfoLayer::showNobleFrame() {
+    const int level = clientState().getVipLevByCharid(m_role.charID);
+    if (level >= 1) m_vipFrame->setDate(static_cast<enumVipLevel>(level));
+    m_vipFrame->setVisible(level >= 1);
+    m_headFrame->setVisible(level < 1);
+    m_nobleBtn->setVisible(level >= 1);
+    if (m_user && m_user->vip) m_vornVipSmall->setVisible(m_nobleBtn->isVisible());
 }
 
 void CMainChargeInfoLayer::freshDashifen1() {
@@ -268,6 +309,16 @@ void CMainChargeInfoLayer::showOwnRow(DealerRankType type) {
 
 void CMainChargeInfoLayer::onEventDone(Event id, const EventData&) {
     switch (id) {
+        case Event::RoleDataRefreshed:
+        case Event::GoldRefreshed:
+        case Event::ChipsRefreshed:
+        case Event::ChampionStatistics:
+        case Event::MasterScoreInfo:
+        case Event::ChannelConfigRead:
+            // The cache holds the newer record unless a reconnect has emptied it; then the copy stays.
+            if (const Proto::stRoleMainData* cached = clientState().GetOtherRoleData(m_charId)) m_role = *cached;
+            return UpdateDisplay();
+        case Event::VipHeadFrames: return showNobleFrame();
         case Event::PlayerRankingToday: return showOwnRow(DealerRankType::PlayersToday);
         case Event::DealerRankingToday: return showOwnRow(DealerRankType::DealersToday);
         case Event::PlayerRankingThisMonth: return showOwnRow(DealerRankType::PlayersThisMonth);

@@ -15,6 +15,7 @@
 #include "proto/Role.h"
 #include "social/ranking/rankListCell.h"
 #include "ui/base/Dialog.h"
+#include "ui/widgets/VipHeadFrame.h"
 
 class CMainChargeInfoLayer : public Dialog, public engine::TableView::Source {
 public:
@@ -41,6 +42,8 @@ private:
 
     void showLevel();
     void UpdateDisplay();
+    void showCoinMerchant(bool isGirl);
+    void showNobleFrame();
     void freshDashifen1();
     void freshDashifen2();
     void askRanking(Proto::DealerRankType type);
@@ -68,6 +71,9 @@ private:
 
     engine::Ref<engine::Node> m_backSprite;
     engine::Ref<engine::Sprite> m_selfSprite;
+    engine::Ref<engine::Sprite> m_headFrame;
+    engine::Ref<VipHdFmFangNode> m_vipFrame;
+    engine::Ref<engine::Button> m_nobleBtn, m_vornVipSmall;
     engine::Ref<engine::Label> m_userName, m_userLevel, m_chipNum, m_goldNum, m_charm, m_id, m_vipLabel;
     engine::Ref<engine::Sprite> m_vipIcon;
     engine::Ref<engine::Label> m_currentNum;

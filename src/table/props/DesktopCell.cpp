@@ -54,17 +54,20 @@ bool atTable() {
     return currentScene() == SceneType::Table;
 }
 
-/// The target as the profile knows him: by his role, else by his platform record.
+/// The target as the profile knows him: by his platform record, else by his role.
 struct Target {
     std::uint32_t charId = 0;
     std::string name;
     std::string account;
 };
 
-std::optional<Target> targetOf(std::uint32_t charId) {
+std::optional<Target> targetOf(std::uint32_t charId, const std::string& platformId) {
     const Proto::stRoleMainData* role = charId != 0 ? clientState().GetOtherRoleData(charId) : nullptr;
-    const stVornUserData* user =
-        role ? CVornGenerate::sharedVornGenerate()->GetVornUserData(role->account.view()) : nullptr;
+    if (!role && !platformId.empty()) role = clientState().GetOtherRoleData(platformId);
+    CVornGenerate* platform = CVornGenerate::sharedVornGenerate();
+    const stVornUserData* user = !platformId.empty() ? platform->GetVornUserData(platformId)
+                                 : role              ? platform->GetVornUserData(role->account.view())
+                                                     : nullptr;
     if (!role && !user) return std::nullopt;
     Target target{.charId = role ? +role->charID : charId};
     target.name = user ? user->nickname : role->roleName.str();
@@ -146,7 +149,7 @@ void DesktopCell::onClick() {
     if (!clientState().getSelfPlayer()) return MyToast::sendeToast("观看状态下无法使用！");
     if (!m_pOtherLayer) return;
 
-    const std::optional<Target> target = targetOf(m_charId);
+    const std::optional<Target> target = targetOf(m_charId, m_platformId);
     // Without either record of the player there is nobody to send to.
     if (!target) return closeProfile();
     const PlayerData* seat = seatOf(*target);

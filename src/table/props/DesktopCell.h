@@ -31,7 +31,10 @@ public:
     void setEffectType(DESKTOPEFFECTTYPE kind, std::uint32_t charId);
     DESKTOPEFFECTTYPE effectType() const { return m_nEffectType; }
     /// The profile that a throw or a gift closes.
-    void setOtherLayer(engine::Node* profile) { m_pOtherLayer = profile; }
+    void setOtherLayer(engine::Node* profile, std::string_view platformId = {}) {
+        m_pOtherLayer = profile;
+        m_platformId = platformId;
+    }
     void setClickEnable(bool enabled) { m_bClickEnable = enabled; }
     void coolDown(int seconds);
     bool isCoolingDown() const { return m_pCoolTimer != nullptr; }
@@ -49,6 +52,8 @@ private:
 
     DESKTOPEFFECTTYPE m_nEffectType = DESKTOPEFFECTTYPE::Flower;
     std::uint32_t m_charId = 0;
+    /// Of the owning profile; empty when it shows nobody of the platform.
+    std::string m_platformId;
     engine::Weak<engine::Node> m_pOtherLayer;
     bool m_bClickEnable = false;
     engine::Ref<engine::Sprite> m_back;

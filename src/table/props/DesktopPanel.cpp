@@ -68,8 +68,8 @@ DesktopPanel::DesktopPanel() {
     enableTouches({.priority = kControlPriority - 1, .swallows = false});
 }
 
-void DesktopPanel::setOtherLayer(Node* profile) {
-    for (const auto& cell : m_cells) cell->setOtherLayer(profile);
+void DesktopPanel::setOtherLayer(Node* profile, std::string_view platformId) {
+    for (const auto& cell : m_cells) cell->setOtherLayer(profile, platformId);
 }
 
 void DesktopPanel::refresh(std::uint32_t charId) {

@@ -13,7 +13,8 @@ public:
     static engine::Ref<DesktopPanel> create(std::uint32_t charId);
     DesktopPanel();
 
-    void setOtherLayer(engine::Node* profile);
+    /// `platformId` is the platform user whom the profile shows, or empty.
+    void setOtherLayer(engine::Node* profile, std::string_view platformId = {});
     void refresh(std::uint32_t charId);
     void setGray();
     void setNormal();

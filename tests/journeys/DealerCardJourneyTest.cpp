@@ -1,0 +1,102 @@
+// The card of the live dealer who hosts the area's highest tables, against the stand-in servers.
+#include "common/text/Money.h"
+#include "journeys/TableJourney.h"
+#include "proto/Dealer.h"
+#include "proto/Role.h"
+#include "proto/Social.h"
+#include "table/dealer/CMainChargeInfoLayer.h"
+#include "table/desk/DesktopLayer.h"
+
+namespace {
+
+class DealerCardJourney : public TableJourney {
+protected:
+    void sitAtHerTable() {
+        servers.player().chips = 5'000'000;
+        auto setup = threeHanded();
+        setup.type = standin::RoomType::Area;
+        setup.smallBlind = 200;
+        setup.hands = 0;
+        sitDown(setup);
+        waitFor("her role", [] { return clientState().GetOtherRoleData(standin::dealer().charID) != nullptr; });
+    }
+    void tapDealer() {
+        driver.touch(DesktopLayer::current()->find("m_dealer")->worldBox().center());
+        driver.step(0.5);
+    }
+    std::size_t asked(Proto::DealerRankType type) {
+        return std::ranges::count_if(servers.login().requests().of(Proto::stDealerRankC::id),
+                                     [&](const auto& bytes) { return bytes[6] == static_cast<std::uint8_t>(type); });
+    }
+};
+
+TEST_F(DealerCardJourney, HerCardShowsHerFiguresAndBothRankingsAndTakesAGift) {
+    sitAtHerTable();
+    tapDealer();
+    ASSERT_TRUE(driver.findKind<CMainChargeInfoLayer>());
+    const standin::Person& her = standin::dealer();
+    EXPECT_EQ(driver.text("_userName"), her.name);
+    EXPECT_EQ(driver.text("_userLevel"), "LV12");
+    EXPECT_EQ(driver.text("lovelinum"), Utilities::GetMoneyString(her.charm, 4));
+    EXPECT_EQ(driver.text("_chipNum"), Utilities::GetMoneyString(her.chips, 4));
+    EXPECT_EQ(driver.text("_goldNum"), Utilities::GetMoneyString(her.gold, 4));
+    EXPECT_EQ(driver.text("m_viplabel"), "4");
+    EXPECT_EQ(driver.text("ID"), std::to_string(her.charID));
+    EXPECT_EQ(driver.get("sex")->pictureName(), "dealer_girl.png") << "she is a woman of the platform";
+    waitFor("both dealer rankings", [] {
+        return clientState().getHgRankList(Proto::DealerRankType::DealersToday).size() == 1 &&
+               clientState().getHgRankList(Proto::DealerRankType::DealersThisMonth).size() == 1;
+    });
+    driver.step(0.2);
+    EXPECT_FALSE(driver.find("dayEmpty"));
+    EXPECT_EQ(asked(Proto::DealerRankType::DealersToday), 1);
+    EXPECT_EQ(asked(Proto::DealerRankType::DealersThisMonth), 1);
+    saveScreen("dealer_card_journey");
+
+    tapDealer();
+    EXPECT_EQ(std::ranges::count_if(
+                  driver.tree(),
+                  [](const auto& node) { return dynamic_cast<const CMainChargeInfoLayer*>(node.get()) != nullptr; }),
+              1)
+        << "a second tap opens no second card";
+
+    press("playerDay");
+    press("playerDay");
+    waitForText(servers.player().name);
+    EXPECT_EQ(asked(Proto::DealerRankType::PlayersToday), 1) << "an open tab asks nothing";
+    press("playerMonth");
+    EXPECT_EQ(asked(Proto::DealerRankType::PlayersThisMonth), 1);
+
+    servers.login().requests().clear();
+    const auto before = clientState().role().chips;
+    driver.tapText("+99万小费");
+    waitFor("the chips told", [&] { return clientState().role().chips == before - 990'000; });
+    EXPECT_EQ(servers.login().requests().of(Proto::stDealerGiftC::id).size(), 1);
+
+    Proto::stCharm ownCharm;
+    ownCharm.charm = 99;
+    servers.login().send(ownCharm);
+    driver.step(0.2);
+    EXPECT_EQ(driver.text("lovelinum"), Utilities::GetMoneyString(her.charm, 4))
+        << "the player's own charm is not hers";
+}
+
+TEST_F(DealerCardJourney, AFriendRequestToHerIsAnsweredAndWaitsTwoMinutes) {
+    servers.web().answer("/res/app.xml", R"(<Root><Config>
+        <server version="2.0.0" value="true" msg="127.0.0.1"/><addFriend version="2.0.0" value="true"/>
+        </Config></Root>)");
+    sitAtHerTable();
+    tapDealer();
+    ASSERT_TRUE(driver.findKind<CMainChargeInfoLayer>());
+    press("_findfriend");
+    waitForText("添加好友发送成功");
+    EXPECT_EQ(servers.login().sent().of(Proto::stAddFriendResult::id).size(), 1) << "the login server answers";
+    EXPECT_TRUE(driver.hasText("02:00") || driver.hasText("01:59"));
+    EXPECT_FALSE(isEnabled("_findfriend"));
+    press("CloseBtn");
+    tapDealer();
+    EXPECT_TRUE(driver.find("countDown")) << "the countdown goes on in a new card";
+    EXPECT_FALSE(isEnabled("_findfriend"));
+}
+
+}  // namespace
