@@ -200,8 +200,8 @@ TEST_F(SideBetMends, TheNextTableHearsTheBetAsItWasBoughtAndNothingOnceItIsWithd
     changeTable();
     EXPECT_THAT(bets(), testing::SizeIs(1));
     if (!bets().empty()) {
-        EXPECT_EQ(bets()[0].multiplier, 5);
-        EXPECT_EQ(bets()[0].autoContinue, 1);
+        EXPECT_EQ(+bets()[0].multiplier, 5);
+        EXPECT_EQ(+bets()[0].autoContinue, 1);
     }
 
     // Withdrawn with the box still ticked: the bet must not come back.
