@@ -11,6 +11,7 @@
 #include "lobby/hall/CGameMainHallLayer.h"
 #include "table/GamePlayLayer.h"
 #include "table/loading/LoadingLayer.h"
+#include "tournament/hall/GameSystemMain.h"
 
 engine::Ref<engine::Scene> createSceneOfType(SceneType type) {
     static const std::map<SceneType, engine::Ref<engine::Scene> (*)()> kMakers{
@@ -19,7 +20,7 @@ engine::Ref<engine::Scene> createSceneOfType(SceneType type) {
         {SceneType::Loading, LoadingLayer::scene},        {SceneType::MainMenu, MainMenuLayer::scene},
         {SceneType::Table, GamePlayLayer::scene},         {SceneType::Logo, LogoLayer::scene},
         {SceneType::MainHall, CGameMainHallLayer::scene}, {SceneType::CityHall, CCityHallLayer::scene},
-        {SceneType::ClubHall, ClubMain::scene},
+        {SceneType::ClubHall, ClubMain::scene},           {SceneType::TournamentHall, GameSystemMain::scene},
     };
     const auto maker = kMakers.find(type);
     return maker == kMakers.end() ? nullptr : maker->second();

@@ -153,6 +153,8 @@ struct Routes {
         Route<void(const Proto::stNotiMTTSoonS& warning)> warnOfStart{"tournament.warnOfStart"};
         Route<void(const Proto::stNotiEnterMTTRoomS& notice)> showStartNotice{"tournament.showStartNotice"};
         Route<void(engine::Node* parent)> showSideBet{"tournament.showSideBet"};
+        /// The past runs of a multi-table tournament and their prizes.
+        Route<void(engine::Node* parent, int matchId)> openResults{"tournament.openResults"};
     } tournament;
 
     struct Activity {

@@ -41,6 +41,19 @@ struct [[gnu::packed]] stReEnterPwdRoom : Message<2, 115> {
 };
 static_assert(sizeof(stReEnterPwdRoom) == 44);
 
+/// A table of the player's own. The record is kept for the whole process and also remembers the room last entered.
+struct [[gnu::packed]] stCreateRoomC : Message<2, 60> {
+    RoomID lastRoomID = 0;
+    std::uint8_t unused[4 + 33 + 49] = {};
+    std::uint8_t locked = 0;
+    std::uint8_t capacity = 0;
+    std::uint32_t bigBlind = 0;
+    std::uint8_t carryMultiple = 0;
+    std::uint32_t seconds = 0;
+    std::uint8_t unusedToo = 0;
+};
+static_assert(sizeof(stCreateRoomC) == 108);
+
 struct [[gnu::packed]] stCreateRoomResult : Message<2, 61> {
     std::uint16_t unread = 0;
     RoomID roomID = 0;

@@ -169,6 +169,11 @@ struct [[gnu::packed]] stRebuyOffer : Message<4, 34> {
 };
 static_assert(sizeof(stRebuyOffer) == 19);
 
+struct [[gnu::packed]] stRebuyC : Message<4, 35> {
+    std::uint32_t matchUniqueID = 0;
+};
+static_assert(sizeof(stRebuyC) == 10);
+
 struct [[gnu::packed]] stAddOnInfo : Message<4, 36> {
     std::uint32_t unread = 0;
     std::uint8_t canAddOn = 0;

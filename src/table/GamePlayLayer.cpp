@@ -18,6 +18,7 @@
 #include "table/desk/DesktopLayer.h"
 #include "table/loading/LoadingLayer.h"
 #include "table/menu/CGameMenuLayer.h"
+#include "tournament/match/GameSystemNeedBuy.h"
 #include "ui/base/CSpriteFileManager.h"
 
 namespace {
@@ -27,6 +28,7 @@ constexpr int kDeskOrder = -2;
 constexpr int kMaskOrder = 10'000;
 /// Within the controls: beneath the menu button and the ranking of hands.
 constexpr int kPartOrder = -1;
+constexpr int kRebuyOrder = 0;
 
 constexpr engine::Point kMenuButtonAway{0, 70};
 constexpr float kMenuButtonSeconds = 0.2f;
@@ -118,8 +120,18 @@ void GamePlayLayer::onEventDone(Event id, const EventData& data) {
         case Event::InteractivePropUsed:
             if (const auto* prop = data.as<Proto::stDesktopEffect>()) m_desk->playInteract(*prop);
             break;
+        case Event::RebuyOffered:
+            if (const auto* offer = data.as<Proto::stRebuyOffer>()) offerRebuy(*offer);
+            break;
         default: break;
     }
+}
+
+void GamePlayLayer::offerRebuy(const Proto::stRebuyOffer& offer) {
+    // Each offer stands on its own, with its own countdown.
+    const auto dialog = GameSystemNeedBuy::create();
+    dialog->open(this, kRebuyOrder);
+    dialog->setProperty(offer.chips, offer.score, offer.rebuysLeft);
 }
 
 void GamePlayLayer::showDropMessage(std::string_view text) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
+#include "proto/Tournament.h"
 #include "table/GamePlayMode.h"
 #include "table/menu/CGameMenuLayer.h"
 #include "ui/base/Screen.h"
@@ -33,6 +34,8 @@ public:
     GamePlayMode mode() const override { return m_mode; }
 
     void showDropMessage(std::string_view text);
+    /// A multi-table tournament's rebuy, 3 s from now.
+    void offerRebuy(const Proto::stRebuyOffer& offer);
     /// Shows or hides all the controls; the desk stays.
     void ShowPlayLayer(bool show) { m_controls->setVisible(show); }
     /// Shows the ranking of hands until the next touch.

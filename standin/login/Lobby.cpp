@@ -28,6 +28,12 @@ Message roomDetail(const Room& room, const RoomServer& roomServer) {
     detail.roomID = room.id;
     detail.roomType = room.type;
     roomServer.addressIn(detail);
+    detail.isOpen = room.isOpen ? 1 : 0;
+    if (room.owner) {
+        detail.ownerCharID = room.owner->charID;
+        detail.ownerName.fill(room.owner->name);
+        detail.ownerAccount.fill(room.owner->account);
+    }
     std::vector<tPlayerBrief> players;
     for (SeatID seat : kAllSeats) {
         if (!room.regulars[seat]) continue;

@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "proto/Props.h"
 #include "proto/Rewards.h"
+#include "proto/RoomEntry.h"
 #include "proto/RoomList.h"
 #include "proto/Social.h"
 #include "standin/login/ClubDesk.h"
@@ -26,6 +27,9 @@ constexpr int kReliefTiers = 5;
 constexpr Chips kReliefPerTier = 400;
 constexpr int kDailyGifts = 5;
 constexpr int kDailyFriendRequests = 20;
+/// The buy-in of a self-built table, in big blinds; its owner needs the least of it.
+constexpr int kOwnRoomBigBlinds = 20;
+constexpr int kOwnRoomMaxBigBlinds = 100;
 /// The one code that the stand-in accepts, once.
 constexpr std::string_view kRedeemCode = "VEZIV2026";
 constexpr Chips kRedeemChips = 8'888;
@@ -55,7 +59,8 @@ LoginServer::LoginServer(World& world, RoomServer& roomServer)
       m_mails(standingMails()),
       m_tasks(standingTasks()),
       m_slots(*this, world),
-      m_props(*this, world) {
+      m_props(*this, world),
+      m_tournaments(*this, world, roomServer) {
     gifts = standingGifts();
     onKnock<stLoginC>([this](auto& request) {
         logIn(request.account.view(), request.nickName.view(), request.ticks, request.signature.view());
@@ -67,12 +72,14 @@ LoginServer::LoginServer(World& world, RoomServer& roomServer)
     addLobbyHandlers(*this, world.rooms, roomServer);
     addClubHandlers(*this, world);
     addDealerHandlers(*this, world);
+    addTournamentHandlers(*this, m_tournaments);
 }
 
 void LoginServer::addPlayerHandlers() {
     on<stGuessListC>([this](auto&) { send(pack(stGuessList(), m_world.guessHand.winners())); });
     on<stQuickStartC>([this](auto&) { quickStart(); });
     on<stUseRoomCardC>([this](auto&) { useRoomCard(); });
+    on<stCreateRoomC>([this](auto& request) { createOwnRoom(request); });
     on<stUsePropC>([this](auto& request) { useProp(request); });
     on<stGiveTrialCardC>([this](auto&) { giveCard(kTrialCardProp); });
     on<stGivePromotionCardC>([this](auto& request) { giveCard(request.propID); });
@@ -152,6 +159,7 @@ void LoginServer::follow(std::string_view account) {
 }
 
 void LoginServer::step() {
+    if (isAdmitted()) m_tournaments.step();
     if (!isAdmitted() || engine::Clock::steadySeconds() < m_nextBroadcastAt) return;
     const std::string_view line = routineBroadcast(m_broadcastCount);
     if (++m_broadcastCount % kBroadcastsPerSystemMessage == 0) {
@@ -452,6 +460,23 @@ void LoginServer::useRoomCard() {
     stPwdRoomAddress answer;
     answer.port = m_roomServer.port();
     send(packText(answer, kLoopback));
+}
+
+void LoginServer::createOwnRoom(const stCreateRoomC& request) {
+    const Chips bigBlind = request.bigBlind;
+    const bool isShaped = bigBlind >= 2 && bigBlind % 2 == 0 && (request.capacity == 5 || request.capacity == 9);
+    if (!isShaped) return toast("房间创建失败！");
+    if (m_world.player.chips < kOwnRoomBigBlinds * bigBlind) return toast("所带筹码不足！");
+    Room& room = m_world.rooms.add(RoomType::SelfCreated, RoomKind::Plain, request.capacity, bigBlind / 2);
+    room.minMultiple = kOwnRoomBigBlinds;
+    room.maxMultiple = kOwnRoomMaxBigBlinds;
+    room.owner = &m_world.player;
+    room.isOpen = request.locked == 0;
+    stCreateRoomResult answer;
+    answer.roomID = room.id;
+    answer.sessionKey = m_world.sessionKey;
+    m_roomServer.addressIn(answer);
+    send(answer);
 }
 
 }  // namespace standin

@@ -9,12 +9,14 @@
 #include "proto/Props.h"
 #include "proto/Rewards.h"
 #include "proto/Role.h"
+#include "proto/RoomEntry.h"
 #include "proto/Social.h"
 #include "standin/login/Mail.h"
 #include "standin/login/News.h"
 #include "standin/login/PropDesk.h"
 #include "standin/login/SignIn.h"
 #include "standin/login/SlotMachine.h"
+#include "standin/login/TournamentDesk.h"
 #include "standin/wire/TcpServer.h"
 #include "standin/world/World.h"
 
@@ -80,6 +82,7 @@ public:
     Message profileOf(const Proto::stFindOtherC& request) const;
     SlotMachine& slots() { return m_slots; }
     PropDesk& props() { return m_props; }
+    TournamentDesk& tournaments() { return m_tournaments; }
 
 private:
     void addPlayerHandlers();
@@ -92,6 +95,8 @@ private:
     void exchange(std::uint32_t exchangeID);
     void quickStart();
     void useRoomCard();
+    /// A self-built table of the stakes asked for, which the client enters with the session's key.
+    void createOwnRoom(const Proto::stCreateRoomC& request);
     void operateMail(std::uint8_t operation, std::int32_t mailID);
     void claim(const Proto::tMail& mail);
     void advanceTask(int taskID);
@@ -114,6 +119,7 @@ private:
     std::size_t m_broadcastCount = 0;
     SlotMachine m_slots;
     PropDesk m_props;
+    TournamentDesk m_tournaments;
 };
 
 }  // namespace standin

@@ -1,5 +1,7 @@
 #include "standin/room/RoomServer.h"
 
+#include "proto/Tournament.h"
+
 #include "proto/Social.h"
 #include "proto/TableExtras.h"
 #include "standin/login/LoginServer.h"
@@ -86,6 +88,8 @@ void RoomServer::addEntryHandlers() {
     // Reports go to the moderators; the traffic keeps them for tests.
     on<stReportC>([](auto&) {});
     onTable<stUserLeave>([this](auto&) { leave(); });
+    // Quitting a sit-and-go closes the seat at once; the match goes on without him.
+    onTable<stQuitSngC>([this](auto&) { leave(); });
     onTable<stChangeTableC>([this](auto&) { changeTable(); });
 }
 

@@ -21,7 +21,7 @@ constexpr std::pair<std::string_view, std::string_view> kPictureFolders[] = {
     {"/res/item/", "standin/item/"},           {"/res/tiger/tiger_", "standin/tiger/tiger_"},
     {"/res/dragon/", "standin/dragon/"},       {"/res/club/head/", "standin/club/head/"},
     {"/res/task/", "standin/task/"},           {"/res/sign/", "standin/sign/"},
-    {"/res/achieve/", "standin/achieve/"},
+    {"/res/achieve/", "standin/achieve/"},     {"/res/mtt/", "standin/mtt/"},
 };
 
 }  // namespace

@@ -134,6 +134,32 @@ Room* Rooms::addLocked(RoomType type, int capacity, Chips smallBlind, std::strin
     return &room;
 }
 
+void Rooms::addOwnRooms(const Person& player) {
+    struct OwnRoom {
+        int owner;  ///< An index of the regulars; -1 for the player.
+        bool isOpen;
+        int capacity;
+        int players;
+        Chips smallBlind;
+    };
+    constexpr OwnRoom kOwnRooms[] = {
+        {0, true, 9, 0, 10},  {1, false, 9, 4, 25},  {2, true, 5, 5, 50},
+        {5, true, 9, 3, 100}, {6, false, 5, 5, 200}, {-1, true, 5, 1, 25},
+    };
+    for (const OwnRoom& own : kOwnRooms) {
+        Room& room = add(RoomType::SelfCreated, RoomKind::Plain, own.capacity, own.smallBlind);
+        room.minMultiple = 20;
+        room.maxMultiple = 100;
+        room.owner = own.owner < 0 ? &player : &regulars().at(static_cast<std::size_t>(own.owner));
+        room.isOpen = own.isOpen;
+        // Seated in a fixed order, so that the dice of the other rooms and of every later draw stay as they were.
+        for (int seat = 1; seat <= own.players; ++seat) {
+            const auto next = static_cast<std::size_t>(own.owner + 1 + seat) % regulars().size();
+            room.regulars[static_cast<SeatID>(seat)] = &regulars()[next];
+        }
+    }
+}
+
 void Rooms::seatRegulars(Room& room, int count) {
     const int target = std::min(room.capacity, room.playerCount() + count);
     while (room.playerCount() < target) {
@@ -145,7 +171,8 @@ void Rooms::seatRegulars(Room& room, int count) {
 const Room* Rooms::forQuickStart(Chips chips) {
     std::map<Chips, std::vector<const Room*>> byBigBlind;
     for (const auto& [id, room] : m_rooms) {
-        const bool isOrdinary = room.kind == RoomKind::Plain && room.type != RoomType::Area;
+        const bool isOrdinary =
+            room.kind == RoomKind::Plain && room.type != RoomType::Area && room.type != RoomType::SelfCreated;
         if (isOrdinary && isInviting(room) && 2 * room.playerCount() > room.capacity && room.minBuyIn() <= chips) {
             byBigBlind[room.stakes.bigBlind()].push_back(&room);
         }
@@ -174,6 +201,8 @@ std::string Rooms::configurationXml() {
                                attributesOf(kind, type.smallBlinds.back()));
         }
     }
+    const Proto::RoomID own = firstID(RoomType::SelfCreated, RoomKind::Plain);
+    xml += fmt::format("  <Room id=\"{}-{}\" minMulti=\"20\" maxMulti=\"100\"/>\n", own, own + kIdsPerKind - 1);
     return xml + "</Root>\n";
 }
 

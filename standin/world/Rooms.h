@@ -26,7 +26,9 @@ struct Room {
     std::string password;
     BySeat<const Person*> regulars;  ///< Who sits there when the player comes in.
     int watchers = 0;
-    bool takesRecordFee = false;  ///< Its hands are recorded for a fee that leaves the table.
+    bool takesRecordFee = false;    ///< Its hands are recorded for a fee that leaves the table.
+    const Person* owner = nullptr;  ///< Who built it, for a self-built room.
+    bool isOpen = true;             ///< A self-built room that is not open is locked.
 
     Chips minBuyIn() const { return minMultiple * stakes.bigBlind(); }
     Chips maxBuyIn() const { return maxMultiple * stakes.bigBlind(); }
@@ -50,6 +52,8 @@ public:
     void addMany(int count, RoomType type, Chips smallBlind);
     /// Null when the ids of password rooms have run out.
     Room* addLocked(RoomType type, int capacity, Chips smallBlind, std::string password);
+    /// The self-built tables: open and locked, from empty to full, owned by regulars and one by `player`.
+    void addOwnRooms(const Person& player);
     /// Fills that many free seats with regulars.
     void seatRegulars(Room& room, int count);
 

@@ -8,7 +8,7 @@
 namespace standin {
 
 struct World {
-    explicit World(std::uint32_t seed) : dice(seed) {}
+    explicit World(std::uint32_t seed) : dice(seed) { rooms.addOwnRooms(player); }
 
     Dice dice;
     Player player;

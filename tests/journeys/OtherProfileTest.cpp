@@ -338,6 +338,11 @@ protected:
     }
 
     bool mayAsk() { return driver.get<engine::Button>("_addFriend")->isEnabled(); }
+    /// What "mm:ss" of the countdown says.
+    int secondsLeft() {
+        const std::string text = driver.text("countDown");
+        return text.size() == 5 ? std::stoi(text.substr(0, 2)) * 60 + std::stoi(text.substr(3)) : -1;
+    }
 };
 
 TEST_F(FriendRequest, ARequestCountsDownTwoMinutesAndOutlivesThePanel) {
@@ -351,14 +356,16 @@ TEST_F(FriendRequest, ARequestCountsDownTwoMinutesAndOutlivesThePanel) {
     EXPECT_EQ(request->account.view(), kStranger);
     EXPECT_EQ(+request->charID, +clientState().GetOtherRoleData(std::string(kStranger))->charID);
     EXPECT_EQ(clientState().friendRequestsLeft, 2);
-    EXPECT_EQ(driver.text("countDown"), "02:00");
+    // The countdown reads the clock in whole seconds, and logging in took a number of frames that the sockets
+    // decide, so the tenths stepped here may carry it across a second.
+    EXPECT_NEAR(secondsLeft(), 120, 1);
     EXPECT_FALSE(mayAsk());
     saveScreen("other_profile_friend_request");
 
     driver.tap("CloseBtn");
     driver.step(60);
     openStranger();
-    EXPECT_EQ(driver.text("countDown"), "01:00") << "the countdown runs on while the panel is closed";
+    EXPECT_NEAR(secondsLeft(), 60, 1) << "the countdown runs on while the panel is closed";
     EXPECT_FALSE(mayAsk());
     driver.step(61.5);
     EXPECT_FALSE(driver.find("countDown"));

@@ -287,21 +287,10 @@ TEST_F(TableVisit, ATournamentTableHidesTheCashButtonsAndAsksBeforeLeaving) {
     EXPECT_TRUE(driver.hasText("是否退出比赛？"));
     press("onRightBtnClicked");
     EXPECT_EQ(servers.room().requests().count<Proto::stQuitSngC>(), 1);
-    EXPECT_EQ(currentScene(), SceneType::Table) << "until the server has closed the seat";
-
-    clientState().matchRoomLeft = true;
-    chooseFromMenu("onLeave");
-    press("onRightBtnClicked");
-    EXPECT_EQ(servers.room().requests().count<Proto::stQuitSngC>(), 2);
-    EXPECT_EQ(currentScene(), SceneType::Loading);
-
-    // There is no tournament hall to go back to yet.
-    waitFor("the main menu", [] { return currentScene() == SceneType::MainMenu; });
+    // The server closes the seat, and the way out leads to the tournament hall.
+    waitFor("the tournament hall", [] { return currentScene() == SceneType::TournamentHall; });
     driver.step(1);
-    EXPECT_TRUE(driver.find("onQuickStart"));
-    EXPECT_EQ(std::ranges::count_if(LogWatch::lines(),
-                                    [](auto& line) { return line.find("no scene of type 9") != std::string::npos; }),
-              1);
+    EXPECT_TRUE(driver.find("onSNG"));
 }
 
 }  // namespace

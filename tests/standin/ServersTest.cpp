@@ -114,6 +114,33 @@ TEST_F(Servers, TheLobbyListsThousandsOfRoomsOrNone) {
     }
 }
 
+TEST_F(Servers, TheSelfBuiltTablesAreOpenOrLockedEmptyToFullAndOwnedByPlatformUsers) {
+    logIn();
+    stRoomListC list;
+    list.roomType = ServerRoomType::SelfCreated;
+    ask(list);
+    const auto& rooms = clientState().roomList.GetRoomBaseData(enumGameRoomType::SelfCreated);
+    ASSERT_GE(rooms.size(), 5u);
+    std::set<std::string> owners;
+    std::set<bool> openness;
+    std::set<std::string> fillings;
+    for (const auto& [id, room] : rooms) {
+        stRoomDetailC detail;
+        detail.roomID = id;
+        detail.roomType = ServerRoomType::SelfCreated;
+        ask(detail);
+        const ::stRoomInfo* info = clientState().roomList.GetRoomInfo(id);
+        ASSERT_TRUE(info) << id;
+        EXPECT_FALSE(info->ownerAccount.empty());
+        owners.insert(info->ownerAccount);
+        openness.insert(info->isOpen);
+        fillings.insert(room.playerCount == 0 ? "empty" : room.playerCount == room.capacity ? "full" : "partly");
+    }
+    EXPECT_TRUE(owners.contains(servers.player().account));
+    EXPECT_EQ(openness, (std::set<bool>{false, true}));
+    EXPECT_EQ(fillings, (std::set<std::string>{"empty", "partly", "full"}));
+}
+
 TEST_F(Servers, APaymentIsCreditedOnceAndOnlyWhenItGoesThrough) {
     logIn();
     for (const auto outcome : {JavaStandIn::Outcome::Fails, JavaStandIn::Outcome::Succeeds}) {

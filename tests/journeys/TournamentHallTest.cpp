@@ -1,0 +1,163 @@
+// The tournament hall: both tabs from the main menu, the cards and their counts, the empty multi-table list, the rules
+// and the way back.
+#include <fmt/format.h>
+
+#include "common/SceneManager.h"
+#include "proto/Tournament.h"
+#include "state/DataManager.h"
+#include "support/Journey.h"
+#include "tournament/hall/GameSystemExplanation.h"
+#include "tournament/hall/GameSystemItem.h"
+#include "tournament/hall/GameSystemMain.h"
+
+namespace {
+
+using namespace Proto;
+
+class TournamentHall : public Journey {
+protected:
+    using Journey::Journey;
+
+    void openHall(std::string_view button) {
+        if (!servers.login().isAdmitted()) logIn();
+        driver.step(1);
+        driver.tap(button);
+        waitFor("the hall's cards", [] { return GameSystemMain::INSTANCE && !hall().cards().m_nodeVec.empty(); });
+        driver.step(1);
+    }
+    void press(std::string_view name, double seconds = 1) {
+        driver.tap(name);
+        driver.step(seconds);
+    }
+
+    static GameSystemMain& hall() { return *GameSystemMain::INSTANCE; }
+    static GameSystemItem& card(std::size_t index) {
+        return static_cast<GameSystemItem&>(*hall().cards().m_nodeVec.at(index));
+    }
+    static std::vector<int> mttIds() {
+        std::vector<int> ids;
+        for (const auto& node : hall().cards().m_nodeVec) ids.push_back(static_cast<GameSystemItem&>(*node).mtt().nId);
+        return ids;
+    }
+    static std::string textIn(engine::Node& root, std::string_view name) {
+        for (const engine::Node* node = root.find(name); node;) return std::string(node->shownText());
+        return {};
+    }
+    int emptyPictures() {
+        return static_cast<int>(std::ranges::count_if(
+            driver.tree(), [](const auto& node) { return node->pictureName() == "zhanwuMTT_label.png"; }));
+    }
+};
+
+class TournamentHallAtWidth : public testing::WithParamInterface<int>, public TournamentHall {
+protected:
+    TournamentHallAtWidth() : TournamentHall(static_cast<float>(GetParam())) {}
+};
+
+TEST_P(TournamentHallAtWidth, BothTabsShowTheirCards) {
+    servers.player().chips = 1'234'567'890'123;
+    openHall("onSng");
+    EXPECT_EQ(hall().tab(), Game_Match_Type::Sng);
+    ASSERT_EQ(hall().cards().m_nodeVec.size(), 3u);
+    waitFor(
+        "the waiting counts", [] { return textIn(card(2), "onLineNum") == "7"; }, 10);
+    EXPECT_EQ(textIn(card(0), "signUpCast"), "1000");
+    EXPECT_EQ(textIn(card(0), "championReward"), "4000");
+    EXPECT_EQ(textIn(card(0), "needNum2"), "6");
+    saveScreen(fmt::format("tournament_hall_sng_{}", GetParam()));
+
+    press("onMTTJP");
+    waitFor("the multi-table cards", [] { return hall().cards().m_nodeVec.size() == 4; });
+    driver.step(1);
+    // Sorted by start, the ended match left out.
+    EXPECT_EQ(mttIds(), (std::vector{5, 1, 3, 2}));
+    EXPECT_EQ(textIn(card(3), "SignUpChip"), "5000+1张大师场门票");
+    // The cards take their start times from the next poll's answer.
+    waitFor(
+        "the start times", [] { return !textIn(card(0), "GameTime").empty(); }, 6);
+    EXPECT_EQ(emptyPictures(), 0);
+    saveScreen(fmt::format("tournament_hall_mtt_{}", GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, TournamentHallAtWidth, testing::Values(960, 1136, 1400));
+
+TEST_F(TournamentHall, TheMainMenusMttButtonOpensThatTabAndEachPollRefreshesTheCountsInPlace) {
+    openHall("onMTT");
+    EXPECT_EQ(hall().tab(), Game_Match_Type::Mtt);
+    waitFor("the multi-table cards", [] { return hall().cards().m_nodeVec.size() == 4; });
+    const engine::Node* first = hall().cards().m_nodeVec.front().get();
+    waitFor(
+        "the counts", [] { return textIn(card(1), "GamePeople") == "57"; }, 6);
+
+    const int polls = servers.login().requests().count<stMttCountsC>();
+    servers.login().tournaments().mtts().at(0).signedUp = 60;
+    driver.step(5.2);
+    EXPECT_EQ(servers.login().requests().count<stMttCountsC>(), polls + 1);
+    EXPECT_EQ(textIn(card(1), "GamePeople"), "60");
+    EXPECT_EQ(hall().cards().m_nodeVec.front().get(), first) << "a poll answer does not rebuild the list";
+    EXPECT_EQ(servers.login().requests().count<stSngQueuesC>(), 0);
+
+    // Back on a tab whose file has been read, nothing is downloaded again.
+    const auto downloads = servers.web().requests("/match_sng.xml").size();
+    press("onSNG");
+    press("onMTTJP");
+    press("onSNG");
+    EXPECT_EQ(servers.web().requests("/match_sng.xml").size(), downloads + 1);
+    press("onBack", 2);
+    EXPECT_EQ(currentScene(), SceneType::MainMenu);
+    EXPECT_EQ(GameSystemMain::INSTANCE, nullptr);
+}
+
+TEST_F(TournamentHall, AnEmptyMttListShowsOnePictureAndOnlyOnItsTab) {
+    servers.web().answer("/match_mtt.xml",
+                         R"(<?xml version="1.0"?><Root><Match id="9" name="旧赛" beginTime="2020-01-01 20:00:00"
+        endTime="2020-01-02 20:00:00"><IncBlinds interval="60"><IncBlind smallBlind="10" preBlind="0"/></IncBlinds>
+        <Rewards/></Match></Root>)");
+    openHall("onSng");
+    press("onMTTJP", 2);
+    EXPECT_TRUE(hall().cards().m_nodeVec.empty());
+    EXPECT_EQ(emptyPictures(), 1);
+    saveScreen("tournament_hall_mtt_empty");
+
+    press("onSNG", 2);
+    EXPECT_EQ(emptyPictures(), 0) << "the picture would cover the sit-and-go list";
+    press("onMTTJP", 2);
+    press("onMTTJP", 2);
+    EXPECT_EQ(emptyPictures(), 1);
+
+    // The hall holds the ended definition, so only a hall opened anew reads the file again.
+    servers.web().restore("/match_mtt.xml");
+    press("onBack", 2);
+    openHall("onMTT");
+    waitFor("the multi-table cards", [] { return hall().cards().m_nodeVec.size() == 4; });
+    EXPECT_EQ(emptyPictures(), 0);
+}
+
+TEST_F(TournamentHall, TheRulesFollowTheTab) {
+    openHall("onSng");
+    press("onHelp");
+    auto* rules = driver.findKind<GameSystemExplanation>();
+    ASSERT_NE(rules, nullptr);
+    EXPECT_TRUE(driver.hasText("坐满即玩（单桌赛）"));
+    EXPECT_GT(rules->lines().m_nodeVec.size(), 3u);
+    EXPECT_TRUE(driver.hasPicture("match_rules_title_sng.png"));
+    saveScreen("tournament_rules_sng");
+    press("onClose");
+    EXPECT_EQ(driver.findKind<GameSystemExplanation>(), nullptr);
+
+    press("onMTTJP", 2);
+    press("onHelp");
+    EXPECT_TRUE(driver.hasText("锦标赛（多桌赛）"));
+    EXPECT_TRUE(driver.hasPicture("match_rules_title_mtt.png"));
+    EXPECT_FALSE(driver.hasPicture("match_rules_title_sng.png"));
+    saveScreen("tournament_rules_mtt");
+    driver.back();
+    driver.step(1);
+    EXPECT_EQ(driver.findKind<GameSystemExplanation>(), nullptr);
+
+    press("onShop", 2);
+    EXPECT_TRUE(driver.hasText("商城") || driver.hasPicture("shop_title.png"));
+    saveScreen("tournament_hall_shop");
+}
+
+}  // namespace

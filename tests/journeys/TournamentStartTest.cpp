@@ -1,0 +1,69 @@
+// A signed-up multi-table tournament: the warnings before it starts, and the start notice that takes the player from
+// his cash table to the tournament's.
+#include "common/SceneManager.h"
+#include "net/ServerLinks.h"
+#include "proto/Seats.h"
+#include "proto/Tournament.h"
+#include "state/DataManager.h"
+#include "support/Journey.h"
+#include "tournament/notices/GameSystemMttStartNotice.h"
+
+namespace {
+
+using namespace Proto;
+
+constexpr std::uint32_t kQuickMatch = 5;
+constexpr std::uint32_t kDailyMatch = 1;
+
+class TournamentStart : public Journey {
+protected:
+    TournamentStart() {
+        // Far enough ahead for every warning.
+        desk().findMtt(kQuickMatch)->startsAfter = 5 * 60 + 40;
+    }
+
+    standin::TournamentDesk& desk() { return servers.login().tournaments(); }
+    void signUp(std::uint32_t matchID) {
+        stSignUpMttC request;
+        request.matchID = matchID;
+        SendLoginServerData(request);
+        waitFor("the sign-up", [matchID] { return clientState().isSignUpMtt(matchID); });
+    }
+    bool roomIsOfType(ServerRoomType type) { return clientState().roomInfo().roomType == type; }
+};
+
+TEST_F(TournamentStart, TheWarningsAndTheNoticeLeadFromACashTableIntoTheMatch) {
+    logIn();
+    signUp(kQuickMatch);
+    signUp(kDailyMatch);
+    sitDown();
+    waitForText("【MTT】午间快速赛 比赛剩余时间 5 分钟,请做好参赛准备！", 60);
+    waitForText("【MTT】午间快速赛 比赛剩余时间 2 分钟,请做好参赛准备！", 200);
+    waitForText("【MTT】午间快速赛 比赛剩余时间 1 分钟,请前往比赛大厅准备比赛！", 80);
+
+    waitFor(
+        "the start notice", [] { return GameSystemMttStartNotice::INTANCE.get() != nullptr; }, 90);
+    EXPECT_TRUE(driver.hasText("MTT“已开赛¸请前往比赛界面进入比赛"));
+    driver.step(1);
+    EXPECT_TRUE(driver.hasText("午间快速赛已经开始，快来参赛！"));
+    EXPECT_TRUE(clientState().isMttStart(kQuickMatch));
+    saveScreen("tournament_start_notice");
+
+    const int leaves = servers.room().requests().count<stUserLeave>();
+    driver.tap("onEnter");
+    waitFor("the tournament table",
+            [this] { return currentScene() == SceneType::Table && roomIsOfType(ServerRoomType::MultiTable); });
+    EXPECT_EQ(servers.room().requests().count<stUserLeave>(), leaves + 1);
+    EXPECT_EQ(clientState().currentMatchId, kQuickMatch);
+    EXPECT_FALSE(clientState().isSignUpMtt(kQuickMatch));
+    driver.step(2);
+
+    // At a tournament table a leave would strand the player, so a second match's start only toasts.
+    desk().startMatch(*desk().findMtt(kDailyMatch));
+    waitFor("the second start", [] { return clientState().isMttStart(kDailyMatch); });
+    driver.step(0.5);
+    EXPECT_TRUE(driver.hasText("MTT“已开赛¸请前往比赛界面进入比赛"));
+    EXPECT_EQ(driver.find("onEnter"), nullptr);
+}
+
+}  // namespace
