@@ -23,6 +23,7 @@ public:
     Rooms& rooms() { return m_world.rooms; }
     /// Changes reach the client with the next request that it makes of them.
     Clubs& clubs() { return m_world.clubs; }
+    GuessHand& guessHand() { return m_world.guessHand; }
     LoginServer& login() { return m_login; }
     RoomServer& room() { return m_room; }
     WebServer& web() { return m_web; }

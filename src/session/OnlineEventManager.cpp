@@ -53,6 +53,8 @@ void OnlineEventManager::clearGameData(bool all) {
 
 void OnlineEventManager::onLogOut(bool all) {
     clearGameData(all);
+    // Unlike a reconnect, after which the sit-down sends the side bet again, a logout ends it.
+    clientState().guessHand = {};
     SceneManager::sharedSceneManager()->changeScene(SceneType::Login);
 }
 

@@ -34,6 +34,8 @@ void DataManager::reset(bool full) {
 }
 
 void DataManager::onLoginOut() {
+    // The next account must not be charged for this one's side bet.
+    guessHand = {};
     cardPartyId = kNoCardParty;
     setKwToken("");
     setPhoneNumber("");

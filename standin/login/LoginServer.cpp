@@ -78,6 +78,7 @@ LoginServer::LoginServer(World& world, RoomServer& roomServer)
 }
 
 void LoginServer::addPlayerHandlers() {
+    on<stGuessListC>([this](auto&) { send(pack(stGuessList(), m_world.guessHand.winners())); });
     on<stQuickStartC>([this](auto&) { quickStart(); });
     on<stUseRoomCardC>([this](auto&) { useRoomCard(); });
     on<stCreateRoomC>([this](auto& request) { createOwnRoom(request); });

@@ -107,6 +107,7 @@ void RoomServer::addTableHandlers() {
     onTable<stShowCard>([this](auto& request) { m_table->playerShows({request.cards[0], request.cards[1]}); });
 
     onTable<stDealerTip>([this](auto&) { tipDealer(); });
+    onTable<stGuessHandC>([this](auto& request) { m_world.guessHand.place(request); });
     onTable<stBuyLuckyPoolC>([this](auto& request) { jackpotSwitch = request.on != 0; });
     on<stBonusListC>([this](auto&) { send(pack(stBonusList(), jackpotWinners())); });
     echo<stChat>();

@@ -314,6 +314,9 @@ void Table::startHand() {
                          [this](SeatID seat) { return m_seats[seat].person != nullptr; });
     m_croupier.emplace(m_room, m_seats, m_button, nextDeal().completed(m_world.dice), m_world.dice, m_announce);
     ++m_handsStarted;
+    if (const SeatID seat = playerSeat(); seat != kNoSeat)
+        m_world.guessHand.settle(m_world.player, static_cast<std::uint32_t>(m_room.stakes.smallBlind),
+                                 m_croupier->hand().holeCards(seat));
     tellBox();
 }
 

@@ -22,6 +22,7 @@ public:
     const TableMessages& messages() const { return m_messages; }
     const Seat& seat(SeatID seat) const { return m_seats[seat]; }
     SeatID playerSeat() const { return m_messages.playerSeat(); }
+    int handsStarted() const { return m_handsStarted; }
     /// Of the seats that are taken; during a hand, as they were before the blinds.
     std::map<SeatID, Chips> stacks() const;
     /// Null between hands and while a settlement is being shown.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "standin/world/Clubs.h"
+#include "standin/world/GuessHand.h"
 #include "standin/world/Rooms.h"
 
 namespace standin {
@@ -13,6 +14,7 @@ struct World {
     Player player;
     Rooms rooms{dice};
     Clubs clubs;
+    GuessHand guessHand;
     /// Handed out with the role data and shown at the room server; 0 before the first login.
     std::uint32_t sessionKey = 0;
 };

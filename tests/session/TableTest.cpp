@@ -165,13 +165,14 @@ TEST_F(Table, APlayerWhoWasJustSentBackIsNotSeated) {
 
 TEST_F(Table, SittingDownAndStandingUp) {
     enterRoom();
-    state.guessHand = {.autoContinue = true, .multiplier = 5};
+    // A standing bet is sent again with its own flag; a withdrawn one is not, whatever its flag says.
+    state.guessHand = {.bought = true, .autoContinue = false, .multiplier = 5};
     const auto sit = action(18, 3, 127).u32(6, kOwnId).u64(15, 700).u64(23, 4'300).text(80, "tom");
     EXPECT_THAT(eventsOf(Wire(sit).u8(14, 10)), IsEmpty());
     EXPECT_THAT(eventsOf(sit), ElementsAre(35, 7));
     EXPECT_EQ(std::tuple(state.getSelfSeat(), state.getPlayer(3)->chips, +state.role().chips),
               std::tuple(3, 700, 4'300));
-    EXPECT_THAT(roomServer.takeMessages(), ElementsAre(Wire(3, 104, 18).u16(15, 5).u8(17, 1)));
+    EXPECT_THAT(roomServer.takeMessages(), ElementsAre(Wire(3, 104, 18).u16(15, 5).u8(17, 0)));
 
     EXPECT_THAT(eventsOf(action(38, 4, 31)), IsEmpty());
     EXPECT_THAT(eventsOf(action(38, 3, 31).u64(15, 900).u64(23, 4'100)), ElementsAre(35, 22));

@@ -2,6 +2,7 @@
 #include "common/Routes.h"
 #include "tournament/notices/GameSystemMttSoon.h"
 #include "tournament/notices/GameSystemMttStartNotice.h"
+#include "tournament/sidebet/GameSystemCaiShouPai.h"
 
 /// Its screens fill their routes here as they are built; until then each route logs its name.
 void fillTournamentRoutes() {
@@ -15,4 +16,5 @@ void fillTournamentRoutes() {
     tournament.removeStartReminder = [](std::uint32_t matchId) {
         GameSystemMttSoon::getInstance()->removeStart(matchId);
     };
+    tournament.showSideBet = GameSystemCaiShouPai::show;
 }

@@ -108,6 +108,7 @@ void OnGameStart(const Proto::stStartGame& start) {
     postEvent(Event::HandStarted);
     postEvent(Event::HoleCardsDealt);
     postEvent(Event::BetsPlaced);
+    state.guessHand.handStarted();
     postEvent(Event::HandStartComplete);
 
     state.setBounsInfo({start.bonusAmount, start.bonusFlag});

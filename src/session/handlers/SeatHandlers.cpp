@@ -114,10 +114,11 @@ void sitDownAutomatically() {
 
 void renewGuessHand() {
     const auto& choice = clientState().guessHand;
-    if (!choice.autoContinue) return;
+    // A withdrawn bet stays withdrawn, whatever its check box still says.
+    if (!choice.bought) return;
     Proto::stGuessHandC bet;
     bet.multiplier = static_cast<std::uint16_t>(choice.multiplier);
-    bet.autoContinue = true;
+    bet.autoContinue = choice.autoContinue;
     SendRoomServerData(bet);
 }
 

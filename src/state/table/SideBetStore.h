@@ -16,6 +16,11 @@ struct GuessHandChoice {
     bool bought = false;
     bool autoContinue = false;
     std::uint32_t multiplier = 1;
+
+    /// A bet without auto-continue covers one hand; the start of a hand ends it.
+    void handStarted() {
+        if (!autoContinue) bought = false;
+    }
 };
 
 class SideBetStore {
