@@ -4,6 +4,7 @@
 #include "common/Routes.h"
 #include "shop/CShopLayer.h"
 #include "shop/exchange/CGuideShopLayer.h"
+#include "shop/exchange/CShopTelCardLayer.h"
 #include "state/DataManager.h"
 #include "support/Journey.h"
 #include "ui/dialogs/TwoBtnDialog.h"
@@ -202,11 +203,13 @@ TEST_F(Shop, AConfirmationKeepsItsItemAndClosesWithTheShop) {
 TEST_F(Shop, TheGuidePointsAtTheLastPhoneCreditOnceTheCatalogueArrives) {
     setCatalogue(fmt::format(R"(<item exchangeid="1" text="旧"/><item exchangeid="2" text="甲" gamerInfoType="2"/>
         <item exchangeid="1" text="名字长得卡片上放不下的奖品" img="{}" gamerInfoType="1"/>
-        <item exchangeid="3"/><item exchangeid="4"/><item exchangeid="5" text="乙" gamerInfoType="2"/>)",
+        <item exchangeid="3"/><item exchangeid="4"/><item exchangeid="5" text="乙" gamerInfoType="2" consumenum="5000"/>)",
                              std::string(300, 'x')));
     logIn();
-    std::vector<std::string> opened;
-    routes().shop.showPhoneCredit = [&](auto*, const ExChangeItemInfo& item) { opened.push_back(item.text); };
+    // The phone-credit dialog of a card names the points that the card costs.
+    const auto phoneCreditShown = [&] {
+        return driver.findKind<CShopTelCardLayer>() ? std::optional(driver.text("lblPercent")) : std::nullopt;
+    };
     routes().shop.open(nullptr, true, "MainMenuLayer", 3, true);
     driver.step(1);
     EXPECT_THAT(shown("productName"), ElementsAre("乙", "", "", "名字长得卡片上放…", "甲", "乙"));
@@ -217,10 +220,16 @@ TEST_F(Shop, TheGuidePointsAtTheLastPhoneCreditOnceTheCatalogueArrives) {
     tapAndWait("_OnClose");
     tapTextAndWait("乙");
     EXPECT_FALSE(driver.findKind<CGuideShopLayer>());
+    ASSERT_TRUE(phoneCreditShown());
+    EXPECT_THAT(*phoneCreditShown(), testing::EndsWith("/ 5000")) << "the dialog of the card tapped, 乙";
+    driver.back();
+    driver.step(0.5);
+    ASSERT_FALSE(phoneCreditShown());
+    ASSERT_TRUE(CShopLayer::INSTANCE) << "the back key closes the dialog, not the shop under it";
     tapAndWait("_OnCharge");
     tapAndWait("onExchange");
     tapTextAndWait("名字长得");
-    EXPECT_THAT(opened, ElementsAre("乙"));
+    EXPECT_FALSE(phoneCreditShown()) << "goods sent by post have a form, not the phone-credit dialog";
     // The form of goods sent by post, on the shop.
     auto* form = driver.findKind<GameActivityInfo>();
     ASSERT_TRUE(form);
@@ -241,7 +250,7 @@ TEST_F(Shop, TheGuidePointsAtTheLastPhoneCreditOnceTheCatalogueArrives) {
     CShopLayer::INSTANCE->removeFromParent();
     tapTextAndWait("乙");
     EXPECT_FALSE(driver.findKind<CGuideShopLayer>());
-    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_FALSE(phoneCreditShown()) << "a card of a shop that has gone opens nothing";
 }
 
 TEST_F(Shop, AnExchangeThroughTheContactFormSendsTheSelectedItemWithTheTextsAsTyped) {

@@ -17,8 +17,6 @@
 #include "shop/ShopNode.h"
 #include "social/ranking/RankItem.h"
 #include "social/share/RankDialog.h"
-#include "social/share/ShareDialog.h"
-#include "state/activity/CTaskManager.h"
 #include "ui/dialogs/Waitting.h"
 #include "ui/lists/RankPageCell.h"
 
@@ -189,47 +187,7 @@ void RankLayer2::setShareButtonEnable(bool enable) {
 }
 
 void RankLayer2::OnShare() {
-    const auto dialog =
-        RankDialog::create([this] { return onShareToFriends(); }, [this] { return onShareToMsgBoard(); });
-    m_shareDialog = dialog.get();
-    addChild(dialog);
-    dialog->setInfo(nullptr, m_type, m_tag);
-    dialog->show();
-}
-
-RankDialog* RankLayer2::shareDialog() const {
-    return m_shareDialog.get();
-}
-
-void RankLayer2::closeShareDialog() {
-    // The dialog may have closed itself already.
-    if (RankDialog* dialog = m_shareDialog.get()) dialog->hide();
-    m_shareDialog = nullptr;
-}
-
-bool RankLayer2::onShareToFriends() {
-    const auto list = ShareDialog::create([this](stVornUserBaseData* user) { onShareToFriend(user); });
-    list->setAnchor({0.5f, 0.5f});
-    list->setPosition(toLocal(engine::runningScene()->size().center()));
-    addChild(list, 1);
-    return true;
-}
-
-void RankLayer2::onShareToFriend(const stVornUserBaseData* user) {
-    if (!user) return;
-    if (!CVornGenerate::sharedVornGenerate()->onShareToUser(user->id, GetShareSendText(), true)) return;
-    CTaskManager::shareTaskManager()->shareToFriend();
-    closeShareDialog();
-    ShareDialog::s_aHasShareFriendList.push_back({engine::Clock::unixSeconds(), user->id});
-}
-
-bool RankLayer2::onShareToMsgBoard() {
-    const bool shared =
-        CVornGenerate::sharedVornGenerate()->onShareToSheet(GetShareSendText(), enumCameraShareType::Screenshot);
-    if (!shared) return false;
-    CTaskManager::shareTaskManager()->shareToBoard();
-    closeShareDialog();
-    return true;
+    m_share.open(*this, nullptr, m_type, m_tag);
 }
 
 void RankLayer2::onEventDone(Event id, const EventData& data) {

@@ -9,6 +9,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
+#include "social/share/RankShare.h"
 #include "state/features/RankData.h"
 #include "ui/base/Popup.h"
 #include "ui/lists/ListContainer.h"
@@ -37,11 +38,9 @@ public:
     void setShareButtonEnable(bool enable);
 
     void OnShare();
-    bool onShareToFriends();
-    void onShareToFriend(const stVornUserBaseData* user);
-    bool onShareToMsgBoard();
+    void onShareToFriend(const stVornUserBaseData* user) { m_share.toFriend(user); }
     /// The open share dialog, or null.
-    RankDialog* shareDialog() const;
+    RankDialog* shareDialog() const { return m_share.dialog(); }
 
     int page() const { return m_page; }
     RankType type() const { return m_type; }
@@ -73,6 +72,5 @@ private:
     /// The rankings shown since the panel opened, each with the scope it was first shown in.
     std::map<RankType, RankTypeTag> m_shown;
     std::vector<RankData::RankDataStruct> m_rows;
-    engine::Weak<RankDialog> m_shareDialog;
-    void closeShareDialog();
+    RankShare m_share{[this] { return GetShareSendText(); }};
 };

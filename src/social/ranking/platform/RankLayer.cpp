@@ -12,8 +12,6 @@
 #include "shop/CShopLayer.h"
 #include "shop/ShopNode.h"
 #include "social/share/RankDialog.h"
-#include "social/share/ShareDialog.h"
-#include "state/activity/CTaskManager.h"
 #include "ui/dialogs/Waitting.h"
 
 namespace {
@@ -162,45 +160,7 @@ std::string_view RankLayer::GetShareSendText() const {
 }
 
 void RankLayer::OnShare() {
-    const auto dialog =
-        RankDialog::create([this] { return onShareToFriends(); }, [this] { return onShareToMsgBoard(); });
-    m_shareDialog = dialog.get();
-    addChild(dialog);
-    dialog->setInfo(m_ownRank, m_type, m_scope);
-    dialog->show();
-}
-
-RankDialog* RankLayer::shareDialog() const {
-    return m_shareDialog.get();
-}
-
-void RankLayer::closeShareDialog() {
-    // The dialog may have closed itself already.
-    if (RankDialog* dialog = m_shareDialog.get()) dialog->hide();
-    m_shareDialog = nullptr;
-}
-
-bool RankLayer::onShareToFriends() {
-    const auto list = ShareDialog::create([this](stVornUserBaseData* user) { onShareToFriend(user); });
-    list->setAnchor({0.5f, 0.5f});
-    list->setPosition(toLocal(engine::runningScene()->size().center()));
-    addChild(list, 1);
-    return true;
-}
-
-void RankLayer::onShareToFriend(const stVornUserBaseData* user) {
-    if (!user) return;
-    if (!platform().onShareToUser(user->id, GetShareSendText(), true)) return;
-    CTaskManager::shareTaskManager()->shareToFriend();
-    closeShareDialog();
-    ShareDialog::s_aHasShareFriendList.push_back({engine::Clock::unixSeconds(), user->id});
-}
-
-bool RankLayer::onShareToMsgBoard() {
-    if (!platform().onShareToSheet(GetShareSendText(), enumCameraShareType::Screenshot)) return false;
-    CTaskManager::shareTaskManager()->shareToBoard();
-    closeShareDialog();
-    return true;
+    m_share.open(*this, m_ownRank, m_type, m_scope);
 }
 
 void RankLayer::onEventDone(Event id, const EventData& data) {

@@ -9,6 +9,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 #include "platform/vorn/VornTypes.h"
+#include "social/share/RankShare.h"
 #include "state/features/RankData.h"
 #include "ui/base/Popup.h"
 #include "ui/lists/ListContainer.h"
@@ -37,11 +38,9 @@ public:
     std::string_view GetShareSendText() const;
 
     void OnShare();
-    bool onShareToFriends();
-    void onShareToFriend(const stVornUserBaseData* user);
-    bool onShareToMsgBoard();
+    void onShareToFriend(const stVornUserBaseData* user) { m_share.toFriend(user); }
     /// The open share dialog, or null.
-    RankDialog* shareDialog() const;
+    RankDialog* shareDialog() const { return m_share.dialog(); }
 
     RankType type() const { return m_type; }
     RankTypeTag scope() const { return m_scope; }
@@ -53,7 +52,6 @@ private:
     void bind(LayoutBindings& layout) override;
     void entered() override;
     void choose(RankType type, RankTypeTag scope);
-    void closeShareDialog();
 
     engine::Ref<engine::Label> m_notice;
     engine::Ref<engine::Button> m_shareButton;
@@ -69,7 +67,7 @@ private:
     int m_page = 0;
     RankTypeTag m_scope = RankTypeTag::Area;
     RankType m_type = RankType::Chips;
-    engine::Weak<RankDialog> m_shareDialog;
+    RankShare m_share{[this] { return GetShareSendText(); }};
     const stMySelfRankDataInfo* m_ownRank = nullptr;
     std::map<RankType, RankTypeTag> m_shown;
 };
