@@ -4,6 +4,7 @@
 #include "proto/Dealer.h"
 #include "proto/Role.h"
 #include "proto/Social.h"
+#include "state/config/tableConfig.h"
 #include "table/dealer/CMainChargeInfoLayer.h"
 #include "table/desk/DesktopLayer.h"
 
@@ -41,6 +42,12 @@ TEST_F(DealerCardJourney, HerCardShowsHerFiguresAndBothRankingsAndTakesAGift) {
     EXPECT_EQ(driver.text("_chipNum"), Utilities::GetMoneyString(her.chips, 4));
     EXPECT_EQ(driver.text("_goldNum"), Utilities::GetMoneyString(her.gold, 4));
     EXPECT_EQ(driver.text("m_viplabel"), "4");
+    EXPECT_EQ(driver.text("_currentNum"), "960/1820");
+    // No profile has read her master score yet, so the platform's record knows none.
+    EXPECT_EQ(driver.text("_labelLV"), "0");
+    EXPECT_EQ(driver.get("dsfLvbg")->pictureName(), "Lv0_image.png");
+    EXPECT_EQ(driver.get("_star1")->pictureName(), "star_an.png");
+    EXPECT_EQ(driver.text("_rankValue"), "未进排名");
     EXPECT_EQ(driver.text("ID"), std::to_string(her.charID));
     EXPECT_EQ(driver.get("sex")->pictureName(), "dealer_girl.png") << "she is a woman of the platform";
     waitFor("both dealer rankings", [] {
@@ -79,6 +86,18 @@ TEST_F(DealerCardJourney, HerCardShowsHerFiguresAndBothRankingsAndTakesAGift) {
     driver.step(0.2);
     EXPECT_EQ(driver.text("lovelinum"), Utilities::GetMoneyString(her.charm, 4))
         << "the player's own charm is not hers";
+}
+
+TEST_F(DealerCardJourney, MasterLevelsThatArriveAfterTheCardOpensStillAskForTheMasterScore) {
+    servers.web().fail("/res/masterLV.xml");
+    sitAtHerTable();
+    ASSERT_FALSE(tableConfig::getInstance()->tableMasterLevel_isLoaded());
+    servers.web().answer("/res/masterLV.xml", R"(<Root><level><item lv="0" needexp="100" star="1"/></level></Root>)");
+    const std::size_t before = servers.web().requests("/kw_master.php").size();
+    tapDealer();
+    ASSERT_TRUE(driver.findKind<CMainChargeInfoLayer>());
+    waitFor("the master score asked", [&] { return servers.web().requests("/kw_master.php").size() > before; });
+    EXPECT_EQ(servers.web().requests("/kw_master.php").back().field("vornid"), clientState().getVornID());
 }
 
 TEST_F(DealerCardJourney, AFriendRequestToHerIsAnsweredAndWaitsTwoMinutes) {

@@ -105,6 +105,21 @@ TEST_F(DealerCard, AMasterLevelWithoutItsSpanLightsNoStar) {
     EXPECT_EQ(driver.get("_star1")->pictureName(), "star_an.png");
 }
 
+TEST_F(DealerCard, HerMasterLevelShowsItsPicturesAndStars) {
+    CVornGenerate::sharedVornGenerate()->GetVornUserData("host1")->webScore = 250;
+    postEvent(
+        Event::TableMasterLevelsDownloaded,
+        R"(<Root><level><item lv="0" needexp="100" star="1"/><item lv="1" needexp="200" star="1"/></level></Root>)");
+    tapDealer();
+    ASSERT_TRUE(driver.findKind<CMainChargeInfoLayer>());
+    EXPECT_EQ(driver.text("_labelLV"), "1");
+    EXPECT_EQ(driver.get("dsfLvbg")->pictureName(), "Lv1_image.png");
+    EXPECT_EQ(driver.get("dsfLvImageBg")->pictureName(), "DZ_Lv1Bg.png");
+    // 150 of the level's 200: three stars of five.
+    for (const auto& [star, picture] : {std::pair("_star3", "star_light.png"), std::pair("_star4", "star_an.png")})
+        EXPECT_EQ(driver.get(star)->pictureName(), picture) << star;
+}
+
 TEST_F(DealerCard, HerNobleFrameAndCoinRingFollowTheirMessagesAndTheFiguresRedraw) {
     state.pushVipData(R"(<Root><vipLV lv="0" endScore="10" endChip="100"/>
         <vipLV lv="1" starScore="10" endScore="20" starChip="100" endChip="200"/></Root>)");
@@ -148,6 +163,14 @@ TEST_P(DealerCardAtWidth, FitsTheWindow) {
     const engine::Rect box = card->find("m_backSprite")->worldBox();
     EXPECT_GE(box.x, 0);
     EXPECT_LE(box.x + box.width, static_cast<float>(GetParam()));
+    const auto nodes = driver.tree();
+    const auto gifts = std::ranges::find_if(nodes, [](const auto& node) {
+        const auto* table = dynamic_cast<const engine::TableView*>(node.get());
+        return table && table->tag() == 3;
+    });
+    ASSERT_NE(gifts, nodes.end());
+    const engine::Rect strip = (*gifts)->worldBox();
+    EXPECT_LE(strip.x + strip.width, box.x + box.width) << "the gift strip ends inside the card";
     saveScreen(fmt::format("dealer_card_{}", GetParam()));
 }
 

@@ -40,6 +40,7 @@ private:
     void bind(LayoutBindings& layout) override;
     void entered() override;
 
+    void askMasterScore();
     void showLevel();
     void UpdateDisplay();
     void showCoinMerchant(bool isGirl);
@@ -79,6 +80,7 @@ private:
     engine::Ref<engine::Label> m_currentNum;
     engine::Ref<engine::Progress> m_levelBar;
     engine::Ref<engine::Label> m_labelLV;
+    engine::Ref<engine::Sprite> m_levelPicture, m_levelGround;
     engine::Ref<engine::Progress> m_masterBar;
     engine::Ref<engine::Sprite> m_stars[5];
     engine::Ref<engine::Label> m_rankValue;
