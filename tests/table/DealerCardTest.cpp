@@ -148,6 +148,25 @@ TEST_F(DealerCard, HerNobleFrameAndCoinRingFollowTheirMessagesAndTheFiguresRedra
     saveScreen("dealer_card_frames");
 }
 
+TEST_F(DealerCard, ShrinksAwayOnItsCloseButtonAndTheBackKeyButNotOnATouchBesideIt) {
+    for (const bool byBackKey : {false, true}) {
+        tapDealer();
+        const engine::Ref<CMainChargeInfoLayer> card = driver.findKind<CMainChargeInfoLayer>();
+        ASSERT_TRUE(card);
+        driver.touch({4, 4});
+        settle();
+        EXPECT_TRUE(card->parent() && !card->isClosing()) << "a touch beside the card leaves it open";
+        if (byBackKey) {
+            driver.back();
+        } else {
+            driver.tap("CloseBtn");
+        }
+        EXPECT_TRUE(card->parent() && card->isClosing()) << "it shrinks away first, back key: " << byBackKey;
+        driver.step(1);
+        EXPECT_FALSE(card->parent());
+    }
+}
+
 class DealerCardAtWidth : public DealerCard, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {

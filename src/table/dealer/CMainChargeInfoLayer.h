@@ -31,9 +31,12 @@ public:
 
     CMainChargeInfoLayer(const stVornUserData* user, const Proto::stRoleMainData& role, std::uint32_t charId);
 
-    void HideLayer() { removeFromParent(); }
+    /// Shrinks the card away before it goes.
+    void HideLayer() { close(); }
     void hide() override { HideLayer(); }
     void backKeyPressed() override { HideLayer(); }
+    /// Only its close button and the back key close the card.
+    void onClickblack() override {}
     void onEventDone(Event id, const EventData& data) override;
 
 private:
