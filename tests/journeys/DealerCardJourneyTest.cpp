@@ -1,4 +1,6 @@
 // The card of the live dealer who hosts the area's highest tables, against the stand-in servers.
+#include <cstring>
+
 #include "common/text/Money.h"
 #include "journeys/TableJourney.h"
 #include "proto/Dealer.h"
@@ -25,9 +27,17 @@ protected:
         driver.touch(DesktopLayer::current()->find("m_dealer")->worldBox().center());
         driver.step(0.5);
     }
+    /// The requests for that list, each naming the player for a players' list and her for a dealers' list.
     std::size_t asked(Proto::DealerRankType type) {
-        return std::ranges::count_if(servers.login().requests().of(Proto::stDealerRankC::id),
-                                     [&](const auto& bytes) { return bytes[6] == static_cast<std::uint8_t>(type); });
+        const bool ofPlayers =
+            type == Proto::DealerRankType::PlayersToday || type == Proto::DealerRankType::PlayersThisMonth;
+        const Proto::CharID named = ofPlayers ? servers.player().charID : standin::dealer().charID;
+        return std::ranges::count_if(servers.login().requests().of(Proto::stDealerRankC::id), [&](const auto& bytes) {
+            Proto::stDealerRankC request;
+            std::memcpy(&request, bytes.data(), sizeof request);
+            const Proto::CharID charID = request.charID;
+            return request.type == type && charID == named;
+        });
     }
 };
 
@@ -78,6 +88,11 @@ TEST_F(DealerCardJourney, HerCardShowsHerFiguresAndBothRankingsAndTakesAGift) {
     const auto before = clientState().role().chips;
     driver.tapText("+99万小费");
     waitFor("the chips told", [&] { return clientState().role().chips == before - 990'000; });
+    const auto gift = servers.login().requests().last<Proto::stDealerGiftC>();
+    ASSERT_TRUE(gift);
+    EXPECT_EQ(std::tuple(+gift->gift, +gift->dealerCharID, gift->dealerAccount.str()),
+              std::tuple(10, +her.charID, her.account))
+        << "the yuanbao's tip goes to her";
     EXPECT_EQ(servers.login().requests().of(Proto::stDealerGiftC::id).size(), 1);
 
     Proto::stCharm ownCharm;
