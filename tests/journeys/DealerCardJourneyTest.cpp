@@ -43,6 +43,13 @@ protected:
 
 TEST_F(DealerCardJourney, HerCardShowsHerFiguresAndBothRankingsAndTakesAGift) {
     sitAtHerTable();
+    waitFor("her own picture at the table", [] {
+        return DesktopLayer::current()
+            ->find("m_dealer")
+            ->pictureName()
+            .ends_with(fmt::format("hg{}.png", standin::dealer().charID));
+    });
+    saveScreen("dealer_table_journey");
     tapDealer();
     ASSERT_TRUE(driver.findKind<CMainChargeInfoLayer>());
     const standin::Person& her = standin::dealer();
