@@ -90,6 +90,10 @@ TEST_F(DealerCardJourney, HerCardShowsHerFiguresAndBothRankingsAndTakesAGift) {
     EXPECT_EQ(asked(Proto::DealerRankType::PlayersToday), 1) << "an open tab asks nothing";
     press("playerMonth");
     EXPECT_EQ(asked(Proto::DealerRankType::PlayersThisMonth), 1);
+    waitFor("the players of the month",
+            [] { return !clientState().getHgRankList(Proto::DealerRankType::PlayersThisMonth).empty(); });
+    driver.step(0.2);
+    saveScreen("dealer_card_players_journey");
 
     servers.login().requests().clear();
     const auto before = clientState().role().chips;

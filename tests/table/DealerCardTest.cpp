@@ -191,6 +191,11 @@ TEST_P(DealerCardAtWidth, FitsTheWindow) {
     const engine::Rect strip = (*gifts)->worldBox();
     EXPECT_LE(strip.x + strip.width, box.x + box.width) << "the gift strip ends inside the card";
     saveScreen(fmt::format("dealer_card_{}", GetParam()));
+    driver.tap("playerDay");
+    driver.tap("playerMonth");
+    driver.step(0.2);
+    EXPECT_TRUE(static_cast<const engine::Button*>(driver.get("playerMonth"))->isSelected());
+    saveScreen(fmt::format("dealer_card_players_{}", GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, DealerCardAtWidth, testing::Values(960, 1400));
