@@ -94,4 +94,127 @@ TEST_F(NearbyTables, EachDeskShowsItsTableAndTheOneInViewItsOwner) {
     EXPECT_EQ(driver.get<engine::Label>("m_showBlind")->text(), "25/50");
 }
 
+TEST_F(NearbyTables, TheFiltersHideLockedAndFullTablesAndANewListShowsThemAll) {
+    LocalCompareScene& scene = open();
+    const auto locked = [](const Room& room) { return !room.isOpen; };
+    const auto full = [](const Room& room) { return room.playerCount() == room.capacity; };
+    ASSERT_FALSE(idsWhere(locked).empty());
+    ASSERT_FALSE(idsWhere(full).empty());
+
+    // Only the table in view has its details yet; the others are asked for, and the locked ones go when they come.
+    driver.tap("onHideLock");
+    driver.step(1);
+    EXPECT_EQ(ids(scene.rooms()), idsWhere([&](const Room& room) { return !locked(room); }));
+    EXPECT_TRUE(scene.find("m_hideLockLight")->isVisible());
+    EXPECT_FALSE(scene.find("m_hideLockGray")->isVisible());
+
+    driver.tap("onHideUnlock");
+    driver.step(1);
+    EXPECT_EQ(ids(scene.rooms()), idsWhere([&](const Room& room) { return !locked(room) && !full(room); }));
+    EXPECT_EQ(scene.desks().deskCount(), std::ssize(scene.rooms()));
+
+    driver.tap("onHideLock");
+    driver.step(1);
+    EXPECT_EQ(ids(scene.rooms()), idsWhere([&](const Room& room) { return !full(room); }));
+    EXPECT_TRUE(scene.find("m_hideLockGray")->isVisible());
+
+    // A list that comes while a filter is on shows every table, and the filter's look stays.
+    driver.step(16);
+    clientState().roomList.OnRequestRoomBaseDataList(enumGameRoomType::SelfCreated, 0);
+    driver.step(1);
+    EXPECT_EQ(ids(scene.rooms()), idsWhere([](const Room&) { return true; }));
+    EXPECT_TRUE(scene.find("m_hideUnlockLight")->isVisible());
+}
+
+TEST_F(NearbyTables, WithoutTablesTheEmptyLabelShowsAndNothingStarts) {
+    servers.rooms().clear();
+    LocalCompareScene& scene = open();
+    EXPECT_TRUE(scene.find("emptyState")->isVisible());
+    EXPECT_TRUE(driver.hasText("当前没有自建牌桌"));
+    EXPECT_FALSE(scene.desks().touchOptions()) << "an empty strip takes no touches";
+    EXPECT_FALSE(scene.find("ownerPanel")->isVisible());
+
+    servers.room().requests().clear();
+    driver.tap("onFastStart");
+    driver.step(1);
+    EXPECT_EQ(servers.room().requests().count<Proto::stEnterRoomC>(), 0);
+    EXPECT_TRUE(driver.findKind<LocalCompareScene>());
+}
+
+TEST_F(NearbyTables, TheOwnersHeadOpensHisProfile) {
+    open();
+    const Room* first = ownRooms().front();
+    driver.tap("onClickHead");
+    driver.step(1);
+    const auto* profile = driver.findKind<OthersInfoLayer>();
+    ASSERT_TRUE(profile);
+    ASSERT_TRUE(profile->user());
+    EXPECT_EQ(profile->user()->id, first->owner->account);
+    saveScreen("nearby_tables_owner");
+}
+
+TEST_F(NearbyTables, FastStartEntersTheFirstOpenTableWithASeatAndTheTableLeadsBackToTheMainMenu) {
+    // The first table is locked, the second locked too, the third full: the fourth is the one.
+    std::vector<Room*> rooms = ownRooms();
+    rooms[0]->isOpen = false;
+    open();
+    ASSERT_FALSE(rooms[1]->isOpen);
+    ASSERT_EQ(rooms[2]->playerCount(), rooms[2]->capacity);
+    ASSERT_TRUE(rooms[3]->isOpen);
+
+    driver.tap("onFastStart");
+    waitFor("the table", [&] { return currentScene() == SceneType::Table && servers.room().table(); });
+    EXPECT_EQ(servers.room().table()->room().id, rooms[3]->id);
+    EXPECT_EQ(LoadingLayer::s_eJoinGameType, JoinGameType::MainMenu);
+    waitFor("a seat", [] { return clientState().getSelfSeat() != 0; });
+}
+
+TEST_F(NearbyTables, TheButtonsOpenTheDialogTheShopAndTheInputBarAndBackLeadsToTheMainMenu) {
+    open();
+    driver.tap("onCreateRoom");
+    driver.step(1);
+    EXPECT_TRUE(driver.findKind<CreateRoomDialog>());
+    driver.back();
+    driver.step(1);
+    EXPECT_FALSE(driver.findKind<CreateRoomDialog>());
+
+    driver.tap("onPay");
+    driver.step(1);
+    EXPECT_TRUE(driver.findKind<CShopLayer>());
+    driver.back();
+    driver.step(1);
+
+    driver.tap("onEdit");
+    driver.step(1);
+    EXPECT_TRUE(driver.findKind<TalkLayer>());
+    driver.back();
+    driver.step(1);
+
+    driver.back();
+    waitFor("the main menu", [] { return currentScene() == SceneType::MainMenu; });
+    driver.step(1);
+    EXPECT_FALSE(driver.findKind<LocalCompareScene>());
+}
+
+class NearbyTablesAtWidth : public testing::WithParamInterface<int>, public NearbyTables {
+protected:
+    NearbyTablesAtWidth() : NearbyTables(static_cast<float>(GetParam())) {}
+    void save(std::string_view name) { saveScreen(fmt::format("{}_{}", name, GetParam())); }
+};
+
+TEST_P(NearbyTablesAtWidth, Full) {
+    open();
+    waitFor("the owner", [this] { return !shownOwner().empty(); });
+    driver.step(1);
+    save("nearby_tables");
+}
+
+TEST_P(NearbyTablesAtWidth, Empty) {
+    servers.rooms().clear();
+    open();
+    save("nearby_tables_empty");
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, NearbyTablesAtWidth, testing::Values(960, 1136, 1400));
+
 }  // namespace

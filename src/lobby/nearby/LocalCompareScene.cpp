@@ -82,6 +82,7 @@ void LocalCompareScene::bind(LayoutBindings& layout) {
     layout.member("m_payButton", m_payButton);
     layout.member("m_head", m_head);
     layout.member("emptyState", m_emptyState);
+    layout.member("ownerPanel", m_ownerPanel);
     layout.handler("onBack", [this] { onBack(); });
     layout.handler("onCreateRoom", [] { CreateRoomDialog::create()->open(); });
     layout.handler("onFastStart", [this] { onFastStart(); });
@@ -124,6 +125,7 @@ void LocalCompareScene::initDesk(int filter) {
     }
     m_desks->setDesks(std::move(desks));
     m_emptyState->setVisible(m_rooms.empty());
+    m_ownerPanel->setVisible(!m_rooms.empty());
     if (m_rooms.empty()) return clearOwnerPanel();
     m_desks->jumpToPage(0, false);
 }
@@ -152,12 +154,13 @@ void LocalCompareScene::clearOwnerPanel() {
     for (const auto& label : {m_showName, m_showRange, m_showDistance, m_showBlind}) label->setText("");
     m_boySign->setVisible(false);
     m_girlSign->setVisible(false);
-    m_ownerId.clear();
+    m_distanceSign->setVisible(false);
 }
 
 void LocalCompareScene::setHouseOwnerData(bool ask) {
     m_showName->setText("");
     m_showDistance->setText("");
+    m_distanceSign->setVisible(false);
     const Proto::tRoomBase* room = focusedRoom();
     if (!room) return;
     const std::int64_t smallBlind = room->smallBlind;
@@ -165,12 +168,19 @@ void LocalCompareScene::setHouseOwnerData(bool ask) {
     m_showRange->setText(fmt::format("{}/{}", money(kLeastCarry * smallBlind), money(kMostCarry * smallBlind)));
 
     const stRoomInfo* info = clientState().roomList.GetRoomInfo(room->roomID);
-    if (!info) return;
     CVornGenerate& platform = *CVornGenerate::sharedVornGenerate();
-    if (platform.IsMySelf(info->ownerAccount)) return setOwnerData(*platform.GetVornMainUserData(), "");
-    const stVornUserData* owner =
-        ask ? platform.onRequestUserData(info->ownerAccount) : platform.GetVornUserData(info->ownerAccount);
-    if (owner) setOwnerData(*owner, owner->getDistanceString());
+    if (info && platform.IsMySelf(info->ownerAccount)) return setOwnerData(*platform.GetVornMainUserData(), "");
+    const stVornUserData* owner = !info ? nullptr
+                                  : ask ? platform.onRequestUserData(info->ownerAccount)
+                                        : platform.GetVornUserData(info->ownerAccount);
+    if (owner) return setOwnerData(*owner, owner->getDistanceString());
+    // Until the owner of this table is known, no other owner's face is shown for him.
+    m_boySign->setVisible(false);
+    m_girlSign->setVisible(false);
+    if (m_ownerId.empty()) return;
+    m_ownerId.clear();
+    CDownLoadFile::sharedDownLoadHandle()->RemoveDownLoadingFile(m_head);
+    m_head->setPicture(kHeadMask);
 }
 
 void LocalCompareScene::setOwnerData(const stVornUserBaseData& owner, const std::string& distance) {
@@ -178,6 +188,7 @@ void LocalCompareScene::setOwnerData(const stVornUserBaseData& owner, const std:
     m_boySign->setVisible(!owner.isGirl());
     m_girlSign->setVisible(owner.isGirl());
     m_showDistance->setText(distance);
+    m_distanceSign->setVisible(!distance.empty());
     if (std::exchange(m_ownerId, owner.id) == owner.id) return;
     m_head->setPicture(kHeadMask);
     CDownLoadFile::sharedDownLoadHandle()->PushDownLoadFile(owner.getHeadImageUrl(), m_head, kHeadMask);

@@ -67,6 +67,7 @@ private:
     engine::Ref<engine::Button> m_editBgBtn, m_payButton;
     engine::Ref<engine::Sprite> m_head;
     engine::Ref<engine::Node> m_emptyState;
+    engine::Ref<engine::Node> m_ownerPanel;
     engine::Ref<DeskJumpMenu> m_desks;
 
     bool m_hideLock = false;
