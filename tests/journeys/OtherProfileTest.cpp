@@ -221,9 +221,10 @@ TEST_F(OtherProfile, ASeatedRegularsVipStandingFollowsHisRoleFromTheRoomServerTo
     ASSERT_GE(servers.room().requests().count<Proto::stFindOtherC>(), 1);
     const auto vip = servers.room().sent().last<Proto::stOtherVipHead>();
     ASSERT_TRUE(vip) << "the room server follows the role with the VIP standing";
-    EXPECT_EQ(vip->charID, regular);
-    ASSERT_TRUE(clientState().GetOtherRoleData(regular));
-    EXPECT_EQ(vip->masterScore, clientState().GetOtherRoleData(regular)->masterScore);
+    EXPECT_EQ(+vip->charID, regular);
+    const auto* role = clientState().GetOtherRoleData(regular);
+    ASSERT_TRUE(role);
+    EXPECT_EQ(+vip->masterScore, +role->masterScore);
 }
 
 TEST_F(OtherProfile, AReportBeforeTheRoleHasComeNamesThePanelsId) {
