@@ -76,6 +76,9 @@ protected:
         EXPECT_LE(desc->textSize().height, desc->size().height) << "text " << before << " overflows its box";
         if (engine::Node* pointed = pointedAt()) {
             driver.tap(pointed);
+        } else if (driver.find("m_addChips")) {
+            ASSERT_TRUE(isEnabled("confirm_button"));
+            driver.tap("confirm_button");
         } else {
             ASSERT_TRUE(isEnabled("onNext")) << "text " << before;
             driver.tap("onNext");
@@ -144,7 +147,10 @@ TEST_F(Tutorial, ANewPlayerIsAskedAndPlaysBothDealsToTheEnd) {
     driver.step(0.6);
     EXPECT_TRUE(driver.find("m_addChips"));
     EXPECT_EQ(driver.text("m_raiseAllin"), "ALLIN");
-    EXPECT_EQ(pointedAt(), driver.find("confirm_button"));
+    // The panel's confirm is the one button left to press.
+    EXPECT_EQ(pointedAt(), nullptr);
+    EXPECT_TRUE(isEnabled("confirm_button"));
+    EXPECT_FALSE(isEnabled("onNext"));
     saveScreen("tutorial_raise_panel");
     followTo(20);
     EXPECT_FALSE(driver.find("m_addChips"));

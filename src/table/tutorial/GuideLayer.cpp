@@ -193,8 +193,8 @@ void GuideLayer::onRaise() {
     using namespace act;
     resetActiveNextBtn(*m_confirmButton);
     m_addChips->setVisible(true);
-    // The confirm button lies where the raise button was, so the arrow goes on pointing at what to press.
-    pointArrowAt(*m_confirmButton, kArrowRightOfRaise);
+    m_arrow->stopAllActions();
+    m_arrow->setVisible(false);
 
     m_moveBtn->stopAllActions();
     m_moveBtn->setPosition({m_moveBtn->position().x, 0});
