@@ -2,9 +2,12 @@
 // dialogs that follow it back to the main menu.
 #include "activity/signin/SignEvery.h"
 #include "app/ScreenTable.h"
+#include "common/Routes.h"
+#include "engine/io/Files.h"
 #include "engine/nodes/Label.h"
 #include "engine/widgets/Button.h"
 #include "journeys/TableJourney.h"
+#include "platform/channel/ChannelManager.h"
 #include "proto/Rewards.h"
 #include "shop/CShopLayer.h"
 #include "support/EventRecorder.h"
@@ -304,6 +307,37 @@ TEST_F(Tutorial, TheMasterScoreDialogLeadsToTheExchangeEitherWay) {
         ASSERT_TRUE(driver.findKind<CShopLayer>()) << button;
         driver.back();
         driver.step(0.5);
+    }
+}
+
+TEST_F(Tutorial, WithTheChannelsTutorialOffNothingOpensAndNothingWaits) {
+    // The channel's packaged file, as another channel's package would hold it.
+    ASSERT_TRUE(engine::Files::write(engine::Files::writableFolder() + "ChannelConfig.xml",
+                                     R"(<Root><guide value="0"/></Root>)"));
+    engine::Files::setSearchPaths({engine::Files::writableFolder(), ""});
+    ASSERT_FALSE(ChannelManager::getIntance()->getConfig().guide);
+    servers.player().makeNew();
+    servers.login().pushesSignInAtLogin = true;
+    logIn();
+    driver.step(1);
+    EXPECT_FALSE(driver.findKind<CGuideTipAskLayer>());
+    EXPECT_TRUE(driver.findKind<SignEvery>()) << "nothing holds the notices back";
+    driver.back();
+    driver.step(0.5);
+
+    CGuideTipAskLayer::showGuideAsk(nullptr);
+    EXPECT_TRUE(CGuideTipAskLayer::m_bGuideAskEver);
+    routes().table.showTutorialHint();
+    routes().table.showTutorialEnd();
+    EXPECT_FALSE(ScreenTable::shared().open("CGuideMasterLayer") && driver.findKind<CGuideMasterLayer>());
+    routes().table.startTutorial();
+    driver.step(0.5);
+    EXPECT_FALSE(script().isRunning());
+    EXPECT_EQ(currentScene(), SceneType::MainMenu);
+    for (const auto* dialog : {static_cast<const engine::Node*>(driver.findKind<CGuideTipAskLayer>()),
+                               static_cast<const engine::Node*>(driver.findKind<CGuideTipLayer>()),
+                               static_cast<const engine::Node*>(driver.findKind<CGuideTipEndLayer>())}) {
+        EXPECT_EQ(dialog, nullptr);
     }
 }
 
