@@ -11,6 +11,7 @@
 #include "proto/Rewards.h"
 #include "shop/CShopLayer.h"
 #include "support/EventRecorder.h"
+#include "support/LogWatch.h"
 #include "table/desk/DesktopLayer.h"
 #include "table/tutorial/CGuideManager.h"
 #include "table/tutorial/CGuideMasterLayer.h"
@@ -98,7 +99,11 @@ protected:
 
     static PlayerData& seat(int number) { return *clientState().getPlayer(number); }
     static Chips pot() { return clientState().getGameData()->pools[0].chip; }
-    std::string shownText() const { return driver.text("m_labelDesc"); }
+    /// No room server listens, so a request would only reach the log.
+    void expectNoTableRequest() const {
+        EXPECT_TRUE(servers.room().requests().all().empty());
+        EXPECT_EQ(LogWatch::count("message (3, "), 0) << fmt::format("{}", fmt::join(LogWatch::lines(), "\n"));
+    }
 };
 
 TEST_F(Tutorial, ANewPlayerIsAskedAndPlaysBothDealsToTheEnd) {
@@ -171,7 +176,7 @@ TEST_F(Tutorial, ANewPlayerIsAskedAndPlaysBothDealsToTheEnd) {
 
     // Every text fits its box, and none of the table's requests left for a room server.
     followTo(23);
-    EXPECT_TRUE(servers.room().requests().all().empty());
+    expectNoTableRequest();
     followTheGuide();
     waitForScene(SceneType::MainMenu);
     waitFor(
@@ -235,7 +240,7 @@ TEST_F(Tutorial, IdlingOnTheOwnTurnChangesNothingAndSendsNothing) {
     EXPECT_EQ(clientState().getActiveSeat(), 1);
     EXPECT_EQ(seat(1).status, PlayerStatus::Playing);
     EXPECT_EQ(text(), 6);
-    EXPECT_TRUE(servers.room().requests().all().empty());
+    expectNoTableRequest();
     followTheGuide();
     EXPECT_EQ(seat(1).chipInGame, 10);
 }
