@@ -1,5 +1,6 @@
 // The new player's tutorial: two scripted deals on the real table, with no server behind it. The script hands made-up
-// room messages to the game's own handlers, so the desk and the seats play them as they would a real hand.
+// room messages to the game's own handlers, so the desk and the seats play them as they would a real hand. It hears no
+// events itself: the overlay turns the player's presses into its next and back.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // Tells the player of the master score that he has earned, and leads to the shop's exchange.
+// Like every popup it closes with close(), and a touch beside it does nothing.
 #pragma once
 
 #include "engine/nodes/Label.h"

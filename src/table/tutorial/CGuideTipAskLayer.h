@@ -1,5 +1,6 @@
 // Asks a new player whether to play the tutorial. Either answer lets the main menu's held notices follow, once the
 // hint that comes after the answer has been closed.
+// Like every popup it closes with close(), and a touch beside it does nothing.
 #pragma once
 
 #include "ui/base/Popup.h"

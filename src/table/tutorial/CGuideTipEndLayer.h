@@ -1,5 +1,6 @@
 // Congratulates the player on the finished tutorial and reports it to the server. However it closes, the tutorial
 // counts as finished on this client.
+// Like every popup it closes with close(), and a touch beside it does nothing.
 #pragma once
 
 #include "engine/nodes/Label.h"

@@ -1,5 +1,6 @@
 // Tells a player who skipped or left the tutorial where to find it again. Its button lets the main menu's held notices
 // out; the back key only closes it.
+// Like every popup it closes with close(), and a touch beside it does nothing.
 #pragma once
 
 #include "engine/nodes/Sprite.h"
