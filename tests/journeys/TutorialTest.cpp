@@ -286,6 +286,21 @@ TEST_F(Tutorial, AFinishedTutorialIsNotOfferedAgain) {
     EXPECT_FALSE(driver.findKind<CGuideTipAskLayer>());
 }
 
+TEST_F(Tutorial, TheFinishedDialogMarksTheTutorialFinishedHoweverItClosesButOnlyItsButtonTellsTheServer) {
+    logIn();
+    for (const bool byButton : {false, true}) {
+        clientState().tutorialState = 0;
+        CGuideTipEndLayer::showGuideEnd(nullptr);
+        driver.step(0.5);
+        byButton ? driver.tap("endBtn") : driver.back();
+        driver.step(0.5);
+        EXPECT_FALSE(driver.findKind<CGuideTipEndLayer>()) << byButton;
+        EXPECT_EQ(clientState().tutorialState, GuideStore::kTutorialFinished) << byButton;
+        EXPECT_EQ(servers.login().requests().count<Proto::stFinishGuideC>(), byButton ? 1 : 0);
+        EXPECT_FALSE(driver.findKind<CGuideTipLayer>()) << "no question was left open before";
+    }
+}
+
 TEST_F(Tutorial, SkippingShowsTheHintWhoseBackKeyLetsNothingOut) {
     servers.login().pushesSignInAtLogin = true;
     logInAsNewPlayer();
