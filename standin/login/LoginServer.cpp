@@ -87,16 +87,10 @@ void LoginServer::addPlayerHandlers() {
     on<stGivePromotionCardC>([this](auto& request) { giveCard(request.propID); });
     on<stReliefC>([this](auto&) { grantRelief(); });
     on<stHallTipSeenC>([this](auto&) { m_world.player.hallTipSeen = true; });
+    on<stFinishGuideC>([this](auto&) { m_world.player.tutorialFinished = true; });
     on<stExchangeC>([this](auto& request) { exchange(request.exchangeID); });
     on<stFindOtherC>([this](auto& request) {
-        send(profileOf(request));
-        // A regular's VIP standing follows the profile, so that the lists can frame the head by it.
-        const Person* person = findPerson(m_world.player, request.charID, request.account.view());
-        if (!person || person == &m_world.player) return;
-        stOtherVipHead vip;
-        vip.masterScore = person->points;
-        vip.charID = person->charID;
-        send(vip);
+        for (const Message& message : profileOf(request)) send(message);
     });
     on<stSystemBBSListC>([this](auto&) { tellNotices(); });
     on<stReadBBSC>([](auto&) {});
@@ -402,11 +396,19 @@ void LoginServer::sendToRoom(const Room& room) {
     send(order);
 }
 
-Message LoginServer::profileOf(const stFindOtherC& request) const {
+std::vector<Message> LoginServer::profileOf(const stFindOtherC& request) const {
     const Person* person = findPerson(m_world.player, request.charID, request.account.view());
     stFindOtherResult answer;
     answer.error = person == nullptr;
-    return pack(answer, person ? std::vector{person->role()} : std::vector<stRoleMainData>());
+    std::vector<Message> messages{pack(answer, person ? std::vector{person->role()} : std::vector<stRoleMainData>())};
+    // A regular's VIP standing follows the profile, so that the lists can frame the head by it.
+    if (!person || person == &m_world.player) return messages;
+    stOtherVipHead vip;
+    vip.masterScore = person->points;
+    vip.charID = person->charID;
+    const Proto::Bytes bytes = Proto::bytesOf(vip);
+    messages.emplace_back(bytes.begin(), bytes.end());
+    return messages;
 }
 
 void LoginServer::logIn(std::string_view account, std::string_view token, std::uint32_t ticks,
@@ -430,9 +432,9 @@ void LoginServer::logIn(std::string_view account, std::string_view token, std::u
     tellLockedRooms();
     send(membershipOf(m_world));
     stEverLogin history;
-    history.hasLoggedInBefore = !m_world.player.isNew;
+    history.hasLoggedInBefore = !std::exchange(m_world.player.isNew, false);
     send(history);
-    if (std::exchange(m_world.player.isNew, false)) send(stPopGuide());
+    if (!m_world.player.tutorialFinished) send(stPopGuide());
     tellMails();
     tellTasks();
     tellLoginDays();
@@ -457,7 +459,7 @@ void LoginServer::tellRole() {
     message.sessionKey = m_world.sessionKey = m_world.dice.between(1, INT32_MAX - 1);
     message.giftsLeft = static_cast<std::uint8_t>(m_giftsLeft);
     message.friendRequestsLeft = static_cast<std::uint8_t>(m_friendRequestsLeft);
-    message.tutorialState = !player.isNew;
+    message.tutorialState = player.tutorialFinished && !player.isNew;
     message.hallTipSeen = player.hallTipSeen;
     message.reliefLeft = player.reliefLeft;
     message.brokeLine = Player::kBrokeLine;
