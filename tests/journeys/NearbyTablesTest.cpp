@@ -153,22 +153,6 @@ TEST_F(NearbyTables, TheOwnersHeadOpensHisProfile) {
     saveScreen("nearby_tables_owner");
 }
 
-TEST_F(NearbyTables, FastStartEntersTheFirstOpenTableWithASeatAndTheTableLeadsBackToTheMainMenu) {
-    // The first table is locked, the second locked too, the third full: the fourth is the one.
-    std::vector<Room*> rooms = ownRooms();
-    rooms[0]->isOpen = false;
-    open();
-    ASSERT_FALSE(rooms[1]->isOpen);
-    ASSERT_EQ(rooms[2]->playerCount(), rooms[2]->capacity);
-    ASSERT_TRUE(rooms[3]->isOpen);
-
-    driver.tap("onFastStart");
-    waitFor("the table", [&] { return currentScene() == SceneType::Table && servers.room().table(); });
-    EXPECT_EQ(servers.room().table()->room().id, rooms[3]->id);
-    EXPECT_EQ(LoadingLayer::s_eJoinGameType, JoinGameType::MainMenu);
-    waitFor("a seat", [] { return clientState().getSelfSeat() != 0; });
-}
-
 TEST_F(NearbyTables, TheButtonsOpenTheDialogTheShopAndTheInputBarAndBackLeadsToTheMainMenu) {
     open();
     driver.tap("onCreateRoom");
@@ -195,6 +179,45 @@ TEST_F(NearbyTables, TheButtonsOpenTheDialogTheShopAndTheInputBarAndBackLeadsToT
     driver.step(1);
     EXPECT_FALSE(driver.findKind<LocalCompareScene>());
 }
+
+/// Which tables are locked and which filled before the game starts, and the index of the table that fast start
+/// enters; -1 for none.
+struct FastStartCase {
+    std::vector<int> locked;
+    std::vector<int> filled;
+    int entered;
+};
+
+class NearbyFastStart : public testing::WithParamInterface<FastStartCase>, public NearbyTables {};
+
+// The stand-in's tables: 0 open and empty, 1 locked, 2 full, 3 open, 4 locked and full, 5 the player's own.
+TEST_P(NearbyFastStart, EntersTheFirstTableWithASeatThatIsOpenOrThePlayersOwn) {
+    std::vector<Room*> rooms = ownRooms();
+    ASSERT_EQ(rooms.size(), 6u);
+    ASSERT_EQ(rooms[5]->owner->account, servers.player().account);
+    for (const int index : GetParam().locked) rooms.at(static_cast<std::size_t>(index))->isOpen = false;
+    for (const int index : GetParam().filled) {
+        Room& room = *rooms.at(static_cast<std::size_t>(index));
+        servers.rooms().seatRegulars(room, room.capacity);
+    }
+    open();
+    servers.room().requests().clear();
+    driver.tap("onFastStart");
+    if (GetParam().entered < 0) {
+        driver.step(3);
+        EXPECT_EQ(servers.room().requests().count<Proto::stEnterRoomC>(), 0);
+        EXPECT_TRUE(driver.findKind<LocalCompareScene>());
+        return;
+    }
+    waitFor("the table", [&] { return currentScene() == SceneType::Table && servers.room().table(); });
+    EXPECT_EQ(servers.room().table()->room().id, rooms.at(static_cast<std::size_t>(GetParam().entered))->id);
+    EXPECT_EQ(LoadingLayer::s_eJoinGameType, JoinGameType::MainMenu);
+    waitFor("a seat", [] { return clientState().getSelfSeat() != 0; });
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, NearbyFastStart,
+                         testing::Values(FastStartCase{{}, {}, 0}, FastStartCase{{0}, {}, 3},
+                                         FastStartCase{{0, 3, 5}, {}, 5}, FastStartCase{{0, 3}, {5}, -1}));
 
 class NearbyTablesAtWidth : public testing::WithParamInterface<int>, public NearbyTables {
 protected:
