@@ -45,7 +45,7 @@ protected:
 
     static std::vector<Proto::RoomID> ids(const std::vector<Proto::tRoomBase>& rooms) {
         std::vector<Proto::RoomID> found;
-        for (const auto& room : rooms) found.push_back(room.roomID);
+        for (const auto& room : rooms) found.push_back(+room.roomID);
         return found;
     }
 

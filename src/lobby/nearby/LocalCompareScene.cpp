@@ -146,7 +146,8 @@ LocalCompareDesk* LocalCompareScene::focusedDesk() const {
 }
 
 const Proto::tRoomBase* LocalCompareScene::focusedRoom() const {
-    const auto room = std::ranges::find(m_rooms, m_focusedRoomId, &Proto::tRoomBase::roomID);
+    const auto room =
+        std::ranges::find_if(m_rooms, [this](const auto& shown) { return shown.roomID == m_focusedRoomId; });
     return room == m_rooms.end() ? nullptr : &*room;
 }
 
@@ -209,7 +210,7 @@ void LocalCompareScene::onHideLockDesk() {
 }
 
 bool LocalCompareScene::showsLockedRoom(Proto::RoomID roomId) const {
-    const auto room = std::ranges::find(m_rooms, roomId, &Proto::tRoomBase::roomID);
+    const auto room = std::ranges::find_if(m_rooms, [roomId](const auto& shown) { return shown.roomID == roomId; });
     return room != m_rooms.end() && isLocked(*room);
 }
 
@@ -249,7 +250,7 @@ void LocalCompareScene::onFastStart() {
         const stRoomInfo* info = clientState().roomList.GetRoomInfo(room.roomID);
         if (!info) {
             // Whether the table is open is in its details; the start goes on when they come.
-            m_fastStartWaits = room.roomID;
+            m_fastStartWaits = +room.roomID;
             return clientState().roomList.OnRequestRoomDetailDataList(room.roomID, enumGameRoomType::SelfCreated);
         }
         if (info->isOpen || isOwnTable(*info)) return enterRoom(room.roomID);
