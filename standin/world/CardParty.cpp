@@ -5,11 +5,16 @@
 namespace standin {
 
 CardParty::CardParty()
-    : m_prizes{{.id = 1, .kind = HandType::Flush, .needed = 3, .left = 97},
-               {.id = 2, .kind = HandType::FullHouse, .needed = 2, .left = 18},
+    : m_prizes{{.id = 1, .kind = HandType::Flush, .needed = 3, .left = 97, .chips = 20'000},
+               {.id = 2, .kind = HandType::FullHouse, .needed = 2, .left = 18, .chips = 100'000},
                {.id = 3, .kind = HandType::FourOfAKind, .needed = 1, .left = 7},
                {.id = 4, .kind = HandType::StraightFlush, .needed = 1, .left = 4},
-               {.id = 5, .kind = HandType::RoyalFlush, .needed = 1, .left = 1}} {}
+               {.id = 5, .kind = HandType::RoyalFlush, .needed = 1, .left = 1, .chips = 10'000'000}} {}
+
+CardParty::Prize* CardParty::find(int id) {
+    const auto prize = std::ranges::find(m_prizes, id, &Prize::id);
+    return prize == m_prizes.end() ? nullptr : &*prize;
+}
 
 const CardParty::Prize* CardParty::countWin(HandType kind) {
     const auto prize = std::ranges::find(m_prizes, kind, &Prize::kind);

@@ -19,6 +19,7 @@ public:
         std::uint32_t left = 0;
         std::uint16_t progress = 0;
         std::uint8_t status = 0;  ///< 0 running, 1 to be claimed, 2 claimed.
+        Proto::Chips chips = 0;   ///< The prize, when it is paid in chips.
     };
 
     /// The server's number of the activity.
@@ -30,6 +31,10 @@ public:
     const Prize* countWin(HandType kind);
     const std::vector<Prize>& prizes() const { return m_prizes; }
     std::vector<Proto::tCardPartyItem> entries() const;
+    /// Null for an id that is not a prize.
+    Prize* find(int id);
+    /// Three regulars have won each prize before the player.
+    static constexpr int kEarlierWinners = 3;
     static Proto::tCardPartyItem entry(const Prize& prize);
 
 private:

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "activity/centre/GameActivityCentre.h"
+#include "activity/claim/GameActivityConfirm.h"
 #include "activity/claim/GameActivityInfo.h"
 #include "activity/jackpot/LuckyPoolReward.h"
 #include "activity/rows/GameActivityContentCard.h"
@@ -367,5 +368,87 @@ TEST_P(ContactFormAtWidth, BothKindsFitTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, ContactFormAtWidth, testing::Values(960, 1400));
+
+}  // namespace
+
+namespace {
+
+/// Plays one hand that the player wins at the showdown with these cards, then opens the poker tab of the task centre.
+class CardPartyAtTable : public Journey {
+protected:
+    void winWith(std::string_view cards, std::string_view board) {
+        servers.player().chips = 50'000;
+        sitDown({.button = 2,
+                 .playerCards = std::string(cards),
+                 .board = std::string(board),
+                 .opponents = {{.seat = 2, .cards = "2s 2d", .script = "all-in"}},
+                 .hands = 1});
+        waitForOwnTurn();
+        driver.step(2);
+        driver.tap("onRaise");
+        waitForSettlement();
+    }
+
+    GameActivityContentNew* openPokerRow(int id) {
+        const auto& items = DataManager::sharedDataManager()->getGameCardPartyActivity();
+        waitFor("the prize to be claimable", [&] {
+            return std::ranges::any_of(
+                items, [&](const auto& item) { return item.id == id && item.status == ActivityStatus::Claimable; });
+        });
+        driver.tap("onGameActivity");
+        driver.step(1);
+        driver.tap("pockerBtn");
+        driver.step(1);
+        for (const auto& node : driver.tree()) {
+            if (auto* row = dynamic_cast<GameActivityContentNew*>(node.get()); row && row->itemId() == id) return row;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(CardPartyAtTable, ARoyalFlushWonIsClaimedAtOnceAndPaysItsChips) {
+    winWith("Ah Kh", "Qh Jh Th 2c 3d");
+    GameActivityContentNew* row = openPokerRow(5);
+    ASSERT_TRUE(row);
+    const auto chips = clientState().role().chips;
+    driver.tap(row->find("getBtn"));
+    waitForText("已成功领取奖励");
+    ASSERT_EQ(servers.login().requests().count<Proto::stActivityClaimC>(), 1);
+    EXPECT_EQ(servers.login().requests().last<Proto::stActivityClaimC>()->name.str(), "");
+    waitFor("the chips", [&] { return clientState().role().chips == chips + 10'000'000; });
+    EXPECT_TRUE(row->find("cannotgetBtn")->isVisible());
+    EXPECT_EQ(row->find("leftTime")->shownText(), "0/1");
+}
+
+TEST_F(CardPartyAtTable, AStraightFlushIsClaimedThroughTheContactFormAfterAReInput) {
+    winWith("9h 8h", "7h 6h 5h 2c 3d");
+    GameActivityContentNew* row = openPokerRow(4);
+    ASSERT_TRUE(row);
+    driver.tap(row->find("getBtn"));
+    driver.step(1);
+    auto* form = driver.findKind<GameActivityInfo>();
+    ASSERT_TRUE(form);
+    form->setText({.phone = "13800000000", .name = "张三", .address = "杭州市西湖区"});
+    driver.tap("onSumbit");
+    driver.step(1);
+    ASSERT_TRUE(driver.findKind<GameActivityConfirm>());
+    driver.tap("onReInput");
+    driver.step(1);
+    form = driver.findKind<GameActivityInfo>();
+    ASSERT_TRUE(form);
+    form->setText({.phone = "13900000000", .name = "张三", .address = "杭州市西湖区"});
+    driver.tap("onSumbit");
+    driver.step(1);
+    driver.tap("onSure");
+    driver.step(1);
+    ASSERT_EQ(servers.login().requests().count<Proto::stActivityClaimC>(), 1);
+    const auto claim = servers.login().requests().last<Proto::stActivityClaimC>();
+    EXPECT_EQ(int{claim->itemID}, 4);
+    EXPECT_EQ(claim->phone.str(), "13900000000");
+    EXPECT_EQ(claim->name.str(), "张三");
+    EXPECT_EQ(claim->address.str(), "杭州市西湖区");
+    waitFor("the prize to be claimed", [&] { return row->find("cannotgetBtn")->isVisible(); });
+    EXPECT_FALSE(driver.hasText("已成功领取奖励"));
+}
 
 }  // namespace
