@@ -14,6 +14,7 @@
 #include "activity/winners/GameActivityRewardList.h"
 #include "app/ScreenTable.h"
 #include "common/Routes.h"
+#include "engine/nodes/ColorLayer.h"
 #include "engine/widgets/Button.h"
 #include "platform/vorn/CVornGenerate.h"
 #include "proto/Rewards.h"
@@ -284,7 +285,10 @@ TEST_F(UnreachedScreens, TheSignInCardPlacesEachWeekdayPictureAndTheJackpotPopup
     auto* card = dynamic_cast<CUsefulRewardcard*>(root->find("card"));
     ASSERT_TRUE(card);
     root->setPosition({300, 150});
-    engine::runningScene()->addChild(root, 100);
+    const auto dim = engine::make<engine::ColorLayer>(engine::Color{0, 0, 0, 200});
+    dim->setCascadeOpacity(false);
+    engine::runningScene()->addChild(dim, 100);
+    dim->addChild(root);
     driver.step(0.1);
     EXPECT_EQ(card->find("_tittle")->shownText(), "congratulation");
     EXPECT_EQ(card->find("_chipNum")->shownText(), "55");
@@ -305,7 +309,7 @@ TEST_F(UnreachedScreens, TheSignInCardPlacesEachWeekdayPictureAndTheJackpotPopup
     EXPECT_EQ(card->find("_chipNum")->shownText(), "2000");
     driver.step(0.1);
     saveScreen("sign_in_reward_card");
-    root->removeFromParent();
+    dim->removeFromParent();
 
     ASSERT_TRUE(ScreenTable::shared().open("LuckyPoolReward"));
     driver.step(1);
