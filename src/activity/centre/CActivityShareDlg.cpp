@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kChipDigits = 4;
 constexpr float kPageAbove = 105;
+constexpr std::string_view kHeadMask = "Images/commons/mainMenuhead_bg_self.png";
 
 }  // namespace
 
@@ -33,7 +34,7 @@ void GameActivityShareItem::entered() {
     updateUserName();
     const stVornMainUserData* own = CVornGenerate::sharedVornGenerate()->GetVornMainUserData();
     // Until the head has come, the layout's own picture shows.
-    CDownLoadFile::sharedDownLoadHandle()->PushDownLoadFile(own->getHeadImageUrl(), m_icon);
+    CDownLoadFile::sharedDownLoadHandle()->PushDownLoadFile(own->getHeadImageUrl(), m_icon, kHeadMask);
     if (own->isGirl()) m_headFrame->setPicture("mySelfHeadBackGirlSmall.png");
     updateUserChip();
 }
