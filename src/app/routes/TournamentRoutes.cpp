@@ -2,6 +2,7 @@
 #include "common/Routes.h"
 #include "tournament/notices/GameSystemMttSoon.h"
 #include "tournament/notices/GameSystemMttStartNotice.h"
+#include "tournament/results/GameSystemMttReslut.h"
 #include "tournament/sidebet/GameSystemCaiShouPai.h"
 
 /// Its screens fill their routes here as they are built; until then each route logs its name.
@@ -17,4 +18,5 @@ void fillTournamentRoutes() {
         GameSystemMttSoon::getInstance()->removeStart(matchId);
     };
     tournament.showSideBet = GameSystemCaiShouPai::show;
+    tournament.openResults = GameSystemMttReslut::show;
 }
