@@ -23,7 +23,8 @@ bool isPlayable(const stCreatePwdRoomC& request) {
 
 }  // namespace
 
-RoomServer::RoomServer(World& world, LoginServer& login) : m_world(world), m_login(login) {
+RoomServer::RoomServer(World& world, LoginServer& login)
+    : m_world(world), m_login(login), m_matches(*this, login, world) {
     addEntryHandlers();
     addTableHandlers();
 }
@@ -128,6 +129,13 @@ void RoomServer::enter(const tRoomVisitor& visitor, RoomID id, std::string_view 
     m_isTableUnvisited = false;
     if (!m_table) openTable(*room);
     m_table->welcome();
+    seatForMatch();
+}
+
+void RoomServer::seatForMatch() {
+    if (m_table->room().type == RoomType::SitAndGo || m_table->room().type == RoomType::MultiTable) {
+        m_table->seatForMatch(MatchDesk::kStartingStack);
+    }
 }
 
 void RoomServer::refuse(Refusal refusal) {
@@ -166,6 +174,7 @@ void RoomServer::changeTable() {
     if (m_refusal) return refuse(*m_refusal);
     openTable(next);
     m_table->welcome();
+    seatForMatch();
 }
 
 void RoomServer::tipDealer() {

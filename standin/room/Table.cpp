@@ -122,6 +122,17 @@ void Table::playerSits(SeatID seat, Chips buyIn, bool topsUpAlways) {
     m_nextHandAt = inSeconds(kWaitAfterSitting);
 }
 
+void Table::seatForMatch(Chips stack) {
+    if (playerSeat() != kNoSeat) return;
+    for (SeatID seat = 1; seat <= m_room.capacity; ++seat) {
+        if (!isFree(seat)) continue;
+        m_seats[seat] = {.person = &m_world.player, .stack = stack, .buyIn = stack};
+        announce(m_messages.sit(seat));
+        m_nextHandAt = inSeconds(kWaitAfterSitting);
+        return;
+    }
+}
+
 void Table::playerTopsUp(Chips buyIn, bool topsUpAlways) {
     const SeatID id = playerSeat();
     if (id == kNoSeat) return;
