@@ -78,6 +78,7 @@ void MatchDesk::reseat() {
 }
 
 void MatchDesk::endMtt(std::uint16_t place) {
+    isMttOver = true;
     stMttResult result;
     result.place = place;
     m_server.send(result);

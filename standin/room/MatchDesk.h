@@ -35,6 +35,10 @@ public:
     void reseat();
     /// The player's multi-table match is over at that place.
     void endMtt(std::uint16_t place);
+    /// Where a player who walks out of a multi-table match ends.
+    static constexpr std::uint16_t kWalkOutPlace = 24;
+    /// Since endMtt(), until the player is seated at a match again.
+    bool isMttOver = false;
     /// The player's sit-and-go is over at that place; it comes on the login link.
     void endSng(std::uint8_t place);
 

@@ -88,7 +88,13 @@ void RoomServer::addEntryHandlers() {
     on<stTableReliefC>([this](auto&) { m_login.grantRelief(); });
     // Reports go to the moderators; the traffic keeps them for tests.
     on<stReportC>([](auto&) {});
-    onTable<stUserLeave>([this](auto&) { leave(); });
+    // The client ignores its own leave at a multi-table table, so the server ends the match first.
+    onTable<stUserLeave>([this](auto&) {
+        if (m_table->room().type == RoomType::MultiTable && !m_matches.isMttOver) {
+            m_matches.endMtt(MatchDesk::kWalkOutPlace);
+        }
+        leave();
+    });
     // Quitting a sit-and-go closes the seat at once; the match goes on without him.
     onTable<stQuitSngC>([this](auto&) { leave(); });
     onTable<stChangeTableC>([this](auto&) { changeTable(); });
@@ -135,6 +141,7 @@ void RoomServer::enter(const tRoomVisitor& visitor, RoomID id, std::string_view 
 void RoomServer::seatForMatch() {
     if (m_table->room().type == RoomType::SitAndGo || m_table->room().type == RoomType::MultiTable) {
         m_table->seatForMatch(MatchDesk::kStartingStack);
+        m_matches.isMttOver = false;
     }
 }
 

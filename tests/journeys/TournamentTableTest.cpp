@@ -59,7 +59,7 @@ protected:
             return currentScene() == SceneType::Table &&
                    clientState().roomInfo().roomType == ServerRoomType::SitAndGo && clientState().getSelfPlayer();
         });
-        driver.step(2);
+        driver.step(0.5);
     }
     int sentToRoom(MessageId id) { return static_cast<int>(servers.room().requests().of(id).size()); }
     GameSystemRankDialog* rankDialog() { return driver.findKind<GameSystemRankDialog>(); }
@@ -104,7 +104,9 @@ TEST_P(TableAtWidth, AMultiTableMatchFromItsStandingsToItsPrize) {
     driver.step(0.5);
     // Only places above 0: the consolation row is left out.
     EXPECT_EQ(rows([](const engine::Node& row) { return textIn(row, "otherRank") + "|" + textIn(row, "cmNum"); }),
-              (std::vector<std::string>{"|X 30000", "|X 10000", "5|X 5000"}));
+              (std::vector<std::string>{"|X 30000", "|X 10000", "|0", "5|X 5000"}));
+    // A prize without an item has no picture.
+    EXPECT_FALSE(driver.findKind<GameSystemSituation>()->list().m_nodeVec.at(2)->find("icon")->isVisible());
     saveScreen(fmt::format("tournament_standings_rewards_{}", GetParam()));
 
     driver.tap("onSituation");
@@ -153,6 +155,24 @@ TEST_P(TableAtWidth, AMultiTableMatchFromItsStandingsToItsPrize) {
     waitFor("the tournament hall", [] { return currentScene() == SceneType::TournamentHall; });
 }
 
+TEST_F(TournamentTable, TheStandingsWindowReadsNothingThatIsMissing) {
+    enterMultiTable();
+    waitFor("the standing", [this] { return driver.text("matchRankNum") == "3/28"; });
+    // Without a seat no standing is the player's own; without a definition there are no prizes and no blinds.
+    clientState().setSelfSeat(0);
+    clientState().currentMatchId = 99;
+    driver.tap("onMatchRank");
+    driver.step(1);
+    ASSERT_NE(driver.findKind<GameSystemSituation>(), nullptr);
+    EXPECT_EQ(driver.findKind<GameSystemSituation>()->list().m_nodeVec.size(), 20u);
+    driver.tap("onReward");
+    driver.step(0.5);
+    EXPECT_TRUE(driver.findKind<GameSystemSituation>()->list().m_nodeVec.empty());
+    driver.tap("onSituation");
+    driver.step(0.5);
+    EXPECT_TRUE(driver.findKind<GameSystemSituation>()->list().m_nodeVec.empty());
+}
+
 TEST_F(TournamentTable, APlaceWithoutItsOwnPrizeLinesTakesTheDefault) {
     enterMultiTable();
     match().endMtt(7);
@@ -163,7 +183,16 @@ TEST_F(TournamentTable, APlaceWithoutItsOwnPrizeLinesTakesTheDefault) {
 
 TEST_P(TableAtWidth, ASitAndGoEndsInItsRankDialogAndPlaysAgainOnce) {
     enterSitAndGo();
-    EXPECT_EQ(driver.text("matchRankNum").empty(), false);
+    // The strip counts the players still to come, and goes for good with the first hand.
+    EXPECT_EQ(driver.text("gameTip"), "剩余2人开始比赛");
+    saveScreen(fmt::format("tournament_table_sng_waiting_{}", GetParam()));
+    waitForText("剩余1人开始比赛");
+    waitFor("the first hand", [] { return clientState().isGaming(); });
+    EXPECT_EQ(driver.find("gameTip"), nullptr);
+    // The badge holds the player's place among those seated, by stack.
+    EXPECT_FALSE(driver.text("matchRankNum").empty());
+    EXPECT_NE(driver.text("matchRankNum"), "0");
+    saveScreen(fmt::format("tournament_table_sng_{}", GetParam()));
     match().endSng(2);
     waitFor("the rank dialog", [this] { return rankDialog() != nullptr; });
     driver.step(1);

@@ -135,6 +135,7 @@ void MatchCorner::onEventDone(Event id, const EventData& data) {
             return removeReseating();
         case Event::PlayerSatDown:
             if (data.number() == clientState().getSelfSeat()) removeReseating();
+            if (m_mode == GamePlayMode::SitAndGo) updateMatchRank();
             return refreshMatchNums();
         case Event::PlayerStoodUp: return refreshMatchNums();
         case Event::SngResult:
