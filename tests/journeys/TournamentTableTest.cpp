@@ -2,6 +2,7 @@
 // another table and the end of the match with its rank dialog; and a sit-and-go's end with its re-match.
 #include <fmt/format.h>
 
+#include "app/ScreenTable.h"
 #include "common/SceneManager.h"
 #include "engine/nodes/Label.h"
 #include "net/ServerLinks.h"
@@ -141,6 +142,9 @@ TEST_P(TableAtWidth, AMultiTableMatchFromItsStandingsToItsPrize) {
     driver.step(3);
     EXPECT_TRUE(driver.hasText("正在重新分配牌桌，稍等片刻！")) << "it stays";
     saveScreen(fmt::format("tournament_reseating_{}", GetParam()));
+    servers.room().moveToAnotherTable();
+    waitFor("the seat at the new table", [this] { return !driver.hasText("正在重新分配牌桌，稍等片刻！"); });
+    EXPECT_NE(clientState().getSelfPlayer(), nullptr);
 
     match().endMtt(5);
     waitFor("the rank dialog", [this] { return rankDialog() != nullptr; });
@@ -173,12 +177,21 @@ TEST_F(TournamentTable, TheStandingsWindowReadsNothingThatIsMissing) {
     EXPECT_TRUE(driver.findKind<GameSystemSituation>()->list().m_nodeVec.empty());
 }
 
-TEST_F(TournamentTable, APlaceWithoutItsOwnPrizeLinesTakesTheDefault) {
+TEST_F(TournamentTable, ARebuyIsBoughtOnceAndTheNextOfferRunsOutIntoTheDefaultPrize) {
     enterMultiTable();
-    match().endMtt(7);
-    waitFor("the rank dialog", [this] { return rankDialog() != nullptr; });
+    match().offerRebuy(2);
+    waitFor("the rebuy offer", [this] { return driver.find("onOk") != nullptr; });
+    driver.tap("onOk");
+    waitFor("the rebuy at the server", [this] { return match().rebuys == 1; });
+
+    // An offer left to run out leaves, and the server ends the match at a place without prize lines of its own.
+    match().offerRebuy(1);
+    waitFor("the second offer", [this] { return driver.find("onOk") != nullptr; });
+    waitFor(
+        "the rank dialog", [this] { return rankDialog() != nullptr; }, 15);
     driver.step(1);
-    EXPECT_EQ(driver.text("desLabel"), "第7名：参赛奖500金币");
+    EXPECT_EQ(match().rebuys, 1);
+    EXPECT_EQ(driver.text("desLabel"), fmt::format("第{}名：参赛奖500金币", standin::MatchDesk::kWalkOutPlace));
 }
 
 TEST_P(TableAtWidth, ASitAndGoEndsInItsRankDialogAndPlaysAgainOnce) {
@@ -192,6 +205,8 @@ TEST_P(TableAtWidth, ASitAndGoEndsInItsRankDialogAndPlaysAgainOnce) {
     // The badge holds the player's place among those seated, by stack.
     EXPECT_FALSE(driver.text("matchRankNum").empty());
     EXPECT_NE(driver.text("matchRankNum"), "0");
+    match().raiseBlinds(25, 120, false);
+    waitForText("坐满即玩 25/50");
     saveScreen(fmt::format("tournament_table_sng_{}", GetParam()));
     match().endSng(2);
     waitFor("the rank dialog", [this] { return rankDialog() != nullptr; });
@@ -229,6 +244,29 @@ TEST_P(TableAtWidth, ASitAndGoEndsInItsRankDialogAndPlaysAgainOnce) {
     driver.tap("goBackBtn");
     waitFor("the quit", [this] { return sentToRoom(stQuitSngC::id) == 1; });
     waitFor("the tournament hall", [] { return currentScene() == SceneType::TournamentHall; });
+}
+
+TEST_F(TournamentTable, TheShareCaptureAndTheSpareRowsOpenByName) {
+    enterSitAndGo();
+    match().endSng(1);
+    waitFor("the rank dialog", [this] { return rankDialog() != nullptr; });
+    driver.step(1);
+    // The share button shows on no channel of the game; the capture hides the buttons only while it is taken.
+    rankDialog()->onSahre();
+    driver.step(0.5);
+    EXPECT_NE(driver.find("stayBtn"), nullptr);
+    EXPECT_NE(driver.find("reMatchBtn1"), nullptr);
+    EXPECT_EQ(driver.find("sharePanel"), nullptr);
+    driver.tap("stayBtn");
+    driver.step(1);
+    EXPECT_EQ(rankDialog(), nullptr);
+
+    for (const std::string_view name : {"GameSystemSituationItem", "GameSystemSituationItemSituation"}) {
+        ASSERT_TRUE(ScreenTable::shared().open(name)) << name;
+        driver.step(0.5);
+    }
+    EXPECT_NE(driver.findKind<GameSystemSituationItemSituation>(), nullptr);
+    saveScreen("tournament_spare_rows");
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, TableAtWidth, testing::Values(960, 1136, 1400));
