@@ -22,7 +22,7 @@ constexpr std::pair<std::string_view, std::string_view> kPictureFolders[] = {
     {"/res/dragon/", "standin/dragon/"},       {"/res/club/head/", "standin/club/head/"},
     {"/res/task/", "standin/task/"},           {"/res/sign/", "standin/sign/"},
     {"/res/achieve/", "standin/achieve/"},     {"/res/mtt/", "standin/mtt/"},
-    {"/res/activity1/", "standin/activity1/"},
+    {"/res/activity1/", "standin/activity1/"}, {"/res/hg/", "standin/hg/"},
 };
 
 }  // namespace

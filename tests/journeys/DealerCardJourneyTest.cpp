@@ -1,9 +1,12 @@
 // The card of the live dealer who hosts the area's highest tables, against the stand-in servers.
+#include <cstring>
+
 #include "common/text/Money.h"
 #include "journeys/TableJourney.h"
 #include "proto/Dealer.h"
 #include "proto/Role.h"
 #include "proto/Social.h"
+#include "state/config/tableConfig.h"
 #include "table/dealer/CMainChargeInfoLayer.h"
 #include "table/desk/DesktopLayer.h"
 
@@ -24,14 +27,29 @@ protected:
         driver.touch(DesktopLayer::current()->find("m_dealer")->worldBox().center());
         driver.step(0.5);
     }
+    /// The requests for that list, each naming the player for a players' list and her for a dealers' list.
     std::size_t asked(Proto::DealerRankType type) {
-        return std::ranges::count_if(servers.login().requests().of(Proto::stDealerRankC::id),
-                                     [&](const auto& bytes) { return bytes[6] == static_cast<std::uint8_t>(type); });
+        const bool ofPlayers =
+            type == Proto::DealerRankType::PlayersToday || type == Proto::DealerRankType::PlayersThisMonth;
+        const Proto::CharID named = ofPlayers ? servers.player().charID : standin::dealer().charID;
+        return std::ranges::count_if(servers.login().requests().of(Proto::stDealerRankC::id), [&](const auto& bytes) {
+            Proto::stDealerRankC request;
+            std::memcpy(&request, bytes.data(), sizeof request);
+            const Proto::CharID charID = request.charID;
+            return request.type == type && charID == named;
+        });
     }
 };
 
 TEST_F(DealerCardJourney, HerCardShowsHerFiguresAndBothRankingsAndTakesAGift) {
     sitAtHerTable();
+    waitFor("her own picture at the table", [] {
+        return DesktopLayer::current()
+            ->find("m_dealer")
+            ->pictureName()
+            .ends_with(fmt::format("hg{}.png", standin::dealer().charID));
+    });
+    saveScreen("dealer_table_journey");
     tapDealer();
     ASSERT_TRUE(driver.findKind<CMainChargeInfoLayer>());
     const standin::Person& her = standin::dealer();
@@ -41,6 +59,12 @@ TEST_F(DealerCardJourney, HerCardShowsHerFiguresAndBothRankingsAndTakesAGift) {
     EXPECT_EQ(driver.text("_chipNum"), Utilities::GetMoneyString(her.chips, 4));
     EXPECT_EQ(driver.text("_goldNum"), Utilities::GetMoneyString(her.gold, 4));
     EXPECT_EQ(driver.text("m_viplabel"), "4");
+    EXPECT_EQ(driver.text("_currentNum"), "960/1820");
+    // No profile has read her master score yet, so the platform's record knows none.
+    EXPECT_EQ(driver.text("_labelLV"), "0");
+    EXPECT_EQ(driver.get("dsfLvbg")->pictureName(), "Lv0_image.png");
+    EXPECT_EQ(driver.get("_star1")->pictureName(), "star_an.png");
+    EXPECT_EQ(driver.text("_rankValue"), "未进排名");
     EXPECT_EQ(driver.text("ID"), std::to_string(her.charID));
     EXPECT_EQ(driver.get("sex")->pictureName(), "dealer_girl.png") << "she is a woman of the platform";
     waitFor("both dealer rankings", [] {
@@ -66,11 +90,20 @@ TEST_F(DealerCardJourney, HerCardShowsHerFiguresAndBothRankingsAndTakesAGift) {
     EXPECT_EQ(asked(Proto::DealerRankType::PlayersToday), 1) << "an open tab asks nothing";
     press("playerMonth");
     EXPECT_EQ(asked(Proto::DealerRankType::PlayersThisMonth), 1);
+    waitFor("the players of the month",
+            [] { return !clientState().getHgRankList(Proto::DealerRankType::PlayersThisMonth).empty(); });
+    driver.step(0.2);
+    saveScreen("dealer_card_players_journey");
 
     servers.login().requests().clear();
     const auto before = clientState().role().chips;
     driver.tapText("+99万小费");
     waitFor("the chips told", [&] { return clientState().role().chips == before - 990'000; });
+    const auto gift = servers.login().requests().last<Proto::stDealerGiftC>();
+    ASSERT_TRUE(gift);
+    EXPECT_EQ(std::tuple(+gift->gift, +gift->dealerCharID, gift->dealerAccount.str()),
+              std::tuple(10, +her.charID, her.account))
+        << "the yuanbao's tip goes to her";
     EXPECT_EQ(servers.login().requests().of(Proto::stDealerGiftC::id).size(), 1);
 
     Proto::stCharm ownCharm;
@@ -79,6 +112,18 @@ TEST_F(DealerCardJourney, HerCardShowsHerFiguresAndBothRankingsAndTakesAGift) {
     driver.step(0.2);
     EXPECT_EQ(driver.text("lovelinum"), Utilities::GetMoneyString(her.charm, 4))
         << "the player's own charm is not hers";
+}
+
+TEST_F(DealerCardJourney, MasterLevelsThatArriveAfterTheCardOpensStillAskForTheMasterScore) {
+    servers.web().fail("/res/masterLV.xml");
+    sitAtHerTable();
+    ASSERT_FALSE(tableConfig::getInstance()->tableMasterLevel_isLoaded());
+    servers.web().answer("/res/masterLV.xml", R"(<Root><level><item lv="0" needexp="100" star="1"/></level></Root>)");
+    const std::size_t before = servers.web().requests("/kw_master.php").size();
+    tapDealer();
+    ASSERT_TRUE(driver.findKind<CMainChargeInfoLayer>());
+    waitFor("the master score asked", [&] { return servers.web().requests("/kw_master.php").size() > before; });
+    EXPECT_EQ(servers.web().requests("/kw_master.php").back().field("vornid"), clientState().getVornID());
 }
 
 TEST_F(DealerCardJourney, AFriendRequestToHerIsAnsweredAndWaitsTwoMinutes) {

@@ -54,8 +54,14 @@ TEST_F(OpponentProps, AThrowAtASeatJustEmptiedShowsNothing) {
     sitDown(resting);
     table().opponentLeaves(3);
     table().throwProp(2, 3, static_cast<std::int16_t>(DESKTOPEFFECTTYPE::Egg));
-    driver.step(1);
-    EXPECT_FALSE(flying());
+    // A throw that does fly afterwards shows that the one before it has been read.
+    table().throwProp(2, table().playerSeat(), static_cast<std::int16_t>(DESKTOPEFFECTTYPE::Flower));
+    waitFor("the flower", [&] { return flying() != nullptr; });
+    EXPECT_EQ(std::ranges::count_if(driver.tree(),
+                                    [](const auto& node) { return dynamic_cast<const DesktopEffect*>(node.get()); }),
+              1)
+        << "only the flower flies";
+    driver.step(4);
     EXPECT_FALSE(driver.hasText("-250"));
 }
 

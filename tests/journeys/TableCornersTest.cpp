@@ -4,6 +4,7 @@
 #include "common/Routes.h"
 #include "common/text/Money.h"
 #include "journeys/TableJourney.h"
+#include "proto/Rewards.h"
 #include "proto/TableExtras.h"
 #include "support/LogWatch.h"
 #include "table/actions/AddChipsButton.h"
@@ -143,6 +144,24 @@ TEST_F(TableCorners, TheJackpotShowsTheLowerHalfOfThePoolAndAWinFliesToTheSeat) 
     routes().table.showLuckEffect(999'999, 88'000);
     driver.step(1.5);
     EXPECT_FALSE(driver.hasText(gain)) << "nobody of that id sits here";
+}
+
+TEST_F(TableCorners, AJackpotAwardFliesToTheOwnSeatWhenHisWinIsCheered) {
+    sitDown({.smallBlind = 5, .opponents = {{.seat = 2, .script = "fold"}, {.seat = 3, .script = "fold"}}, .hands = 1});
+    Proto::stBonusAward award;
+    award.amount = 66'000;
+    servers.login().send(award);
+    const std::string gain = "+" + Utilities::GetMoneyString(66'000, 3);
+    // He calls, and both blinds fold to him.
+    waitForButtons();
+    press("onCheck");
+    waitForText(gain, 20);
+    const auto& onTable = routes().table.layer()->children();
+    const auto rising = std::ranges::find_if(onTable, [&](const auto& node) { return node->shownText() == gain; });
+    ASSERT_NE(rising, onTable.end());
+    const PlayerStatusNode* own = seatNode(clientState().getSelfSeat());
+    const engine::Point seat = own->parent()->toWorld(own->position());
+    EXPECT_LT(std::abs((*rising)->toWorld((*rising)->size().center()).x - seat.x), 2) << "it rises from his seat";
 }
 
 TEST_F(TableCorners, TheNoticeListBreaksLongBroadcastsAndATouchBesideItOnlyClosesIt) {

@@ -105,6 +105,21 @@ TEST_F(DealerCard, AMasterLevelWithoutItsSpanLightsNoStar) {
     EXPECT_EQ(driver.get("_star1")->pictureName(), "star_an.png");
 }
 
+TEST_F(DealerCard, HerMasterLevelShowsItsPicturesAndStars) {
+    CVornGenerate::sharedVornGenerate()->GetVornUserData("host1")->webScore = 250;
+    postEvent(
+        Event::TableMasterLevelsDownloaded,
+        R"(<Root><level><item lv="0" needexp="100" star="1"/><item lv="1" needexp="200" star="1"/></level></Root>)");
+    tapDealer();
+    ASSERT_TRUE(driver.findKind<CMainChargeInfoLayer>());
+    EXPECT_EQ(driver.text("_labelLV"), "1");
+    EXPECT_EQ(driver.get("dsfLvbg")->pictureName(), "Lv1_image.png");
+    EXPECT_EQ(driver.get("dsfLvImageBg")->pictureName(), "DZ_Lv1Bg.png");
+    // 150 of the level's 200: three stars of five.
+    for (const auto& [star, picture] : {std::pair("_star3", "star_light.png"), std::pair("_star4", "star_an.png")})
+        EXPECT_EQ(driver.get(star)->pictureName(), picture) << star;
+}
+
 TEST_F(DealerCard, HerNobleFrameAndCoinRingFollowTheirMessagesAndTheFiguresRedraw) {
     state.pushVipData(R"(<Root><vipLV lv="0" endScore="10" endChip="100"/>
         <vipLV lv="1" starScore="10" endScore="20" starChip="100" endChip="200"/></Root>)");
@@ -133,6 +148,25 @@ TEST_F(DealerCard, HerNobleFrameAndCoinRingFollowTheirMessagesAndTheFiguresRedra
     saveScreen("dealer_card_frames");
 }
 
+TEST_F(DealerCard, ShrinksAwayOnItsCloseButtonAndTheBackKeyButNotOnATouchBesideIt) {
+    for (const bool byBackKey : {false, true}) {
+        tapDealer();
+        const engine::Ref<CMainChargeInfoLayer> card = driver.findKind<CMainChargeInfoLayer>();
+        ASSERT_TRUE(card);
+        driver.touch({4, 4});
+        settle();
+        EXPECT_TRUE(card->parent() && !card->isClosing()) << "a touch beside the card leaves it open";
+        if (byBackKey) {
+            driver.back();
+        } else {
+            driver.tap("CloseBtn");
+        }
+        EXPECT_TRUE(card->parent() && card->isClosing()) << "it shrinks away first, back key: " << byBackKey;
+        driver.step(1);
+        EXPECT_FALSE(card->parent());
+    }
+}
+
 class DealerCardAtWidth : public DealerCard, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
@@ -148,7 +182,20 @@ TEST_P(DealerCardAtWidth, FitsTheWindow) {
     const engine::Rect box = card->find("m_backSprite")->worldBox();
     EXPECT_GE(box.x, 0);
     EXPECT_LE(box.x + box.width, static_cast<float>(GetParam()));
+    const auto nodes = driver.tree();
+    const auto gifts = std::ranges::find_if(nodes, [](const auto& node) {
+        const auto* table = dynamic_cast<const engine::TableView*>(node.get());
+        return table && table->tag() == 3;
+    });
+    ASSERT_NE(gifts, nodes.end());
+    const engine::Rect strip = (*gifts)->worldBox();
+    EXPECT_LE(strip.x + strip.width, box.x + box.width) << "the gift strip ends inside the card";
     saveScreen(fmt::format("dealer_card_{}", GetParam()));
+    driver.tap("playerDay");
+    driver.tap("playerMonth");
+    driver.step(0.2);
+    EXPECT_TRUE(static_cast<const engine::Button*>(driver.get("playerMonth"))->isSelected());
+    saveScreen(fmt::format("dealer_card_players_{}", GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, DealerCardAtWidth, testing::Values(960, 1400));

@@ -38,6 +38,7 @@ constexpr float kNameWidth = 110;
 constexpr float kHeadFrameWidth = 124;
 constexpr int kLastRank = 500;
 constexpr float kCountdownStep = 0.6f;
+constexpr float kDayRankingX = 310;
 constexpr const char* kDefaultHead = "Images/commons/mainMenuhead_bg_self.png";
 
 struct GiftKind {
@@ -53,6 +54,10 @@ constexpr GiftKind kGiftKinds[] = {
 const GiftKind* kindOf(std::uint16_t value) {
     const auto* kind = std::ranges::find(kGiftKinds, value, &GiftKind::value);
     return kind == std::end(kGiftKinds) ? nullptr : kind;
+}
+
+void showIfExists(Sprite& sprite, const std::string& picture) {
+    if (Sprite::exists(picture)) sprite.setPicture(picture);
 }
 
 /// The dealer's gifts: entries of the gift list whose value names one.
@@ -126,6 +131,8 @@ void CMainChargeInfoLayer::bind(LayoutBindings& layout) {
     layout.member("_vipIcon", m_vipIcon);
     layout.member("progressSprite", m_levelBar);
     layout.member("_progressMaster", m_masterBar);
+    layout.member("dsfLvbg", m_levelPicture);
+    layout.member("dsfLvImageBg", m_levelGround);
     for (int i = 0; i < 5; ++i) layout.member(fmt::format("_star{}", i + 1), m_stars[i]);
     layout.member("_upOrDown", m_upOrDown);
     layout.member("sex", m_sex);
@@ -160,8 +167,7 @@ void CMainChargeInfoLayer::entered() {
     freshDashifen1();
     freshDashifen2();
     if (tableConfig::getInstance()->tableMasterLevel_isLoaded()) {
-        CHttpHandle::shareHttpHandle()->sendGetData(
-            getConfigUrl() + "/kw_master.php?vornid=" + clientState().getVornID(), HttpTag::kMaster);
+        askMasterScore();
     } else {
         tableConfig::getInstance()->tableMasterLevel_request();
     }
@@ -170,11 +176,12 @@ void CMainChargeInfoLayer::entered() {
         m_gifts = m_backSprite->add<TableView>(this, Size{430, 77}, TableView::Direction::Horizontal);
         m_gifts->setTag(kGiftTag);
         m_gifts->setAnchor({0, 0});
-        m_gifts->setPosition({back.width * 0.51f, back.height * 0.06f});
         m_dayRanking = m_backSprite->add<TableView>(this, Size{201, 220});
         m_dayRanking->setTag(kDayTag);
         m_dayRanking->setAnchor({0, 0});
-        m_dayRanking->setPosition({310, 190});
+        m_dayRanking->setPosition({kDayRankingX, 190});
+        // Under the rankings, from the day's column, so that the strip ends inside the card.
+        m_gifts->setPosition({kDayRankingX, back.height * 0.06f});
         m_monthRanking = m_backSprite->add<TableView>(this, Size{201, 220});
         m_monthRanking->setTag(kMonthTag);
         m_monthRanking->setAnchor({0, 0});
@@ -183,6 +190,11 @@ void CMainChargeInfoLayer::entered() {
         switchTab(*m_chargeDay, *m_playerDay, DealerRankType::DealersToday);
         switchTab(*m_chargeMonth, *m_playerMonth, DealerRankType::DealersThisMonth);
     }
+}
+
+void CMainChargeInfoLayer::askMasterScore() {
+    CHttpHandle::shareHttpHandle()->sendGetData(getConfigUrl() + "/kw_master.php?vornid=" + clientState().getVornID(),
+                                                HttpTag::kMaster);
 }
 
 void CMainChargeInfoLayer::showLevel() {
@@ -252,6 +264,8 @@ void CMainChargeInfoLayer::freshDashifen1() {
     m_labelLV->setText(std::to_string(level));
     tableMasterLevel record;
     if (!levels->tableMasterLevel_findData(level, record)) return;
+    showIfExists(*m_levelPicture, fmt::format("Lv{}_image.png", level));
+    showIfExists(*m_levelGround, fmt::format("DZ_Lv{}Bg.png", level));
     // A level without its span would divide by nought.
     const int percent = rest * 100 / std::max(record.needexp, 1);
     m_masterBar->setPercent(static_cast<float>(percent));
@@ -319,6 +333,7 @@ void CMainChargeInfoLayer::onEventDone(Event id, const EventData&) {
             if (const Proto::stRoleMainData* cached = clientState().GetOtherRoleData(m_charId)) m_role = *cached;
             return UpdateDisplay();
         case Event::VipHeadFrames: return showNobleFrame();
+        case Event::TableMasterLevelsDownloaded: return askMasterScore();
         case Event::PlayerRankingToday: return showOwnRow(DealerRankType::PlayersToday);
         case Event::DealerRankingToday: return showOwnRow(DealerRankType::DealersToday);
         case Event::PlayerRankingThisMonth: return showOwnRow(DealerRankType::PlayersThisMonth);

@@ -31,15 +31,19 @@ public:
 
     CMainChargeInfoLayer(const stVornUserData* user, const Proto::stRoleMainData& role, std::uint32_t charId);
 
-    void HideLayer() { removeFromParent(); }
+    /// Shrinks the card away before it goes.
+    void HideLayer() { close(); }
     void hide() override { HideLayer(); }
     void backKeyPressed() override { HideLayer(); }
+    /// Only its close button and the back key close the card.
+    void onClickblack() override {}
     void onEventDone(Event id, const EventData& data) override;
 
 private:
     void bind(LayoutBindings& layout) override;
     void entered() override;
 
+    void askMasterScore();
     void showLevel();
     void UpdateDisplay();
     void showCoinMerchant(bool isGirl);
@@ -79,6 +83,7 @@ private:
     engine::Ref<engine::Label> m_currentNum;
     engine::Ref<engine::Progress> m_levelBar;
     engine::Ref<engine::Label> m_labelLV;
+    engine::Ref<engine::Sprite> m_levelPicture, m_levelGround;
     engine::Ref<engine::Progress> m_masterBar;
     engine::Ref<engine::Sprite> m_stars[5];
     engine::Ref<engine::Label> m_rankValue;
