@@ -9,6 +9,7 @@
 #include "proto/Seats.h"
 #include "proto/Tournament.h"
 #include "state/DataManager.h"
+#include "support/EventRecorder.h"
 #include "support/Journey.h"
 #include "tournament/hall/GameSystemMain.h"
 #include "tournament/notices/GameSystemMttStartNotice.h"
@@ -208,6 +209,12 @@ TEST_P(TableAtWidth, ASitAndGoEndsInItsRankDialogAndPlaysAgainOnce) {
     match().raiseBlinds(25, 120, false);
     waitForText("坐满即玩 25/50");
     saveScreen(fmt::format("tournament_table_sng_{}", GetParam()));
+    // A multi-table result at a sit-and-go table opens nothing, but ends the match all the same.
+    EventRecorder events;
+    match().endMtt(3);
+    waitFor("the match's end", [&] { return events.count(Event::MatchOver) == 1; });
+    EXPECT_EQ(rankDialog(), nullptr);
+
     match().endSng(2);
     waitFor("the rank dialog", [this] { return rankDialog() != nullptr; });
     driver.step(1);

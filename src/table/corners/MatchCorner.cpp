@@ -115,7 +115,8 @@ void MatchCorner::onAddBuy() {
     const Game_Mtt_Data* mtt = clientState().getMttData(static_cast<int>(clientState().currentMatchId));
     if (!mtt) return;
     const auto smallBlind = static_cast<std::int64_t>(clientState().roomInfo().smallBlind);
-    const std::int64_t needChip = mtt->buyIn.nNeedChip;
+    // The gate is the entry fee, whatever the add-on costs.
+    const std::int64_t needChip = mtt->nNeedChip;
     if (smallBlind > needChip) return;
     if (smallBlind < needChip && own->chips > static_cast<Chips>(mtt->nInitChip)) {
         return MyToast::sendeToast("您的金币小于等于2000才能加买哦！");
