@@ -89,14 +89,7 @@ void LoginServer::addPlayerHandlers() {
     on<stHallTipSeenC>([this](auto&) { m_world.player.hallTipSeen = true; });
     on<stExchangeC>([this](auto& request) { exchange(request.exchangeID); });
     on<stFindOtherC>([this](auto& request) {
-        send(profileOf(request));
-        // A regular's VIP standing follows the profile, so that the lists can frame the head by it.
-        const Person* person = findPerson(m_world.player, request.charID, request.account.view());
-        if (!person || person == &m_world.player) return;
-        stOtherVipHead vip;
-        vip.masterScore = person->points;
-        vip.charID = person->charID;
-        send(vip);
+        for (const Message& message : profileOf(request)) send(message);
     });
     on<stSystemBBSListC>([this](auto&) { tellNotices(); });
     on<stReadBBSC>([](auto&) {});
@@ -402,11 +395,19 @@ void LoginServer::sendToRoom(const Room& room) {
     send(order);
 }
 
-Message LoginServer::profileOf(const stFindOtherC& request) const {
+std::vector<Message> LoginServer::profileOf(const stFindOtherC& request) const {
     const Person* person = findPerson(m_world.player, request.charID, request.account.view());
     stFindOtherResult answer;
     answer.error = person == nullptr;
-    return pack(answer, person ? std::vector{person->role()} : std::vector<stRoleMainData>());
+    std::vector<Message> messages{pack(answer, person ? std::vector{person->role()} : std::vector<stRoleMainData>())};
+    // A regular's VIP standing follows the profile, so that the lists can frame the head by it.
+    if (!person || person == &m_world.player) return messages;
+    stOtherVipHead vip;
+    vip.masterScore = person->points;
+    vip.charID = person->charID;
+    const Proto::Bytes bytes = Proto::bytesOf(vip);
+    messages.emplace_back(bytes.begin(), bytes.end());
+    return messages;
 }
 
 void LoginServer::logIn(std::string_view account, std::string_view token, std::uint32_t ticks,

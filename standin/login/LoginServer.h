@@ -84,7 +84,8 @@ public:
     void useProp(const Proto::stUsePropC& request);
     /// Orders the client into a room.
     void sendToRoom(const Room& room);
-    Message profileOf(const Proto::stFindOtherC& request) const;
+    /// A player's profile, and a regular's VIP standing after it; on both servers.
+    std::vector<Message> profileOf(const Proto::stFindOtherC& request) const;
     SlotMachine& slots() { return m_slots; }
     PropDesk& props() { return m_props; }
     TournamentDesk& tournaments() { return m_tournaments; }

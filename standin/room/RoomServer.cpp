@@ -84,7 +84,9 @@ void RoomServer::addEntryHandlers() {
         [this](auto& request) { enter(request.visitor, request.roomID, request.password.view()); });
     onKnock<stCreatePwdRoomC>([this](auto& request) { createLockedRoom(request); });
     onKnock<stRoomPasswordC>([this](auto& request) { tellPassword(request); });
-    onKnock<stFindOtherC>([this](auto& request) { send(m_login.profileOf(request)); });
+    onKnock<stFindOtherC>([this](auto& request) {
+        for (const Message& message : m_login.profileOf(request)) send(message);
+    });
     on<stTableReliefC>([this](auto&) { m_login.grantRelief(); });
     // Reports go to the moderators; the traffic keeps them for tests.
     on<stReportC>([](auto&) {});

@@ -213,6 +213,20 @@ TEST_F(OtherProfile, ASeatShowsTheTablesNameAndEachReportCarriesItsReasonAndTheI
     EXPECT_EQ(servers.room().requests().count<Proto::stReportC>(), 3);
 }
 
+TEST_F(OtherProfile, ASeatedRegularsVipStandingFollowsHisRoleFromTheRoomServerToo) {
+    // A seat asks for its player's role by id, which at a table goes to the room server.
+    sitDown({.smallBlind = 5, .opponents = {{.seat = 2}}, .hands = 0});
+    driver.step(2);
+    const Proto::CharID regular = seated(2).charID;
+    ASSERT_GE(servers.room().requests().count<Proto::stFindOtherC>(), 1);
+    const auto vip = servers.room().sent().last<Proto::stOtherVipHead>();
+    ASSERT_TRUE(vip) << "the room server follows the role with the VIP standing";
+    EXPECT_EQ(+vip->charID, regular);
+    const auto* role = clientState().GetOtherRoleData(regular);
+    ASSERT_TRUE(role);
+    EXPECT_EQ(+vip->masterScore, +role->masterScore);
+}
+
 TEST_F(OtherProfile, AReportBeforeTheRoleHasComeNamesThePanelsId) {
     servers.room().ignore(Proto::stFindOtherC::id);
     servers.login().ignore(Proto::stFindOtherC::id);

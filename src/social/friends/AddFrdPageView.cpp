@@ -5,7 +5,6 @@
 #include "platform/vorn/VornUser.h"
 #include "social/friends/PlayerCell.h"
 #include "ui/dialogs/Waitting.h"
-#include "ui/lists/RankPageCell.h"
 
 namespace {
 
@@ -49,38 +48,18 @@ void AddFrdPageView::setSclVisible(bool visible) {
 
 void AddFrdPageView::freshView() {
     if (!m_list) return;
-    m_scroll->setVisible(false);
-    // A list that has shrunk since the page was chosen shows its last page.
-    const int size = listSize();
-    m_page = std::clamp(m_page, 0, std::max(0, (size - 1) / kRowsPerPage));
-    const int first = m_page * kRowsPerPage;
-    const int rows = std::min(kRowsPerPage, size - first);
-    m_scroll->clearList();
     m_drawn.clear();
-    m_firstDrawn = first;
-    const engine::Size pageCell{width(), kPageCellHeight};
-    const auto click = [this](int index) { return [this, index](engine::MenuItem&) { onCellClick(index); }; };
-    if (rows >= 1 && m_page >= 1) {
-        const auto cell = RankPageCell::create();
-        cell->setData(0, "上一页");
-        m_scroll->addClickCell(cell, kPreviousPage, pageCell, click(kPreviousPage));
-    }
-    for (int index = first; index < first + rows; ++index) {
-        const auto row = engine::make<PlayerCell>();
-        row->setData((*m_list)[index], m_tab);
-        row->setX(std::max(kRowX, (width() - row->width()) / 2));
-        m_scroll->addClickCell(row, index, {width() - kRowShortening, PlayerCell::getCellHeight()}, click(index));
-        m_drawn.push_back((*m_list)[index]);
-    }
-    if (first + kRowsPerPage < size) {
-        const auto cell = RankPageCell::create();
-        cell->setData(1, "下一页");
-        m_scroll->addClickCell(cell, kNextPage, pageCell, click(kNextPage));
-    }
-    m_scroll->scrollToTop();
-    if (m_page >= 1) m_scroll->setOffset(m_scroll->offset() + engine::Point{0, kPageCellHeight});
-    m_scroll->enableTouches({.swallows = false, .watchesChildren = true});
-    m_scroll->setVisible(true);
+    m_pages.draw(
+        *m_scroll, listSize(), width(), [this](int index) { onCellClick(index); },
+        [this](int index, bool) {
+            const auto row = engine::make<PlayerCell>();
+            row->setData((*m_list)[index], m_tab);
+            row->setX(std::max(kRowX, (width() - row->width()) / 2));
+            m_scroll->addClickCell(row, index, {width() - kRowShortening, PlayerCell::getCellHeight()},
+                                   [this, index](engine::MenuItem&) { onCellClick(index); });
+            m_drawn.push_back((*m_list)[index]);
+        });
+    m_firstDrawn = m_pages.page() * kRowsPerPage;
     m_scroll->refresh();
 }
 
@@ -89,13 +68,9 @@ void AddFrdPageView::tiemf() {
 }
 
 void AddFrdPageView::onCellClick(int index) {
-    const int size = listSize();
-    const bool back = index == kPreviousPage && m_page > 0;
-    const bool forward = index == kNextPage && (m_page + 1) * kRowsPerPage < size;
-    if (back || forward) {
-        m_page += back ? -1 : 1;
-        if (back) engine::log::debug("pretclick:{}", m_page);
-        if (forward) engine::log::debug("nextclick:{}", m_page);
+    if (const int step = m_pages.turn(index, listSize())) {
+        if (step < 0) engine::log::debug("pretclick:{}", m_pages.page());
+        if (step > 0) engine::log::debug("nextclick:{}", m_pages.page());
         m_scroll->disableTouches();
         timers().after("redraw", kRedrawSeconds, [this] { tiemf(); });
         return;

@@ -5,16 +5,17 @@
 
 #include "engine/nodes/Label.h"
 #include "ui/lists/CallBackScrollView.h"
+#include "ui/lists/ListPages.h"
 
 struct stVornUserData;
 class Waitting;
 
 class AddFrdPageView : public engine::Node {
 public:
-    static constexpr int kRowsPerPage = 20;
-    static constexpr float kPageCellHeight = 90;
-    static constexpr int kPreviousPage = -1;
-    static constexpr int kNextPage = -2;
+    static constexpr int kRowsPerPage = ListPages::kRowsPerPage;
+    static constexpr float kPageCellHeight = ListPages::kPageCellHeight;
+    static constexpr int kPreviousPage = ListPages::kPreviousPage;
+    static constexpr int kNextPage = ListPages::kNextPage;
 
     explicit AddFrdPageView(engine::Size size);
 
@@ -23,7 +24,7 @@ public:
     void setSclVisible(bool visible);
     void onCellClick(int index);
 
-    int page() const { return m_page; }
+    int page() const { return m_pages.page(); }
     CallBackScrollView& scrollView() const { return *m_scroll; }
     /// The users drawn on the page, in order.
     const std::vector<stVornUserData*>& drawn() const { return m_drawn; }
@@ -40,5 +41,5 @@ private:
     std::vector<stVornUserData*> m_drawn;
     int m_firstDrawn = 0;  ///< The list index of the first row drawn.
     int m_tab = 0;
-    int m_page = 0;
+    ListPages m_pages;
 };

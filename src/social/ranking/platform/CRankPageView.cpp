@@ -5,7 +5,6 @@
 #include "platform/vorn/CVornGenerate.h"
 #include "social/ranking/platform/RankCell.h"
 #include "ui/dialogs/Waitting.h"
-#include "ui/lists/RankPageCell.h"
 
 namespace {
 
@@ -65,47 +64,23 @@ std::vector<int> CRankPageView::drawnRows() const {
 
 void CRankPageView::freshView() {
     if (!m_list) return;
-    m_scroll->setVisible(false);
-    // A list that has shrunk since the page was chosen shows its last page.
-    const int size = listSize();
-    m_page = std::clamp(m_page, 0, std::max(0, (size - 1) / kRowsPerPage));
-    const int first = m_page * kRowsPerPage;
-    const int rows = std::min(kRowsPerPage, size - first);
-    m_scroll->clearList();
     m_drawn.clear();
-    m_firstDrawn = first;
-    const engine::Size cellSize{width(), kPageCellHeight};
-    const auto click = [this](int index) { return [this, index](engine::MenuItem&) { onCellClick(index); }; };
-    const bool previous = rows >= 1 && m_page >= 1;
-    if (previous) {
-        const auto cell = RankPageCell::create();
-        cell->setData(0, "上一页");
-        m_scroll->addClickCell(cell, kPreviousPage, cellSize, click(kPreviousPage));
-    }
-    for (int index = first; index < first + rows; ++index) {
-        const auto row = engine::make<RankCell>();
-        row->setData((*m_list)[index], index, previous, m_scoreType, m_value);
-        row->setX(std::max(0.f, (width() - row->width()) / 2));
-        m_scroll->addClickCell(row, index, cellSize, click(index));
-        m_drawn.push_back((*m_list)[index]);
-    }
-    if (first + kRowsPerPage < size) {
-        const auto cell = RankPageCell::create();
-        cell->setData(1, "下一页");
-        m_scroll->addClickCell(cell, kNextPage, cellSize, click(kNextPage));
-    }
-    m_scroll->scrollToTop();
-    if (m_page >= 1) m_scroll->setOffset(m_scroll->offset() + engine::Point{0, kPageCellHeight});
-    m_scroll->enableTouches({.swallows = false, .watchesChildren = true});
-    m_scroll->setVisible(true);
+    m_pages.draw(
+        *m_scroll, listSize(), width(), [this](int index) { onCellClick(index); },
+        [this](int index, bool belowPageCell) {
+            const auto row = engine::make<RankCell>();
+            row->setData((*m_list)[index], index, belowPageCell, m_scoreType, m_value);
+            row->setX(std::max(0.f, (width() - row->width()) / 2));
+            m_scroll->addClickCell(row, index, {width(), kPageCellHeight},
+                                   [this, index](engine::MenuItem&) { onCellClick(index); });
+            m_drawn.push_back((*m_list)[index]);
+        });
+    m_firstDrawn = m_pages.page() * kRowsPerPage;
 }
 
 void CRankPageView::onCellClick(int index) {
     engine::log::debug("on cell click:{}", index);
-    const bool back = index == kPreviousPage && m_page > 0;
-    const bool forward = index == kNextPage && (m_page + 1) * kRowsPerPage < listSize();
-    if (back || forward) {
-        m_page += back ? -1 : 1;
+    if (m_pages.turn(index, listSize()) != 0) {
         m_scroll->disableTouches();
         timers().after("lazyFresh", kRedrawSeconds, [this] { freshView(); });
         return;

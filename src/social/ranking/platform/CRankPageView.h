@@ -7,16 +7,17 @@
 #include "engine/nodes/Label.h"
 #include "platform/vorn/VornTypes.h"
 #include "ui/lists/CallBackScrollView.h"
+#include "ui/lists/ListPages.h"
 
 struct stVornUserData;
 class Waitting;
 
 class CRankPageView : public engine::Node {
 public:
-    static constexpr int kRowsPerPage = 20;
-    static constexpr float kPageCellHeight = 90;
-    static constexpr int kPreviousPage = -1;
-    static constexpr int kNextPage = -2;
+    static constexpr int kRowsPerPage = ListPages::kRowsPerPage;
+    static constexpr float kPageCellHeight = ListPages::kPageCellHeight;
+    static constexpr int kPreviousPage = ListPages::kPreviousPage;
+    static constexpr int kNextPage = ListPages::kNextPage;
 
     explicit CRankPageView(engine::Size size);
 
@@ -27,7 +28,7 @@ public:
     void updateForData() {}
     void onCellClick(int index);
 
-    int page() const { return m_page; }
+    int page() const { return m_pages.page(); }
     CallBackScrollView& scrollView() const { return *m_scroll; }
     /// The list indexes of the rows drawn, in order.
     std::vector<int> drawnRows() const;
@@ -42,7 +43,7 @@ private:
     const std::vector<stVornUserData*>* m_list = nullptr;
     std::vector<stVornUserData*> m_drawn;
     int m_firstDrawn = 0;
-    int m_page = 0;
+    ListPages m_pages;
     enumRankScoreType m_scoreType = enumRankScoreType::PersonalScore;
     int m_value = 0;
 };
