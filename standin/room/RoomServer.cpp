@@ -99,6 +99,13 @@ void RoomServer::addEntryHandlers() {
     });
     // Quitting a sit-and-go closes the seat at once; the match goes on without him.
     onTable<stQuitSngC>([this](auto&) { leave(); });
+    // A player whose entry was refused, as after a new login, may still quit the sit-and-go he sees; he is told that
+    // he has left, with no seat.
+    onKnock<stQuitSngC>([this](auto&) {
+        stUserLeave notice;
+        notice.charID = m_world.player.charID;
+        send(notice);
+    });
     onTable<stChangeTableC>([this](auto&) { changeTable(); });
 }
 

@@ -176,6 +176,8 @@ TEST_F(TournamentTable, TheStandingsWindowReadsNothingThatIsMissing) {
     driver.tap("onSituation");
     driver.step(0.5);
     EXPECT_TRUE(driver.findKind<GameSystemSituation>()->list().m_nodeVec.empty());
+    EXPECT_TRUE(driver.hasText("暂无比赛数据"));
+    saveScreen("tournament_standings_empty");
 }
 
 TEST_F(TournamentTable, ARebuyIsBoughtOnceAndTheNextOfferRunsOutIntoTheDefaultPrize) {

@@ -37,6 +37,7 @@ GameSystemSituation::GameSystemSituation() {
 void GameSystemSituation::bind(LayoutBindings& layout) {
     bindFrame(layout, "back");
     layout.member("container", m_container);
+    layout.member("empty", m_empty);
     layout.member("rewardBar", m_rewardBar);
     layout.member("situationBar", m_situationBar);
     layout.member("frontBar", m_frontBar);
@@ -85,6 +86,7 @@ void GameSystemSituation::onSituation() {
 }
 
 void GameSystemSituation::refresh() {
+    m_empty->setVisible(m_list->m_nodeVec.empty());
     m_list->updateList(1);
     m_scroll->scrollToTop();
 }

@@ -37,7 +37,7 @@ private:
 
     engine::Ref<engine::ScrollView> m_scroll;
     engine::Ref<ListContainer> m_list;
-    engine::Ref<engine::Node> m_container, m_rewardBar, m_situationBar, m_frontBar;
+    engine::Ref<engine::Node> m_container, m_empty, m_rewardBar, m_situationBar, m_frontBar;
     engine::Ref<engine::Button> m_rankBtn, m_rewardBtn, m_situationBtn;
     engine::Button* m_current = nullptr;
 };
