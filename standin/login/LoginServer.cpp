@@ -87,6 +87,7 @@ void LoginServer::addPlayerHandlers() {
     on<stGivePromotionCardC>([this](auto& request) { giveCard(request.propID); });
     on<stReliefC>([this](auto&) { grantRelief(); });
     on<stHallTipSeenC>([this](auto&) { m_world.player.hallTipSeen = true; });
+    on<stFinishGuideC>([this](auto&) { m_world.player.tutorialFinished = true; });
     on<stExchangeC>([this](auto& request) { exchange(request.exchangeID); });
     on<stFindOtherC>([this](auto& request) {
         for (const Message& message : profileOf(request)) send(message);
@@ -431,9 +432,9 @@ void LoginServer::logIn(std::string_view account, std::string_view token, std::u
     tellLockedRooms();
     send(membershipOf(m_world));
     stEverLogin history;
-    history.hasLoggedInBefore = !m_world.player.isNew;
+    history.hasLoggedInBefore = !std::exchange(m_world.player.isNew, false);
     send(history);
-    if (std::exchange(m_world.player.isNew, false)) send(stPopGuide());
+    if (!m_world.player.tutorialFinished) send(stPopGuide());
     tellMails();
     tellTasks();
     tellLoginDays();
@@ -458,7 +459,7 @@ void LoginServer::tellRole() {
     message.sessionKey = m_world.sessionKey = m_world.dice.between(1, INT32_MAX - 1);
     message.giftsLeft = static_cast<std::uint8_t>(m_giftsLeft);
     message.friendRequestsLeft = static_cast<std::uint8_t>(m_friendRequestsLeft);
-    message.tutorialState = !player.isNew;
+    message.tutorialState = player.tutorialFinished && !player.isNew;
     message.hallTipSeen = player.hallTipSeen;
     message.reliefLeft = player.reliefLeft;
     message.brokeLine = Player::kBrokeLine;

@@ -41,6 +41,8 @@ InvateGamer::InvateGamer(Pick pick) : m_pick(std::move(pick)) {
     m_scroll = m_contain->add<engine::ScrollView>(kView, m_list, engine::ScrollView::Direction::Vertical);
     m_scroll->setAnchor({});
     m_scroll->setPosition({-kView.width / 2, -20});
+    // Above whatever the table shows, its own dialogs included.
+    setZOrder(10000);
 }
 
 InvateGamer::~InvateGamer() {
