@@ -1,6 +1,7 @@
 #include "tournament/results/GameSystemMttReslut.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -126,6 +127,8 @@ void GameSystemMttReslut::addNextRow() {
     if (m_rows.empty()) {
         timers().cancel("rows");
         m_list->updateList(1);
+        // The rows, narrower than the headers, stand in the middle of the list.
+        for (const auto& node : m_list->m_nodeVec) node->setX(std::floor((kViewSize.width - node->width()) / 2));
         m_scroll->scrollToTop();
         if (m_spinner) m_spinner->setVisible(false);
         m_list->setVisible(true);
@@ -142,7 +145,7 @@ void GameSystemMttReslut::addNextRow() {
 void GameSystemMttReslut::addHeader(const std::string& beginTime) {
     m_lastHeader = beginTime;
     const auto band = make<ColorLayer>(kHeaderColor);
-    band->setSize({m_container->width(), kHeaderHeight});
+    band->setSize({kViewSize.width, kHeaderHeight});
     band->setAnchor({0, 0});
     band->setCascadeOpacity(false);
     const auto label = band->add<Label>(fmt::format("【{}】", beginTime), kHeaderFontSize);
