@@ -110,6 +110,8 @@ void LoginServer::addPlayerHandlers() {
     on<stGetLogonsInfoC>([this](auto&) { tellLoginDays(); });
     on<stGetPlayRoundSInfoC>([this](auto&) { tellHandsPlayed(); });
     on<stClaimLogonsC>([this](auto& request) { claimLoginDays(request.days); });
+    on<stActivityWinnersC>([this](auto& request) { tellCardPartyWinners(request.itemID); });
+    on<stActivityClaimC>([this](auto& request) { claimCardParty(request.itemID); });
     on<stClaimPlayRoundsC>([this](auto& request) { claimHandsPlayed(request.roomType, request.hands); });
     on<stRedeemCodeC>([this](auto& request) { redeem(request.code.view()); });
     on<stProfileOpenedC>([](auto&) {});
@@ -302,6 +304,37 @@ void LoginServer::claimTask(int taskID) {
         tellChips();
     }
     tellTasks();
+}
+
+void LoginServer::tellCardPartyWinners(int id) {
+    const CardParty::Prize* prize = m_world.cardParty.find(id);
+    if (!prize) return;
+    stActivityWinners answer;
+    answer.itemID = static_cast<std::uint8_t>(id);
+    // What is left is the room's to tell.
+    answer.awardsLeft = kAwardsUnchanged;
+    std::vector<Account> winners(CardParty::kEarlierWinners);
+    for (std::size_t i = 0; i < winners.size(); ++i) {
+        winners[i] = regulars()[(i + static_cast<std::size_t>(id)) % regulars().size()].account;
+    }
+    if (prize->status == 2) {
+        winners.emplace_back();
+        winners.back() = m_world.player.account;
+    }
+    send(pack(answer, winners));
+}
+
+void LoginServer::claimCardParty(int id) {
+    CardParty::Prize* prize = m_world.cardParty.find(id);
+    if (!prize || prize->status != 1 || prize->left == 0) return;
+    prize->status = 2;
+    --prize->left;
+    stActivityClaimed answer;
+    answer.itemID = static_cast<std::uint8_t>(id);
+    send(answer);
+    if (prize->chips == 0) return;
+    m_world.player.chips += prize->chips;
+    tellChips();
 }
 
 void LoginServer::tellChips() {
