@@ -331,6 +331,23 @@ TEST_F(Tutorial, SkippingShowsTheHintWhoseBackKeyLetsNothingOut) {
     EXPECT_FALSE(script().isRunning());
 }
 
+TEST_F(Tutorial, TheHintsWayBackToTheTutorialCanBeFollowed) {
+    logInAsNewPlayer();
+    press("leftBtn");
+    // Its last quoted words name the help panel's button that starts the tutorial again.
+    const std::string hint = driver.text("wayBack");
+    constexpr std::string_view kOpen = "“";
+    const std::size_t from = hint.rfind(kOpen) + kOpen.size();
+    const std::size_t to = hint.rfind("”");
+    ASSERT_LT(from, to) << hint;
+    press("closeBtn");
+    press("onHelp");
+    driver.tapText(hint.substr(from, to - from));
+    driver.step(1);
+    EXPECT_TRUE(script().isRunning());
+    EXPECT_EQ(currentScene(), SceneType::Table);
+}
+
 TEST_F(Tutorial, TheMasterScoreDialogLeadsToTheExchangeEitherWay) {
     logIn();
     for (const std::string_view button : {"closeBtn", "onProp"}) {
