@@ -153,6 +153,22 @@ TEST_F(NearbyTables, TheOwnersHeadOpensHisProfile) {
     saveScreen("nearby_tables_owner");
 }
 
+TEST_F(NearbyTables, AHeadTappedBeforeThePlatformHasTheOwnerOpensHisProfileWhenHeComes) {
+    const Room* first = ownRooms().front();
+    java.holdBackUser(first->owner->account);
+    open();
+    EXPECT_EQ(shownOwner(), "");
+    driver.tap("onClickHead");
+    driver.step(1);
+    EXPECT_FALSE(driver.findKind<OthersInfoLayer>());
+
+    java.deliverUser(first->owner->account);
+    waitFor("the owner's profile", [this] { return driver.findKind<OthersInfoLayer>() != nullptr; });
+    ASSERT_TRUE(driver.findKind<OthersInfoLayer>()->user());
+    EXPECT_EQ(driver.findKind<OthersInfoLayer>()->user()->id, first->owner->account);
+    EXPECT_EQ(shownOwner(), first->owner->name);
+}
+
 TEST_F(NearbyTables, TheButtonsOpenTheDialogTheShopAndTheInputBarAndBackLeadsToTheMainMenu) {
     open();
     driver.tap("onCreateRoom");

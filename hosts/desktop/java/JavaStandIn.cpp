@@ -52,6 +52,7 @@ void mention(const engine::JavaCall& call) {
 }  // namespace
 
 JavaStandIn::JavaStandIn() {
+    PlatformAnswers::holdBackNobody();
     defineDevice();
     defineLogin();
     defineLists();
@@ -81,6 +82,14 @@ void JavaStandIn::announceStart() {
 void JavaStandIn::deliverUsers() {
     m_usersDue = false;
     m_answers.push_back(PlatformAnswers::users);
+}
+
+void JavaStandIn::holdBackUser(std::string id) {
+    PlatformAnswers::holdBack(std::move(id));
+}
+
+void JavaStandIn::deliverUser(std::string id) {
+    m_answers.push_back([id = std::move(id)] { PlatformAnswers::tellOf(id); });
 }
 
 std::optional<JavaValue> JavaStandIn::invoke(Call call) {

@@ -40,6 +40,10 @@ public:
     // For tests
     void setOutcome(std::string_view method, Outcome outcome) { m_outcomes[std::string(method)] = outcome; }
     void setNetworkAvailable(bool available) { m_networkAvailable = available; }
+    /// The platform knows nothing of this user, in no list and no delivery, until deliverUser() names him.
+    void holdBackUser(std::string id);
+    /// Delivers one held-back user by himself, as the platform does when it reaches him late.
+    void deliverUser(std::string id);
     /// The latest calls, oldest first, without the text conversions.
     const std::vector<engine::JavaCall>& calls() const { return m_calls; }
     /// The arguments of each call of one method, as texts joined by "|".

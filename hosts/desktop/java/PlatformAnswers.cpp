@@ -4,6 +4,8 @@
 #include <json/value.h>
 
 #include <map>
+#include <mutex>
+#include <set>
 
 #include "common/config/ServerUrls.h"
 #include "common/config/Settings.h"
@@ -86,7 +88,24 @@ std::string_view chipsCode() {
     return CVornMiddleware::getRankScoreType(enumRankScoreType::PersonalScore);
 }
 
+/// Asked for by the game's thread, read by the stand-in's.
+struct HeldBack {
+    std::mutex mutex;
+    std::set<std::string, std::less<>> ids;
+
+    bool contains(std::string_view id) {
+        const std::scoped_lock lock(mutex);
+        return ids.contains(id);
+    }
+};
+
+HeldBack& heldBack() {
+    static auto* held = new HeldBack;
+    return *held;
+}
+
 void report(eCallBackUserDataType kind, const Person& person, std::string_view scoreType = chipsCode()) {
+    if (heldBack().contains(person.id)) return;
     constexpr int kMetresPerYear = 83;  // Any spread of distances will do.
     Native::nativeLoadUserData(kind, scoreType, profileOf(person), std::to_string(person.age * kMetresPerYear),
                                std::to_string(scoreOf(person, scoreType)),
@@ -166,6 +185,25 @@ void rankList(eCallBackUserDataType kind, const std::string& scoreType, int coun
         if (rank++ <= count) report(kind, person, scoreType);
     }
     Native::nativeLoadUserDataSuccessed(kind, scoreType);
+}
+
+void holdBack(std::string id) {
+    const std::scoped_lock lock(heldBack().mutex);
+    heldBack().ids.insert(std::move(id));
+}
+
+void holdBackNobody() {
+    const std::scoped_lock lock(heldBack().mutex);
+    heldBack().ids.clear();
+}
+
+void tellOf(const std::string& id) {
+    {
+        const std::scoped_lock lock(heldBack().mutex);
+        heldBack().ids.erase(id);
+    }
+    const auto person = std::ranges::find(People::kOthers, id, &Person::id);
+    if (person != std::end(People::kOthers)) report(eCallBackUserDataType_User, *person);
 }
 
 void listFailure(eCallBackUserDataType kind, const std::string& scoreType) {

@@ -16,6 +16,11 @@ void friends();
 /// A test's crowd: this many more friends without the game, and as many more strangers nearby.
 inline std::atomic<int> listCrowd = 0;
 void nearbyPlayers(int first, int count);
+/// Keeps a person out of every list and delivery, as a platform that has not reached him yet, until tellOf().
+void holdBack(std::string id);
+void holdBackNobody();
+/// Delivers one person by himself, as the platform does when it reaches him late, and holds him back no more.
+void tellOf(const std::string& id);
 void rankList(eCallBackUserDataType kind, const std::string& scoreType, int count);
 void listFailure(eCallBackUserDataType kind, const std::string& scoreType = "");
 
