@@ -109,12 +109,22 @@ TEST_F(OlderList, TheOnlineCountOfTheHallShows) {
     saveScreen("older_room_list_online");
 }
 
-TEST_F(OlderList, AListOfOnlyEmptyEntriesShowsTheTipAndNoRows) {
+TEST_F(OlderList, AnEmptyListOrOneOfOnlyEmptyEntriesShowsTheTipAndNoRowsAndAHeaderKeepsIt) {
     ListTableLayer& list = open();
-    list.resetRoomData(enumGameRoomType::Junior, {tRoomBase{}, tRoomBase{}});
-    driver.step(2);
-    EXPECT_TRUE(list.rows().empty());
-    EXPECT_TRUE(list.find("noMatchTip")->isVisible());
+    const std::vector<tRoomBase> full = list.rooms();
+    ASSERT_FALSE(full.empty());
+    for (const std::vector<tRoomBase>& empty : {std::vector<tRoomBase>{}, {tRoomBase{}, tRoomBase{}}}) {
+        list.resetRoomData(enumGameRoomType::Junior, full);
+        driver.step(2);
+        ASSERT_FALSE(list.rows().empty());
+        list.resetRoomData(enumGameRoomType::Junior, empty);
+        driver.step(2);
+        EXPECT_TRUE(list.rows().empty()) << empty.size() << " entries";
+        EXPECT_TRUE(list.find("noMatchTip")->isVisible()) << empty.size() << " entries";
+        driver.tap("onID");
+        driver.step(2);
+        EXPECT_TRUE(list.rows().empty()) << "a header after " << empty.size() << " entries";
+    }
     saveScreen("older_room_list_empty");
 }
 

@@ -19,7 +19,6 @@ constexpr int kSlidingRows = 6;
 /// A touch that moves less than this, across and along, is a tap.
 constexpr float kTapSlack = 10;
 constexpr int kRowBuildTag = 0x4c54;
-constexpr float kBelowCentre = 12;
 
 struct Header {
     std::string_view handler;
@@ -71,7 +70,8 @@ private:
 ListTableLayer::ListTableLayer() {
     Node* frame = loadLayout("gamehall_list");
     frame->setAnchor({0.5f, 0.5f});
-    frame->setPosition({width() / 2, height() / 2 - kBelowCentre});
+    // Where the hall shows its own list, so that this one covers it.
+    frame->setPosition({width() / 2, height() / 2});
     m_frame = frame;
     enableTouches();
     m_list = ListContainer::create();
@@ -116,24 +116,25 @@ void ListTableLayer::resetRoomData(enumGameRoomType roomType, const std::vector<
     m_list->clear();
     m_rows.clear();
     m_selected = nullptr;
-    if (rooms.empty()) return;
-
+    m_roomType = roomType;
     if (&rooms != &m_rooms) {
         m_rooms.clear();
         std::ranges::copy_if(rooms, std::back_inserter(m_rooms),
                              [](const tRoomBase& room) { return room.roomID != 0; });
     }
+    // An empty list is a list too: the tip says so, and a heading cannot bring back the rooms it replaced.
+    m_noMatchTip->setVisible(m_rooms.empty());
+    if (m_rooms.empty()) return;
+
     sort(SORTYPE);
     m_list = ListContainer::create();
     m_scroll->setContainer(m_list);
-    m_roomType = roomType;
 
     for (std::size_t i = 0; i < m_rooms.size(); ++i) {
         run(act::sequence(act::delay(static_cast<float>(i) * kSecondsBetweenRows),
                           act::call([this, generation = m_generation] { createItem(generation); })),
             kRowBuildTag);
     }
-    m_noMatchTip->setVisible(m_rooms.empty());
 }
 
 void ListTableLayer::createItem(int generation) {
