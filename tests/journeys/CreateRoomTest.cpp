@@ -84,6 +84,11 @@ TEST_F(CreateRoom, TurnedPagesLockAndSeatsReachTheRequest) {
     CreateRoomDialog* dialog = open();
     turn(dialog->blindPicker(), 3);
     turn(dialog->timePicker(), 2);
+    for (const JumpMenu* picker : {dialog->blindPicker(), dialog->timePicker()}) {
+        const engine::Node& shown = *picker->menu()->children().at(static_cast<std::size_t>(picker->getCurPageIdx()));
+        EXPECT_TRUE(shown.find("m_leftLine")->isVisible() && shown.find("m_rightLine")->isVisible())
+            << "the page on show is framed by its own lines";
+    }
     driver.tapText("否");
     driver.tapText("5人");
     driver.tapText("2人");

@@ -61,7 +61,8 @@ engine::Ref<JumpMenu> CreateRoomDialog::makePicker(engine::Node& frame, std::siz
         cellSize = cell->size();
         cell->setAnchor({0.5f, 0.5f});
         cell->setTag(index);
-        cell->showLeftLine(index == 0);
+        // The picker shows one cell at a time, so each needs both of its lines; a neighbour's is never on show.
+        cell->showLeftLine(true);
         fill(*cell, index);
         cell->setPosition({(static_cast<float>(index) + 0.5f) * cellSize.width, cellSize.height / 2});
         menu->addChild(cell);
