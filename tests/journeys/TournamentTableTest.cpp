@@ -255,6 +255,30 @@ TEST_P(TableAtWidth, ASitAndGoEndsInItsRankDialogAndPlaysAgainOnce) {
     waitFor("the tournament hall", [] { return currentScene() == SceneType::TournamentHall; });
 }
 
+TEST_F(TournamentTable, ASitAndGoPlaysItselfOutOnTheServersClock) {
+    enterSitAndGo();
+    const standin::Chips chipsAfterFee = servers.player().chips;
+    // The player folds whatever comes; the blinds rise on the definition's interval and the others bust one by one.
+    bool sawRise = false;
+    waitFor(
+        "the rank dialog",
+        [&] {
+            sawRise = sawRise || driver.hasText("坐满即玩 25/50");
+            if (rankDialog()) return true;
+            if (const engine::Node* fold = driver.find("onFold"); fold && fold->isVisible()) driver.tap("onFold");
+            return false;
+        },
+        400);
+    EXPECT_TRUE(sawRise);
+    EXPECT_EQ(sentToRoom(stUserLeave::id), 0) << "no leave was needed";
+    driver.step(1);
+    ASSERT_NE(driver.find("rankSprite"), nullptr);
+    EXPECT_EQ(driver.find("rankSprite")->pictureName(), "bgbtn8.png");
+    EXPECT_EQ(driver.text("cmaLabel"), "4000");
+    EXPECT_EQ(servers.player().chips, chipsAfterFee + 4000) << "the prize is paid";
+    saveScreen("tournament_rank_sng_won");
+}
+
 TEST_F(TournamentTable, TheShareCaptureAndTheSpareRowsOpenByName) {
     enterSitAndGo();
     match().endSng(1);
