@@ -52,6 +52,8 @@ void MatchDesk::step(Table& table) {
         m_running.hasStarted = true;
         m_running.nextRiseAt = now + plan->interval;
         m_running.nextBustAt = now + kBustInterval;
+        // The first level is told too, for the countdown to the next.
+        announceLevel(*plan);
     }
     if (now >= m_running.nextRiseAt && m_running.level + 1 < plan->smallBlinds.size()) rise(table, *plan);
     if (!table.isBetweenHands()) return;
@@ -68,8 +70,12 @@ void MatchDesk::step(Table& table) {
 void MatchDesk::rise(Table& table, const MatchPlan& plan) {
     ++m_running.level;
     m_running.nextRiseAt += plan.interval;
+    table.setSmallBlind(plan.smallBlinds[m_running.level]);
+    announceLevel(plan);
+}
+
+void MatchDesk::announceLevel(const MatchPlan& plan) {
     const Chips smallBlind = plan.smallBlinds[m_running.level];
-    table.setSmallBlind(smallBlind);
     const bool isLast = m_running.level + 1 == plan.smallBlinds.size();
     raiseBlinds(smallBlind, isLast ? 0 : static_cast<std::uint32_t>(plan.interval),
                 !plan.isSitAndGo && smallBlind <= plan.addOnBound);

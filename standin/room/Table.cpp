@@ -41,7 +41,11 @@ Table::Table(World& world, const Room& room, std::optional<TableSetup> setup, An
         return;
     }
     for (SeatID seat : kAllSeats) {
-        if (room.regulars[seat]) seatOpponent(casualOpponent(seat), *room.regulars[seat]);
+        if (!room.regulars[seat]) continue;
+        OpponentSetup opponent = casualOpponent(seat);
+        // Everybody starts a match with the same stack.
+        if (isMatch()) opponent.stack = MatchDesk::kStartingStack;
+        seatOpponent(opponent, *room.regulars[seat]);
     }
 }
 
