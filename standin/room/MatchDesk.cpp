@@ -20,10 +20,8 @@ MatchDesk::MatchDesk(RoomServer& server, LoginServer& login, World& world)
     m_server.on<stMatchStandingsC>([this](auto&) { tellStandings(); });
     m_server.on<stAddOnC>([this](auto&) {
         ++addOns;
-        // The chips of an add-on come once a match.
-        Table* table = m_server.table();
-        if (!table || !runningPlan() || std::exchange(m_running.hasAddedOn, true)) return;
-        table->addToPlayer(kRebuyChips);
+        // The chips of an add-on come once a match, after the hand.
+        if (runningPlan() && !m_running.hasAddedOn) m_running.isAddOnDue = true;
     });
     m_server.on<stRebuyC>([this](auto&) {
         ++rebuys;
@@ -57,6 +55,10 @@ void MatchDesk::step(Table& table) {
     }
     if (now >= m_running.nextRiseAt && m_running.level + 1 < plan->smallBlinds.size()) rise(table, *plan);
     if (!table.isBetweenHands()) return;
+    if (std::exchange(m_running.isAddOnDue, false)) {
+        m_running.hasAddedOn = true;
+        table.addToPlayer(kRebuyChips);
+    }
     lookAtPlayer(table, *plan);
     if (m_running.isOver || m_running.rebuyEndsAt != 0) return;
     if (now >= m_running.nextBustAt) {

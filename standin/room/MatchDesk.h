@@ -84,6 +84,7 @@ private:
         std::uint32_t rebuysOffered = 0;
         /// While an offer waits for the player's rebuy.
         double rebuyEndsAt = 0;
+        bool isAddOnDue = false;
         bool hasAddedOn = false;
     };
     void rise(Table& table, const MatchPlan& plan);
