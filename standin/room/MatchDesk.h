@@ -48,8 +48,9 @@ public:
     void step(Table& table);
     /// Between two opponents who bust, in seconds.
     static constexpr double kBustInterval = 25;
-    /// How long a rebuy offer waits before the bust counts.
-    static constexpr double kRebuyWait = 12;
+    /// How long a rebuy offer waits before the bust counts: longer than the client shows it, so that his leave comes
+    /// first.
+    static constexpr double kRebuyWait = 20;
 
     /// The match users and then their chips, most first except for the player who stands in `ownPlace`.
     void tellStandings(int ownPlace = 3);

@@ -284,6 +284,28 @@ TEST_F(TournamentTable, ASitAndGoPlaysItselfOutOnTheServersClock) {
     waitFor("the tournament hall", [] { return currentScene() == SceneType::TournamentHall; });
 }
 
+TEST_F(TournamentTable, AMultiTableMatchPlaysItselfOutOnTheServersClock) {
+    enterMultiTable();
+    const standin::Chips chipsBefore = servers.player().chips;
+    bool sawRise = false;
+    waitFor(
+        "the rank dialog",
+        [&] {
+            sawRise = sawRise || driver.hasText("锦标赛 第0桌 20/40");
+            return rankDialog() != nullptr;
+        },
+        400);
+    EXPECT_TRUE(sawRise);
+    driver.step(1);
+    // The last one with chips wins the first prize, and the walk-out place is not his.
+    EXPECT_EQ(driver.text("matchRankNum"), "1");
+    EXPECT_EQ(driver.text("desLabel"), "第1名：3万金币");
+    EXPECT_EQ(servers.player().chips, chipsBefore + 30'000);
+    saveScreen("tournament_rank_mtt_won");
+    driver.tap("goBackBtn");
+    waitFor("the tournament hall", [] { return currentScene() == SceneType::TournamentHall; });
+}
+
 TEST_F(TournamentTable, TheShareCaptureAndTheSpareRowsOpenByName) {
     enterSitAndGo();
     match().endSng(1);
