@@ -393,6 +393,14 @@ protected:
         waitForSettlement();
     }
 
+    /// Types into the field that `handler` opens, through the shared text input.
+    void enter(std::string_view handler, std::string_view text) {
+        driver.tap(handler);
+        driver.step(0.2);
+        driver.type(text);
+        driver.step(0.2);
+    }
+
     GameActivityContentNew* openPokerRow(int id) {
         const auto& items = DataManager::sharedDataManager()->getGameCardPartyActivity();
         waitFor("the prize to be claimable", [&] {
@@ -430,17 +438,25 @@ TEST_F(CardPartyAtTable, AStraightFlushIsClaimedThroughTheContactFormAfterAReInp
     ASSERT_TRUE(row);
     driver.tap(row->find("getBtn"));
     driver.step(1);
-    auto* form = driver.findKind<GameActivityInfo>();
-    ASSERT_TRUE(form);
-    form->setText({.phone = "13800000000", .name = "张三", .address = "杭州市西湖区"});
+    ASSERT_TRUE(driver.findKind<GameActivityInfo>());
+    enter("onName", "张三");
+    enter("onPhone", "1380000000");
+    enter("onAddr", "杭州市西湖区");
+    driver.tap("onSumbit");
+    driver.step(0.2);
+    EXPECT_TRUE(driver.hasText("请填写正确的手机号码"));
+    EXPECT_FALSE(driver.findKind<GameActivityConfirm>());
+    enter("onPhone", "13800000000");
     driver.tap("onSumbit");
     driver.step(1);
     ASSERT_TRUE(driver.findKind<GameActivityConfirm>());
+    EXPECT_EQ(driver.text("phoneText"), "手机：13800000000");
+    saveScreen("contact_confirm_activity");
     driver.tap("onReInput");
     driver.step(1);
-    form = driver.findKind<GameActivityInfo>();
-    ASSERT_TRUE(form);
-    form->setText({.phone = "13900000000", .name = "张三", .address = "杭州市西湖区"});
+    ASSERT_TRUE(driver.findKind<GameActivityInfo>());
+    EXPECT_EQ(driver.text("NameText"), "张三");
+    enter("onPhone", "13900000000");
     driver.tap("onSumbit");
     driver.step(1);
     driver.tap("onSure");
