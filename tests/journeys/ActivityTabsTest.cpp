@@ -219,3 +219,23 @@ TEST_F(ActivityTabs, AHandsPlayedItemOfAnUncountedRoomTypeCountsNoHands) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ActivityTabs, ListsWithNothingToShowSaySo) {
+    servers.web().answer("/res/activityClient.xml", R"(<?xml version="1.0" encoding="UTF-8"?><Root></Root>)");
+    servers.web().answer("/res/achieve/achieve.xml", R"(<?xml version="1.0" encoding="UTF-8"?><Root></Root>)");
+    openTab("onLogin");
+    EXPECT_TRUE(rowsOf<GameActivityContentCard>(driver).empty());
+    EXPECT_TRUE(driver.hasText("暂时没有活动，敬请期待"));
+    saveScreen("task_centre_login_empty");
+    driver.tap("onAchieve");
+    driver.step(1);
+    EXPECT_TRUE(driver.hasText("暂时没有成就"));
+    EXPECT_FALSE(driver.hasText("暂时没有活动，敬请期待"));
+    driver.tap("onTask");
+    driver.step(1);
+    EXPECT_FALSE(driver.hasText("暂时没有成就"));
+}
+
+}  // namespace

@@ -78,6 +78,21 @@ TEST_F(Jackpot, AWinnersListThatArrivesWhileRowsAreAddedStartsTheTabAgain) {
     EXPECT_EQ(rows().size(), 3u);
 }
 
+TEST_F(Jackpot, AnEmptyWinnersListSaysSo) {
+    openPanel();
+    driver.tap("rewardBtn");
+    driver.step(2);
+    EXPECT_FALSE(driver.hasText("暂时还没有人中奖"));
+    servers.room().send(Proto::pack(Proto::stBonusList(), standin::jackpotWinners(0)));
+    driver.step(2);
+    EXPECT_TRUE(rows().empty());
+    EXPECT_TRUE(driver.hasText("暂时还没有人中奖"));
+    saveScreen("jackpot_winners_empty");
+    driver.tap("ruleBtn");
+    driver.step(0.5);
+    EXPECT_FALSE(driver.hasText("暂时还没有人中奖"));
+}
+
 TEST_F(Jackpot, TheSwitchEntersNowAndInEveryRoomOfTheType) {
     openPanel();
     servers.room().requests().clear();

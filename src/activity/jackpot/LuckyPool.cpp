@@ -60,6 +60,7 @@ void LuckyPool::bind(LayoutBindings& layout) {
     bindFrame(layout, "background");
     layout.member("list", m_scroll);
     layout.member("rewardBar", m_rewardBar);
+    layout.member("noWinners", m_noWinners);
     layout.member("container", m_container);
     layout.member("rewardBtn", m_rewardButton);
     layout.member("ruleBtn", m_ruleButton);
@@ -92,6 +93,7 @@ void LuckyPool::selectTab(Tab tab) {
     m_tab = tab;
     stopAdding();
     m_spinner->setVisible(false);
+    m_noWinners->setVisible(false);
     m_list->clear();
     m_bonusButton->setEnabled(tab != Tab::Bonus);
     m_ruleButton->setEnabled(tab != Tab::Rule);
@@ -144,6 +146,7 @@ void LuckyPool::addWinnerRow() {
     m_scroll->scrollToTop();
     stopAdding();
     m_spinner->setVisible(false);
+    m_noWinners->setVisible(m_list->m_nodeVec.empty());
 }
 
 void LuckyPool::stopAdding() {

@@ -47,6 +47,7 @@ private:
     engine::Ref<engine::ScrollView> m_scroll;
     engine::Ref<ListContainer> m_list;
     engine::Ref<engine::Node> m_rewardBar;
+    engine::Ref<engine::Node> m_noWinners;
     engine::Ref<engine::Node> m_container;
     engine::Ref<engine::Button> m_rewardButton;
     engine::Ref<engine::Button> m_ruleButton;
