@@ -65,6 +65,16 @@ TEST_F(Jackpot, TheWinnersTabShowsTheLast21FromTheLastBackwards) {
     ASSERT_EQ(shown.size(), 21u);
     EXPECT_EQ(amountOf(shown.front()), Utilities::GetMoneyString(static_cast<std::int64_t>(winners[29].amount), 4));
     EXPECT_EQ(amountOf(shown.back()), Utilities::GetMoneyString(static_cast<std::int64_t>(winners[9].amount), 4));
+    // Each row asks the channel for its winner's head, and shows the icon it names.
+    const auto lookups = servers.web().requests("/vorn_sync_kw_changeinfo.php");
+    EXPECT_TRUE(std::ranges::any_of(
+        lookups, [&](const auto& lookup) { return lookup.field("kwaccount") == winners[29].account.str(); }));
+    // The platform's own head may come after it and take its place.
+    waitFor("a head icon", [&] {
+        return std::ranges::any_of(shown, [](const LuckyPoolItem* row) {
+            return row->find("headerframe")->pictureName().find("headicon/head") != std::string::npos;
+        });
+    });
     saveScreen("jackpot_winners");
 }
 
