@@ -266,6 +266,21 @@ TEST_F(WinnersList, ASectionOpensOnItsWinnersAsTheStoreHoldsThemNow) {
     driver.step(2);
     saveScreen("card_party_winners");
 
+    // Rows that the store no longer fills show nothing; reused for winners again, they show them whole.
+    tellWinners(3, 2);
+    list->table()->reload();
+    driver.step(0.5);
+    list->setSelect(2, false);
+    tellWinners(3, 4);
+    list->setSelect(2, true);
+    driver.step(0.5);
+    for (int row = 3; row <= 6; ++row) {
+        const engine::Node* winner = list->table()->cellInView(row);
+        ASSERT_TRUE(winner) << row;
+        EXPECT_TRUE(winner->find("m_icon")->isShowing()) << row;
+        EXPECT_TRUE(winner->find("rewardText")->isShowing()) << row;
+    }
+
     // The close button of the task centre waits for the list to go.
     driver.tap("CloseBtn");
     driver.step(1);
