@@ -377,6 +377,9 @@ TEST_P(ContactFormAtWidth, BothKindsFitTheWindow) {
         driver.step(1);
         auto* form = driver.findKind<GameActivityInfo>();
         ASSERT_TRUE(form);
+        form->setText({.phone = "13800000000",
+                       .name = "欧阳一位名字很长的玩家",
+                       .address = "浙江省杭州市西湖区文三路一百二十三号某某大厦二十八楼二八零八室"});
         const engine::Rect box = driver.get("background")->worldBox();
         EXPECT_GE(box.x, 0);
         EXPECT_LE(box.right(), engine::windowSize().width);
@@ -386,7 +389,7 @@ TEST_P(ContactFormAtWidth, BothKindsFitTheWindow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, ContactFormAtWidth, testing::Values(960, 1400));
+INSTANTIATE_TEST_SUITE_P(Widths, ContactFormAtWidth, testing::Values(960, 1136, 1400));
 
 }  // namespace
 
