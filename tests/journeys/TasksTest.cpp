@@ -227,6 +227,8 @@ protected:
 
 TEST_P(TasksAtWidth, TheTaskCentreAndTheSignInFit) {
     servers.login().pushesSignInAtLogin = true;
+    // The widest amount there is.
+    servers.player().chips = 1'234'000'000'000;
     logIn();
     waitFor("the sign-in", [&] { return driver.findKind<SignEvery>() != nullptr; });
     driver.step(2);
