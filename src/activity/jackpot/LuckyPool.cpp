@@ -105,11 +105,12 @@ void LuckyPool::selectTab(Tab tab) {
         m_spinner->setVisible(true);
         return;
     }
-    if (tab == Tab::Bonus) return showLines(m_prizeLines, {966, 400}, 250);
-    showLines(m_ruleLines, {966, 330}, 60);
+    // The lines start at the list's left edge, so no sideways offset is needed to bring them into view.
+    if (tab == Tab::Bonus) return showLines(m_prizeLines, {966, 400});
+    showLines(m_ruleLines, {966, 330});
 }
 
-void LuckyPool::showLines(const std::vector<RichTextFormat>& lines, Size view, float offsetX) {
+void LuckyPool::showLines(const std::vector<RichTextFormat>& lines, Size view) {
     for (const RichTextFormat& line : lines) {
         const auto label = Layout::create<Label>("label", "body left");
         label->setFontSize(line.size);
@@ -119,7 +120,6 @@ void LuckyPool::showLines(const std::vector<RichTextFormat>& lines, Size view, f
         label->setText(line.text);
         m_list->addNode(label);
     }
-    (void)offsetX;
     m_scroll->setSize(view);
     m_list->m_fMinHeight = 330;
     m_list->updateList(1);

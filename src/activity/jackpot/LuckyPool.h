@@ -33,7 +33,7 @@ private:
     void bind(LayoutBindings& layout) override;
     void entered() override;
     void selectTab(Tab tab);
-    void showLines(const std::vector<RichTextFormat>& lines, engine::Size view, float offsetX);
+    void showLines(const std::vector<RichTextFormat>& lines, engine::Size view);
     void onReward();
     void addWinnerRow();
     void stopAdding();
