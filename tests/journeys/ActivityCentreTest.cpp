@@ -142,6 +142,13 @@ TEST_F(ActivityCentre, ThePagesFollowTheirItemsAsTheRoomAppendsAndTheLoginTabOrd
     driver.tap(first->find("getBtn"));
     driver.step(0.5);
     EXPECT_EQ(int{servers.login().requests().last<Proto::stActivityClaimC>()->itemID}, 1);
+    // A prize reached when none are left offers no claim.
+    servers.room().send(Proto::pack(
+        status, std::vector<Proto::tCardPartyItem>{{.itemID = 2, .progress = 2, .status = 1, .awardsLeft = 0}}));
+    driver.step(1);
+    GameActivityContent* second = centre->pages()[1];
+    EXPECT_FALSE(second->find("getBtn")->isVisible());
+    EXPECT_TRUE(second->find("cannotgetBtn")->isVisible());
 
     driver.tap("activityBtn2");
     driver.step(1);
