@@ -149,6 +149,7 @@ TEST_F(ActivityCentre, ThePagesFollowTheirItemsAsTheRoomAppendsAndTheLoginTabOrd
     GameActivityContent* second = centre->pages()[1];
     EXPECT_FALSE(second->find("getBtn")->isVisible());
     EXPECT_TRUE(second->find("cannotgetBtn")->isVisible());
+    EXPECT_FALSE(dynamic_cast<engine::Button*>(second->find("cannotgetBtn"))->isEnabled());
 
     driver.tap("activityBtn2");
     driver.step(1);

@@ -114,6 +114,7 @@ void GameActivityContent::fill(const GameActivityProperty& item) {
     m_get->setEnabled(item.status == ActivityStatus::Claimable);
     // With no prize left there is nothing to claim, as on the poker tab's row.
     if (item.leftaward == 0) {
+        m_cannotGet->setEnabled(false);
         m_cannotGet->setVisible(true);
         m_get->setVisible(false);
     }
