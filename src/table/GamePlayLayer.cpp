@@ -29,7 +29,8 @@ constexpr int kDeskOrder = -2;
 constexpr int kMaskOrder = 10'000;
 /// Within the controls: beneath the menu button and the ranking of hands.
 constexpr int kPartOrder = -1;
-constexpr int kRebuyOrder = 0;
+/// A bust comes while the player may be on auto-play: above its mask, which takes every touch.
+constexpr int kRebuyOrder = kMaskOrder + 1;
 
 constexpr engine::Point kMenuButtonAway{0, 70};
 constexpr float kMenuButtonSeconds = 0.2f;

@@ -18,21 +18,59 @@ constexpr std::int64_t kHour = 60 * kMinute;
 constexpr std::uint32_t kEndedMatch = 4;
 constexpr std::int64_t kWarnedBefore = 10 * kMinute;
 
+MatchPlan mttPlay(std::vector<Chips> smallBlinds, double interval, std::vector<Chips> prizes, std::uint32_t rebuys = 0,
+                  Chips addOnBound = 0) {
+    return {.isSitAndGo = false,
+            .smallBlinds = std::move(smallBlinds),
+            .interval = interval,
+            .prizes = std::move(prizes),
+            .rebuys = rebuys,
+            .addOnBound = addOnBound};
+}
+
+MatchPlan sngPlay(std::vector<Chips> smallBlinds, double interval, std::vector<Chips> prizes) {
+    return {.smallBlinds = std::move(smallBlinds), .interval = interval, .prizes = std::move(prizes)};
+}
+
 std::vector<MttPlan> standingMtts() {
     return {
-        {.id = 1, .startsAfter = 2 * kHour, .signedUp = 57, .costs = {{kChipsProp, 2000}}},
-        {.id = 2, .startsAfter = 26 * kHour, .signedUp = 12, .costs = {{kChipsProp, 5000}, {kTicketProp, 1}}},
-        {.id = 3, .startsAfter = 3 * kHour, .signedUp = 4, .costs = {{kTicketProp, 3}}},
-        {.id = kEndedMatch, .startsAfter = -20 * kHour, .signedUp = 88, .costs = {{kChipsProp, 1000}}},
-        {.id = 5, .startsAfter = 8 * kMinute, .signedUp = 31, .costs = {{kChipsProp, 1000}}},
+        {.id = 1,
+         .startsAfter = 2 * kHour,
+         .signedUp = 57,
+         .costs = {{kChipsProp, 2000}},
+         .play = mttPlay({10, 25, 50, 100}, 180, {200'000, 80'000}, 2, 50)},
+        {.id = 2,
+         .startsAfter = 26 * kHour,
+         .signedUp = 12,
+         .costs = {{kChipsProp, 5000}, {kTicketProp, 1}},
+         .play = mttPlay({25, 50, 100, 200}, 240, {500'000, 200'000, 100'000}, 1, 100)},
+        {.id = 3,
+         .startsAfter = 3 * kHour,
+         .signedUp = 4,
+         .costs = {{kTicketProp, 3}},
+         .play = mttPlay({50, 100}, 300, {1'000'000})},
+        {.id = kEndedMatch,
+         .startsAfter = -20 * kHour,
+         .signedUp = 88,
+         .costs = {{kChipsProp, 1000}},
+         .play = mttPlay({10}, 180, {50'000})},
+        {.id = 5,
+         .startsAfter = 8 * kMinute,
+         .signedUp = 31,
+         .costs = {{kChipsProp, 1000}},
+         .play = mttPlay({10, 20, 40}, 120, {30'000, 10'000}, 1, 20)},
     };
 }
 
 std::vector<SngPlan> standingSngs() {
     return {
-        {.id = 1, .fee = 1000, .seats = 6, .smallBlind = 10, .waiting = 3},
-        {.id = 2, .fee = 5000, .seats = 6, .smallBlind = 50, .waiting = 1},
-        {.id = 3, .fee = 20000, .seats = 9, .smallBlind = 200, .waiting = 7},
+        {.id = 1, .fee = 1000, .seats = 6, .waiting = 3, .play = sngPlay({10, 25, 50}, 120, {4000, 1500})},
+        {.id = 2, .fee = 5000, .seats = 6, .waiting = 1, .play = sngPlay({50, 100, 200}, 150, {18'000, 7000, 3000})},
+        {.id = 3,
+         .fee = 20000,
+         .seats = 9,
+         .waiting = 7,
+         .play = sngPlay({200, 400, 800}, 180, {100'000, 50'000, 20'000})},
     };
 }
 
@@ -73,10 +111,10 @@ void TournamentDesk::warnOfStart(const MttPlan& match) {
 
 void TournamentDesk::startMatch(const MttPlan& match) {
     constexpr int kSeats = 9;
-    constexpr Chips kFirstSmallBlind = 10;
     m_started.insert(match.id);
-    Room& room = m_world.rooms.add(RoomType::MultiTable, RoomKind::Plain, kSeats, kFirstSmallBlind);
+    Room& room = m_world.rooms.add(RoomType::MultiTable, RoomKind::Plain, kSeats, match.play.smallBlinds.front());
     m_world.rooms.seatRegulars(room, kSeats - 1);
+    m_roomServer.matches().plan(room.id, match.play);
     stNotiEnterMTTRoomS notice;
     notice.matchID = match.id;
     notice.matchUniqueID = match.id * 1000 + 1;
@@ -114,7 +152,8 @@ void TournamentDesk::signUpSng(std::uint32_t sngID) {
     if (m_world.player.chips < sng->fee) return m_server.toast("您的金币不足，无法报名");
     m_world.player.chips -= sng->fee;
     m_server.tellChips();
-    Room& room = m_world.rooms.add(RoomType::SitAndGo, RoomKind::Plain, sng->seats, sng->smallBlind);
+    Room& room = m_world.rooms.add(RoomType::SitAndGo, RoomKind::Plain, sng->seats, sng->play.smallBlinds.front());
+    m_roomServer.matches().plan(room.id, sng->play);
     // A table opens with a newcomer at once, and the last two seats fill after the player has sat down.
     m_world.rooms.seatRegulars(room, sng->seats - 4);
     stSngEnrolled enrolment;

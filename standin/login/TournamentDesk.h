@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "proto/Tournament.h"
+#include "standin/room/MatchDesk.h"
 
 namespace standin {
 
@@ -22,14 +23,17 @@ struct MttPlan {
     std::uint16_t signedUp = 0;  ///< Besides the player.
     /// Prop id and count; prop 1 is chips.
     std::vector<std::pair<std::uint16_t, std::uint32_t>> costs;
+    /// How its table plays, as match_mtt.xml defines it.
+    MatchPlan play;
 };
 
 struct SngPlan {
     std::uint32_t id = 0;
     std::uint32_t fee = 0;
     int seats = 0;
-    Proto::Chips smallBlind = 0;
     std::uint32_t waiting = 0;
+    /// How its table plays, as match_sng.xml defines it; the first level is the table's blind.
+    MatchPlan play;
 };
 
 class TournamentDesk {

@@ -1,10 +1,14 @@
 #include "standin/room/MatchDesk.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "proto/Tournament.h"
 #include "standin/login/LoginServer.h"
 #include "standin/room/RoomServer.h"
+#include "standin/room/Table.h"
 #include "standin/world/World.h"
 
 namespace standin {
@@ -14,10 +18,105 @@ using namespace Proto;
 MatchDesk::MatchDesk(RoomServer& server, LoginServer& login, World& world)
     : m_server(server), m_login(login), m_world(world) {
     m_server.on<stMatchStandingsC>([this](auto&) { tellStandings(); });
-    m_server.on<stAddOnC>([this](auto&) { ++addOns; });
-    m_server.on<stRebuyC>([this](auto&) { ++rebuys; });
+    m_server.on<stAddOnC>([this](auto&) {
+        ++addOns;
+        // The chips of an add-on come once a match, after the hand.
+        if (runningPlan() && !m_running.hasAddedOn) m_running.isAddOnDue = true;
+    });
+    m_server.on<stRebuyC>([this](auto&) {
+        ++rebuys;
+        Table* table = m_server.table();
+        if (!table || !runningPlan() || m_running.rebuyEndsAt == 0) return;
+        m_running.rebuyEndsAt = 0;
+        table->addToPlayer(kRebuyChips);
+        table->pauseDealing(false);
+    });
     // A re-match of a sit-and-go comes in on this link, and is answered as a sign-up on the login link.
     m_server.on<stEnrollSngC>([this](auto& request) { m_login.tournaments().signUpSng(request.sngID); });
+}
+
+const MatchPlan* MatchDesk::runningPlan() const {
+    const auto plan = m_plans.find(m_running.room);
+    return plan == m_plans.end() || m_running.isOver ? nullptr : &plan->second;
+}
+
+void MatchDesk::step(Table& table) {
+    if (table.room().id != m_running.room) m_running = {.room = table.room().id};
+    const MatchPlan* plan = runningPlan();
+    if (!plan || table.playerSeat() == kNoSeat) return;
+    const double now = engine::Clock::steadySeconds();
+    if (!m_running.hasStarted) {
+        if (table.handsStarted() == 0) return;
+        m_running.hasStarted = true;
+        m_running.nextRiseAt = now + plan->interval;
+        m_running.nextBustAt = now + kBustInterval;
+        // The first level is told too, for the countdown to the next.
+        announceLevel(*plan);
+    }
+    if (now >= m_running.nextRiseAt && m_running.level + 1 < plan->smallBlinds.size()) rise(table, *plan);
+    if (!table.isBetweenHands()) return;
+    if (std::exchange(m_running.isAddOnDue, false)) {
+        m_running.hasAddedOn = true;
+        table.addToPlayer(kRebuyChips);
+    }
+    lookAtPlayer(table, *plan);
+    if (m_running.isOver || m_running.rebuyEndsAt != 0) return;
+    if (now >= m_running.nextBustAt) {
+        bustOpponent(table);
+        m_running.nextBustAt = now + kBustInterval;
+    }
+    // The last one with chips has won.
+    if (table.stacks().size() == 1) end(table, *plan, 1);
+}
+
+void MatchDesk::rise(Table& table, const MatchPlan& plan) {
+    ++m_running.level;
+    m_running.nextRiseAt += plan.interval;
+    table.setSmallBlind(plan.smallBlinds[m_running.level]);
+    announceLevel(plan);
+}
+
+void MatchDesk::announceLevel(const MatchPlan& plan) {
+    const Chips smallBlind = plan.smallBlinds[m_running.level];
+    const bool isLast = m_running.level + 1 == plan.smallBlinds.size();
+    raiseBlinds(smallBlind, isLast ? 0 : static_cast<std::uint32_t>(plan.interval),
+                !plan.isSitAndGo && smallBlind <= plan.addOnBound);
+}
+
+void MatchDesk::bustOpponent(Table& table) {
+    // The shortest stack goes.
+    SeatID shortest = kNoSeat;
+    for (const auto& [seat, stack] : table.stacks()) {
+        if (seat == table.playerSeat()) continue;
+        if (shortest == kNoSeat || stack < table.stacks().at(shortest)) shortest = seat;
+    }
+    if (shortest != kNoSeat) table.opponentLeaves(shortest);
+}
+
+void MatchDesk::lookAtPlayer(Table& table, const MatchPlan& plan) {
+    if (table.stacks().at(table.playerSeat()) > 0) return;
+    const int place = static_cast<int>(table.stacks().size());
+    if (m_running.rebuyEndsAt == 0 && m_running.rebuysOffered < plan.rebuys) {
+        table.pauseDealing(true);
+        offerRebuy(plan.rebuys - m_running.rebuysOffered++);
+        m_running.rebuyEndsAt = engine::Clock::steadySeconds() + kRebuyWait;
+    } else if (m_running.rebuyEndsAt == 0 || engine::Clock::steadySeconds() >= m_running.rebuyEndsAt) {
+        end(table, plan, place);
+    }
+}
+
+void MatchDesk::end(Table& table, const MatchPlan& plan, int place) {
+    table.pauseDealing(true);
+    if (place >= 1 && static_cast<std::size_t>(place) <= plan.prizes.size()) {
+        m_world.player.chips += plan.prizes[static_cast<std::size_t>(place) - 1];
+        m_login.tellChips();
+    }
+    engine::log::info("stand-in: the player's match ends at place {}", place);
+    if (plan.isSitAndGo) {
+        endSng(static_cast<std::uint8_t>(place));
+    } else {
+        endMtt(static_cast<std::uint16_t>(place));
+    }
 }
 
 void MatchDesk::tellStandings(int ownPlace) {
@@ -79,12 +178,14 @@ void MatchDesk::reseat() {
 
 void MatchDesk::endMtt(std::uint16_t place) {
     isMttOver = true;
+    m_running.isOver = true;
     stMttResult result;
     result.place = place;
     m_server.send(result);
 }
 
 void MatchDesk::endSng(std::uint8_t place) {
+    m_running.isOver = true;
     stSngResult result;
     result.place = place;
     m_login.send(result);

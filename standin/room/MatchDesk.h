@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <vector>
 
 #include "proto/Message.h"
 
@@ -10,7 +12,22 @@ namespace standin {
 
 class RoomServer;
 class LoginServer;
+class Table;
 struct World;
+
+/// How a match runs by itself on the game clock, as its definition in the web's files describes it.
+struct MatchPlan {
+    bool isSitAndGo = true;
+    /// The small blinds of the levels, the first of them the table's own.
+    std::vector<Proto::Chips> smallBlinds;
+    /// Seconds of a level.
+    double interval = 0;
+    /// Chips paid at the end, by place from the first.
+    std::vector<Proto::Chips> prizes;
+    /// Rebuys that a bust may offer, and the highest small blind that an add-on is offered at.
+    std::uint32_t rebuys = 0;
+    Proto::Chips addOnBound = 0;
+};
 
 class MatchDesk {
 public:
@@ -23,6 +40,17 @@ public:
     static constexpr Proto::Chips kStartingStack = 2000;
 
     MatchDesk(RoomServer& server, LoginServer& login, World& world);
+
+    /// The match that the table of that room plays, from its first hand on.
+    void plan(Proto::RoomID room, MatchPlan plan) { m_plans[room] = std::move(plan); }
+    /// Plays the match at the player's table on: the blinds rise on the plan's interval, an opponent busts now and
+    /// then between hands, and the match ends when the player has lost his chips or is the last one with any.
+    void step(Table& table);
+    /// Between two opponents who bust, in seconds.
+    static constexpr double kBustInterval = 25;
+    /// How long a rebuy offer waits before the bust counts: longer than the client shows it, so that his leave comes
+    /// first.
+    static constexpr double kRebuyWait = 20;
 
     /// The match users and then their chips, most first except for the player who stands in `ownPlace`.
     void tellStandings(int ownPlace = 3);
@@ -46,6 +74,29 @@ public:
     int rebuys = 0;
 
 private:
+    /// The match that runs at the player's table.
+    struct Running {
+        Proto::RoomID room = 0;
+        bool hasStarted = false;
+        bool isOver = false;
+        std::size_t level = 0;
+        double nextRiseAt = 0;
+        double nextBustAt = 0;
+        std::uint32_t rebuysOffered = 0;
+        /// While an offer waits for the player's rebuy.
+        double rebuyEndsAt = 0;
+        bool isAddOnDue = false;
+        bool hasAddedOn = false;
+    };
+    void rise(Table& table, const MatchPlan& plan);
+    void announceLevel(const MatchPlan& plan);
+    void bustOpponent(Table& table);
+    void lookAtPlayer(Table& table, const MatchPlan& plan);
+    void end(Table& table, const MatchPlan& plan, int place);
+    const MatchPlan* runningPlan() const;
+
+    std::map<Proto::RoomID, MatchPlan> m_plans;
+    Running m_running;
     RoomServer& m_server;
     LoginServer& m_login;
     World& m_world;

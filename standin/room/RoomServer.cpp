@@ -32,6 +32,7 @@ RoomServer::RoomServer(World& world, LoginServer& login)
 void RoomServer::step() {
     if (!m_table) return;
     m_table->step();
+    m_matches.step(*m_table);
     if (!isAdmitted() && !m_isTableUnvisited && m_table->playerSeat() == kNoSeat) closeTable();
 }
 

@@ -41,7 +41,11 @@ Table::Table(World& world, const Room& room, std::optional<TableSetup> setup, An
         return;
     }
     for (SeatID seat : kAllSeats) {
-        if (room.regulars[seat]) seatOpponent(casualOpponent(seat), *room.regulars[seat]);
+        if (!room.regulars[seat]) continue;
+        OpponentSetup opponent = casualOpponent(seat);
+        // Everybody starts a match with the same stack.
+        if (isMatch()) opponent.stack = MatchDesk::kStartingStack;
+        seatOpponent(opponent, *room.regulars[seat]);
     }
 }
 
@@ -193,8 +197,21 @@ void Table::playerStands() {
 
 SeatID Table::playerLeaves() {
     const SeatID seat = playerSeat();
-    if (seat != kNoSeat) m_world.player.chips += vacate(seat);
+    if (seat == kNoSeat) return seat;
+    const Chips stack = vacate(seat);
+    // A match's chips stay in the match.
+    if (!isMatch()) m_world.player.chips += stack;
     return seat;
+}
+
+void Table::addToPlayer(Chips chips) {
+    const SeatID id = playerSeat();
+    if (id == kNoSeat) return;
+    m_seats[id].stack += chips;
+    auto notice = m_messages.about<Proto::stSynSeatChip>(id);
+    notice.chips = m_seats[id].stack;
+    notice.chipsOutside = m_world.player.chips;
+    announce(notice);
 }
 
 void Table::opponentSits(const OpponentSetup& setup) {
@@ -272,6 +289,8 @@ void Table::finishHand() {
 
 void Table::lookAfterPlayer(SeatID id) {
     Seat& seat = m_seats[id];
+    // In a match nobody stands up: auto-play goes on, and the match decides what a bust means.
+    if (isMatch()) return;
     if (seat.isOnAutoPlay() && ++seat.handsOnAutoPlay > kMostHandsOnAutoPlay) return announceStandUp(false);
     if (seat.wantsTopUp || (seat.topsUpAlways && seat.stack < m_room.stakes.bigBlind())) topUp(id);
     if (seat.stack == 0) announceStandUp(m_world.player.chips < Player::kBrokeLine);
@@ -347,7 +366,7 @@ void Table::chatter() {
 }
 
 bool Table::canDeal() const {
-    if (playerCount() < 2) return false;
+    if (m_isPaused || playerCount() < 2) return false;
     // A sit-and-go starts when it is full.
     if (m_room.type == RoomType::SitAndGo && m_handsStarted == 0 && playerCount() < m_room.capacity) return false;
     return !m_setup || (m_handsStarted < m_setup->hands && (playerSeat() != kNoSeat || !m_setup->waitsForPlayer));

@@ -36,6 +36,16 @@ public:
     void playerTopsUp(Chips buyIn, bool topsUpAlways);
     /// A tournament seats the player with the match's stack, which his own chips do not pay for.
     void seatForMatch(Chips stack);
+    /// A sit-and-go or a multi-table match, whose chips are not the player's own.
+    bool isMatch() const { return m_room.type == RoomType::SitAndGo || m_room.type == RoomType::MultiTable; }
+    /// No hand is being dealt, played or shown.
+    bool isBetweenHands() const { return !m_croupier; }
+    /// From the next hand on.
+    void setSmallBlind(Chips smallBlind) { m_room.stakes.smallBlind = smallBlind; }
+    /// No hand is dealt while a match waits for a rebuy, or once it is over.
+    void pauseDealing(bool isPaused) { m_isPaused = isPaused; }
+    /// Adds match chips to the player's stack, as a rebuy or an add-on does, and tells the table.
+    void addToPlayer(Chips chips);
     void playerActs(const Action& action, bool timedOut);
     void playerTakesOver();
     void playerShows(const HoleCards& cards);
@@ -105,6 +115,7 @@ private:
     SeatID m_button = kNoSeat;
     int m_handsStarted = 0;
     double m_nextHandAt = 0;
+    bool m_isPaused = false;
 };
 
 }  // namespace standin

@@ -182,6 +182,8 @@ TEST_F(TournamentTable, TheStandingsWindowReadsNothingThatIsMissing) {
 
 TEST_F(TournamentTable, ARebuyIsBoughtOnceAndTheNextOfferRunsOutIntoTheDefaultPrize) {
     enterMultiTable();
+    // The player has let his turns run out: the offer lies above the auto-play mask, which would take the touch.
+    waitForText("托管中，点击座位上的按钮继续游戏", 120);
     match().offerRebuy(2);
     waitFor("the rebuy offer", [this] { return driver.find("onOk") != nullptr; });
     driver.tap("onOk");
@@ -252,6 +254,55 @@ TEST_P(TableAtWidth, ASitAndGoEndsInItsRankDialogAndPlaysAgainOnce) {
     EXPECT_EQ(driver.text("masterExp"), "0");
     driver.tap("goBackBtn");
     waitFor("the quit", [this] { return sentToRoom(stQuitSngC::id) == 1; });
+    waitFor("the tournament hall", [] { return currentScene() == SceneType::TournamentHall; });
+}
+
+TEST_F(TournamentTable, ASitAndGoPlaysItselfOutOnTheServersClock) {
+    enterSitAndGo();
+    const standin::Chips chipsAfterFee = servers.player().chips;
+    // The player lets his turns run out into auto-play; the blinds rise on the definition's interval and the others
+    // bust one by one.
+    bool sawRise = false;
+    waitFor(
+        "the rank dialog",
+        [&] {
+            sawRise = sawRise || driver.hasText("坐满即玩 25/50");
+            return rankDialog() != nullptr;
+        },
+        400);
+    EXPECT_TRUE(sawRise);
+    EXPECT_TRUE(driver.hasText("托管中，点击座位上的按钮继续游戏"));
+    EXPECT_EQ(sentToRoom(stUserLeave::id), 0) << "no leave was needed";
+    driver.step(1);
+    ASSERT_NE(driver.find("rankSprite"), nullptr);
+    EXPECT_EQ(driver.find("rankSprite")->pictureName(), "bgbtn8.png");
+    EXPECT_EQ(driver.text("cmaLabel"), "4000");
+    EXPECT_EQ(servers.player().chips, chipsAfterFee + 4000) << "the prize is paid";
+    saveScreen("tournament_rank_sng_won");
+    // The dialog lies above the auto-play mask, which would take the touch.
+    driver.tap("goBackBtn");
+    waitFor("the tournament hall", [] { return currentScene() == SceneType::TournamentHall; });
+}
+
+TEST_F(TournamentTable, AMultiTableMatchPlaysItselfOutOnTheServersClock) {
+    enterMultiTable();
+    const standin::Chips chipsBefore = servers.player().chips;
+    bool sawRise = false;
+    waitFor(
+        "the rank dialog",
+        [&] {
+            sawRise = sawRise || driver.hasText("锦标赛 第0桌 20/40");
+            return rankDialog() != nullptr;
+        },
+        400);
+    EXPECT_TRUE(sawRise);
+    driver.step(1);
+    // The last one with chips wins the first prize, and the walk-out place is not his.
+    EXPECT_EQ(driver.text("matchRankNum"), "1");
+    EXPECT_EQ(driver.text("desLabel"), "第1名：3万金币");
+    EXPECT_EQ(servers.player().chips, chipsBefore + 30'000);
+    saveScreen("tournament_rank_mtt_won");
+    driver.tap("goBackBtn");
     waitFor("the tournament hall", [] { return currentScene() == SceneType::TournamentHall; });
 }
 

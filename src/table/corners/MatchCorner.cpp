@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kRankSeconds = 2.5f;
 constexpr int kDialogOrder = 0;
+/// The end of the match comes while the player may be on auto-play: above its mask, which takes every touch.
+constexpr int kResultOrder = 20'000;
 constexpr int kToastOrder = 1000;
 constexpr float kToastHeightShare = 0.6f;
 
@@ -87,7 +89,7 @@ void MatchCorner::onMatchRank() {
 
 void MatchCorner::openRankDialog(int place) {
     const auto dialog = GameSystemRankDialog::create();
-    dialog->open(&m_table, kDialogOrder);
+    dialog->open(&m_table, kResultOrder);
     dialog->setProperty(place);
 }
 
