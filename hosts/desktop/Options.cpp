@@ -58,6 +58,8 @@ std::variant<Options, Options::Exit> Options::parse(int argc, const char* const*
     add("--seed", "N", "Seed of the random generator", [&](Text text) { options.seed = parseSeed(text); });
     app.add_flag("--headless", options.headless, "Run without a display and without sound");
     app.add_flag("--drive", options.drive, "Take commands from standard input; see docs/driver.md");
+    app.add_flag("--new-player", options.newPlayer,
+                 "Log in to the stand-in servers as a player who is new to the game");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

@@ -26,4 +26,6 @@ struct Options {
     std::optional<std::uint32_t> seed;
     bool headless = false;
     bool drive = false;
+    /// The stand-in's player has never logged in, and is offered the tutorial.
+    bool newPlayer = false;
 };

@@ -8,6 +8,7 @@
 #include "desktop/DesktopGame.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
+#include "standin/Servers.h"
 
 namespace {
 
@@ -31,7 +32,10 @@ int run(const Options& options) {
     engine::Random::seed(seed);
 
     DesktopGame game(options);
-    if (options.settingsFile.empty() && options.webUrl.empty()) game.startServers(bundle.parent_path() / "site", seed);
+    if (options.settingsFile.empty() && options.webUrl.empty()) {
+        auto& servers = game.startServers(bundle.parent_path() / "site", seed);
+        if (options.newPlayer) servers.player().makeNew();
+    }
     game.launch();
     options.drive ? game.serve(std::cin, std::cout) : game.play();
     return EXIT_SUCCESS;

@@ -87,6 +87,7 @@ void LoginServer::addPlayerHandlers() {
     on<stGivePromotionCardC>([this](auto& request) { giveCard(request.propID); });
     on<stReliefC>([this](auto&) { grantRelief(); });
     on<stHallTipSeenC>([this](auto&) { m_world.player.hallTipSeen = true; });
+    on<stFinishGuideC>([this](auto&) { m_world.player.tutorialFinished = true; });
     on<stExchangeC>([this](auto& request) { exchange(request.exchangeID); });
     on<stFindOtherC>([this](auto& request) {
         for (const Message& message : profileOf(request)) send(message);
@@ -109,6 +110,8 @@ void LoginServer::addPlayerHandlers() {
     on<stGetLogonsInfoC>([this](auto&) { tellLoginDays(); });
     on<stGetPlayRoundSInfoC>([this](auto&) { tellHandsPlayed(); });
     on<stClaimLogonsC>([this](auto& request) { claimLoginDays(request.days); });
+    on<stActivityWinnersC>([this](auto& request) { tellCardPartyWinners(request.itemID); });
+    on<stActivityClaimC>([this](auto& request) { claimCardParty(request.itemID); });
     on<stClaimPlayRoundsC>([this](auto& request) { claimHandsPlayed(request.roomType, request.hands); });
     on<stRedeemCodeC>([this](auto& request) { redeem(request.code.view()); });
     on<stProfileOpenedC>([](auto&) {});
@@ -303,6 +306,37 @@ void LoginServer::claimTask(int taskID) {
     tellTasks();
 }
 
+void LoginServer::tellCardPartyWinners(int id) {
+    const CardParty::Prize* prize = m_world.cardParty.find(id);
+    if (!prize) return;
+    stActivityWinners answer;
+    answer.itemID = static_cast<std::uint8_t>(id);
+    // What is left is the room's to tell.
+    answer.awardsLeft = kAwardsUnchanged;
+    std::vector<Account> winners(CardParty::kEarlierWinners);
+    for (std::size_t i = 0; i < winners.size(); ++i) {
+        winners[i] = regulars()[(i + static_cast<std::size_t>(id)) % regulars().size()].account;
+    }
+    if (prize->status == 2) {
+        winners.emplace_back();
+        winners.back() = m_world.player.account;
+    }
+    send(pack(answer, winners));
+}
+
+void LoginServer::claimCardParty(int id) {
+    CardParty::Prize* prize = m_world.cardParty.find(id);
+    if (!prize || prize->status != 1 || prize->left == 0) return;
+    prize->status = 2;
+    --prize->left;
+    stActivityClaimed answer;
+    answer.itemID = static_cast<std::uint8_t>(id);
+    send(answer);
+    if (prize->chips == 0) return;
+    m_world.player.chips += prize->chips;
+    tellChips();
+}
+
 void LoginServer::tellChips() {
     stRefreshChips notice;
     notice.chips = m_world.player.chips;
@@ -431,9 +465,9 @@ void LoginServer::logIn(std::string_view account, std::string_view token, std::u
     tellLockedRooms();
     send(membershipOf(m_world));
     stEverLogin history;
-    history.hasLoggedInBefore = !m_world.player.isNew;
+    history.hasLoggedInBefore = !std::exchange(m_world.player.isNew, false);
     send(history);
-    if (std::exchange(m_world.player.isNew, false)) send(stPopGuide());
+    if (!m_world.player.tutorialFinished) send(stPopGuide());
     tellMails();
     tellTasks();
     tellLoginDays();
@@ -458,7 +492,7 @@ void LoginServer::tellRole() {
     message.sessionKey = m_world.sessionKey = m_world.dice.between(1, INT32_MAX - 1);
     message.giftsLeft = static_cast<std::uint8_t>(m_giftsLeft);
     message.friendRequestsLeft = static_cast<std::uint8_t>(m_friendRequestsLeft);
-    message.tutorialState = !player.isNew;
+    message.tutorialState = player.tutorialFinished && !player.isNew;
     message.hallTipSeen = player.hallTipSeen;
     message.reliefLeft = player.reliefLeft;
     message.brokeLine = Player::kBrokeLine;

@@ -110,6 +110,9 @@ private:
     void tellAchievements();
     void claimAchievement(std::uint8_t id);
     void claimLoginDays(int days);
+    void tellCardPartyWinners(int id);
+    /// Takes a card-party prize that the room has made claimable; chips are credited at once.
+    void claimCardParty(int id);
     void claimHandsPlayed(int roomType, int hands);
 
     World& m_world;

@@ -1,5 +1,7 @@
 #include "standin/room/Table.h"
 
+#include <algorithm>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "proto/TableExtras.h"
@@ -75,6 +77,24 @@ void Table::welcome() {
     count.watchers = m_room.watchers;
     announce(count);
     tellJackpot();
+    tellCardParty(m_world.cardParty.entries());
+}
+
+void Table::tellCardParty(const std::vector<Proto::tCardPartyItem>& prizes) {
+    auto status = m_messages.about<Proto::stCardPartyStatus>(kNoSeat);
+    status.activityID = CardParty::kActivityID;
+    m_announce(Proto::pack(status, prizes));
+}
+
+void Table::countCardParty() {
+    const SeatID seat = playerSeat();
+    const auto& settlement = m_croupier->settlement();
+    if (seat == kNoSeat || !settlement || !settlement->isShowdown) return;
+    const bool won = std::ranges::any_of(settlement->pots, [&](const Pot& pot) { return pot.won[seat] > 0; });
+    if (!won) return;
+    if (const CardParty::Prize* moved = m_world.cardParty.countWin(settlement->shown[seat].type)) {
+        tellCardParty({CardParty::entry(*moved)});
+    }
 }
 
 void Table::tellJackpot() {
@@ -222,6 +242,7 @@ void Table::announceStandUp(bool isBroke) {
 }
 
 void Table::finishHand() {
+    countCardParty();
     m_croupier.reset();
     for (SeatID seat : kAllSeats) {
         if (m_seats[seat].isPlayer()) lookAfterPlayer(seat);

@@ -79,6 +79,10 @@ private:
     void throwProp();
     void tellBox();
     void tellJackpot();
+    /// The card party's prizes: all of them, or those that a hand has moved.
+    void tellCardParty(const std::vector<Proto::tCardPartyItem>& prizes);
+    /// Counts a hand that the player has won at the showdown towards the card party.
+    void countCardParty();
     bool canDeal() const;
     void startHand();
     Deal nextDeal();

@@ -59,7 +59,14 @@ struct Player : Person {
     /// Seconds after the login until a prop expires, for those that do; 0 or less has expired.
     std::map<std::uint16_t, std::int64_t> lifetimes{{kFirstBall, 3 * 86'400}, {kSecondBall, -60}};
     int reliefLeft = 5;
-    bool isNew = false;  ///< Has never logged in, and is offered the tutorial.
+    bool isNew = false;  ///< Has never logged in.
+    /// Has sent word of the finished tutorial; until then every login offers it. A new player has not.
+    bool tutorialFinished = true;
+    /// One who has never logged in and is offered the tutorial.
+    void makeNew() {
+        isNew = true;
+        tutorialFinished = false;
+    }
     bool hallTipSeen = true;
     bool hasFirstPack = false;
     bool hasYearPack = false;

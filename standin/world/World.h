@@ -1,6 +1,7 @@
 // What the login server and the room server both keep in memory. It belongs to the game thread.
 #pragma once
 
+#include "standin/world/CardParty.h"
 #include "standin/world/Clubs.h"
 #include "standin/world/GuessHand.h"
 #include "standin/world/Rooms.h"
@@ -15,6 +16,7 @@ struct World {
     Rooms rooms{dice};
     Clubs clubs;
     GuessHand guessHand;
+    CardParty cardParty;
     /// Handed out with the role data and shown at the room server; 0 before the first login.
     std::uint32_t sessionKey = 0;
 };

@@ -39,7 +39,8 @@ TEST(Program, HelpListsEveryOption) {
     EXPECT_EQ(game.wait(), 0);
     std::string help;
     for (int line = 0; line < 30; ++line) help += game.readLine();
-    for (const char* option : {"--size", "--data-dir", "--settings", "--web", "--seed", "--headless", "--drive"}) {
+    for (const char* option :
+         {"--size", "--data-dir", "--settings", "--web", "--seed", "--headless", "--drive", "--new-player"}) {
         EXPECT_THAT(help, HasSubstr(option));
     }
 }
@@ -80,6 +81,24 @@ TEST(Program, IsDrivenThroughItsStandardStreams) {
     EXPECT_EQ(game.readLine(), "");
     EXPECT_EQ(game.wait(), 0) << game.errors();
     EXPECT_TRUE(std::filesystem::is_directory(Files::writableFolder() + "veziv"));
+}
+
+TEST(Program, ANewPlayerIsOfferedTheTutorialAndCanStartIt) {
+    ChildProcess game = start({"--headless", "--drive", "--new-player", "--seed", "7"});
+    ask(game, "step 7");
+    ask(game, "tap _SeverLoginNone");
+    ask(game, "step 3");
+    // The announcement of the day may lie over the offer.
+    for (int closed = 0; closed < 2 && findNode(game, "handler", "rightBtn").isNull(); ++closed) {
+        ask(game, "key back");
+        ask(game, "step 1");
+    }
+    EXPECT_TRUE(ask(game, "tap rightBtn")["ok"].boolean()) << game.errors();
+    ask(game, "step 1");
+    EXPECT_EQ(scene(game), SceneType::Table);
+    EXPECT_FALSE(findNode(game, "name", "m_labelDesc").isNull());
+    ask(game, "quit");
+    EXPECT_EQ(game.wait(), 0) << game.errors();
 }
 
 TEST(Program, EndsWithItsInputAndKeepsToItsDataFolder) {

@@ -11,6 +11,7 @@
 #include "state/DataManager.h"
 #include "support/Journey.h"
 #include "support/LogWatch.h"
+#include "table/tutorial/CGuideManager.h"
 #include "ui/dialogs/QxDialog.h"
 
 namespace {
@@ -159,9 +160,6 @@ TEST_F(AccountDialogs, HelpShowsItsTextAndItsButtonsReachTheirPlaces) {
     saveScreen("help");
     tapAndWait("onFeedBackClick");
     EXPECT_EQ(java.callsOf("onGotoFeedBack").size(), 1u);
-    tapAndWait("GuildBtn");
-    EXPECT_TRUE(clientState().tutorialStartedFromHelp);
-    EXPECT_EQ(LogWatch::unfilledCalls("table.startTutorial"), 1);
     const engine::Rect box = driver.get("bg")->parent()->worldBox();
     driver.touch({box.x + box.width / 2, box.y - 60});
     driver.step(0.5);
@@ -169,6 +167,12 @@ TEST_F(AccountDialogs, HelpShowsItsTextAndItsButtonsReachTheirPlaces) {
     driver.back();
     driver.step(1);
     EXPECT_FALSE(driver.find("GuildBtn"));
+
+    tapAndWait("onHelp");
+    tapAndWait("GuildBtn");
+    EXPECT_TRUE(clientState().tutorialStartedFromHelp);
+    EXPECT_TRUE(CGuideManager::shareGuideManager()->isRunning());
+    EXPECT_EQ(currentScene(), SceneType::Table);
 }
 
 TEST_F(AccountDialogs, AboutIgnoresTheBackKeyAndClosesByATouchFarBesideIt) {

@@ -23,6 +23,7 @@
 #include "state/features/BBSDataManager.h"
 #include "support/EventRecorder.h"
 #include "support/Journey.h"
+#include "table/tutorial/CGuideTipLayer.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -149,12 +150,12 @@ TEST_F(MainMenu, TheVipFrameFollowsTheLevelAndOutlastsARefresh) {
 
 TEST_F(MainMenu, ATutorialThatWasLeftOrCompletedIsFollowedUp) {
     logIn();
-    routes().table.wasTutorialCompleted = [] { return true; };
     clientState().setLoginRewardInfo({});
     for (const auto& [left, fromHelp, event, rewardsSoFar] :
          {std::tuple(true, false, Event::TutorialLeft, 0), std::tuple(false, true, Event::TutorialFinished, 0),
           std::tuple(false, false, Event::TutorialFinished, 1)}) {
-        routes().table.wasTutorialLeft = [wasLeft = left] { return wasLeft; };
+        CGuideTipLayer::m_bGuideComplete = true;
+        CGuideTipLayer::m_bGuideLeave = left;
         clientState().tutorialStartedFromHelp = fromHelp;
         EventRecorder events;
         SceneManager::sharedSceneManager()->reloadScene();

@@ -4,6 +4,7 @@
 
 #include "activity/claim/GameActivityConfirm.h"
 #include "activity/claim/GameActivityInfo.h"
+#include "activity/winners/GameActivityRewardList.h"
 #include "common/config/ServerUrls.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -100,7 +101,11 @@ void GameActivityContentNew::fill(const GameActivityProperty& item) {
 }
 
 void GameActivityContentNew::setCardsNums(std::string_view text) {
-    m_cards->removeAllChildren();
+    showActivityDigits(*m_cards, text);
+}
+
+void showActivityDigits(Node& into, std::string_view text) {
+    into.removeAllChildren();
     float placed = 0;
     for (const char sign : text) {
         const std::string frame = sign == '/' ? fmt::format("ActivityNum{}.png", "M")
@@ -113,34 +118,41 @@ void GameActivityContentNew::setCardsNums(std::string_view text) {
         digit->setAnchor({0, 0});
         digit->setPosition({placed, 0});
         placed += digit->width();
-        m_cards->addChild(digit);
+        into.addChild(digit);
     }
-    const Point at = m_cards->position();
-    m_cards->setAnchor({0.5F, 0});
-    m_cards->setSize({placed, kDigitsHeight});
-    m_cards->setPosition(at);
+    const Point at = into.position();
+    into.setAnchor({0.5F, 0});
+    into.setSize({placed, kDigitsHeight});
+    into.setPosition(at);
 }
 
-void GameActivityContentNew::onGet() {
-    const GameActivityProperty* claimed = item();
-    if (!claimed) return;
-    if (needsContactForm(*claimed)) {
+void claimCardPartyItem(const GameActivityProperty& claimed) {
+    if (needsContactForm(claimed)) {
         GameActivityConfirm::CONFIRMTYPE = 1;
-        GameActivityInfo::create(claimed->gamerInfoType,
+        GameActivityInfo::create(claimed.gamerInfoType,
                                  {.from = ContactOrigin::From::Activity,
-                                  .item = ClaimedItem{.id = claimed->id, .formKind = claimed->gamerInfoType}})
+                                  .item = ClaimedItem{.id = claimed.id, .formKind = claimed.gamerInfoType}})
             ->open(runningScene());
         return;
     }
     Proto::stActivityClaimC request;
-    request.itemID = static_cast<std::uint8_t>(claimed->id);
+    request.itemID = static_cast<std::uint8_t>(claimed.id);
     SendLoginServerData(request);
+}
+
+bool activityNeedsContactForm(const GameActivityProperty& item) {
+    return needsContactForm(item);
+}
+
+void GameActivityContentNew::onGet() {
+    if (const GameActivityProperty* claimed = item()) claimCardPartyItem(*claimed);
 }
 
 void GameActivityContentNew::onRule() {
     const GameActivityProperty* shown = item();
     generalTips* tips = generalTips::show(runningScene());
-    if (shown) tips->showActivityRule(*shown);
+    // While the winners list is open the panel stays empty.
+    if (shown && !GameActivityRewardList::sInstance) tips->showActivityRule(*shown);
 }
 
 void GameActivityContentNew::onEventDone(Event id, const EventData& data) {

@@ -45,3 +45,8 @@ private:
 
 /// The frame that pictures a card-party hand; empty for a kind that has none.
 std::string_view handPicture(HandType kind);
+/// Draws digits and "/" side by side as pictures, the node centred on its position.
+void showActivityDigits(engine::Node& into, std::string_view text);
+/// Sends the claim of a card-party item, or opens the contact form that it asks for.
+void claimCardPartyItem(const GameActivityProperty& item);
+bool activityNeedsContactForm(const GameActivityProperty& item);

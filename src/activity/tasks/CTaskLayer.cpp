@@ -5,6 +5,7 @@
 #include "activity/rows/GameActivityContentCard.h"
 #include "activity/rows/GameActivityContentNew.h"
 #include "activity/tasks/AchievementItem.h"
+#include "activity/winners/GameActivityRewardList.h"
 #include "common/config/AppConfig.h"
 #include "net/ServerLinks.h"
 #include "shop/ShopNode.h"
@@ -59,7 +60,10 @@ void CTaskLayer::bind(LayoutBindings& layout) {
     layout.member("rankBg", m_rankBg);
     layout.member("taskList", m_scroll);
     layout.member("empty", m_empty);
-    layout.handler("CloseBtn", [this] { close(); });
+    layout.handler("CloseBtn", [this] {
+        if (!childByTag(GameActivityRewardList::kTag)) close();
+    });
+    layout.handler("onRewardListBtn", [this] { GameActivityRewardList::open(this); });
     layout.handler("onTask", [this] { showTask(); });
     layout.handler("onAchieve", [this] { showAchieve(); });
     layout.handler("onPai", [this] { onPokerActivity(); });

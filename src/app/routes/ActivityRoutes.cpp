@@ -1,13 +1,16 @@
 #include "activity/box/GamingRewardNode.h"
+#include "activity/centre/GameActivityCentre.h"
 #include "activity/claim/GameActivityConfirm.h"
 #include "activity/claim/GameActivityInfo.h"
 #include "activity/jackpot/LuckyPool.h"
+#include "activity/jackpot/LuckyPoolReward.h"
 #include "activity/login/NewRewardPanel.h"
 #include "activity/relief/BrokeLayer.h"
 #include "activity/signin/SignEvery.h"
 #include "activity/slots/Game1.h"
 #include "activity/slots/slotMachine.h"
 #include "activity/tasks/CTaskLayer.h"
+#include "activity/winners/GameActivityRewardList.h"
 #include "app/ScreenTable.h"
 #include "app/routes/FolderRoutes.h"
 #include "common/Routes.h"
@@ -47,6 +50,10 @@ void fillActivityRoutes() {
         const auto& reward = DataManager::sharedDataManager()->getLoginRewardInfo();
         NewRewardPanel::showRewardPanel(engine::runningScene(), reward ? &*reward : nullptr);
     });
+    // No button opens the activity centre, the card party's winners nor the popup of a jackpot won.
+    ScreenTable::shared().add("GameActivity", [] { GameActivityCentre::show(); });
+    ScreenTable::shared().add("GameActivityRewardList", [] { GameActivityRewardList::open(); });
+    ScreenTable::shared().add("LuckyPoolReward", [] { LuckyPoolReward::show(clientState().getBounsInfo().amount); });
     // No button opens the slot machine nor the card slot panel.
     ScreenTable::shared().add("Game1", [] { Game1::show(); });
     ScreenTable::shared().add("slotMachine", [] {

@@ -17,6 +17,11 @@
 #include "table/props/DesktopEffect.h"
 #include "table/props/DesktopPanel.h"
 #include "table/shared/DeskEffects.h"
+#include "table/tutorial/CGuideManager.h"
+#include "table/tutorial/CGuideMasterLayer.h"
+#include "table/tutorial/CGuideTipAskLayer.h"
+#include "table/tutorial/CGuideTipEndLayer.h"
+#include "table/tutorial/CGuideTipLayer.h"
 #include "ui/base/Screenshots.h"
 
 namespace {
@@ -80,12 +85,33 @@ void fillChatRoutes() {
     });
 }
 
+void fillTutorialRoutes() {
+    static auto* const guide = CGuideManager::shareGuideManager();
+    routes().table.isTutorialRunning = [] { return guide->isRunning(); };
+    routes().table.setUpTutorialTable = [] { guide->InitTableInfo(); };
+    routes().table.stopTutorial = [] { guide->clearGuiData(); };
+    routes().table.startTutorial = [] { guide->onGuideStart(); };
+    // The main menu asks for them as it enters, while the scene before it still runs.
+    routes().table.showTutorialOffer = [] { CGuideTipAskLayer::showGuideAsk(routes().account.mainMenu()); };
+    routes().table.showTutorialEnd = [] {
+        CGuideTipLayer::m_bGuideComplete = false;
+        CGuideTipEndLayer::showGuideEnd(routes().account.mainMenu());
+    };
+    routes().table.showTutorialHint = [] { CGuideTipLayer::showGuideTip(routes().account.mainMenu()); };
+    routes().table.wasTutorialLeft = [] { return CGuideTipLayer::m_bGuideLeave; };
+    routes().table.wasTutorialCompleted = [] { return CGuideTipLayer::m_bGuideComplete; };
+    routes().table.forgetTutorialLeft = [] { CGuideTipLayer::m_bGuideLeave = false; };
+    // Nothing in the game opens it.
+    ScreenTable::shared().add("CGuideMasterLayer", [] { CGuideMasterLayer::showGuideMaster(nullptr); });
+}
+
 }  // namespace
 
 void fillTableRoutes() {
     fillLoadingRoutes();
     fillChatRoutes();
     fillPropRoutes();
+    fillTutorialRoutes();
     routes().table.layer = [] { return GamePlayLayer::s_pGamePlayLayer.get(); };
     routes().table.keepDeskSheet = GamePlayLayer::keepDeskSheet;
     routes().table.isMenuOpen = GamePlayLayer::isMenuOpen;

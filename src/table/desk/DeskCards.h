@@ -21,6 +21,9 @@ public:
     /// For every frame: whatever became of their animations, the own cards end face up.
     void keepOwnCardsUp();
     bool ownCardsShow() const { return m_ownCards[0]->isVisible(); }
+    /// The own card, 0 or 1, and the card of the board, 0 to 4.
+    CardNode& ownCard(std::size_t index) const { return *m_ownCards.at(index).node; }
+    CardNode& boardCard(std::size_t index) const { return *m_board.at(index).node; }
 
     // The course of a hand.
     void playDealCardsAnimation();

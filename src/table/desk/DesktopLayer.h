@@ -36,6 +36,7 @@ public:
 
     /// Redraws cards, bets, pots and the dealer button without any animation.
     void updateDesk();
+    const DeskCards& cards() const { return m_cards; }
     void startIncBlind(int seconds) { m_info.startIncBlind(seconds); }
     void playInteract(const Proto::stDesktopEffect& prop);
 

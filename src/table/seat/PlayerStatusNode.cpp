@@ -12,6 +12,7 @@
 #include "state/features/WebRecords.h"
 #include "table/seat/SeatTaps.h"
 #include "table/shared/DeskEffects.h"
+#include "table/tutorial/CGuideManager.h"
 #include "ui/text/CEmojiManager.h"
 
 using namespace engine;
@@ -207,7 +208,8 @@ void PlayerStatusNode::setActive(bool active, int secondsLeft) {
 }
 
 void PlayerStatusNode::onTurnRanOut() {
-    if (!isOwn()) return;
+    // The tutorial's script waits for the player, and no server would hear of a fold.
+    if (!isOwn() || CGuideManager::shareGuideManager()->isRunning()) return;
     clientState().getGameData()->passTurn();
     postEvent(Event::OwnTurnTimedOut);
 }
