@@ -12,6 +12,7 @@
 #include "table/buyin/WatcherStrip.h"
 #include "table/chat/TableChat.h"
 #include "table/corners/DealerTips.h"
+#include "table/corners/MatchCorner.h"
 #include "table/corners/TableCorners.h"
 #include "table/corners/TableNotices.h"
 #include "table/corners/TimeBox.h"
@@ -66,6 +67,7 @@ GamePlayLayer::GamePlayLayer() {
     m_controls->addChild(engine::make<WatcherStrip>(), kPartOrder);
     m_controls->addChild(engine::make<TimeBox>(*this), kPartOrder);
     m_controls->addChild(engine::make<TableNotices>(), kPartOrder);
+    m_controls->addChild(engine::make<MatchCorner>(*this, m_mode), kPartOrder);
     m_dropMsg = add<DropMsg>();
     addChild(engine::make<TableChat>(*this));
     m_gameMenu = add<CGameMenuLayer>(*this);

@@ -115,7 +115,8 @@ void TournamentDesk::signUpSng(std::uint32_t sngID) {
     m_world.player.chips -= sng->fee;
     m_server.tellChips();
     Room& room = m_world.rooms.add(RoomType::SitAndGo, RoomKind::Plain, sng->seats, sng->smallBlind);
-    m_world.rooms.seatRegulars(room, sng->seats - 1);
+    // A table opens with a newcomer at once, and the last two seats fill after the player has sat down.
+    m_world.rooms.seatRegulars(room, sng->seats - 4);
     stSngEnrolled enrolment;
     enrolment.sngID = static_cast<std::uint16_t>(sng->id);
     enrolment.uniqueID = m_nextSngTable++;

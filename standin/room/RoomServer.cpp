@@ -23,7 +23,8 @@ bool isPlayable(const stCreatePwdRoomC& request) {
 
 }  // namespace
 
-RoomServer::RoomServer(World& world, LoginServer& login) : m_world(world), m_login(login) {
+RoomServer::RoomServer(World& world, LoginServer& login)
+    : m_world(world), m_login(login), m_matches(*this, login, world) {
     addEntryHandlers();
     addTableHandlers();
 }
@@ -89,9 +90,22 @@ void RoomServer::addEntryHandlers() {
     on<stTableReliefC>([this](auto&) { m_login.grantRelief(); });
     // Reports go to the moderators; the traffic keeps them for tests.
     on<stReportC>([](auto&) {});
-    onTable<stUserLeave>([this](auto&) { leave(); });
+    // The client ignores its own leave at a multi-table table, so the server ends the match first.
+    onTable<stUserLeave>([this](auto&) {
+        if (m_table->room().type == RoomType::MultiTable && !m_matches.isMttOver) {
+            m_matches.endMtt(MatchDesk::kWalkOutPlace);
+        }
+        leave();
+    });
     // Quitting a sit-and-go closes the seat at once; the match goes on without him.
     onTable<stQuitSngC>([this](auto&) { leave(); });
+    // A player whose entry was refused, as after a new login, may still quit the sit-and-go he sees; he is told that
+    // he has left, with no seat.
+    onKnock<stQuitSngC>([this](auto&) {
+        stUserLeave notice;
+        notice.charID = m_world.player.charID;
+        send(notice);
+    });
     onTable<stChangeTableC>([this](auto&) { changeTable(); });
 }
 
@@ -130,6 +144,14 @@ void RoomServer::enter(const tRoomVisitor& visitor, RoomID id, std::string_view 
     m_isTableUnvisited = false;
     if (!m_table) openTable(*room);
     m_table->welcome();
+    seatForMatch();
+}
+
+void RoomServer::seatForMatch() {
+    if (m_table->room().type == RoomType::SitAndGo || m_table->room().type == RoomType::MultiTable) {
+        m_table->seatForMatch(MatchDesk::kStartingStack);
+        m_matches.isMttOver = false;
+    }
 }
 
 void RoomServer::refuse(Refusal refusal) {
@@ -168,6 +190,7 @@ void RoomServer::changeTable() {
     if (m_refusal) return refuse(*m_refusal);
     openTable(next);
     m_table->welcome();
+    seatForMatch();
 }
 
 void RoomServer::tipDealer() {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "standin/room/MatchDesk.h"
 #include "standin/room/Table.h"
 #include "standin/wire/TcpServer.h"
 
@@ -33,6 +34,11 @@ public:
 
     /// Picks the room that the next room login enters. It is refused when the player can afford none.
     void reserveForQuickStart();
+    MatchDesk& matches() { return m_matches; }
+    /// Seats the player at another table of the same kind, as a tournament does when it breaks a table up.
+    void moveToAnotherTable() {
+        if (m_table) changeTable();
+    }
     /// The player's last jackpot switch at a table.
     bool jackpotSwitch = false;
 
@@ -54,6 +60,7 @@ private:
 
     void enter(const Proto::tRoomVisitor& visitor, Proto::RoomID id, std::string_view password = {});
     void refuse(Refusal refusal);
+    void seatForMatch();
     void openTable(Room room);
     SeatID closeTable();
     void leave();
@@ -70,6 +77,7 @@ private:
     Proto::RoomID m_lastPreparedID = 0;
     Proto::RoomID m_reservedID = 0;
     std::optional<Refusal> m_refusal;
+    MatchDesk m_matches;
 };
 
 }  // namespace standin

@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "proto/TableExtras.h"
+#include "standin/room/MatchDesk.h"
 #include "standin/web/Voices.h"
 
 namespace standin {
@@ -13,6 +14,8 @@ namespace {
 // All in seconds.
 constexpr double kFirstHandWait = 4;  // Long enough for the client to load the table and take a seat.
 constexpr double kWaitAfterSitting = 1.5;
+/// Between the players who come to a sit-and-go that is not yet full.
+constexpr double kSitAndGoArrival = 5;
 constexpr double kWaitBetweenHands = 1;
 
 constexpr int kMostHandsOnAutoPlay = 3;
@@ -49,7 +52,7 @@ void Table::step() {
     } else if (engine::Clock::steadySeconds() >= m_nextHandAt) {
         if (canDeal()) return startHand();
         comeAndGo();
-        m_nextHandAt = inSeconds(kWaitAfterSitting);
+        m_nextHandAt = inSeconds(m_room.type == RoomType::SitAndGo ? kSitAndGoArrival : kWaitAfterSitting);
     }
 }
 
@@ -140,6 +143,17 @@ void Table::playerSits(SeatID seat, Chips buyIn, bool topsUpAlways) {
     m_seats[seat] = {.person = &player, .stack = buyIn, .buyIn = buyIn, .topsUpAlways = topsUpAlways};
     announce(m_messages.sit(seat));
     m_nextHandAt = inSeconds(kWaitAfterSitting);
+}
+
+void Table::seatForMatch(Chips stack) {
+    if (playerSeat() != kNoSeat) return;
+    for (SeatID seat = 1; seat <= m_room.capacity; ++seat) {
+        if (!isFree(seat)) continue;
+        m_seats[seat] = {.person = &m_world.player, .stack = stack, .buyIn = stack};
+        announce(m_messages.sit(seat));
+        m_nextHandAt = inSeconds(kWaitAfterSitting);
+        return;
+    }
 }
 
 void Table::playerTopsUp(Chips buyIn, bool topsUpAlways) {
@@ -280,6 +294,14 @@ void Table::comeAndGo() {
     if (m_setup) return;
     Dice& dice = m_world.dice;
     const SeatID anySeat = dice.between(1, m_room.capacity);
+    // Nobody leaves a tournament, and a sit-and-go fills a seat at a time until it starts.
+    if (m_room.type == RoomType::MultiTable) return;
+    if (m_room.type == RoomType::SitAndGo) {
+        if (m_handsStarted > 0 || playerCount() >= m_room.capacity) return;
+        OpponentSetup arrival = casualOpponent(seatAfter(anySeat, [this](SeatID seat) { return isFree(seat); }));
+        arrival.stack = MatchDesk::kStartingStack;
+        return opponentSits(arrival);
+    }
     // While the player watches, one seat is kept for him.
     const int spareSeats = m_room.capacity - playerCount() - (playerSeat() == kNoSeat ? 1 : 0);
     if (spareSeats < 0 || (playerCount() > 3 && dice.chance(kLeavingChance))) {
@@ -326,6 +348,8 @@ void Table::chatter() {
 
 bool Table::canDeal() const {
     if (playerCount() < 2) return false;
+    // A sit-and-go starts when it is full.
+    if (m_room.type == RoomType::SitAndGo && m_handsStarted == 0 && playerCount() < m_room.capacity) return false;
     return !m_setup || (m_handsStarted < m_setup->hands && (playerSeat() != kNoSeat || !m_setup->waitsForPlayer));
 }
 

@@ -34,6 +34,8 @@ public:
     void welcome();
     void playerSits(SeatID seat, Chips buyIn, bool topsUpAlways);
     void playerTopsUp(Chips buyIn, bool topsUpAlways);
+    /// A tournament seats the player with the match's stack, which his own chips do not pay for.
+    void seatForMatch(Chips stack);
     void playerActs(const Action& action, bool timedOut);
     void playerTakesOver();
     void playerShows(const HoleCards& cards);

@@ -348,7 +348,32 @@ std::string mailText(Request request, ScriptState& state) {
     return mailBody(*mailID).value_or("");
 }
 
+/// Two past runs of the first two matches, older first, each place with up to two prizes; prop 9999 is unknown to
+/// the catalogue. The first match lists five places a run and the second three; any other match has no past run.
+std::string mttResults(Request request, ScriptState&) {
+    constexpr int kRunsOf = 2;
+    constexpr std::string_view kRuns[] = {"05-01 20:00", "05-02 20:00"};
+    constexpr std::string_view kAwards[] = {"1_20000|302_1", "1_8000", "9999_1", "1_2000|9999_2", "302_1"};
+    const auto matchID = engine::parseNumber<int>(request.field("matchid")).value_or(0);
+    Json::Value rows(Json::arrayValue);
+    if (matchID < 1 || matchID > kRunsOf) return engine::toJsonText(rows);
+    const std::vector<Person>& people = regulars();
+    for (std::size_t run = 0; run < std::size(kRuns); ++run) {
+        // Last place first, as the service lists them.
+        for (int rank = matchID == 1 ? static_cast<int>(std::size(kAwards)) : 3; rank >= 1; --rank) {
+            const Person& person = people[(static_cast<std::size_t>(rank) + 2 * run) % people.size()];
+            rows.append(object({{"matchid", matchID},
+                                {"rank", rank},
+                                {"account", person.account},
+                                {"begintime", std::string(kRuns[run])},
+                                {"award", std::string(kAwards[rank - 1])}}));
+        }
+    }
+    return engine::toJsonText(rows);
+}
+
 constexpr std::pair<std::string_view, std::string (*)(Request, ScriptState&)> kScripts[] = {
+    {"/mttawardrecs.php", mttResults},
     {"/radio_server.php", storeVoice},
     {"/getMailDes.php", mailText},
     {"/vorn_pcuser_changepw.php", changePassword},

@@ -5,6 +5,7 @@
 #include "lobby/console/CGameHallPlayLayer.h"
 #include "lobby/create/CreateRoomDialog.h"
 #include "lobby/list/ListTableLayer.h"
+#include "lobby/nearby/LocalCompareScene.h"
 #include "lobby/password/CreatePwdRoomLayer.h"
 #include "state/DataManager.h"
 #include "ui/dialogs/MyToast.h"
@@ -17,6 +18,7 @@ void fillLobbyRoutes() {
         const auto dialog = CreatePwdRoomLayer::createPwdRoom();
         dialog ? dialog->open(parent) : MyToast::sendeToast("房间创建失败！");
     };
+    ScreenTable::shared().add("LocalCompareScene", LocalCompareScene::show);
     ScreenTable::shared().add("CreateRoomDialog", [] { CreateRoomDialog::create()->open(); });
     // The rooms of the hall's room type, as far as they have come.
     ScreenTable::shared().add("ListTableLayer", [] {

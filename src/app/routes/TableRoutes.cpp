@@ -9,6 +9,7 @@
 #include "table/chat/Face.h"
 #include "table/chat/SoundMeter.h"
 #include "table/chat/TableChat.h"
+#include "table/corners/MatchCorner.h"
 #include "table/corners/TableCorners.h"
 #include "table/corners/TableNotices.h"
 #include "table/dealer/CMainChargeInfoLayer.h"
@@ -71,6 +72,7 @@ void fillChatRoutes() {
     routes().table.addChatRecord = [](std::string_view platformId, std::string_view text) {
         if (chat) chat->addChatRecord(platformId, text);
     };
+    routes().table.requestAddOn = MatchCorner::onAddBuy;
     routes().table.holdVoiceButton = [](bool held) {
         if (chat) chat->onSoundMeter(held);
     };

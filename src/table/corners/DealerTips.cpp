@@ -3,6 +3,7 @@
 #include "common/Routes.h"
 #include "net/ServerLinks.h"
 #include "proto/TableExtras.h"
+#include "proto/Tournament.h"
 #include "state/DataManager.h"
 
 namespace {
@@ -42,9 +43,17 @@ void DealerTips::bind(LayoutBindings& layout) {
     layout.handler("onGiftDealerMoney2", [this] { onGiftDealerMoneySamll(*m_giftMoney); });
 }
 
-void DealerTips::onEventDone(Event id, const EventData&) {
+void DealerTips::onEventDone(Event id, const EventData& data) {
     if (id == Event::PlayerSatDown || id == Event::PlayerStoodUp || id == Event::TableInfoReceived) {
         refrenshShowGiftDealerMoneyControl();
+    }
+    if (!isMultiTable()) return;
+    // At a multi-table table the sign shows while the server offers the add-on.
+    if (const auto* rise = data.as<Proto::stBlindsRaised>(); rise && id == Event::BlindsRaised) {
+        m_giftDealerMoney->setVisible(rise->canAddOn != 0);
+    }
+    if (const auto* addOn = data.as<Proto::stAddOnInfo>(); addOn && id == Event::AddOnInfo) {
+        m_giftDealerMoney->setVisible(addOn->canAddOn != 0);
     }
 }
 
