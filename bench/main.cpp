@@ -7,7 +7,6 @@
 
 #include "Measure.h"
 #include "engine/core/Log.h"
-#include "engine/render/GlContext.h"
 #include "support/RunningGame.h"
 #include "support/TestWorld.h"
 
@@ -28,8 +27,6 @@ int main(int argc, char** argv) {
     engine::log::setThreshold(engine::log::Level::Warning);
     TestWorld::create();
     g_game.emplace();
-    // As a host with a display does, so that pictures go to GL as they arrive rather than when first drawn.
-    engine::GlContext::require();
     benchmark::RunSpecifiedBenchmarks();
     g_game.reset();
     TestWorld::destroy();

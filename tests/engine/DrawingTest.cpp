@@ -231,16 +231,6 @@ TEST_F(Drawing, ScreenshotIsClippedUprightAndSavedOffTheGameThread) {
     EXPECT_THAT(saved.at(32, 34), looksLike(kBlack, 30));
 }
 
-TEST_F(Drawing, PictureSentInStripsIsWholeWhenDrawnBeforeTheLast) {
-    const auto texture = make<Texture>(quarters());
-    EXPECT_FALSE(texture->uploadRows(15));
-    loseContext();  // Takes the strip with it.
-    EXPECT_FALSE(texture->uploadRows(25));
-    showPicture(Image())->setTexture(texture);
-    expectPixels({{100, 139, kRed}, {139, 139, kGreen}, {100, 100, kBlue}, {139, 100, kWhite}});
-    EXPECT_TRUE(texture->uploadRows(1));
-}
-
 TEST_F(Drawing, PictureDrawnNowIsSavedLaterAsOneSavedAtOnce) {
     // The node goes at once, as a table may go while its picture is being read back or encoded.
     Node* holder = show<ClipNode>(Size{120, 140});

@@ -18,10 +18,6 @@ void GlContext::require() {
     if (g_open) std::exchange(g_open, nullptr)();
 }
 
-bool GlContext::isOpen() {
-    return !g_open;
-}
-
 void GlContext::markLost() {
     ++g_generation;
 }

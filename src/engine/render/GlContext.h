@@ -11,8 +11,6 @@ public:
     static void openOnDemand(std::function<void()> open);
     /// Call before a run of GL calls.
     static void require();
-    /// False while a host that opens on demand has not been asked to.
-    static bool isOpen();
 
     /// Every GL object died with the context. Their owners make them again when they see the new generation.
     static void markLost();

@@ -38,55 +38,19 @@ void Texture::paste(const Image& image, int x, int y) {
 }
 
 unsigned Texture::bind() {
-    if (m_generation != GlContext::generation()) {
-        upload();
-    } else if (m_rowsSent < m_size.height) {
-        uploadRows(m_size.height);
-    }
+    if (m_generation != GlContext::generation()) upload();
     glBindTexture(GL_TEXTURE_2D, m_name);
     return m_name;
 }
 
-bool Texture::uploadRows(int rows) {
-    if (m_generation != GlContext::generation()) {
-        decodeIfNeeded();
-        if (m_image.isEmpty()) {
-            upload();
-            return true;
-        }
-        create(nullptr);
-        m_rowsSent = 0;
-    }
-    const int height = static_cast<int>(m_size.height);
-    rows = std::min(rows, height - m_rowsSent);
-    if (rows <= 0) return true;
-    const int width = m_image.width();
-    glBindTexture(GL_TEXTURE_2D, m_name);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_rowsSent, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                    m_image.pixels() + static_cast<std::size_t>(m_rowsSent) * width);
-    m_rowsSent += rows;
-    if (m_rowsSent < height) return false;
-    if (!m_fileBytes.empty()) m_image = {};
-    return true;
-}
-
 void Texture::upload() {
-    decodeIfNeeded();
-    create(m_image.pixels());
-    m_rowsSent = static_cast<int>(m_size.height);
-    if (!m_fileBytes.empty()) m_image = {};
-}
-
-void Texture::decodeIfNeeded() {
     if (m_image.isEmpty() && !m_fileBytes.empty()) {
         auto decoded = Image::decode(m_fileBytes);
         if (!decoded) log::error("a picture of {} x {} pixels is damaged", m_size.width, m_size.height);
         m_image = decoded ? std::move(*decoded) : Image(m_size.width, m_size.height);
     }
-}
-
-void Texture::create(const void* pixels) {
     m_opaque = !m_image.isEmpty() && m_image.isOpaque();
+
     GlContext::require();
     m_generation = GlContext::generation();
     glGenTextures(1, &m_name);
@@ -95,11 +59,12 @@ void Texture::create(const void* pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_size.width, m_size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_size.width, m_size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 m_image.pixels());
+    if (!m_fileBytes.empty()) m_image = {};
 }
 
 void Texture::release() {
-    m_rowsSent = 0;
     if (std::exchange(m_generation, 0) == GlContext::generation()) glDeleteTextures(1, &m_name);
 }
 

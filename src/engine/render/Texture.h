@@ -39,15 +39,9 @@ public:
 
     /// Makes this GL's current texture and returns its name there.
     unsigned bind();
-    /// Sends GL up to `rows` more rows of the picture, so that a large one need not hold up the frame that first draws
-    /// it; bind() sends the rest at once. True once the whole picture is there.
-    bool uploadRows(int rows);
 
 private:
     void upload();
-    /// Makes the GL texture; with `pixels`, it holds them at once.
-    void create(const void* pixels);
-    void decodeIfNeeded();
     void release();
 
     Size m_size;
@@ -56,7 +50,6 @@ private:
     bool m_opaque = false;
     unsigned m_name = 0;
     int m_generation = 0;  // Of the context that knows m_name.
-    int m_rowsSent = 0;    // Of those, while uploadRows() is under way.
     [[no_unique_address]] Census<Texture> m_census;
 };
 

@@ -2,13 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
-#include "engine/render/GlContext.h"
 
 namespace engine {
 namespace {
-
-// About two milliseconds of this machine's software GL.
-constexpr int kPixelsInAFrame = 1 << 19;
 
 bool isFromOutside(std::string_view file) {
     return file.starts_with('/');
@@ -46,13 +42,7 @@ void TextureCache::loadAsync(std::string_view name, Callback callback) {
         auto contents = std::make_shared<std::optional<Texture::Encoded>>();
         if (!wasCached) *contents = readPicture(file, true);
         return [this, file, wasCached, contents] {
-            Ref<Texture> texture;
-            if (wasCached || find(file)) {
-                texture = load(file);
-            } else {
-                texture = store(file, std::move(*contents));
-                if (texture) uploadSoon(texture);
-            }
+            const Ref<Texture> texture = wasCached || find(file) ? load(file) : store(file, std::move(*contents));
             const Callback done = std::move(m_waiting.front());
             m_waiting.pop_front();
             if (done) done(texture);
@@ -70,22 +60,6 @@ Ref<Texture> TextureCache::store(std::string_view file, std::optional<Texture::E
     if (!texture) texture = make<Texture>();
     texture->setFile(std::move(*contents));
     return texture;
-}
-
-void TextureCache::uploadSoon(Ref<Texture> texture) {
-    // Opening a context only for this would slow down a host that never draws.
-    if (!GlContext::isOpen()) return;
-    m_uploading.push_back(std::move(texture));
-    if (!m_timers.isScheduled("upload")) m_timers.everyFrame("upload", [this](float) { uploadStrip(); });
-}
-
-void TextureCache::uploadStrip() {
-    const Ref<Texture>& texture = m_uploading.front();
-    // One that nothing else holds any longer need not go to GL.
-    if (texture.isOnlyOwner() || texture->uploadRows(std::max(1, kPixelsInAFrame / int(texture->size().width)))) {
-        m_uploading.pop_front();
-    }
-    if (m_uploading.empty()) m_timers.cancel("upload");
 }
 
 Texture* TextureCache::find(std::string_view file) const {

@@ -21,7 +21,6 @@ public:
     /// Null on failure, which is logged: as an error for the bundle, as a warning for an absolute path.
     Ref<Texture> load(std::string_view file);
     /// Decodes on the loader's thread. `callback` gets the texture or null in a later frame, in the order of the calls.
-    /// A picture decoded there goes to GL a strip in each frame after, so that the first to draw it finds it there.
     void loadAsync(std::string_view file, Callback callback);
     /// Reads the file again, into the texture that is cached for it if there is one.
     Ref<Texture> reload(std::string_view file);
@@ -38,14 +37,10 @@ public:
 
 private:
     Ref<Texture> store(std::string_view file, std::optional<Texture::Encoded> contents);
-    void uploadSoon(Ref<Texture> texture);
-    void uploadStrip();
 
     std::map<std::string, Ref<Texture>, std::less<>> m_textures;
     std::deque<Callback> m_waiting;  // Kept off the loader's thread, since callbacks hold counted objects.
-    std::deque<Ref<Texture>> m_uploading;
     Worker m_loader;
-    Timers m_timers;
 };
 
 }  // namespace engine
