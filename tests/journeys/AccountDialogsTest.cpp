@@ -94,7 +94,7 @@ TEST_F(AccountDialogs, ThePasswordFormCarriesEveryCharacterAndTheServerDecides) 
     enter("onWrite1", "wrong");
     const std::string awkward = "a&b+c%d=e f";
     enter("onWrite2", awkward);
-    enter("onWrite3", "other");
+    enter("onWrite3", "mismatch");
     EXPECT_TRUE(driver.hasText("两次密码输入不匹配，请重新输入！"));
     tapAndWait("onOK", 0.2);
     EXPECT_TRUE(driver.hasText("请确保两次的新密码相同！"));

@@ -10,6 +10,7 @@
 #include "platform/channel/ChannelManager.h"
 #include "proto/Rewards.h"
 #include "shop/CShopLayer.h"
+#include "state/cards/CGameLogic.h"
 #include "support/EventRecorder.h"
 #include "support/LogWatch.h"
 #include "table/desk/DesktopLayer.h"
@@ -140,13 +141,13 @@ TEST_F(Tutorial, ANewPlayerIsAskedAndPlaysBothDealsToTheEnd) {
     EXPECT_EQ(std::ranges::count(clientState().getGameData()->publicCards, 0), 5);
     followTo(6);
     EXPECT_EQ(pointedAt(), driver.find("m_checkButton"));
-    EXPECT_EQ(driver.text("m_checkButton"), "跟 注");
+    EXPECT_EQ(driver.text("m_checkButton"), "跟注");
     saveScreen("tutorial_practice_button");
     followTo(10);
     EXPECT_EQ(pot(), 30);
     EXPECT_EQ(std::ranges::count(clientState().getGameData()->publicCards, 0), 2);
     followTo(12);
-    EXPECT_EQ(driver.text("m_checkButton"), "让 牌");
+    EXPECT_EQ(driver.text("m_checkButton"), "让牌");
     followTo(17);
     EXPECT_EQ(pot(), 130);
     followTo(19);
@@ -165,14 +166,17 @@ TEST_F(Tutorial, ANewPlayerIsAskedAndPlaysBothDealsToTheEnd) {
     driver.tap("onNext");
     driver.step(0.1);
     EXPECT_EQ(pot(), 2010);
+    // Only the showdown lays the others' cards open.
     waitFor(
-        "the showdown", [] { return script().state() == 21; }, 10);
+        "the showdown", [] { return seat(6).handCards[0] != kNoCard; }, 10);
     EXPECT_EQ(seat(1).cardType, HandType::FullHouse);
     EXPECT_EQ(seat(6).cardType, HandType::TwoPair);
-    driver.step(2);
+    driver.step(3);
     saveScreen("tutorial_showdown");
     waitFor(
         "the pot to reach the player", [] { return seat(1).chips == 2010; }, 10);
+    waitFor(
+        "the last texts", [] { return script().state() == 21; }, 10);
 
     // Every text fits its box, and none of the table's requests left for a room server.
     followTo(23);
@@ -192,6 +196,18 @@ TEST_F(Tutorial, ANewPlayerIsAskedAndPlaysBothDealsToTheEnd) {
     EXPECT_FALSE(driver.findKind<CGuideTipLayer>());
     EXPECT_TRUE(driver.findKind<SignEvery>());
     EXPECT_TRUE(servers.player().tutorialFinished);
+}
+
+TEST_F(Tutorial, AHandThatATextNamesIsTheOneThePlayersCardsMakeWithTheBoard) {
+    start();
+    for (const int index : {3, 13, 16, 17, 19}) {
+        followTo(index);
+        FiveCards best{};
+        const HandType held =
+            CGameLogic::FiveFromSeven(seat(1).handCards, clientState().getGameData()->publicCards, best, true);
+        EXPECT_THAT(driver.text("m_labelDesc"), testing::HasSubstr(std::string(CGameLogic::GetCardTypeString(held))))
+            << index;
+    }
 }
 
 TEST_F(Tutorial, BackFromTheSecondDealReplaysItWithTheStacksReset) {
@@ -313,6 +329,23 @@ TEST_F(Tutorial, SkippingShowsTheHintWhoseBackKeyLetsNothingOut) {
     EXPECT_FALSE(driver.findKind<SignEvery>());
     EXPECT_NE(clientState().mainMenuReplay, MainMenuReplay::Free);
     EXPECT_FALSE(script().isRunning());
+}
+
+TEST_F(Tutorial, TheHintsWayBackToTheTutorialCanBeFollowed) {
+    logInAsNewPlayer();
+    press("leftBtn");
+    // Its last quoted words name the help panel's button that starts the tutorial again.
+    const std::string hint = driver.text("wayBack");
+    constexpr std::string_view kOpen = "“";
+    const std::size_t from = hint.rfind(kOpen) + kOpen.size();
+    const std::size_t to = hint.rfind("”");
+    ASSERT_LT(from, to) << hint;
+    press("closeBtn");
+    press("onHelp");
+    driver.tapText(hint.substr(from, to - from));
+    driver.step(1);
+    EXPECT_TRUE(script().isRunning());
+    EXPECT_EQ(currentScene(), SceneType::Table);
 }
 
 TEST_F(Tutorial, TheMasterScoreDialogLeadsToTheExchangeEitherWay) {

@@ -34,6 +34,12 @@ void Journey::TearDown() {
     for (const std::string& secret : secrets) {
         EXPECT_FALSE(!secret.empty() && LogWatch::contains(secret)) << "the log gives away " << secret;
     }
+    // Passwords are short, so they count only where they stand alone.
+    std::vector<std::string> passwords = driver.typedSecrets();
+    for (const auto& [id, room] : servers.rooms().all()) passwords.push_back(room.password);
+    for (const std::string& password : passwords) {
+        EXPECT_FALSE(LogWatch::containsWord(password)) << "the log gives away the password " << password;
+    }
 }
 
 void Journey::launch() {

@@ -37,7 +37,8 @@ protected:
     /// The server's side of the table that the player is at.
     standin::Table& table();
 
-    /// No line of the log may hold one of these, nor the salt or a key of the settings.
+    /// No line of the log may hold one of these, nor the salt or a key of the settings, nor a room's password or one
+    /// typed into a password field.
     std::vector<std::string> secrets{"stand-in-web-token", "stand-in-user-token", "stand-in-login-token",
                                      "stand-in-session", "stand-in-device"};
     void TearDown() override;

@@ -89,6 +89,7 @@ void Driver::hold(std::string_view name, double seconds) {
 
 void Driver::type(std::string_view text) {
     if (!Keyboard::shared().client()) throw Error("no field is being edited");
+    if (Keyboard::shared().client()->isSecret() && !text.empty()) m_typedSecrets.emplace_back(text);
     Keyboard::shared().typed(fmt::format("{}\n", text));
 }
 

@@ -45,6 +45,8 @@ public:
     void hold(std::string_view name, double seconds);
     /// Types into the field that is being edited, then presses Enter.
     void type(std::string_view text);
+    /// What was typed into fields that hide their text, such as passwords; no log may show it.
+    const std::vector<std::string>& typedSecrets() const { return m_typedSecrets; }
     /// Closes the keyboard when it is open; otherwise the game gets the back key.
     void back();
 
@@ -85,6 +87,7 @@ private:
     engine::Node* findText(std::string_view text) const;
 
     std::vector<std::function<void()>> m_hooks;
+    std::vector<std::string> m_typedSecrets;
     std::chrono::milliseconds m_patience{10'000};
     bool m_workIsOverdue = false;
 };

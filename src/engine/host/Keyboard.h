@@ -31,6 +31,8 @@ public:
         virtual void keyboardDetached(bool byReturn) = 0;
         /// What an input line should show: the text, or its mask for a password.
         virtual std::string editedText() const = 0;
+        /// What is typed here is a secret, such as a password.
+        virtual bool isSecret() const { return false; }
 
     protected:
         virtual ~Client();

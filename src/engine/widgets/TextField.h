@@ -37,6 +37,7 @@ public:
     void deleteBackward() override;
     void keyboardDetached(bool byReturn) override;
     std::string editedText() const override;
+    bool isSecret() const override { return !m_mask.empty(); }
 
 protected:
     void exited() override { closeKeyboard(); }

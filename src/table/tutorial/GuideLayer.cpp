@@ -133,10 +133,10 @@ void GuideLayer::onStepChanged() {
         pointArrowAt(*m_raiseButton, kArrowRightOfRaise);
     } else if (m_textIndex == kCheckText) {
         pointArrowAt(*m_checkButton, 0);
-        setTitleForBtn(*m_checkButton, "让 牌");
+        setTitleForBtn(*m_checkButton, "让牌");
     } else if (m_textIndex == kCallText || m_textIndex == kSecondCallText) {
         pointArrowAt(*m_checkButton, 0);
-        setTitleForBtn(*m_checkButton, "跟 注");
+        setTitleForBtn(*m_checkButton, "跟注");
     }
 
     const bool waiting = !guide.stepFlag();
