@@ -142,6 +142,14 @@ TEST_F(ActivityCentre, ThePagesFollowTheirItemsAsTheRoomAppendsAndTheLoginTabOrd
     driver.tap(first->find("getBtn"));
     driver.step(0.5);
     EXPECT_EQ(int{servers.login().requests().last<Proto::stActivityClaimC>()->itemID}, 1);
+    // A prize reached when none are left offers no claim.
+    servers.room().send(Proto::pack(
+        status, std::vector<Proto::tCardPartyItem>{{.itemID = 2, .progress = 2, .status = 1, .awardsLeft = 0}}));
+    driver.step(1);
+    GameActivityContent* second = centre->pages()[1];
+    EXPECT_FALSE(second->find("getBtn")->isVisible());
+    EXPECT_TRUE(second->find("cannotgetBtn")->isVisible());
+    EXPECT_FALSE(dynamic_cast<engine::Button*>(second->find("cannotgetBtn"))->isEnabled());
 
     driver.tap("activityBtn2");
     driver.step(1);
@@ -266,6 +274,21 @@ TEST_F(WinnersList, ASectionOpensOnItsWinnersAsTheStoreHoldsThemNow) {
     driver.step(2);
     saveScreen("card_party_winners");
 
+    // Rows that the store no longer fills show nothing; reused for winners again, they show them whole.
+    tellWinners(3, 2);
+    list->table()->reload();
+    driver.step(0.5);
+    list->setSelect(2, false);
+    tellWinners(3, 4);
+    list->setSelect(2, true);
+    driver.step(0.5);
+    for (int row = 3; row <= 6; ++row) {
+        const engine::Node* winner = list->table()->cellInView(row);
+        ASSERT_TRUE(winner) << row;
+        EXPECT_TRUE(winner->find("m_icon")->isShowing()) << row;
+        EXPECT_TRUE(winner->find("rewardText")->isShowing()) << row;
+    }
+
     // The close button of the task centre waits for the list to go.
     driver.tap("CloseBtn");
     driver.step(1);
@@ -362,6 +385,9 @@ TEST_P(ContactFormAtWidth, BothKindsFitTheWindow) {
         driver.step(1);
         auto* form = driver.findKind<GameActivityInfo>();
         ASSERT_TRUE(form);
+        form->setText({.phone = "13800000000",
+                       .name = "欧阳一位名字很长的玩家",
+                       .address = "浙江省杭州市西湖区文三路一百二十三号某某大厦二十八楼二八零八室"});
         const engine::Rect box = driver.get("background")->worldBox();
         EXPECT_GE(box.x, 0);
         EXPECT_LE(box.right(), engine::windowSize().width);
@@ -371,7 +397,7 @@ TEST_P(ContactFormAtWidth, BothKindsFitTheWindow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, ContactFormAtWidth, testing::Values(960, 1400));
+INSTANTIATE_TEST_SUITE_P(Widths, ContactFormAtWidth, testing::Values(960, 1136, 1400));
 
 }  // namespace
 
@@ -391,6 +417,14 @@ protected:
         driver.step(2);
         driver.tap("onRaise");
         waitForSettlement();
+    }
+
+    /// Types into the field that `handler` opens, through the shared text input.
+    void enter(std::string_view handler, std::string_view text) {
+        driver.tap(handler);
+        driver.step(0.2);
+        driver.type(text);
+        driver.step(0.2);
     }
 
     GameActivityContentNew* openPokerRow(int id) {
@@ -430,17 +464,25 @@ TEST_F(CardPartyAtTable, AStraightFlushIsClaimedThroughTheContactFormAfterAReInp
     ASSERT_TRUE(row);
     driver.tap(row->find("getBtn"));
     driver.step(1);
-    auto* form = driver.findKind<GameActivityInfo>();
-    ASSERT_TRUE(form);
-    form->setText({.phone = "13800000000", .name = "张三", .address = "杭州市西湖区"});
+    ASSERT_TRUE(driver.findKind<GameActivityInfo>());
+    enter("onName", "张三");
+    enter("onPhone", "1380000000");
+    enter("onAddr", "杭州市西湖区");
+    driver.tap("onSumbit");
+    driver.step(0.2);
+    EXPECT_TRUE(driver.hasText("请填写正确的手机号码"));
+    EXPECT_FALSE(driver.findKind<GameActivityConfirm>());
+    enter("onPhone", "13800000000");
     driver.tap("onSumbit");
     driver.step(1);
     ASSERT_TRUE(driver.findKind<GameActivityConfirm>());
+    EXPECT_EQ(driver.text("phoneText"), "手机：13800000000");
+    saveScreen("contact_confirm_activity");
     driver.tap("onReInput");
     driver.step(1);
-    form = driver.findKind<GameActivityInfo>();
-    ASSERT_TRUE(form);
-    form->setText({.phone = "13900000000", .name = "张三", .address = "杭州市西湖区"});
+    ASSERT_TRUE(driver.findKind<GameActivityInfo>());
+    EXPECT_EQ(driver.text("NameText"), "张三");
+    enter("onPhone", "13900000000");
     driver.tap("onSumbit");
     driver.step(1);
     driver.tap("onSure");

@@ -11,6 +11,7 @@
 #include "proto/TableExtras.h"
 #include "state/DataManager.h"
 #include "support/Journey.h"
+#include "ui/dialogs/generalTips.h"
 #include "ui/effects/ChipEffect.h"
 
 using testing::ElementsAre;
@@ -109,6 +110,22 @@ TEST_F(ActivityTabs, ThePokerTabShowsEachPrizeWithItsHandDigitsAndPrizesLeftAndA
     driver.tap("pockerBtn");
     driver.step(1);
     EXPECT_EQ(servers.login().requests().count<Proto::stActivityWinnersC>(), 5);
+}
+
+TEST_F(ActivityTabs, APrizesRulesOpenOverTheTaskCentreAndATapClosesThem) {
+    openTab("pockerBtn");
+    driver.tap(pokerRow(1)->find("ruleBtn"));
+    driver.step(0.5);
+    auto* rules = driver.findKind<generalTips>();
+    ASSERT_TRUE(rules);
+    EXPECT_TRUE(dynamic_cast<CTaskLayer*>(rules->parent()));
+    EXPECT_TRUE(driver.hasText("在任意牌桌以同花赢得3局，奖励2万金币。"));
+    EXPECT_TRUE(driver.findKind<CTaskLayer>()->isShowing());
+    saveScreen("task_centre_poker_rules");
+    driver.touch(engine::windowSize().center());
+    driver.step(0.5);
+    EXPECT_FALSE(driver.findKind<generalTips>());
+    EXPECT_TRUE(driver.find("pockerBtn"));
 }
 
 TEST_F(ActivityTabs, ARowFollowsItsItemWhileTheRoomAppendsNewOnesAndClaimsIt) {
@@ -216,6 +233,26 @@ TEST_F(ActivityTabs, AHandsPlayedItemOfAnUncountedRoomTypeCountsNoHands) {
     ASSERT_EQ(servers.login().requests().count<Proto::stClaimPlayRoundsC>(), 1);
     const auto sent = servers.login().requests().last<Proto::stClaimPlayRoundsC>();
     EXPECT_EQ(std::tuple(int{sent->roomType}, int{sent->hands}), std::tuple(3, 10));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActivityTabs, ListsWithNothingToShowSaySo) {
+    servers.web().answer("/res/activityClient.xml", R"(<?xml version="1.0" encoding="UTF-8"?><Root></Root>)");
+    servers.web().answer("/res/achieve/achieve.xml", R"(<?xml version="1.0" encoding="UTF-8"?><Root></Root>)");
+    openTab("onLogin");
+    EXPECT_TRUE(rowsOf<GameActivityContentCard>(driver).empty());
+    EXPECT_TRUE(driver.hasText("暂时没有活动，敬请期待"));
+    saveScreen("task_centre_login_empty");
+    driver.tap("onAchieve");
+    driver.step(1);
+    EXPECT_TRUE(driver.hasText("暂时没有成就"));
+    EXPECT_FALSE(driver.hasText("暂时没有活动，敬请期待"));
+    driver.tap("onTask");
+    driver.step(1);
+    EXPECT_FALSE(driver.hasText("暂时没有成就"));
 }
 
 }  // namespace

@@ -65,6 +65,16 @@ TEST_F(Jackpot, TheWinnersTabShowsTheLast21FromTheLastBackwards) {
     ASSERT_EQ(shown.size(), 21u);
     EXPECT_EQ(amountOf(shown.front()), Utilities::GetMoneyString(static_cast<std::int64_t>(winners[29].amount), 4));
     EXPECT_EQ(amountOf(shown.back()), Utilities::GetMoneyString(static_cast<std::int64_t>(winners[9].amount), 4));
+    // Each row asks the channel for its winner's head, and shows the icon it names.
+    const auto lookups = servers.web().requests("/vorn_sync_kw_changeinfo.php");
+    EXPECT_TRUE(std::ranges::any_of(
+        lookups, [&](const auto& lookup) { return lookup.field("kwaccount") == winners[29].account.str(); }));
+    // The platform's own head may come after it and take its place.
+    waitFor("a head icon", [&] {
+        return std::ranges::any_of(shown, [](const LuckyPoolItem* row) {
+            return row->find("headerframe")->pictureName().find("headicon/head") != std::string::npos;
+        });
+    });
     saveScreen("jackpot_winners");
 }
 
@@ -76,6 +86,21 @@ TEST_F(Jackpot, AWinnersListThatArrivesWhileRowsAreAddedStartsTheTabAgain) {
     servers.room().send(Proto::pack(Proto::stBonusList(), standin::jackpotWinners(3)));
     driver.step(2);
     EXPECT_EQ(rows().size(), 3u);
+}
+
+TEST_F(Jackpot, AnEmptyWinnersListSaysSo) {
+    openPanel();
+    driver.tap("rewardBtn");
+    driver.step(2);
+    EXPECT_FALSE(driver.hasText("暂时还没有人中奖"));
+    servers.room().send(Proto::pack(Proto::stBonusList(), standin::jackpotWinners(0)));
+    driver.step(2);
+    EXPECT_TRUE(rows().empty());
+    EXPECT_TRUE(driver.hasText("暂时还没有人中奖"));
+    saveScreen("jackpot_winners_empty");
+    driver.tap("ruleBtn");
+    driver.step(0.5);
+    EXPECT_FALSE(driver.hasText("暂时还没有人中奖"));
 }
 
 TEST_F(Jackpot, TheSwitchEntersNowAndInEveryRoomOfTheType) {

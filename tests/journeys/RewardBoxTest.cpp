@@ -12,9 +12,10 @@ namespace {
 
 class RewardBox : public TableJourney {
 protected:
+    /// The table's box button opens it.
     GamingRewardNode* openBox() {
-        routes().activity.openRewardBox(driver.findKind<GamePlayLayer>());
-        driver.step(0.5);
+        waitFor("the table's box", [&] { return driver.find("timebox"); });
+        press("timebox");
         return driver.findKind<GamingRewardNode>();
     }
 
@@ -30,6 +31,10 @@ TEST_F(RewardBox, TheCountdownShowsHoursOnlyWhenThereAreAnyAndOffersTheBoxAtZero
     auto resting = threeHanded();
     resting.hands = 0;
     sitDown(resting);
+    Proto::stBoxTime time;
+    time.boxIndex = 1;
+    time.seconds = 600;
+    servers.room().send(time);
     auto* box = openBox();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->parent(), driver.findKind<GamePlayLayer>());

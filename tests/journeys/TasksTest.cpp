@@ -1,9 +1,12 @@
 // The daily tasks: the main menu's badge, the task centre from the menu and from the table, and claims.
+#include <filesystem>
+
 #include "activity/signin/SignEvery.h"
 #include "activity/tasks/AchievementItem.h"
 #include "activity/tasks/CTaskLayer.h"
 #include "activity/tasks/TaskCell.h"
 #include "common/text/Money.h"
+#include "net/CDownLoadFile.h"
 #include "proto/Rewards.h"
 #include "state/DataManager.h"
 #include "state/activity/CTaskManager.h"
@@ -121,6 +124,18 @@ TEST_F(Tasks, TheTablesActivityButtonOpensTheCentreOverTheTable) {
     saveScreen("task_centre_table");
 }
 
+TEST_F(Tasks, TheHiddenShareButtonTakesAQuietPictureOfTheCentre) {
+    openFromMenu();
+    std::filesystem::remove(Utilities::getShareImageFile());
+    audio.effects.clear();
+    // Nothing shows the button; shown, it shares.
+    driver.findKind<CTaskLayer>()->find("shareBtn")->setVisible(true);
+    driver.tap("shareBtn");
+    driver.step(0.5);
+    EXPECT_TRUE(std::filesystem::exists(Utilities::getShareImageFile()));
+    EXPECT_THAT(audio.effects, testing::Not(testing::Contains(testing::StartsWith("shutter"))));
+}
+
 }  // namespace
 
 namespace {
@@ -227,6 +242,8 @@ protected:
 
 TEST_P(TasksAtWidth, TheTaskCentreAndTheSignInFit) {
     servers.login().pushesSignInAtLogin = true;
+    // The widest amount there is.
+    servers.player().chips = 1'234'000'000'000;
     logIn();
     waitFor("the sign-in", [&] { return driver.findKind<SignEvery>() != nullptr; });
     driver.step(2);

@@ -60,6 +60,7 @@ void LuckyPool::bind(LayoutBindings& layout) {
     bindFrame(layout, "background");
     layout.member("list", m_scroll);
     layout.member("rewardBar", m_rewardBar);
+    layout.member("noWinners", m_noWinners);
     layout.member("container", m_container);
     layout.member("rewardBtn", m_rewardButton);
     layout.member("ruleBtn", m_ruleButton);
@@ -92,6 +93,7 @@ void LuckyPool::selectTab(Tab tab) {
     m_tab = tab;
     stopAdding();
     m_spinner->setVisible(false);
+    m_noWinners->setVisible(false);
     m_list->clear();
     m_bonusButton->setEnabled(tab != Tab::Bonus);
     m_ruleButton->setEnabled(tab != Tab::Rule);
@@ -103,11 +105,12 @@ void LuckyPool::selectTab(Tab tab) {
         m_spinner->setVisible(true);
         return;
     }
-    if (tab == Tab::Bonus) return showLines(m_prizeLines, {966, 400}, 250);
-    showLines(m_ruleLines, {966, 330}, 60);
+    // The lines start at the list's left edge, so no sideways offset is needed to bring them into view.
+    if (tab == Tab::Bonus) return showLines(m_prizeLines, {966, 400});
+    showLines(m_ruleLines, {966, 330});
 }
 
-void LuckyPool::showLines(const std::vector<RichTextFormat>& lines, Size view, float offsetX) {
+void LuckyPool::showLines(const std::vector<RichTextFormat>& lines, Size view) {
     for (const RichTextFormat& line : lines) {
         const auto label = Layout::create<Label>("label", "body left");
         label->setFontSize(line.size);
@@ -117,7 +120,6 @@ void LuckyPool::showLines(const std::vector<RichTextFormat>& lines, Size view, f
         label->setText(line.text);
         m_list->addNode(label);
     }
-    (void)offsetX;
     m_scroll->setSize(view);
     m_list->m_fMinHeight = 330;
     m_list->updateList(1);
@@ -144,6 +146,7 @@ void LuckyPool::addWinnerRow() {
     m_scroll->scrollToTop();
     stopAdding();
     m_spinner->setVisible(false);
+    m_noWinners->setVisible(m_list->m_nodeVec.empty());
 }
 
 void LuckyPool::stopAdding() {

@@ -33,7 +33,7 @@ private:
     void bind(LayoutBindings& layout) override;
     void entered() override;
     void selectTab(Tab tab);
-    void showLines(const std::vector<RichTextFormat>& lines, engine::Size view, float offsetX);
+    void showLines(const std::vector<RichTextFormat>& lines, engine::Size view);
     void onReward();
     void addWinnerRow();
     void stopAdding();
@@ -47,6 +47,7 @@ private:
     engine::Ref<engine::ScrollView> m_scroll;
     engine::Ref<ListContainer> m_list;
     engine::Ref<engine::Node> m_rewardBar;
+    engine::Ref<engine::Node> m_noWinners;
     engine::Ref<engine::Node> m_container;
     engine::Ref<engine::Button> m_rewardButton;
     engine::Ref<engine::Button> m_ruleButton;

@@ -6,7 +6,9 @@
 
 #include "common/text/Money.h"
 #include "net/CDownLoadFile.h"
+#include "platform/channel/ChannelManager.h"
 #include "platform/vorn/CVornGenerate.h"
+#include "state/features/WebRecords.h"
 #include "ui/text/CEmojiManager.h"
 
 using namespace engine;
@@ -42,6 +44,8 @@ void LuckyPoolItem::bind(LayoutBindings& layout) {
 void LuckyPoolItem::setProperty(const Proto::tBonusList& winner) {
     m_account = winner.account.str();
     m_name->setText("");
+    // The channel names the winner's head too; its answer comes as Event::HeadPictureAnswered.
+    if (!m_account.empty()) ChannelManager::getIntance()->getDeskHeadPhp(m_account);
     showUser();
     m_chip->setText(Utilities::GetMoneyString(static_cast<std::int64_t>(winner.amount), kAmountDigits));
     m_time->setText(localTime(winner.time));
@@ -58,6 +62,14 @@ void LuckyPoolItem::showUser() {
     CDownLoadFile::sharedDownLoadHandle()->PushDownLoadFile(user->getHeadImageUrl(), m_head, kHeadMask);
 }
 
-void LuckyPoolItem::onEventDone(Event id, const EventData&) {
-    if (id == Event::UserDataArrived && !m_userShown) showUser();
+void LuckyPoolItem::onEventDone(Event id, const EventData& data) {
+    if (id == Event::UserDataArrived && !m_userShown) return showUser();
+    if (id != Event::HeadPictureAnswered) return;
+    const auto* head = data.as<HeadData>();
+    if (!head || m_account.empty() || head->vornid != m_account) return;
+    // A head icon is drawn large; the row shows it at the frame's size.
+    const Size size = m_head->size();
+    m_head->setPicture("Images/images_kw/headicon/head" + head->faceid + ".png");
+    m_head->setSize(size);
+    Utilities::onCutShowText(head->nickname, m_name, kNameWidth);
 }

@@ -112,6 +112,12 @@ void GameActivityContent::fill(const GameActivityProperty& item) {
     m_cannotGet->setVisible(false);
     m_get->setVisible(item.status != ActivityStatus::Claimed);
     m_get->setEnabled(item.status == ActivityStatus::Claimable);
+    // With no prize left there is nothing to claim, as on the poker tab's row.
+    if (item.leftaward == 0) {
+        m_cannotGet->setEnabled(false);
+        m_cannotGet->setVisible(true);
+        m_get->setVisible(false);
+    }
     if (static_cast<std::uint32_t>(item.totalnum) < item.leftaward) log::warning("error leftaward {} ", item.leftaward);
     m_left->setText(fmt::format("{}/{}", item.leftaward, item.totalnum));
 }

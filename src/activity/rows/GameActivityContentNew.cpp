@@ -4,6 +4,7 @@
 
 #include "activity/claim/GameActivityConfirm.h"
 #include "activity/claim/GameActivityInfo.h"
+#include "activity/tasks/CTaskLayer.h"
 #include "activity/winners/GameActivityRewardList.h"
 #include "common/config/ServerUrls.h"
 #include "engine/core/Log.h"
@@ -150,7 +151,10 @@ void GameActivityContentNew::onGet() {
 
 void GameActivityContentNew::onRule() {
     const GameActivityProperty* shown = item();
-    generalTips* tips = generalTips::show(runningScene());
+    // The rules belong to the task centre that holds the row, and go with it.
+    Node* owner = parent();
+    while (owner && !dynamic_cast<CTaskLayer*>(owner)) owner = owner->parent();
+    generalTips* tips = generalTips::show(owner ? owner : runningScene());
     // While the winners list is open the panel stays empty.
     if (shown && !GameActivityRewardList::sInstance) tips->showActivityRule(*shown);
 }

@@ -22,6 +22,9 @@ namespace {
 
 constexpr float kStripHeight = 450;
 constexpr float kStripInset = 20;
+constexpr std::string_view kNoTasks = "今天还没有任务";
+constexpr std::string_view kNoActivity = "暂时没有活动，敬请期待";
+constexpr std::string_view kNoAchievements = "暂时没有成就";
 
 /// The card-party activity comes first in the file, the login activity second.
 const ActivityInfo* activityAt(std::size_t index) {
@@ -60,6 +63,7 @@ void CTaskLayer::bind(LayoutBindings& layout) {
     layout.member("rankBg", m_rankBg);
     layout.member("taskList", m_scroll);
     layout.member("empty", m_empty);
+    layout.member("emptyNote", m_emptyNote);
     layout.handler("CloseBtn", [this] {
         if (!childByTag(GameActivityRewardList::kTag)) close();
     });
@@ -132,6 +136,7 @@ void CTaskLayer::showPocker() {
     }
     m_activityList->updateList(1);
     m_activityScroll->scrollToTop();
+    showEmpty(m_activityList->m_nodeVec.empty(), kNoActivity);
 }
 
 void CTaskLayer::showLogin() {
@@ -157,6 +162,7 @@ void CTaskLayer::showLogin() {
     }
     m_activityList->updateList(1);
     m_activityScroll->scrollToTop();
+    showEmpty(m_activityList->m_nodeVec.empty(), kNoActivity);
 }
 
 void CTaskLayer::onShare() {
@@ -183,6 +189,7 @@ void CTaskLayer::showAchieve() {
     m_empty->setVisible(false);
     if (m_strip) {
         m_strip->setVisible(true);
+        showEmpty(m_stripContainer->children().empty(), kNoAchievements);
     } else {
         // Until the file has come, every visit asks for it.
         ConfigFile::kAchievements.request();
@@ -230,6 +237,12 @@ void CTaskLayer::buildAchievements(std::string_view file) {
         m_rankBg->addChild(m_strip);
     }
     m_strip->setVisible(onTab);
+    if (onTab) showEmpty(placed == 0, kNoAchievements);
+}
+
+void CTaskLayer::showEmpty(bool empty, std::string_view note) {
+    m_empty->setVisible(empty);
+    if (empty) m_emptyNote->setText(note);
 }
 
 void CTaskLayer::setAchievementStates(const Proto::stAchievements& states) {
@@ -275,7 +288,7 @@ void CTaskLayer::updateTaskList() {
     }
     m_list->updateList(1);
     m_scroll->scrollToTop();
-    m_empty->setVisible(tasks.empty());
+    showEmpty(tasks.empty(), kNoTasks);
 }
 
 void CTaskLayer::resetData() {

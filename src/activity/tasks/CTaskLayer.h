@@ -35,6 +35,8 @@ private:
     void showTask();
     void updateTaskList();
     void showAchieve();
+    /// The note of a list that has nothing to show.
+    void showEmpty(bool empty, std::string_view note);
     void buildAchievements(std::string_view file);
     void setAchievementStates(const Proto::stAchievements& states);
     void onPokerActivity();
@@ -57,6 +59,7 @@ private:
     engine::Ref<engine::Node> m_rankBg;
     engine::Ref<engine::ScrollView> m_scroll;
     engine::Ref<engine::Node> m_empty;
+    engine::Ref<engine::Label> m_emptyNote;
     engine::Ref<ListContainer> m_list;
     std::vector<engine::Ref<TaskCell>> m_rows;
     engine::Ref<engine::ScrollView> m_strip;

@@ -74,6 +74,10 @@ void GameActivityRewardGamer::bind(LayoutBindings& layout) {
 void GameActivityRewardGamer::set(std::string_view id, int index, std::string_view sectionText) {
     m_id = id;
     m_user.reset();
+    // A row reused after showing nothing shows its parts again.
+    for (Node* part : {static_cast<Node*>(m_icon.get()), static_cast<Node*>(m_userHead.get()),
+                       static_cast<Node*>(m_rewardText.get())})
+        part->setVisible(true);
     m_name->setText("");
     m_icon->setPicture("Images/commons/mySelfheadmagesmall.png");
     m_userHead->setPicture("DZ_touxiangkuang_boy.png");
