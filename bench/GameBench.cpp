@@ -4,7 +4,11 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <fmt/ranges.h>
+
+#include <deque>
 #include <fstream>
+#include <iterator>
 #include <numeric>
 
 #include "Allocations.h"
@@ -26,7 +30,10 @@ using Place = RunningGame::Place;
 
 namespace {
 
-constexpr double kFrameMilliseconds = 38;
+/// Half a frame: no frame of play may take longer, so that a device slower than this machine keeps the pace.
+constexpr double kHalfFrameMilliseconds = 19;
+/// The first panel to show a sheet still sends the sheet to GL in its opening frame.
+constexpr double kPanelMilliseconds = 38;
 
 double median(std::vector<double> values) {
     std::ranges::sort(values);
@@ -102,7 +109,7 @@ void longestFrameOfAHand(benchmark::State& state) {
     double longest = 0;
     // Up to the third settlement, so that two are played out in full.
     while (game.table().handsSettled() < 3) longest = std::max(longest, runFrame().wholeMilliseconds);
-    report(state, "longest_ms", longest, kFrameMilliseconds);
+    report(state, "longest_ms", longest, kHalfFrameMilliseconds);
 }
 
 /// The buttons that a player can reach, by handler name.
@@ -114,29 +121,64 @@ std::set<std::string> buttonsOnScreen(const Driver& driver) {
     return names;
 }
 
-/// Presses every button of the menu, the hall and the table, and times the frames in which something opens.
+/// The press and the ten frames after it, the longest whole frame among them.
+double pressAndTime(Driver& driver, const std::string& button) {
+    double longest = runFrame([&] { driver.tap(button); }).wholeMilliseconds;
+    for (int frame = 0; frame < 10; ++frame) longest = std::max(longest, runFrame().wholeMilliseconds);
+    return longest;
+}
+
+/// Starts afresh at `place` and presses the buttons of `path` in turn; false when one is gone or the place is left.
+bool pressAgain(RunningGame& game, Place place, const std::vector<std::string>& path) {
+    game.startOverAt(place);
+    runFrame();
+    for (const std::string& button : path) {
+        if (!game.driver.find(button)) return false;
+        pressAndTime(game.driver, button);
+    }
+    return game.isAt(place);
+}
+
+/// Presses every button of the menu, the hall and the table, and then every button of each panel that opens, down to
+/// panels three deep, and times the frames in which something opens.
 void openingAPanel(benchmark::State& state) {
+    constexpr std::size_t kDeepest = 3;
+    struct Opened {
+        std::vector<std::string> path;  // The presses that open it, from the place.
+        std::set<std::string> buttons;  // Those that came with it.
+    };
     RunningGame& game = runningGame();
     std::pair<double, std::string> slowest;
+    std::set<std::set<std::string>> explored;  // The same panel may open from several places.
     int panels = 0;
     for (const Place place : {Place::MainMenu, Place::Hall, Place::Table}) {
         game.startOverAt(place);
-        for (const std::string& button : buttonsOnScreen(game.driver)) {
-            game.startOverAt(place);
-            runFrame();
-            if (!game.driver.find(button)) continue;
-            const std::size_t nodesBefore = game.driver.tree().size();
-            double longest = runFrame([&] { game.driver.tap(button); }).wholeMilliseconds;
-            for (int frame = 0; frame < 10; ++frame) longest = std::max(longest, runFrame().wholeMilliseconds);
-            if (!game.isAt(place) || game.driver.tree().size() <= nodesBefore) continue;
-            ++panels;
-            slowest = std::max(slowest, {longest, button});
+        std::deque<Opened> toExplore{{{}, buttonsOnScreen(game.driver)}};
+        for (; !toExplore.empty(); toExplore.pop_front()) {
+            const Opened& parent = toExplore.front();
+            for (const std::string& button : parent.buttons) {
+                if (!pressAgain(game, place, parent.path) || !game.driver.find(button)) continue;
+                const std::size_t nodesBefore = game.driver.tree().size();
+                const std::set<std::string> buttonsBefore = buttonsOnScreen(game.driver);
+                const double longest = pressAndTime(game.driver, button);
+                if (!game.isAt(place) || game.driver.tree().size() <= nodesBefore) continue;
+
+                Opened opened{parent.path, {}};
+                opened.path.push_back(button);
+                std::ranges::set_difference(buttonsOnScreen(game.driver), buttonsBefore,
+                                            std::inserter(opened.buttons, opened.buttons.end()));
+                ++panels;
+                slowest = std::max(slowest, {longest, fmt::format("{}", fmt::join(opened.path, " > "))});
+                if (opened.path.size() < kDeepest && explored.insert(opened.buttons).second) {
+                    toExplore.push_back(std::move(opened));
+                }
+            }
         }
     }
     if (panels == 0) throw std::runtime_error("no button opened a panel, so nothing was measured");
     state.SetLabel(slowest.second);
     state.counters["panels"] = panels;
-    report(state, "longest_ms", slowest.first, kFrameMilliseconds);
+    report(state, "longest_ms", slowest.first, kPanelMilliseconds);
 }
 
 /// Of nine frames in ten: in a few something does happen, such as a heartbeat or a poll.

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kRooms = 2000;
-constexpr double kFrameMilliseconds = 38;
+constexpr double kHalfFrameMilliseconds = 19;
 
 /// Each iteration is the frame in which `change` happens, until its picture is finished.
 void measureListChange(benchmark::State& state, const std::function<void(Driver&)>& change) {
@@ -33,7 +33,7 @@ void measureListChange(benchmark::State& state, const std::function<void(Driver&
         longest = std::max(longest, milliseconds);
     }
     state.counters["longest_ms"] = longest;
-    expectAtMost(state, "longest_ms", kFrameMilliseconds);
+    expectAtMost(state, "longest_ms", kHalfFrameMilliseconds);
 }
 
 void RoomListRefresh(benchmark::State& state) {

@@ -231,6 +231,50 @@ TEST_F(Drawing, ScreenshotIsClippedUprightAndSavedOffTheGameThread) {
     EXPECT_THAT(saved.at(32, 34), looksLike(kBlack, 30));
 }
 
+TEST_F(Drawing, PictureDrawnNowIsSavedLaterAsOneSavedAtOnce) {
+    // The node goes at once, as a table may go while its picture is being read back or encoded.
+    Node* holder = show<ClipNode>(Size{120, 140});
+    holder->addChild(showPicture(quarters()));
+    holder->children().front()->setPosition({10, 20});
+    const Size size{90, 150};
+    const auto atOnce = make<RenderTexture>(size);
+    atOnce->draw(*holder);
+    const std::string pathAtOnce = Files::writableFolder() + "at_once.jpg";
+    ASSERT_TRUE(atOnce->save(pathAtOnce));
+
+    std::vector<std::pair<std::string, bool>> results;
+    const auto later = [&](const std::string& name) {
+        const std::string path = Files::writableFolder() + name;
+        RenderTexture::drawAndSave(*holder, size, path,
+                                   [&results, path](bool saved) { results.emplace_back(path, saved); });
+        return path;
+    };
+    const std::string first = later("later.jpg");
+    const std::string second = later("later.png");
+    holder->removeFromParent();
+    driver.step(0.1);
+    ASSERT_EQ(results, (std::vector{std::pair{first, true}, {second, true}}));
+
+    EXPECT_EQ(Files::read(first), Files::read(pathAtOnce));
+    const Image saved = Image::decode(Files::read(second).value()).value();
+    EXPECT_EQ(saved.size(), (Size{90, 150}));
+    EXPECT_THAT(saved.at(10, 90), looksLike(kRed, 0));
+    EXPECT_THAT(saved.at(10, 129), looksLike(kBlue, 0));
+    EXPECT_EQ(saved.at(60, 90).a, 0) << "what nothing covers stays transparent";
+}
+
+TEST_F(Drawing, PictureWhoseContextIsLostBeforeItIsReadIsNotSaved) {
+    showPicture(quarters());
+    const std::string path = Files::writableFolder() + "lost.jpg";
+    std::vector<bool> results;
+    RenderTexture::drawAndSave(*scene(), {64, 64}, path, [&](bool saved) { results.push_back(saved); });
+    loseContext();
+    driver.step(0.1);
+    EXPECT_EQ(results, std::vector{false});
+    EXPECT_FALSE(Files::read(path));
+    EXPECT_TRUE(LogWatch::contains("lost with the graphics context"));
+}
+
 TEST_F(Drawing, BatchingNeverChangesThePicture) {
     /// Ends the batches before it, so that nothing is reordered.
     struct InOrder : Node {

@@ -1,5 +1,7 @@
 // Coming to a table, sitting, standing and leaving, and what can go wrong on the way.
 #include "common/Routes.h"
+#include "common/SceneManager.h"
+#include "engine/io/Files.h"
 #include "engine/nodes/Progress.h"
 #include "engine/widgets/Slider.h"
 #include "journeys/TableJourney.h"
@@ -259,6 +261,19 @@ TEST_F(TableVisit, AScreenshotFileThatIsUsedAgainIsReadAgain) {
     const auto [secondFile, secondTexture] = saveAndView(11);
     ASSERT_EQ(firstFile, secondFile);
     EXPECT_NE(firstTexture, secondTexture);
+}
+
+TEST_F(TableVisit, TheHandsScreenshotIsWrittenWholeAfterTheTableHasGone) {
+    sitAlone();
+    clientState().saveBattleHistory();
+    const std::string path = clientState().battleHistory().back();
+    SceneManager::sharedSceneManager()->changeScene(SceneType::MainMenu);
+    driver.step(0.5);
+    ASSERT_EQ(currentScene(), SceneType::MainMenu);
+    const std::optional<engine::Image> saved = engine::Image::decode(engine::Files::read(path).value_or(""));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->size(), engine::windowSize());
+    EXPECT_TRUE(saved->at(saved->width() / 2, saved->height() / 2) != (engine::Color{0, 0, 0})) << "the table is in it";
 }
 
 TEST_F(TableVisit, SaysWhatAHandCostsWhenThePlayerSitsDown) {

@@ -1,19 +1,79 @@
 #include "engine/nodes/RenderTexture.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Worker.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
 
-struct Saver {
-    Worker worker;
-    std::deque<std::function<void(bool)>> waiting;  // Kept off the worker's thread: callbacks hold counted objects.
-};
+// A GPU may still be drawing the frame before the last; reading earlier would make the game thread wait for it.
+constexpr int kFramesBeforeReading = 2;
 
 int wholePixels(float units) {
     return std::clamp<long>(std::lround(units), 1, Image::kMaxSide);
 }
+
+/// One for the process, never destroyed: a worker may still be writing when the host exits.
+class Saver {
+public:
+    static Saver& shared() {
+        static auto* saver = new Saver;
+        return *saver;
+    }
+
+    /// Without a picture, `done` hears of failure, after those before it.
+    void save(std::optional<Image> picture, std::string path, std::function<void(bool)> done) {
+        m_waiting.push_back(std::move(done));
+        m_worker.post([this, picture = std::move(picture), path = std::move(path)]() -> Worker::Result {
+            return [this, isSaved = picture && picture->save(path)] { tell(isSaved); };
+        });
+    }
+
+    /// Reads `drawn` back once GL has had the time to draw it.
+    void saveLater(Ref<Texture> drawn, std::string path, std::function<void(bool)> done) {
+        m_drawn.push_back(
+            {std::move(drawn), GlContext::generation(), kFramesBeforeReading, std::move(path), std::move(done)});
+        if (!m_timers.isScheduled("read")) m_timers.everyFrame("read", [this](float) { readWhatIsDrawn(); });
+    }
+
+private:
+    struct Drawn {
+        Ref<Texture> texture;
+        int generation;
+        int framesLeft;
+        std::string path;
+        std::function<void(bool)> done;
+    };
+
+    void readWhatIsDrawn() {
+        for (Drawn& drawn : m_drawn) --drawn.framesLeft;
+        while (!m_drawn.empty() && m_drawn.front().framesLeft <= 0) {
+            Drawn drawn = std::move(m_drawn.front());
+            m_drawn.pop_front();
+            std::optional<Image> picture;
+            if (drawn.generation == GlContext::generation()) {
+                picture = Renderer::shared().readPixels(*drawn.texture);
+            } else {
+                log::warning("the picture for {} was lost with the graphics context", drawn.path);
+            }
+            save(std::move(picture), std::move(drawn.path), std::move(drawn.done));
+        }
+        if (m_drawn.empty()) m_timers.cancel("read");
+    }
+
+    void tell(bool isSaved) {
+        const auto callback = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        if (callback) callback(isSaved);
+    }
+
+    Worker m_worker;
+    std::deque<std::function<void(bool)>> m_waiting;  // Kept off the worker's thread: callbacks hold counted objects.
+    std::deque<Drawn> m_drawn;
+    Timers m_timers;
+};
 
 }  // namespace
 
@@ -29,15 +89,18 @@ void RenderTexture::draw(Node& node, Point offset) {
 }
 
 void RenderTexture::saveAsync(std::string path, std::function<void(bool)> done) const {
-    static auto* saver = new Saver;
-    saver->waiting.push_back(std::move(done));
-    saver->worker.post([picture = image(), path = std::move(path)]() -> Worker::Result {
-        return [isSaved = picture.save(path)] {
-            const auto callback = std::move(saver->waiting.front());
-            saver->waiting.pop_front();
-            if (callback) callback(isSaved);
-        };
-    });
+    Saver::shared().save(image(), std::move(path), std::move(done));
+}
+
+void RenderTexture::drawAndSave(Node& node, Size size, std::string path, std::function<void(bool)> done) {
+    // Only GL holds the pixels until they are read.
+    const auto picture =
+        make<Texture>(Size{static_cast<float>(wholePixels(size.width)), static_cast<float>(wholePixels(size.height))});
+    Renderer& renderer = Renderer::shared();
+    renderer.begin(*picture, picture->size(), true);
+    node.visit(renderer, {});
+    renderer.end();
+    Saver::shared().saveLater(picture, std::move(path), std::move(done));
 }
 
 }  // namespace engine

@@ -25,6 +25,11 @@ public:
     bool save(const std::string& path) const { return image().save(path); }
     /// Encodes and writes on another thread, in the order of the calls. `done` hears of success in a later frame.
     void saveAsync(std::string path, std::function<void(bool)> done = {}) const;
+    /// Draws a node at once into a picture of `size` that starts transparent, as draw() does, and writes the picture
+    /// as save() does. GL is given a few frames to draw it before the pixels are read, and the encoding is done on
+    /// another thread, so no frame waits for either. Nothing else holds the node. Files are written in the order of
+    /// the calls; `done` hears of success in a later frame, and of failure when the context is lost before the read.
+    static void drawAndSave(Node& node, Size size, std::string path, std::function<void(bool)> done = {});
 
 private:
     Ref<Texture> m_texture;

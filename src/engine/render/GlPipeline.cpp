@@ -122,9 +122,13 @@ void GlPipeline::targetSurface(Rect pixels) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void GlPipeline::targetTexture(Texture& texture) {
+void GlPipeline::targetTexture(Texture& texture, bool clear) {
     prepare(Rect::of({}, texture.size()), true);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.bind(), 0);
+    if (!clear) return;
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void GlPipeline::apply(const Material& material) const {
@@ -156,6 +160,18 @@ Image GlPipeline::readTarget() const {
     Image image(m_area.width, m_area.height);
     glReadPixels(m_area.x, m_area.y, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels());
     if (!m_toTexture) image.flipRows();
+    return image;
+}
+
+Image GlPipeline::readTexture(Texture& texture) {
+    GlContext::require();
+    if (m_generation != GlContext::generation()) createObjects();
+    Image image(texture.size().width, texture.size().height);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.bind(), 0);
+    glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return image;
 }
 

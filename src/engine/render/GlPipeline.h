@@ -10,12 +10,14 @@ class GlPipeline {
 public:
     /// Draws to the host's surface from now on, and clears it.
     void targetSurface(Rect pixels);
-    /// Draws over the contents of `texture` from now on.
-    void targetTexture(Texture& texture);
+    /// Draws over the contents of `texture` from now on, or over transparency when `clear`.
+    void targetTexture(Texture& texture, bool clear = false);
     /// Returns the number of draw calls that it took.
     int submit(const BatchList::Batch& batch);
     /// What has been drawn to the target.
     Image readTarget() const;
+    /// What `texture` holds, upright. Between passes.
+    Image readTexture(Texture& texture);
 
 private:
     void prepare(Rect pixels, bool toTexture);

@@ -45,10 +45,10 @@ void Renderer::begin(Size surfacePixels, Size units) {
     m_pipeline.targetSurface(Rect::of(m_surfaceOrigin, surfacePixels));
 }
 
-void Renderer::begin(Texture& texture, Size units) {
+void Renderer::begin(Texture& texture, Size units, bool clear) {
     beginPass(texture.size(), units);
     m_targetTexture = &texture;
-    m_pipeline.targetTexture(texture);
+    m_pipeline.targetTexture(texture, clear);
 }
 
 void Renderer::beginPass(Size pixels, Size units) {

@@ -44,13 +44,15 @@ public:
     // A pass draws `units` of the world, stretched over its target. Passes do not nest.
 
     void begin(Size surfacePixels, Size units);
-    /// Draws over what `texture` holds.
-    void begin(Texture& texture, Size units);
+    /// Draws over what `texture` holds, or over transparency when `clear`.
+    void begin(Texture& texture, Size units, bool clear = false);
     /// Sends what has been drawn so far.
     void flush();
     void end();
     /// The pixels of the pass that ended last. For the surface, call it before the host shows the frame.
     Image readPixels() const { return m_pipeline.readTarget(); }
+    /// The pixels of a texture that passes have drawn into, upright. Between passes; it waits for GL to finish them.
+    Image readPixels(Texture& texture) { return m_pipeline.readTexture(texture); }
 
     // For nodes.
 

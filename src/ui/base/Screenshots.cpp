@@ -38,11 +38,11 @@ Ref<Texture> Utilities::onScreenshot(bool withSound, std::optional<Size> size, N
     return saveForSharing(*capture(node, area, area.center() - windowSize().center() + offset), withSound);
 }
 
-Ref<Texture> Utilities::onScreenshot(Node* node, const std::string& path) {
-    const Ref<RenderTexture> picture = capture(node, windowSize(), {});
+void Utilities::onScreenshot(Node* node, const std::string& path) {
+    if (!node) node = runningScene();
+    if (!node) return;
     // The same file may be written again, and a cached texture would then show an earlier picture.
-    picture->saveAsync(path, [path](bool) { TextureCache::shared().remove(path); });
-    return picture->texture();
+    RenderTexture::drawAndSave(*node, windowSize(), path, [path](bool) { TextureCache::shared().remove(path); });
 }
 
 std::string Utilities::getFullFileName(std::string_view name) {
