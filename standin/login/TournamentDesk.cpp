@@ -115,9 +115,12 @@ void TournamentDesk::startMatch(const MttPlan& match) {
     Room& room = m_world.rooms.add(RoomType::MultiTable, RoomKind::Plain, kSeats, match.play.smallBlinds.front());
     m_world.rooms.seatRegulars(room, kSeats - 1);
     m_roomServer.matches().plan(room.id, match.play);
+    room.matchId = match.id;
+    room.matchUniqueId = match.id * 1000 + 1;
+    room.tableNumber = kPlayerTable;
     stNotiEnterMTTRoomS notice;
     notice.matchID = match.id;
-    notice.matchUniqueID = match.id * 1000 + 1;
+    notice.matchUniqueID = room.matchUniqueId;
     notice.tellPlayer = 1;
     notice.playerCount = static_cast<std::uint16_t>(match.signedUp + 1);
     notice.roomID = room.id;

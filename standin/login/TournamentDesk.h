@@ -38,6 +38,9 @@ struct SngPlan {
 
 class TournamentDesk {
 public:
+    /// The number of the table that a multi-table match seats the player at.
+    static constexpr std::uint16_t kPlayerTable = 3;
+
     TournamentDesk(LoginServer& server, World& world, RoomServer& roomServer);
 
     std::vector<MttPlan>& mtts() { return m_mtts; }

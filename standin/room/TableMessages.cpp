@@ -50,6 +50,9 @@ Proto::stRoomInfo TableMessages::roomInfo() const {
     info.capacity = m_room.capacity;
     info.minChip = m_room.minBuyIn();
     info.maxChip = m_room.maxBuyIn();
+    info.matchID = m_room.matchId;
+    info.matchUniqueID = m_room.matchUniqueId;
+    info.tableIdx = m_room.tableNumber;
     info.needPassword = !m_room.password.empty();
     if (info.needPassword) info.roomEndTime = m_room.stakes.ante;
     info.bonusAmount = kJackpotPool;

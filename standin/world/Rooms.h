@@ -1,6 +1,7 @@
 // The rooms that the lobby lists. A room's id tells its type and its kind, as the client's room configuration expects.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,6 +30,10 @@ struct Room {
     bool takesRecordFee = false;    ///< Its hands are recorded for a fee that leaves the table.
     const Person* owner = nullptr;  ///< Who built it, for a self-built room.
     bool isOpen = true;             ///< A self-built room that is not open is locked.
+    /// At a tournament table: the match it plays, that run of it, and the table's number among the match's.
+    std::uint32_t matchId = 0;
+    std::uint32_t matchUniqueId = 0;
+    std::uint16_t tableNumber = 0;
 
     Chips minBuyIn() const { return minMultiple * stakes.bigBlind(); }
     Chips maxBuyIn() const { return maxMultiple * stakes.bigBlind(); }

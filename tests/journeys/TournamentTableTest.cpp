@@ -291,7 +291,7 @@ TEST_F(TournamentTable, AMultiTableMatchPlaysItselfOutOnTheServersClock) {
     waitFor(
         "the rank dialog",
         [&] {
-            sawRise = sawRise || driver.hasText("锦标赛 第0桌 20/40");
+            sawRise = sawRise || driver.hasText(fmt::format("锦标赛 第{}桌 20/40", desk().kPlayerTable));
             return rankDialog() != nullptr;
         },
         400);
