@@ -70,6 +70,15 @@ protected:
         for (const auto& row : driver.findKind<GameSystemSituation>()->list().m_nodeVec) lines.push_back(text(*row));
         return lines;
     }
+    /// The texts on screen that the node runs into.
+    std::vector<std::string> textsUnder(const engine::Node& node) const {
+        std::vector<std::string> under;
+        for (const engine::Node* other : driver.tree()) {
+            if (other != &node && !other->shownText().empty() && other->worldBox().overlaps(node.worldBox()))
+                under.emplace_back(other->shownText());
+        }
+        return under;
+    }
     static std::string textIn(const engine::Node& row, std::string_view name) {
         const engine::Node* node = row.find(name);
         return node && node->isVisible() ? std::string(node->shownText()) : "";
@@ -89,6 +98,8 @@ TEST_P(TableAtWidth, AMultiTableMatchFromItsStandingsToItsPrize) {
     EXPECT_EQ(+request.matchID, kQuickMatch);
     waitFor("the standing", [this] { return driver.text("matchRankNum") == "3/28"; });
     saveScreen(fmt::format("tournament_table_mtt_{}", GetParam()));
+    ASSERT_THAT(driver.text("blindLabel"), testing::StartsWith("下次涨盲时间:"));
+    EXPECT_THAT(textsUnder(*driver.get("blindLabel")), testing::IsEmpty());
 
     driver.tap("onMatchRank");
     driver.step(1);

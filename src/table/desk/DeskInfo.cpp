@@ -5,7 +5,6 @@
 #include "common/text/Localization.h"
 #include "common/text/Money.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/scene/Director.h"
 #include "state/DataManager.h"
 #include "state/cards/CGameLogic.h"
 #include "state/rooms/TableDataManager.h"
@@ -16,9 +15,6 @@ namespace {
 
 constexpr float kPlatePadding = 28;
 constexpr float kBadgeGap = 2;
-/// In a narrower window the countdown would run into the nearest seat.
-constexpr float kRoomyWidth = 1100;
-constexpr float kLoweredCountdownY = 100;
 
 constexpr std::string_view kAnteBadge = "Bixia_tip.png";
 
@@ -68,7 +64,6 @@ void DeskInfo::bind(LayoutBindings& layout) {
     layout.member("waitNextLable", m_waitNextLable);
     layout.member("labelOnlookNums", m_pWatchLabel);
     layout.member("blindLabel", m_pBlindLabel);
-    if (windowSize().width < kRoomyWidth) m_pBlindLabel->setY(kLoweredCountdownY);
     addBadges();
     refrenshShowRoomInfoText();
     showWaitText("");
