@@ -57,8 +57,7 @@ void GameActivityContent::exited() {
 }
 
 const GameActivityProperty* GameActivityContent::item() const {
-    if (!m_hasItem) return nullptr;
-    return records::find(DataManager::sharedDataManager()->getGameCardPartyActivity(), &GameActivityProperty::id, m_id);
+    return m_hasItem ? findCardPartyItem(m_id) : nullptr;
 }
 
 void GameActivityContent::setProperty(const GameActivityProperty* item, bool full) {
@@ -131,21 +130,5 @@ void GameActivityContent::resetSplashViewSize(bool full) {
 }
 
 void GameActivityContent::onEventDone(Event id, const EventData& data) {
-    switch (id) {
-        case Event::CardPartyItemChanged:
-            if (const auto* changed = data.as<GameActivityProperty>(); changed && m_hasItem && changed->id == m_id) {
-                fill(*changed);
-            }
-            return;
-        case Event::CardPartyRewardReceived: {
-            const auto* claimed = data.as<Proto::stActivityClaimed>();
-            if (!claimed || !m_hasItem || claimed->itemID != m_id) return;
-            const GameActivityProperty* current = item();
-            if (!current) return;
-            if (!activityNeedsContactForm(*current)) MyToast::sendeToast("已成功领取奖励");
-            fill(*current);
-            return;
-        }
-        default: return;
-    }
+    if (m_hasItem) followCardPartyItem(m_id, id, data, [this](const GameActivityProperty& item) { fill(item); });
 }

@@ -60,9 +60,32 @@ void GameActivityContentNew::entered() {
     m_cannotGet->setEnabled(false);
 }
 
+const GameActivityProperty* findCardPartyItem(int id) {
+    return records::find(DataManager::sharedDataManager()->getGameCardPartyActivity(), &GameActivityProperty::id, id);
+}
+
+void followCardPartyItem(int id, Event event, const EventData& data,
+                         const std::function<void(const GameActivityProperty&)>& refill) {
+    switch (event) {
+        case Event::CardPartyItemChanged:
+            if (const auto* changed = data.as<GameActivityProperty>(); changed && changed->id == id) refill(*changed);
+            return;
+        case Event::CardPartyRewardReceived: {
+            const auto* claimed = data.as<Proto::stActivityClaimed>();
+            if (!claimed || claimed->itemID != id) return;
+            // The store may have lost the item since the row was filled: the row then shows nothing new.
+            const GameActivityProperty* current = findCardPartyItem(id);
+            if (!current) return;
+            if (!needsContactForm(*current)) MyToast::sendeToast("已成功领取奖励");
+            refill(*current);
+            return;
+        }
+        default: return;
+    }
+}
+
 const GameActivityProperty* GameActivityContentNew::item() const {
-    if (!m_hasItem) return nullptr;
-    return records::find(DataManager::sharedDataManager()->getGameCardPartyActivity(), &GameActivityProperty::id, m_id);
+    return m_hasItem ? findCardPartyItem(m_id) : nullptr;
 }
 
 void GameActivityContentNew::setProperty(const GameActivityProperty* item, bool) {
@@ -160,22 +183,5 @@ void GameActivityContentNew::onRule() {
 }
 
 void GameActivityContentNew::onEventDone(Event id, const EventData& data) {
-    switch (id) {
-        case Event::CardPartyItemChanged:
-            if (const auto* changed = data.as<GameActivityProperty>(); changed && m_hasItem && changed->id == m_id) {
-                fill(*changed);
-            }
-            return;
-        case Event::CardPartyRewardReceived: {
-            const auto* claimed = data.as<Proto::stActivityClaimed>();
-            if (!claimed || !m_hasItem || claimed->itemID != m_id) return;
-            // The store may have lost the item since the row was filled: the row then shows nothing new.
-            const GameActivityProperty* current = item();
-            if (!current) return;
-            if (!needsContactForm(*current)) MyToast::sendeToast("已成功领取奖励");
-            fill(*current);
-            return;
-        }
-        default: return;
-    }
+    if (m_hasItem) followCardPartyItem(m_id, id, data, [this](const GameActivityProperty& item) { fill(item); });
 }

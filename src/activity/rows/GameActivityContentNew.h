@@ -1,6 +1,7 @@
 // A row of the poker tab: a card-party prize, the hand it asks for, how far the player has come and the claim.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/nodes/Label.h"
@@ -50,3 +51,10 @@ void showActivityDigits(engine::Node& into, std::string_view text);
 /// Sends the claim of a card-party item, or opens the contact form that it asks for.
 void claimCardPartyItem(const GameActivityProperty& item);
 bool activityNeedsContactForm(const GameActivityProperty& item);
+/// The card-party item of that id as the store holds it now; null once it has gone.
+const GameActivityProperty* findCardPartyItem(int id);
+/// What a row that shows the item `id` does on an event: an item that changed, or its claim that came back (a claim
+/// paid directly is toasted), refills it through `refill` with the item as the store holds it now. An item that has
+/// gone changes nothing.
+void followCardPartyItem(int id, Event event, const EventData& data,
+                         const std::function<void(const GameActivityProperty&)>& refill);
