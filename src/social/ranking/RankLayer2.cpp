@@ -1,8 +1,7 @@
 #include "social/ranking/RankLayer2.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
+#include <cmath>
 
 #include "common/config/AppConfig.h"
 #include "common/sound/Sounds.h"
@@ -25,7 +24,6 @@ namespace {
 constexpr int kPreviousPage = -1;
 constexpr int kNextPage = -2;
 constexpr float kTapSlack = 15;
-constexpr float kMargin = 16;
 constexpr engine::Size kPageRow{931, 90};
 
 /// The tab buttons in the order of the rank types.
@@ -54,22 +52,11 @@ RankLayer2* RankLayer2::showRankLayer(engine::Node* parent) {
 RankLayer2::RankLayer2() : Popup(Stacking::Panel) {
     ShopNode::registerKind();
     loadLayout("ranklayer2");
-    m_notice->setText("你未进入排名");
-    m_list->setAnchor({});
-    m_scroll = m_rankBg->add<engine::ScrollView>(kView, m_list, engine::ScrollView::Direction::Vertical);
-    m_scroll->setAnchor({});
-    m_scroll->enableTouches({.swallows = false, .watchesChildren = true});
+    const RankListParts parts = buildRankList(*m_rankBg, *m_list, *m_notice, *m_shareButton);
+    m_scroll = parts.scroll;
+    m_spinner = parts.spinner;
     // The panel tells taps on the rows itself, from the fingers that nothing else has taken.
     enableTouches({.inSets = true});
-    m_spinner = m_rankBg->add<Waitting>();
-    m_spinner->setPosition(kView.center());
-    m_spinner->setVisible(false);
-    // Only the channel of type 0 shares, and every channel has a type.
-    m_shareButton->setVisible(AppConfig::getInstance()->isOn(AppSwitch::Share) &&
-                              ChannelManager::getIntance()->getType() == ChannelType{});
-    // A narrow window shrinks the list with its rows of 931, keeping a margin to the panel's edges.
-    const float room = m_rankBg->parent()->width() - 2 * kMargin;
-    if (room < m_rankBg->width()) m_rankBg->setScale(room / m_rankBg->width());
 }
 
 RankLayer2::~RankLayer2() {

@@ -9,6 +9,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
+#include "social/ranking/RankList.h"
 #include "social/share/RankShare.h"
 #include "state/features/RankData.h"
 #include "ui/base/Popup.h"
@@ -21,7 +22,7 @@ struct stVornUserBaseData;
 class RankLayer2 : public Popup {
 public:
     static constexpr int kRowsPerPage = 20;
-    static constexpr engine::Size kView{931, 370};
+    static constexpr engine::Size kView = kRankListView;
     /// Places beyond this are not shown as the player's own.
     static constexpr int kLastShownRank = 150;
 

@@ -22,7 +22,6 @@ constexpr std::array<std::string_view, 3> kScopeTabs{"m_cityBtn", "m_friendBtn",
 constexpr std::array<std::string_view, 3> kScopeHandlers{"_city", "_friend", "_world"};
 constexpr std::array<std::string_view, 3> kNormalCaptions{"cityTTFNormal", "fridenTTFNormal", "wordlTTFNormal"};
 constexpr std::array<std::string_view, 3> kHighCaptions{"cityTTFHigh", "fridenTTFHigh", "wordlTTFHigh"};
-constexpr float kMargin = 16;
 
 constexpr std::string_view kShareTexts[] = {
     "看我的资产排行，就知我实力超群，请叫我Tamrel大土豪！",
@@ -54,18 +53,9 @@ RankLayer* RankLayer::showRankLayer(engine::Node* parent) {
 RankLayer::RankLayer() : Popup(Stacking::Panel) {
     ShopNode::registerKind();
     loadLayout("ranklayer");
-    m_notice->setText("你未进入排名");
-    m_list->setAnchor({});
-    m_scroll = m_rankBg->add<engine::ScrollView>(kView, m_list, engine::ScrollView::Direction::Vertical);
-    m_scroll->setAnchor({});
-    m_scroll->enableTouches({.swallows = false, .watchesChildren = true});
-    m_spinner = m_rankBg->add<Waitting>();
-    m_spinner->setPosition(kView.center());
-    m_spinner->setVisible(false);
-    m_shareButton->setVisible(AppConfig::getInstance()->isOn(AppSwitch::Share) &&
-                              ChannelManager::getIntance()->getType() == ChannelType{});
-    const float room = m_rankBg->parent()->width() - 2 * kMargin;
-    if (room < m_rankBg->width()) m_rankBg->setScale(room / m_rankBg->width());
+    const RankListParts parts = buildRankList(*m_rankBg, *m_list, *m_notice, *m_shareButton);
+    m_scroll = parts.scroll;
+    m_spinner = parts.spinner;
 }
 
 RankLayer::~RankLayer() {

@@ -9,6 +9,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 #include "platform/vorn/VornTypes.h"
+#include "social/ranking/RankList.h"
 #include "social/share/RankShare.h"
 #include "state/features/RankData.h"
 #include "ui/base/Popup.h"
@@ -21,7 +22,7 @@ struct stVornUserData;
 
 class RankLayer : public Popup {
 public:
-    static constexpr engine::Size kView{931, 370};
+    static constexpr engine::Size kView = kRankListView;
     static constexpr int kRequestedRows = 150;
 
     static RankLayer* showRankLayer(engine::Node* parent);
