@@ -33,7 +33,8 @@ namespace {
 
 /// Half a frame: no frame of play may take longer, so that a device slower than this machine keeps the pace.
 constexpr double kHalfFrameMilliseconds = 19;
-/// The first panel to show a sheet still sends the sheet to GL in its opening frame.
+/// Panels that load their own pictures, write a share picture, or open while other processes hold the processors still
+/// take more than half a frame.
 constexpr double kPanelMilliseconds = 38;
 
 double median(std::vector<double> values) {

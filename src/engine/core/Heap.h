@@ -5,11 +5,11 @@ namespace engine {
 
 class Heap {
 public:
-    /// Blocks of this size or more come from the system on their own and go back to it when freed.
+    /// Blocks of this size or more are mapped from the system one by one and go back to it when freed.
     static constexpr int kLargeBlockBytes = 1 << 20;
 
-    /// Call once at launch. A decoded sheet is freed once GL has its pixels; in the heap's pool the hole it left stays
-    /// resident, since a software GL's copies and the next pictures rarely fill it.
+    /// Call once at launch. A decoded sheet is freed as soon as GL has its pixels; left in the heap's pools, the hole
+    /// would stay resident, since neither the smaller blocks that follow nor a software GL's copies fill it.
     static void handLargeBlocksBack();
 };
 
