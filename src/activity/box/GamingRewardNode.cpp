@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "net/ServerLinks.h"
 #include "proto/TableExtras.h"
+#include "session/Claims.h"
 #include "state/activity/CTaskManager.h"
 
 using namespace engine;
@@ -135,7 +136,8 @@ void GamingRewardNode::onTimeClick() {
 void GamingRewardNode::onTaskClick(std::size_t row) {
     Proto::stClaimTaskC request;
     request.taskID = m_rows[row].button->tag();
-    SendLoginServerData(request);
+    // The tasks come again as the answer.
+    claims::send<Proto::stNoticeQuest>(request, request.taskID);
 }
 
 void GamingRewardNode::onEventDone(Event id, const EventData&) {
