@@ -22,13 +22,14 @@ std::vector<Waiting>& waiting() {
 
 }  // namespace
 
-bool send(Proto::Bytes request, Proto::MessageId answer, std::uint32_t item) {
+bool send(Proto::Bytes request, Proto::MessageId answer, std::uint32_t item, Link link) {
     const Proto::MessageId id = Proto::idOf(request);
     const double now = engine::Clock::steadySeconds();
     std::erase_if(waiting(), [&](const Waiting& claim) { return now - claim.sentAt >= kPatienceSeconds; });
     const bool isWaiting =
         std::ranges::any_of(waiting(), [&](const Waiting& claim) { return claim.request == id && claim.item == item; });
-    if (isWaiting || !SendLoginServerData(request)) return false;
+    if (isWaiting) return false;
+    if (!(link == Link::Login ? SendLoginServerData(request) : SendRoomServerData(request))) return false;
     waiting().push_back({id, item, answer, now});
     return true;
 }

@@ -130,7 +130,8 @@ void GamingRewardNode::setTaskCellData(const Proto::questItem& task, std::size_t
 }
 
 void GamingRewardNode::onTimeClick() {
-    SendRoomServerData(Proto::stOpenBoxC());
+    // The time of the next box is the answer.
+    claims::send<Proto::stBoxTime>(Proto::stOpenBoxC(), 0, claims::Link::Room);
 }
 
 void GamingRewardNode::onTaskClick(std::size_t row) {
