@@ -34,6 +34,11 @@ void Texture::setFile(Encoded file) {
     m_opaque = false;
 }
 
+void Texture::keepDrawnImage(Image image) {
+    m_image = std::move(image);
+    m_opaque = !m_image.isEmpty() && m_image.isOpaque();
+}
+
 void Texture::paste(const Image& image, int x, int y) {
     bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels());

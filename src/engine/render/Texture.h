@@ -30,6 +30,9 @@ public:
     /// Sprites that show the whole texture show the new picture, at the size they have.
     void setImage(Image image);
     void setFile(Encoded file);
+    /// The pixels that GL already has, as read back after drawing into the texture: kept for a context loss, and not
+    /// sent again.
+    void keepDrawnImage(Image image);
     /// The pixels given to the constructor or to setImage().
     const Image& image() const { return m_image; }
     void paste(const Image& image, int x, int y);
