@@ -110,6 +110,21 @@ TEST_F(PictureTest, SomeChipGlyphsSitAtTheHeightOfTheOneBefore) {
     }
 }
 
+TEST_F(PictureTest, AnAmountFlippedAgainInMidFlipComesBackToItsOwnScale) {
+    auto* amount = show<ChipNode>();
+    amount->setString("246.8万");
+    amount->setScale(0.8f);
+    // As a table does when the jackpot's pool is told again and again.
+    for (int flip = 0; flip < 12; ++flip) {
+        amount->flipPoker();
+        driver.step(0.3);
+        EXPECT_THAT(amount->scaleX(), testing::AllOf(testing::Ge(0.8f * 0.8f), testing::Le(1.2f * 0.8f))) << flip;
+    }
+    driver.step(1.5);
+    EXPECT_FLOAT_EQ(amount->scaleX(), 0.8f);
+    EXPECT_FLOAT_EQ(amount->scaleY(), 0.8f);
+}
+
 TEST_F(PictureTest, ACountdownReportsItsUserAfterItsLastSecond) {
     std::string due;
     TimerManager::shareTimerManager()->addTimeNode([&](const std::string& user) { due = user; }, "u1001", 3);
