@@ -39,6 +39,19 @@ TEST_F(PictureTest, AScreenshotBecomesAFileThatAMaskCanShape) {
     EXPECT_THAT(pixel(66, 66), looksLike(room));
 }
 
+TEST_F(PictureTest, OnePictureThroughOneMaskIsShapedOnceForAllThatShowIt) {
+    show<ColorLayer>(kRed);
+    Utilities::onScreenshot(true, Size{200, 100});
+    const std::string file = Utilities::getShareImageFile();
+    std::vector<Sprite*> heads;
+    for (const char* mask : {"head_bg.png", "head_bg.png", "head_mask_self.png"}) {
+        heads.push_back(show<Sprite>());
+        ASSERT_TRUE(onMaskedSpriteWithSprite(heads.back(), file, mask));
+    }
+    EXPECT_EQ(heads[0]->texture(), heads[1]->texture());
+    EXPECT_NE(heads[0]->texture(), heads[2]->texture()) << "another mask, another shape";
+}
+
 TEST_F(PictureTest, TheSnowFollowsItsScreenWithOneSetOfFlakes) {
     show<Node>()->addChild(SnowEffect::show());
     SnowEffect::show()->parent()->removeFromParent();
