@@ -75,12 +75,12 @@ RunningGame& playAtFullTable() {
 /// What the room says at a lively table, a thing every few frames: a typed line or a quick phrase, which bubbles at
 /// the speaker's seat and joins the chat panel's records, an emoticon, a prop thrown across, the time box and the
 /// jackpot's pool told afresh. Each goes round the opponents' seats, so that every seat talks about as long as its
-/// bubble lasts.
-void keepTableBusy(RunningGame& game) {
+/// bubble lasts. Nothing is said while `quiet` holds.
+void keepTableBusy(RunningGame& game, const bool* quiet = nullptr) {
     constexpr int kFramesOfATurn = 13;
-    game.driver.beforeEachFrame([&game, frame = 0]() mutable {
+    game.driver.beforeEachFrame([&game, quiet, frame = 0]() mutable {
         standin::Table* table = game.servers.table();
-        if (!table || table->playerSeat() == standin::kNoSeat) return;
+        if (!table || table->playerSeat() == standin::kNoSeat || (quiet && *quiet)) return;
         std::vector<standin::SeatID> opponents;
         for (const auto& [seat, stack] : table->stacks()) {
             if (seat != table->playerSeat()) opponents.push_back(seat);
@@ -303,6 +303,16 @@ void idleAllocations(benchmark::State& state) {
         state.counters[std::string(name) + "_busy_frames"] = allocations.size() - std::ranges::count(allocations, 0);
         report(state, name, allocations[allocations.size() * 9 / 10], 0);
     }
+    // The same while the bubbles, the emoticons and the props of a lively table play out, once nothing more is said.
+    bool quiet = false;
+    keepTableBusy(runningGame(), &quiet);
+    runningGame().driver.step(3);
+    quiet = true;
+    std::vector<double> allocations;
+    for (int frame = 0; frame < 80; ++frame) allocations.push_back(runFrame().allocations);
+    std::ranges::sort(allocations);
+    state.counters["table_talking_busy_frames"] = allocations.size() - std::ranges::count(allocations, 0);
+    report(state, "table_talking", allocations[allocations.size() * 9 / 10], 0);
 }
 
 void actionMessageAllocations(benchmark::State& state) {
