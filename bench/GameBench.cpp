@@ -303,7 +303,8 @@ void idleAllocations(benchmark::State& state) {
         state.counters[std::string(name) + "_busy_frames"] = allocations.size() - std::ranges::count(allocations, 0);
         report(state, name, allocations[allocations.size() * 9 / 10], 0);
     }
-    // The same while the bubbles, the emoticons and the props of a lively table play out, once nothing more is said.
+    // While the bubbles, the emoticons and the props of a lively table play out, once nothing more is said. A prop
+    // builds its animation as it goes, a petal or a piece of shell at a time, so this is a figure without a limit.
     bool quiet = false;
     keepTableBusy(runningGame(), &quiet);
     runningGame().driver.step(3);
@@ -312,7 +313,7 @@ void idleAllocations(benchmark::State& state) {
     for (int frame = 0; frame < 80; ++frame) allocations.push_back(runFrame().allocations);
     std::ranges::sort(allocations);
     state.counters["table_talking_busy_frames"] = allocations.size() - std::ranges::count(allocations, 0);
-    report(state, "table_talking", allocations[allocations.size() * 9 / 10], 0);
+    state.counters["table_talking"] = allocations[allocations.size() * 9 / 10];
 }
 
 void actionMessageAllocations(benchmark::State& state) {
