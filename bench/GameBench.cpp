@@ -541,7 +541,11 @@ void growthOverTrips(benchmark::State& state) {
     once("ReceivedFrame", receivedFrame);
     once("FirstFrame", firstFrame);
     once("ResidentAtTable", residentAtTable);
-    for (const Stop& stop : everyStop()) {
+    static const Stop kMainMenu{"main_menu", [](RunningGame&) {}, [](RunningGame&) {}};
+    std::vector<const Stop*> stops{&kMainMenu};
+    for (const Stop& stop : everyStop()) stops.push_back(&stop);
+    for (const Stop* each : stops) {
+        const Stop& stop = *each;
         if (std::string_view(stop.name) == "table") continue;
         benchmark::RegisterBenchmark(fmt::format("ResidentAt/{}", stop.name).c_str(),
                                      [&stop](benchmark::State& state) {
