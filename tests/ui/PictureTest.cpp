@@ -1,6 +1,7 @@
 #include "common/config/AppConfig.h"
 #include "engine/nodes/ColorLayer.h"
 #include "engine/nodes/Particles.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "net/CDownLoadFile.h"
 #include "ui/UiTest.h"
@@ -50,6 +51,14 @@ TEST_F(PictureTest, OnePictureThroughOneMaskIsShapedOnceForAllThatShowIt) {
     }
     EXPECT_EQ(heads[0]->texture(), heads[1]->texture());
     EXPECT_NE(heads[0]->texture(), heads[2]->texture()) << "another mask, another shape";
+
+    // As a row of the chat records that scrolls out and the speaker's next one: nothing is drawn for it.
+    for (Sprite* head : heads) head->removeFromParent();
+    heads.clear();
+    driver.step(0.1);
+    const std::uint64_t passes = Renderer::shared().passNumber();
+    ASSERT_TRUE(onMaskedSpriteWithSprite(show<Sprite>(), file, "head_bg.png"));
+    EXPECT_EQ(Renderer::shared().passNumber(), passes);
 }
 
 TEST_F(PictureTest, TheSnowFollowsItsScreenWithOneSetOfFlakes) {
