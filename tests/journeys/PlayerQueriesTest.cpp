@@ -1,5 +1,7 @@
 // Screens that show other players ask the login server for their role records. Every answer brings VIP data, whose
 // event makes each row redraw its frame, so a redraw that asked again would answer itself without end.
+#include "account/profile/OthersInfoLayer.h"
+#include "common/Routes.h"
 #include "desktop/driver/DriveProtocol.h"
 #include "desktop/java/PlatformAnswers.h"
 #include "engine/core/Clock.h"
@@ -67,6 +69,17 @@ TEST_F(PlayerQueries, EachRowOfAddFriendsAsksForItsPlayerOnce) {
     const std::map<std::string, int> times = asked();
     EXPECT_EQ(times.size(), rows());
     EXPECT_EQ(most(times), 1) << "requests: " << servers.login().requests().count<stFindOtherC>();
+}
+
+TEST_F(PlayerQueries, TheProfileOfAPlayerWhomTheServerDoesNotKnowAsksOnceForHim) {
+    reachMenu();
+    // One of the crowd nearby: the platform knows him, the login server does not.
+    const std::string stranger = CVornGenerate::sharedVornGenerate()->GetVornNearbyListData().back()->id;
+    routes().account.openProfile(stranger);
+    driver.step(RoleStore::kAnswerWaitSeconds - 1);
+    ASSERT_TRUE(driver.findKind<OthersInfoLayer>());
+    // Filling the profile and drawing its frame both ask for him, and the failure draws the frame again.
+    EXPECT_EQ(asked()[stranger], 1);
 }
 
 TEST_F(PlayerQueries, APlayerWhoseAnswerNeverCameIsAskedAgainLater) {
