@@ -59,12 +59,17 @@ protected:
         driver.picture();
     }
 
-    /// By nothing but the back key and more random input.
+    /// By nothing but the back key and more random input. Some panels take no back key and close on a touch beside
+    /// their box, where no control may be.
     void findWayHome() {
         const double deadline = Clock::steadySeconds() + kLongestWayHomeSeconds;
         while (!isHome()) {
             if (Clock::steadySeconds() > deadline) giveUp("there is no way to the main menu");
-            below(2) == 0 ? driver.back() : tapSomething();
+            switch (below(4)) {
+                case 0: driver.touch(anywhere()); break;
+                case 1: tapSomething(); break;
+                default: driver.back();
+            }
             driver.step(0.6);
         }
     }
@@ -92,7 +97,8 @@ private:
     }
 
     [[noreturn]] void giveUp(std::string_view why) const {
-        throw Driver::Error(fmt::format("{}; scene {} shows: {}", why, static_cast<int>(currentScene()),
+        throw Driver::Error(fmt::format("{}; scene {} shows {}: {}", why, static_cast<int>(currentScene()),
+                                        fmt::join(ScreensOpened::onShow(driver), ", "),
                                         fmt::join(driver.texts(), " | ")));
     }
 

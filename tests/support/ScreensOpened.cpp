@@ -65,6 +65,15 @@ const std::vector<std::string>& ScreensOpened::all() {
     return screens;
 }
 
+std::vector<std::string> ScreensOpened::onShow(const Driver& driver) {
+    std::vector<std::string> screens;
+    for (const engine::Ref<engine::Node>& node : driver.tree()) {
+        if (const auto* screen = dynamic_cast<const Screen*>(node.get()))
+            screens.push_back(classNameOf(typeid(*screen)));
+    }
+    return screens;
+}
+
 void ScreensOpened::look(const Driver& driver) {
     for (const engine::Ref<engine::Node>& node : driver.tree()) {
         const auto* screen = dynamic_cast<const Screen*>(node.get());

@@ -15,6 +15,9 @@ public:
     /// Every screen class of the game, in alphabetical order: panels, popups and dialogs, and the layers of the scenes.
     static const std::vector<std::string>& all();
 
+    /// The classes of the screens that are visible now, in drawing order.
+    static std::vector<std::string> onShow(const Driver& driver);
+
     /// Notes the class of each screen that is visible now. Call it once a frame.
     void look(const Driver& driver);
     /// A class that others derive from counts as opened once it or one of them has been, since its code ran then.
