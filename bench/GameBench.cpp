@@ -13,6 +13,9 @@
 
 #include "Allocations.h"
 #include "Measure.h"
+#include "activity/slots/Game1.h"
+#include "app/ScreenTable.h"
+#include "club/hall/ClubMain.h"
 #include "common/SceneManager.h"
 #include "common/events/EventManager.h"
 #include "engine/io/Files.h"
@@ -20,10 +23,14 @@
 #include "engine/scene/Director.h"
 #include "net/ServerLinks.h"
 #include "proto/Hand.h"
+#include "proto/TableExtras.h"
+#include "proto/Tournament.h"
 #include "state/DataManager.h"
 #include "support/ChildProcess.h"
 #include "support/RunningGame.h"
 #include "support/TestWorld.h"
+#include "tournament/hall/GameSystemMain.h"
+#include "tournament/notices/GameSystemMttStartNotice.h"
 
 using namespace engine;
 using Place = RunningGame::Place;
@@ -65,6 +72,96 @@ RunningGame& playAtFullTable() {
     return game;
 }
 
+/// What the room says at a lively table, a thing every few frames: a typed line or a quick phrase, which bubbles at
+/// the speaker's seat and joins the chat panel's records, an emoticon, a prop thrown across, the time box and the
+/// jackpot's pool told afresh. Each goes round the opponents' seats, so that every seat talks about as long as its
+/// bubble lasts. Nothing is said while `quiet` holds.
+void keepTableBusy(RunningGame& game, const bool* quiet = nullptr) {
+    constexpr int kFramesOfATurn = 13;
+    game.driver.beforeEachFrame([&game, quiet, frame = 0]() mutable {
+        standin::Table* table = game.servers.table();
+        if (!table || table->playerSeat() == standin::kNoSeat || (quiet && *quiet)) return;
+        std::vector<standin::SeatID> opponents;
+        for (const auto& [seat, stack] : table->stacks()) {
+            if (seat != table->playerSeat()) opponents.push_back(seat);
+        }
+        if (opponents.size() < 2) return;
+        const int turn = frame / kFramesOfATurn;
+        const auto nth = [&](int offset) {
+            return opponents[static_cast<std::size_t>(turn + offset) % opponents.size()];
+        };
+        standin::RoomServer& room = game.servers.room();
+        const standin::TableMessages& messages = table->messages();
+        switch (frame++ % kFramesOfATurn) {
+            case 0: {
+                auto line = messages.about<Proto::stChat>(nth(0));
+                if (turn % 2 == 0) {
+                    room.send(Proto::packText(line, "跟到底！这把牌运气不错"));
+                } else {
+                    line.phrase = static_cast<std::uint8_t>(1 + turn % 15);
+                    room.send(line);
+                }
+                break;
+            }
+            case 4: {
+                auto face = messages.about<Proto::stEmoticon>(nth(3));
+                face.index = static_cast<std::uint16_t>(turn % 18);
+                room.send(face);
+                break;
+            }
+            case 8: {
+                constexpr std::int16_t kKinds[] = {1, -1, 5, -5};
+                table->throwProp(nth(5), nth(1), kKinds[turn % 4]);
+                break;
+            }
+            case 11: {
+                if (turn % 4 != 0) break;
+                auto box = messages.about<Proto::stBoxTime>(table->playerSeat());
+                box.boxIndex = 1;
+                box.seconds = 3600 - turn;
+                room.send(box);
+                break;
+            }
+            case 12: {
+                if (turn % 4 != 2) break;
+                auto pool = messages.about<Proto::stBonusInfo>(standin::kNoSeat);
+                pool.amount = 2'468'000 + 1000 * turn;
+                room.send(pool);
+                break;
+            }
+            default: break;
+        }
+    });
+}
+
+/// Signs up for the quick multi-table match and plays it at its table from the start, calling everything. The
+/// match's own clock raises the blinds and busts an opponent now and then.
+RunningGame& playAtMatchTable() {
+    constexpr std::uint32_t kQuickMatch = 5;
+    RunningGame& game = runningGame();
+    game.startOverAt(Place::MainMenu);
+    Proto::stSignUpMttC request;
+    request.matchID = kQuickMatch;
+    SendLoginServerData(request);
+    game.waitFor("the sign-up", [] { return clientState().isSignUpMtt(kQuickMatch); });
+    game.goOnTo(Place::Table);
+    standin::TournamentDesk& desk = game.servers.login().tournaments();
+    desk.startMatch(*desk.findMtt(kQuickMatch));
+    game.waitFor("the start notice", [] { return GameSystemMttStartNotice::INTANCE.get() != nullptr; });
+    game.driver.step(1);
+    game.driver.tap("onEnter");
+    game.waitFor("the match table", [] {
+        return currentScene() == SceneType::Table &&
+               clientState().roomInfo().roomType == Proto::ServerRoomType::MultiTable && clientState().getSelfPlayer();
+    });
+    game.driver.beforeEachFrame([&game] {
+        if (game.servers.table() && game.table().isPlayersTurn()) SendRoomServerData(Proto::stCallC());
+    });
+    game.waitFor(
+        "the blind countdown", [&] { return !game.driver.text("blindLabel").empty(); }, 60);
+    return game;
+}
+
 void playHands(RunningGame& game, int hands) {
     const int last = game.table().handsSettled() + hands;
     game.waitFor(
@@ -72,7 +169,7 @@ void playHands(RunningGame& game, int hands) {
 }
 
 void TableFrame(benchmark::State& state) {
-    playAtFullTable();
+    keepTableBusy(playAtFullTable());
     measureFrames(state);
     expectAtMost(state, "mean_ms", 0.4);
     expectAtMost(state, "p99_ms", 2);
@@ -80,8 +177,21 @@ void TableFrame(benchmark::State& state) {
 }
 BENCHMARK(TableFrame)->UseManualTime()->Iterations(26 * 120)->Unit(benchmark::kMillisecond);
 
+/// The rank badge and the blind countdown as well. Fewer frames than at the cash table, so that the table is still
+/// full at the end.
+void MatchTableFrame(benchmark::State& state) {
+    keepTableBusy(playAtMatchTable());
+    measureFrames(state);
+    expectAtMost(state, "mean_ms", 0.4);
+    expectAtMost(state, "p99_ms", 2);
+    expectAtMost(state, "drawCalls", 25);
+}
+BENCHMARK(MatchTableFrame)->UseManualTime()->Iterations(26 * 20)->Unit(benchmark::kMillisecond);
+
 void againstBareGl(benchmark::State& state) {
-    playAtFullTable().driver.step(10);
+    RunningGame& game = playAtFullTable();
+    keepTableBusy(game);
+    game.driver.step(10);
     std::vector<BatchList::Batch> batches;
     GlPipeline bare;
     std::vector<double> frames, bareFrames;
@@ -193,6 +303,17 @@ void idleAllocations(benchmark::State& state) {
         state.counters[std::string(name) + "_busy_frames"] = allocations.size() - std::ranges::count(allocations, 0);
         report(state, name, allocations[allocations.size() * 9 / 10], 0);
     }
+    // While the bubbles, the emoticons and the props of a lively table play out, once nothing more is said. A prop
+    // builds its animation as it goes, a petal or a piece of shell at a time, so this is a figure without a limit.
+    bool quiet = false;
+    keepTableBusy(runningGame(), &quiet);
+    runningGame().driver.step(3);
+    quiet = true;
+    std::vector<double> allocations;
+    for (int frame = 0; frame < 80; ++frame) allocations.push_back(runFrame().allocations);
+    std::ranges::sort(allocations);
+    state.counters["table_talking_busy_frames"] = allocations.size() - std::ranges::count(allocations, 0);
+    state.counters["table_talking"] = allocations[allocations.size() * 9 / 10];
 }
 
 void actionMessageAllocations(benchmark::State& state) {
@@ -270,15 +391,91 @@ double residentMegabytes() {
     return resident * sysconf(_SC_PAGESIZE) / 1e6;
 }
 
-void residentAtTable(benchmark::State& state) {
+/// A place that a trip goes to from the main menu and comes back from.
+struct Stop {
+    const char* name;
+    std::function<void(RunningGame&)> enter;
+    std::function<void(RunningGame&)> leave;
+};
+
+void changeScene(RunningGame& game, SceneType type, std::string_view what, const std::function<bool()>& loaded) {
+    SceneManager::sharedSceneManager()->changeScene(type);
+    game.waitFor(what, [&] { return currentScene() == type && loaded(); });
+    game.driver.step(1);
+}
+
+void backToMenu(RunningGame& game) {
+    game.goOnTo(Place::MainMenu);
+}
+
+/// Every scene of the game and the slot machine, which opens over the main menu. The way back to the login passes the
+/// logo and the splash, and logs in afresh; the way to the table passes the loading scene.
+const std::vector<Stop>& everyStop() {
+    static const std::vector<Stop> stops{
+        {"hall",
+         [](RunningGame& game) {
+             game.goOnTo(Place::Hall);
+             game.driver.step(1);
+         },
+         backToMenu},
+        {"table", [](RunningGame& game) { game.goOnTo(Place::Table); }, backToMenu},
+        {"city_hall",
+         [](RunningGame& game) { changeScene(game, SceneType::CityHall, "the city hall", [] { return true; }); },
+         backToMenu},
+        {"tournament_hall",
+         [](RunningGame& game) {
+             changeScene(game, SceneType::TournamentHall, "the tournament hall's cards", [] {
+                 return GameSystemMain::INSTANCE && !GameSystemMain::INSTANCE->cards().m_nodeVec.empty();
+             });
+         },
+         backToMenu},
+        {"club_hall",
+         [](RunningGame& game) {
+             changeScene(game, SceneType::ClubHall, "the club hall's cards",
+                         [] { return ClubMain::INSTANCE && !ClubMain::INSTANCE->clubList().empty(); });
+         },
+         backToMenu},
+        {"slot_machine",
+         [](RunningGame& game) {
+             ScreenTable::shared().open("Game1");
+             game.waitFor("the slot machine", [] { return Game1::instance() != nullptr; });
+             game.driver.step(1);
+         },
+         [](RunningGame& game) {
+             game.driver.tap("onClose");
+             game.waitFor("the slot machine to close", [] { return Game1::instance() == nullptr; });
+         }},
+        {"login",
+         [](RunningGame& game) {
+             SceneManager::sharedSceneManager()->changeScene(SceneType::Logo);
+             game.waitFor("the login scene", [] { return currentScene() == SceneType::Login; });
+         },
+         [](RunningGame& game) { game.startOverAt(Place::MainMenu); }},
+    };
+    return stops;
+}
+
+/// Above an empty window, after the hands or a few seconds there. Pictures take their memory when they are first drawn.
+void reportResident(benchmark::State& state, const std::function<void()>& getThere) {
     runFrame();
     const double emptyWindow = residentMegabytes();
-    RunningGame& game = runningGame();
-    game.driver.beforeEachFrame([frame = 0]() mutable {
-        if (++frame % 10 == 0) Director::shared().draw();  // Pictures take their memory when they are first drawn.
+    runningGame().driver.beforeEachFrame([frame = 0]() mutable {
+        if (++frame % 10 == 0) Director::shared().draw();
     });
-    playHands(playAtFullTable(), 3);
+    getThere();
     report(state, "MB", residentMegabytes() - emptyWindow, 128);
+}
+
+void residentAtTable(benchmark::State& state) {
+    reportResident(state, [] { playHands(playAtFullTable(), 3); });
+}
+
+void residentAt(benchmark::State& state, const Stop& stop) {
+    reportResident(state, [&] {
+        runningGame().startOverAt(Place::MainMenu);
+        stop.enter(runningGame());
+        runningGame().driver.step(3);
+    });
 }
 
 /// Reports by how many per cent the live heap, the nodes and the textures grow over `work`, after `warmUp`.
@@ -323,8 +520,10 @@ void growthOverTrips(benchmark::State& state) {
     game.startOverAt(Place::MainMenu);
     const auto travel = [&](int trips) {
         for (int trip = 0; trip < trips; ++trip) {
-            for (const Place place : {Place::Hall, Place::Table, Place::MainMenu}) {
-                game.goOnTo(place);
+            for (const Stop& stop : everyStop()) {
+                stop.enter(game);
+                runFrame();
+                stop.leave(game);
                 runFrame();
             }
         }
@@ -342,6 +541,19 @@ void growthOverTrips(benchmark::State& state) {
     once("ReceivedFrame", receivedFrame);
     once("FirstFrame", firstFrame);
     once("ResidentAtTable", residentAtTable);
+    static const Stop kMainMenu{"main_menu", [](RunningGame&) {}, [](RunningGame&) {}};
+    std::vector<const Stop*> stops{&kMainMenu};
+    for (const Stop& stop : everyStop()) stops.push_back(&stop);
+    for (const Stop* each : stops) {
+        const Stop& stop = *each;
+        if (std::string_view(stop.name) == "table") continue;
+        benchmark::RegisterBenchmark(fmt::format("ResidentAt/{}", stop.name).c_str(),
+                                     [&stop](benchmark::State& state) {
+                                         for (auto _ : state) residentAt(state, stop);
+                                     })
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    }
     once("GrowthOverHands", growthOverHands);
     once("GrowthOverTrips", growthOverTrips);
     return true;
