@@ -49,7 +49,8 @@ stRoleMainData* RoleStore::GetOtherRoleData(std::string_view account) {
 }
 
 stRoleMainData* RoleStore::PushOtherRoleData(const stRoleMainData& role) {
-    m_askedIds.erase(role.charID);
+    const Proto::CharID charId = role.charID;  // Packed, so copied before a reference binds to it.
+    m_askedIds.erase(charId);
     if (const auto asked = m_askedAccounts.find(role.account.view()); asked != m_askedAccounts.end()) {
         m_askedAccounts.erase(asked);
     }
