@@ -164,8 +164,9 @@ Seeds filesOf(const std::string& folder, std::string_view extension, std::uintma
     return {contents.begin(), contents.end()};
 }
 
-/// Where a web answer arrives: in a place, or on a screen opened there by a button of that name or, where no button
-/// opens it, by its name in the table of screens. These are the screens that ask for web answers.
+/// Where a web answer arrives: in a place, or on a screen opened there. The opener names the buttons to press one
+/// after the other or, where no button is in view, a screen of the table of screens. These are the screens that ask
+/// for web answers.
 struct Screen {
     Place place;
     std::string_view opener;
@@ -179,11 +180,12 @@ constexpr std::array kScreens{
     Screen{Place::MainMenu, "onMail"},
     Screen{Place::MainMenu, "_headbtn"},
     Screen{Place::MainMenu, "_vipBtn"},
-    Screen{Place::MainMenu, "onSetting"},
+    Screen{Place::MainMenu, "onSetting onModifyPwd"},
     Screen{Place::MainMenu, "VipGuiZuPanel"},
     Screen{Place::MainMenu, "GameActivity"},
     Screen{Place::Hall, ""},
     Screen{Place::TournamentHall, ""},
+    Screen{Place::TournamentHall, "onMTTJP cardButton onReward"},
     Screen{Place::ClubHall, ""},
     Screen{Place::Table, ""},
     Screen{Place::SlotMachine, ""},
@@ -200,13 +202,15 @@ void open(const Screen& screen) {
             game().driver.step(1);
         }
         shown = &screen;
-        if (screen.opener.empty()) return;
-        if (game().driver.find(screen.opener)) {
-            game().driver.tap(screen.opener);
-        } else {
-            ScreenTable::shared().open(screen.opener);
+        for (const auto name : std::views::split(screen.opener, ' ')) {
+            const std::string_view opener(name.begin(), name.end());
+            if (game().driver.find(opener)) {
+                game().driver.tap(opener);
+            } else {
+                ScreenTable::shared().open(opener);
+            }
+            game().driver.step(1);
         }
-        game().driver.step(1);
     } catch (const Driver::Error&) {
         // The inputs before have left the place in a state where the screen does not open; the answer still comes.
     }
