@@ -300,6 +300,7 @@ std::vector<FuzzTarget> fuzzTargets() {
         {"stream", streamSeeds, readStream},
         {"menu", messageSeeds, messagesAt(Place::MainMenu)},
         {"hall", messageSeeds, messagesAt(Place::Hall)},
+        {"city", messageSeeds, messagesAt(Place::CityHall)},
         {"tournament", messageSeeds, messagesAt(Place::TournamentHall)},
         {"club", messageSeeds, messagesAt(Place::ClubHall)},
         {"table", messageSeeds, messagesAt(Place::Table)},

@@ -17,6 +17,7 @@ namespace {
 SceneType sceneOf(RunningGame::Place place) {
     switch (place) {
         case RunningGame::Place::Hall: return SceneType::MainHall;
+        case RunningGame::Place::CityHall: return SceneType::CityHall;
         case RunningGame::Place::TournamentHall: return SceneType::TournamentHall;
         case RunningGame::Place::ClubHall: return SceneType::ClubHall;
         case RunningGame::Place::Table: return SceneType::Table;
@@ -31,6 +32,7 @@ std::string_view buttonTo(RunningGame::Place place) {
     switch (place) {
         case RunningGame::Place::TournamentHall: return "onSng";
         case RunningGame::Place::ClubHall: return "onClub";
+        case RunningGame::Place::CityHall: return "onCity";
         default: return "onHall";
     }
 }

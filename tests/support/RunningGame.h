@@ -6,8 +6,8 @@
 class RunningGame : public Journey {
 public:
     /// The slot machine is a window over the main menu; the others are scenes of their own.
-    enum class Place { MainMenu, Hall, TournamentHall, ClubHall, Table, SlotMachine };
-    static constexpr std::array kPlaces{Place::MainMenu, Place::Hall,  Place::TournamentHall,
+    enum class Place { MainMenu, Hall, CityHall, TournamentHall, ClubHall, Table, SlotMachine };
+    static constexpr std::array kPlaces{Place::MainMenu, Place::Hall,  Place::CityHall,   Place::TournamentHall,
                                         Place::ClubHall, Place::Table, Place::SlotMachine};
 
     using Journey::audio;
