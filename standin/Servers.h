@@ -24,6 +24,8 @@ public:
     /// Changes reach the client with the next request that it makes of them.
     Clubs& clubs() { return m_world.clubs; }
     GuessHand& guessHand() { return m_world.guessHand; }
+    /// The room tells the client of a change with the next hand it counts.
+    CardParty& cardParty() { return m_world.cardParty; }
     LoginServer& login() { return m_login; }
     RoomServer& room() { return m_room; }
     WebServer& web() { return m_web; }

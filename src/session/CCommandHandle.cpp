@@ -10,6 +10,7 @@
 #include "proto/Login.h"
 #include "proto/RoomEntry.h"
 #include "session/CConnectSocket.h"
+#include "session/Claims.h"
 #include "session/Notices.h"
 #include "state/DataManager.h"
 
@@ -51,6 +52,7 @@ CCommandHandle::CCommandHandle() {
 
 bool CCommandHandle::HandleCommand(Proto::Bytes message) {
     if (message.size() < sizeof(Proto::MessageId)) return false;
+    claims::answered(Proto::idOf(message));
     if (!mustWaitForTable(Proto::idOf(message))) return m_table.dispatch(message);
     m_tableMessages.emplace_back(message.begin(), message.end());
     return false;

@@ -6,15 +6,35 @@
 #include "common/SceneManager.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonValue.h"
+#include "standin/world/World.h"
 #include "support/ChildProcess.h"
+#include "support/LogSecrets.h"
 #include "support/TestWorld.h"
 
 namespace program {
 
-inline ChildProcess start(std::vector<std::string> arguments) {
+/// The program with its stand-in servers. Its log is searched at the end, as every journey's is.
+class Game : public ChildProcess {
+public:
+    using ChildProcess::ChildProcess;
+    ~Game() {
+        // A fresh world has the rooms and passwords of the program's own.
+        const standin::World world(0);
+        LogSecrets::expectNoneIn(errors(), joined(LogSecrets::standInTokens(), LogSecrets::settingsSecrets()),
+                                 LogSecrets::roomPasswords(world.rooms));
+    }
+
+private:
+    static std::vector<std::string> joined(std::vector<std::string> first, const std::vector<std::string>& second) {
+        first.insert(first.end(), second.begin(), second.end());
+        return first;
+    }
+};
+
+inline Game start(std::vector<std::string> arguments) {
     setenv("XDG_DATA_HOME", engine::Files::writableFolder().c_str(), true);
     arguments.insert(arguments.begin(), TestWorld::buildFolder() + "/veziv");
-    return ChildProcess(std::move(arguments));
+    return Game(std::move(arguments));
 }
 
 inline engine::JsonValue ask(ChildProcess& game, std::string_view command) {

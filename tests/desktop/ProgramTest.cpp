@@ -26,7 +26,7 @@ TEST(Program, BadOptionsGiveOneLineThatNamesThemAndStatusTwo) {
         {"--settings", damaged},
     };
     for (const auto& arguments : cases) {
-        ChildProcess game = start(arguments);
+        Game game = start(arguments);
         EXPECT_EQ(game.wait(), 2) << arguments.back();
         EXPECT_THAT(game.errors(), HasSubstr(arguments.back()));
         EXPECT_EQ(std::ranges::count(game.errors(), '\n'), 1) << game.errors();
@@ -35,7 +35,7 @@ TEST(Program, BadOptionsGiveOneLineThatNamesThemAndStatusTwo) {
 }
 
 TEST(Program, HelpListsEveryOption) {
-    ChildProcess game = start({"--help"});
+    Game game = start({"--help"});
     EXPECT_EQ(game.wait(), 0);
     std::string help;
     for (int line = 0; line < 30; ++line) help += game.readLine();
@@ -48,7 +48,7 @@ TEST(Program, HelpListsEveryOption) {
 TEST(Program, AChangedMusicVolumeIsStillThereAfterARestart) {
     // The slider's thumb shows the volume.
     const auto thumbAfter = [](std::string_view change) {
-        ChildProcess game = start({"--headless", "--drive"});
+        Game game = start({"--headless", "--drive"});
         // The announcement board opens after the login, and the daily sign-in once it has closed.
         const std::string_view commands[] = {
             "step 7", "tap _SeverLoginNone", "step 2", "tap onClose", "step 1", "tap HideLayer",
@@ -65,7 +65,7 @@ TEST(Program, AChangedMusicVolumeIsStillThereAfterARestart) {
 }
 
 TEST(Program, IsDrivenThroughItsStandardStreams) {
-    ChildProcess game = start({"--headless", "--drive", "--size", "1440x960", "--seed", "7"});
+    Game game = start({"--headless", "--drive", "--size", "1440x960", "--seed", "7"});
     EXPECT_TRUE(ask(game, "step 7")["ok"].boolean());
     EXPECT_EQ(scene(game), SceneType::Login);
     EXPECT_THAT(ask(game, "tap nothing")["error"].text(), HasSubstr("nothing"));
@@ -84,7 +84,7 @@ TEST(Program, IsDrivenThroughItsStandardStreams) {
 }
 
 TEST(Program, ANewPlayerIsOfferedTheTutorialAndCanStartIt) {
-    ChildProcess game = start({"--headless", "--drive", "--new-player", "--seed", "7"});
+    Game game = start({"--headless", "--drive", "--new-player", "--seed", "7"});
     ask(game, "step 7");
     ask(game, "tap _SeverLoginNone");
     ask(game, "step 3");
@@ -102,7 +102,7 @@ TEST(Program, ANewPlayerIsOfferedTheTutorialAndCanStartIt) {
 }
 
 TEST(Program, EndsWithItsInputAndKeepsToItsDataFolder) {
-    ChildProcess game = start({"--headless", "--drive", "--data-dir", Files::writableFolder() + "elsewhere"});
+    Game game = start({"--headless", "--drive", "--data-dir", Files::writableFolder() + "elsewhere"});
     EXPECT_EQ(game.wait(), 0) << game.errors();
     EXPECT_TRUE(std::filesystem::is_directory(Files::writableFolder() + "elsewhere"));
     EXPECT_FALSE(std::filesystem::exists(Files::writableFolder() + "veziv"));

@@ -42,7 +42,7 @@ protected:
 TEST_F(VirtualDisplay, AClickInTheProgramsWindowLogsThePlayerIn) {
     setenv("SDL_AUDIODRIVER", "dummy", true);
     setenv("LSAN_OPTIONS", "detect_leaks=0", true);  // libdbus leaks under X; the headless runs check the program.
-    ChildProcess game = program::start({"--drive", "--size", "1136x640"});
+    program::Game game = program::start({"--drive", "--size", "1136x640"});
     program::ask(game, "step 7");
     const JsonValue button = program::findNode(game, "handler", "_SeverLoginNone");
     ASSERT_GT(button["w"].integer(), 0);

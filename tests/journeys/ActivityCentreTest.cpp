@@ -19,6 +19,7 @@
 #include "platform/vorn/CVornGenerate.h"
 #include "proto/Rewards.h"
 #include "proto/TableExtras.h"
+#include "session/Claims.h"
 #include "standin/world/Person.h"
 #include "state/DataManager.h"
 #include "support/Journey.h"
@@ -159,6 +160,34 @@ TEST_F(ActivityCentre, ThePagesFollowTheirItemsAsTheRoomAppendsAndTheLoginTabOrd
     EXPECT_THAT(rowIds(), ElementsAre(2, 3, 1));
     EXPECT_GE(servers.login().requests().count<Proto::stGetLogonsInfoC>(), 1);
     saveScreen("activity_centre_login");
+}
+
+TEST_F(ActivityCentre, AClaimTappedAgainWaitsForItsAnswerOrItsTimeOut) {
+    servers.cardParty().find(1)->status = 1;
+    sitDown();
+    ASSERT_TRUE(ScreenTable::shared().open("GameActivity"));
+    driver.step(1);
+    GameActivityCentre* centre = driver.findKind<GameActivityCentre>();
+    ASSERT_TRUE(centre);
+    servers.room().send(
+        Proto::pack(Proto::stCardPartyStatus(),
+                    std::vector<Proto::tCardPartyItem>{{.itemID = 1, .progress = 3, .status = 1, .awardsLeft = 42}}));
+    driver.step(1);
+    engine::Node* claim = centre->pages().front()->find("getBtn");
+    const auto sent = [&] { return servers.login().requests().count<Proto::stActivityClaimC>(); };
+
+    servers.login().silence();
+    driver.tap(claim);
+    driver.step(0.2);
+    driver.tap(claim);
+    driver.step(0.2);
+    EXPECT_EQ(sent(), 1);
+    driver.step(claims::kPatienceSeconds);
+    servers.login().silence(false);
+    driver.tap(claim);
+    driver.tap(claim);
+    waitForText("已成功领取奖励");
+    EXPECT_EQ(sent(), 2) << "an answer that never came frees the claim, and one claim is sent for two taps";
 }
 
 TEST_F(ActivityCentre, AFileWithoutActivitiesLeavesItEmptyAndOfMoreThanFourTheFirstFourHaveTabs) {

@@ -110,6 +110,9 @@ TEST_F(RewardBox, ATouchBesideItClosesItAndReachesWhatLiesThere) {
     EXPECT_FALSE(driver.findKind<GamingRewardNode>());
     EXPECT_TRUE(driver.findKind<TalkDialog>());
     EXPECT_FALSE(routes().activity.closeRewardBox());
+    // The chat lies over the table's box.
+    driver.back();
+    driver.step(0.5);
 
     openBox();
     EXPECT_TRUE(routes().activity.closeRewardBox());

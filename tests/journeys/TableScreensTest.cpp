@@ -15,6 +15,24 @@ protected:
         driver.back();
         driver.step(0.5);
     }
+    /// The buttons in the table's corners that run into a seat's head, name or chips.
+    std::vector<std::string> cornersOverSeats() const {
+        std::vector<engine::Rect> seats;
+        for (const auto& node : driver.tree()) {
+            const std::string& name = node->name();
+            if (name == "m_nameImage" || name == "m_chipImage" || name == "onClickHead")
+                seats.push_back(node->worldBox());
+        }
+        std::vector<std::string> over;
+        for (const std::string_view corner :
+             {"onMenu", "onSetCry", "onLucky", "noticelist", "onMsg", "onGameActivity", "onBlood", "timebox", "onChat",
+              "onEmotion", "soundMeterButton", "onGuessHand"}) {
+            const engine::Node* button = driver.find(corner);
+            const auto under = [&](const engine::Rect& seat) { return seat.overlaps(button->worldBox()); };
+            if (button && std::ranges::any_of(seats, under)) over.emplace_back(corner);
+        }
+        return over;
+    }
 };
 
 TEST_P(TableScreens, AHand) {
@@ -39,6 +57,7 @@ TEST_P(TableScreens, AHand) {
     waitForButtons();
     driver.step(1);
     save("own_turn");
+    EXPECT_THAT(cornersOverSeats(), testing::IsEmpty());
     press("onRaise");
     press("onAllPools");
     save("raise");

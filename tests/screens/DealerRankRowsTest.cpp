@@ -47,7 +47,7 @@ TEST_F(DealerRankRows, ABadgeForTheFirstThreeAndANumberOrNinetyNinePlusForTheRes
         }
     }
     EXPECT_FALSE(row->find("bgSelf")->isVisible()) << "a row of the list is nobody's own";
-    EXPECT_EQ(driver.text("name"), "红桃皇后...") << "a long name is cut where it passes 60";
+    EXPECT_EQ(driver.text("name"), "红桃...") << "a long name is cut so that it and its dots fit in 60";
     EXPECT_EQ(driver.text("num"), "1万");
 }
 

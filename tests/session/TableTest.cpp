@@ -7,11 +7,20 @@
 #include "state/rooms/TableDataManager.h"
 #include "support/SessionStage.h"
 
+// ThreadSanitizer brings an operator new of its own, which a program may not replace.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define COUNTS_NO_ALLOCATIONS
+#endif
+#endif
+
 namespace {
 
 thread_local long allocations = 0;
 
 }  // namespace
+
+#ifndef COUNTS_NO_ALLOCATIONS
 
 [[gnu::noinline]] void* operator new(std::size_t size) {
     ++allocations;
@@ -31,6 +40,8 @@ thread_local long allocations = 0;
 [[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
+
+#endif
 
 namespace {
 
@@ -296,6 +307,9 @@ TEST_F(Table, AnAllInTableAsksForTheWholeStack) {
 }
 
 TEST_F(Table, AnActionAllocatesNothingFromTheSocketToItsEvents) {
+#ifdef COUNTS_NO_ALLOCATIONS
+    GTEST_SKIP() << "allocations are not counted under ThreadSanitizer";
+#endif
     startHand(1'000'000);
     engine::log::setThreshold(engine::log::Level::Info);
     EventManager::sharedEventManager()->removeObserver(&events);

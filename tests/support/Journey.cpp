@@ -1,10 +1,10 @@
 #include "support/Journey.h"
 
-#include "common/config/Settings.h"
 #include "net/ServerLinks.h"
 #include "platform/CGameState.h"
 #include "session/Requests.h"
 #include "state/DataManager.h"
+#include "support/LogSecrets.h"
 #include "support/LogWatch.h"
 #include "support/TestWorld.h"
 
@@ -29,17 +29,13 @@ Journey::Journey(float width, std::uint32_t seed)
 }
 
 void Journey::TearDown() {
-    const Settings& settings = *Settings::shared();
-    secrets.insert(secrets.end(), {settings.loginSalt, settings.transportKey, settings.deviceKey});
-    for (const std::string& secret : secrets) {
-        EXPECT_FALSE(!secret.empty() && LogWatch::contains(secret)) << "the log gives away " << secret;
-    }
-    // Passwords are short, so they count only where they stand alone.
+    std::vector<std::string> all = secrets;
+    for (std::string& secret : LogSecrets::settingsSecrets()) all.push_back(std::move(secret));
     std::vector<std::string> passwords = driver.typedSecrets();
-    for (const auto& [id, room] : servers.rooms().all()) passwords.push_back(room.password);
-    for (const std::string& password : passwords) {
-        EXPECT_FALSE(LogWatch::containsWord(password)) << "the log gives away the password " << password;
-    }
+    for (std::string& password : LogSecrets::roomPasswords(servers.rooms())) passwords.push_back(std::move(password));
+    std::string log;
+    for (const std::string& line : LogWatch::lines()) log += line + '\n';
+    LogSecrets::expectNoneIn(log, all, passwords);
 }
 
 void Journey::launch() {

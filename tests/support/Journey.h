@@ -7,6 +7,7 @@
 
 #include "desktop/DesktopGame.h"
 #include "standin/Servers.h"
+#include "support/LogSecrets.h"
 #include "support/RecordingAudio.h"
 #include "support/Screens.h"
 
@@ -39,8 +40,7 @@ protected:
 
     /// No line of the log may hold one of these, nor the salt or a key of the settings, nor a room's password or one
     /// typed into a password field.
-    std::vector<std::string> secrets{"stand-in-web-token", "stand-in-user-token", "stand-in-login-token",
-                                     "stand-in-session", "stand-in-device"};
+    std::vector<std::string> secrets = LogSecrets::standInTokens();
     void TearDown() override;
 
     RecordingAudio audio;

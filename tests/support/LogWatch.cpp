@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
@@ -36,17 +35,6 @@ void expectError(std::string_view text) {
 
 bool contains(std::string_view text) {
     return std::ranges::any_of(lines(), containing(text));
-}
-
-bool containsWord(std::string_view text) {
-    const auto isWordByte = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
-    return !text.empty() && std::ranges::any_of(lines(), [&](const std::string& line) {
-        for (auto at = line.find(text); at != std::string::npos; at = line.find(text, at + 1)) {
-            const auto end = at + text.size();
-            if ((at == 0 || !isWordByte(line[at - 1])) && (end == line.size() || !isWordByte(line[end]))) return true;
-        }
-        return false;
-    });
 }
 
 int count(std::string_view text) {

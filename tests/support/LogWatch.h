@@ -12,9 +12,6 @@ void expectError(std::string_view text);
 
 /// Whether a line of any level contains `text`.
 bool contains(std::string_view text);
-/// Whether a line of any level holds `text` with no letter or digit right before or after it, so that a short
-/// password such as 123 is not found inside 12345.
-bool containsWord(std::string_view text);
 /// How many lines of any level contain `text`.
 int count(std::string_view text);
 /// How many times the game asked for a route that nothing has filled, by the route's name.

@@ -71,15 +71,33 @@ TEST_F(TextTest, ABubbleFilledAgainKeepsItsTextColourOffItsPictures) {
     EXPECT_EQ(bubble->shownText(), "再来一局😀");
 }
 
-TEST_F(TextTest, CuttingCountsEmojiAndMarksWhatWasLeftOut) {
+TEST_F(TextTest, ACutTextAndItsMarkStayWithinTheWidth) {
     auto* label = show<Label>("", 20);
-    EXPECT_EQ(Utilities::onCutShowText("一二三四五六", label, 60), Size{});
-    EXPECT_EQ(label->text(), "一二三...");
-    EXPECT_EQ(Utilities::onCutShowText("一二三四五六", 60, label), "一二三");
+    const float character = Label::measure("一", 20).width;
+    const float dots = Label::measure("...", 20).width;
+    ASSERT_LT(dots, character);
+    const std::string text = "一二三四五六";
+    const std::tuple<float, const char*, const char*> cases[] = {
+        {6 * character, "一二三四五六", "一二三四五六"},  // exactly as wide: nothing cut
+        {3 * character + dots, "一二三...", "一二三"},
+        {3 * character + dots - 1, "一二...", "一二三"},
+        {3 * character - 1, "一二...", "一二"},  // the third character would pass the width
+    };
+    for (const auto& [width, marked, plain] : cases) {
+        EXPECT_EQ(Utilities::onCutShowText(text, label, width), Size{}) << width;
+        EXPECT_EQ(label->text(), marked) << width;
+        EXPECT_LE(Label::measure(label->text(), 20).width, width);
+        EXPECT_EQ(Utilities::onCutShowText(text, width, label), plain) << width;
+        EXPECT_LE(Label::measure(label->text(), 20).width, width);
+    }
 
-    Utilities::onCutShowText("😀😀😀😀😀😀😀😀😀😀", label, 100);
-    ASSERT_EQ(label->children().size(), 6u);
+    // An emoji counts as 22.
+    const Size shown = Utilities::onCutShowText("😀😀😀😀😀😀😀😀😀😀", label, 100);
+    EXPECT_LE(shown.width, 100);
+    ASSERT_EQ(label->children().size(), static_cast<std::size_t>((100 - dots) / 22) + 1);
     EXPECT_EQ(label->children().back()->shownText(), "...");
+    Utilities::onCutShowText("😀😀😀😀😀😀😀😀😀😀", 100, label);
+    EXPECT_EQ(label->children().size(), 4u);
 
     Utilities::onCutShowText("aก", label, 100);  // The font has no Thai.
     EXPECT_EQ(label->text(), "a□");

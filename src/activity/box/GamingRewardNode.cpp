@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "net/ServerLinks.h"
 #include "proto/TableExtras.h"
+#include "session/Claims.h"
 #include "state/activity/CTaskManager.h"
 
 using namespace engine;
@@ -129,13 +130,15 @@ void GamingRewardNode::setTaskCellData(const Proto::questItem& task, std::size_t
 }
 
 void GamingRewardNode::onTimeClick() {
-    SendRoomServerData(Proto::stOpenBoxC());
+    // The time of the next box is the answer.
+    claims::send<Proto::stBoxTime>(Proto::stOpenBoxC(), 0, claims::Link::Room);
 }
 
 void GamingRewardNode::onTaskClick(std::size_t row) {
     Proto::stClaimTaskC request;
     request.taskID = m_rows[row].button->tag();
-    SendLoginServerData(request);
+    // The tasks come again as the answer.
+    claims::send<Proto::stNoticeQuest>(request, request.taskID);
 }
 
 void GamingRewardNode::onEventDone(Event id, const EventData&) {

@@ -9,7 +9,7 @@
 
 class GameActivityShareItem : public View {
 public:
-    static constexpr float kNameWidth = 90;
+    static constexpr float kNameWidth = 150;
 
     GameActivityShareItem();
 

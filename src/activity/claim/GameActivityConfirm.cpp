@@ -5,6 +5,7 @@
 #include "net/ServerLinks.h"
 #include "proto/Props.h"
 #include "proto/Rewards.h"
+#include "session/Claims.h"
 #include "shop/CShopLayer.h"
 #include "state/props/PropManager.h"
 #include "ui/dialogs/MyToast.h"
@@ -75,7 +76,7 @@ void GameActivityConfirm::sendActivityClaim(const ClaimedItem& item) const {
     request.phone.fill(m_texts.phone);
     request.name.fill(m_texts.name);
     request.address.fill(m_texts.address);
-    SendLoginServerData(request);
+    claims::send<Proto::stActivityClaimed>(request, request.itemID);
 }
 
 void GameActivityConfirm::sendExchange() const {

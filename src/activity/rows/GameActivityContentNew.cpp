@@ -12,6 +12,7 @@
 #include "net/CDownLoadFile.h"
 #include "net/ServerLinks.h"
 #include "proto/Rewards.h"
+#include "session/Claims.h"
 #include "state/DataManager.h"
 #include "state/Records.h"
 #include "ui/dialogs/MyToast.h"
@@ -161,7 +162,7 @@ void claimCardPartyItem(const GameActivityProperty& claimed) {
     }
     Proto::stActivityClaimC request;
     request.itemID = static_cast<std::uint8_t>(claimed.id);
-    SendLoginServerData(request);
+    claims::send<Proto::stActivityClaimed>(request, request.itemID);
 }
 
 bool activityNeedsContactForm(const GameActivityProperty& item) {

@@ -5,6 +5,7 @@
 #include "net/CDownLoadFile.h"
 #include "net/ServerLinks.h"
 #include "proto/Rewards.h"
+#include "session/Claims.h"
 #include "state/DataManager.h"
 
 using namespace engine;
@@ -102,7 +103,7 @@ void AchievementItem::onClick() {
     if (!record || record->status == AchieveStatus::Claimed) return;
     Proto::stClaimAchievementC request;
     request.achieveID = static_cast<std::uint8_t>(m_id);
-    SendLoginServerData(request);
+    claims::send<Proto::stAchievementClaimed>(request, request.achieveID);
 }
 
 void AchievementItem::onEventDone(Event id, const EventData& data) {

@@ -7,6 +7,7 @@
 #include "engine/action/Actions.h"
 #include "net/CDownLoadFile.h"
 #include "net/ServerLinks.h"
+#include "session/Claims.h"
 
 using namespace engine;
 
@@ -93,5 +94,6 @@ void TaskCell::OnSurClick() {
     if (m_id < kFirstClaimable || m_id > kLastClaimable) return;
     Proto::stClaimTaskC request;
     request.taskID = m_id;
-    SendLoginServerData(request);
+    // The tasks come again as the answer.
+    claims::send<Proto::stNoticeQuest>(request, request.taskID);
 }

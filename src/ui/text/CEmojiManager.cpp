@@ -86,24 +86,42 @@ Ref<Node> CEmojiManager::makeFace(std::string_view picture, float fontSize) {
 
 std::vector<CEmojiManager::Stretch> CEmojiManager::cut(std::string_view text, const Label& label, float width,
                                                        std::string_view mark) const {
+    const auto widthOf = [&](const Piece& piece) {
+        return piece.isEmoji() ? kEmojiWidth
+                               : static_cast<int>(Label::measure(piece.text, label.fontSize(), label.isBold()).width);
+    };
+    // The whole text when it fits; else the longest start that fits with the mark after it.
+    std::vector<std::pair<Piece, int>> pieces;
+    int whole = 0;
+    for (std::string_view rest = text; !rest.empty();) {
+        const Piece piece = takePiece(rest);
+        pieces.emplace_back(piece, widthOf(piece));
+        whole += pieces.back().second;
+    }
+    std::size_t kept = pieces.size();
+    if (whole > width) {
+        const int markWidth =
+            mark.empty() ? 0 : static_cast<int>(Label::measure(mark, label.fontSize(), label.isBold()).width);
+        kept = 0;
+        for (int used = markWidth; kept < pieces.size() && used + pieces[kept].second <= width; ++kept) {
+            used += pieces[kept].second;
+        }
+    }
+
     std::vector<Stretch> stretches;
     const auto addText = [&](std::string_view more) {
         if (stretches.empty() || !stretches.back().picture.empty()) stretches.emplace_back();
         stretches.back().text += more;
     };
-    for (int used = 0; !text.empty();) {
-        const Piece piece = takePiece(text);
+    for (std::size_t i = 0; i < kept; ++i) {
+        const Piece& piece = pieces[i].first;
         if (piece.isEmoji()) {
             stretches.push_back({"", piece.picture});
         } else {
             addText(piece.text);
         }
-        used += piece.isEmoji() ? kEmojiWidth
-                                : static_cast<int>(Label::measure(piece.text, label.fontSize(), label.isBold()).width);
-        if (used < width) continue;
-        if (!text.empty()) addText(mark);
-        break;
     }
+    if (kept < pieces.size() && !mark.empty()) addText(mark);
     return stretches;
 }
 

@@ -28,7 +28,8 @@ public:
     Piece takePiece(std::string_view& text) const;
     static engine::Ref<engine::Node> makeFace(std::string_view picture, float fontSize);
 
-    /// Shows the text in the label, ending it with "..." once it is `width` wide. Emoji make the label show its text
+    /// Shows the text in the label; one wider than `width` is cut so that what stays and a "..." after it fit in
+    /// `width`. Emoji make the label show its text
     /// through children; the result is then their size, and otherwise empty.
     engine::Size onCutShowText(std::string_view text, engine::Label* label, float width) const;
     /// The same without the mark. Returns the label's own text.

@@ -1,0 +1,49 @@
+#include "support/LogSecrets.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include "common/config/Settings.h"
+#include "standin/world/Rooms.h"
+
+namespace LogSecrets {
+
+std::vector<std::string> standInTokens() {
+    return {"stand-in-web-token", "stand-in-user-token", "stand-in-login-token", "stand-in-session", "stand-in-device"};
+}
+
+std::vector<std::string> settingsSecrets() {
+    const Settings& settings = *Settings::shared();
+    return {settings.loginSalt, settings.transportKey, settings.deviceKey};
+}
+
+std::vector<std::string> roomPasswords(const standin::Rooms& rooms) {
+    std::vector<std::string> passwords;
+    for (const auto& [id, room] : rooms.all()) {
+        if (!room.password.empty()) passwords.push_back(room.password);
+    }
+    return passwords;
+}
+
+bool holdsWord(std::string_view text, std::string_view word) {
+    const auto isWordByte = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    if (word.empty()) return false;
+    for (auto at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        const auto end = at + word.size();
+        if ((at == 0 || !isWordByte(text[at - 1])) && (end == text.size() || !isWordByte(text[end]))) return true;
+    }
+    return false;
+}
+
+void expectNoneIn(std::string_view log, const std::vector<std::string>& secrets,
+                  const std::vector<std::string>& passwords) {
+    for (const std::string& secret : secrets) {
+        EXPECT_FALSE(!secret.empty() && log.find(secret) != std::string_view::npos) << "the log gives away " << secret;
+    }
+    for (const std::string& password : passwords) {
+        EXPECT_FALSE(holdsWord(log, password)) << "the log gives away the password " << password;
+    }
+}
+
+}  // namespace LogSecrets
