@@ -13,6 +13,9 @@
 
 #include "Allocations.h"
 #include "Measure.h"
+#include "activity/slots/Game1.h"
+#include "app/ScreenTable.h"
+#include "club/hall/ClubMain.h"
 #include "common/SceneManager.h"
 #include "common/events/EventManager.h"
 #include "engine/io/Files.h"
@@ -20,10 +23,14 @@
 #include "engine/scene/Director.h"
 #include "net/ServerLinks.h"
 #include "proto/Hand.h"
+#include "proto/TableExtras.h"
+#include "proto/Tournament.h"
 #include "state/DataManager.h"
 #include "support/ChildProcess.h"
 #include "support/RunningGame.h"
 #include "support/TestWorld.h"
+#include "tournament/hall/GameSystemMain.h"
+#include "tournament/notices/GameSystemMttStartNotice.h"
 
 using namespace engine;
 using Place = RunningGame::Place;
@@ -32,7 +39,8 @@ namespace {
 
 /// Half a frame: no frame of play may take longer, so that a device slower than this machine keeps the pace.
 constexpr double kHalfFrameMilliseconds = 19;
-/// The first panel to show a sheet still sends the sheet to GL in its opening frame.
+/// Panels that load their own pictures, write a share picture, or open while other processes hold the processors still
+/// take more than half a frame.
 constexpr double kPanelMilliseconds = 38;
 
 double median(std::vector<double> values) {
@@ -65,6 +73,96 @@ RunningGame& playAtFullTable() {
     return game;
 }
 
+/// What the room says at a lively table, a thing every few frames: a typed line or a quick phrase, which bubbles at
+/// the speaker's seat and joins the chat panel's records, an emoticon, a prop thrown across, the time box and the
+/// jackpot's pool told afresh. Each goes round the opponents' seats, so that every seat talks about as long as its
+/// bubble lasts. Nothing is said while `quiet` holds.
+void keepTableBusy(RunningGame& game, const bool* quiet = nullptr) {
+    constexpr int kFramesOfATurn = 13;
+    game.driver.beforeEachFrame([&game, quiet, frame = 0]() mutable {
+        standin::Table* table = game.servers.table();
+        if (!table || table->playerSeat() == standin::kNoSeat || (quiet && *quiet)) return;
+        std::vector<standin::SeatID> opponents;
+        for (const auto& [seat, stack] : table->stacks()) {
+            if (seat != table->playerSeat()) opponents.push_back(seat);
+        }
+        if (opponents.size() < 2) return;
+        const int turn = frame / kFramesOfATurn;
+        const auto nth = [&](int offset) {
+            return opponents[static_cast<std::size_t>(turn + offset) % opponents.size()];
+        };
+        standin::RoomServer& room = game.servers.room();
+        const standin::TableMessages& messages = table->messages();
+        switch (frame++ % kFramesOfATurn) {
+            case 0: {
+                auto line = messages.about<Proto::stChat>(nth(0));
+                if (turn % 2 == 0) {
+                    room.send(Proto::packText(line, "跟到底！这把牌运气不错"));
+                } else {
+                    line.phrase = static_cast<std::uint8_t>(1 + turn % 15);
+                    room.send(line);
+                }
+                break;
+            }
+            case 4: {
+                auto face = messages.about<Proto::stEmoticon>(nth(3));
+                face.index = static_cast<std::uint16_t>(turn % 18);
+                room.send(face);
+                break;
+            }
+            case 8: {
+                constexpr std::int16_t kKinds[] = {1, -1, 5, -5};
+                table->throwProp(nth(5), nth(1), kKinds[turn % 4]);
+                break;
+            }
+            case 11: {
+                if (turn % 4 != 0) break;
+                auto box = messages.about<Proto::stBoxTime>(table->playerSeat());
+                box.boxIndex = 1;
+                box.seconds = 3600 - turn;
+                room.send(box);
+                break;
+            }
+            case 12: {
+                if (turn % 4 != 2) break;
+                auto pool = messages.about<Proto::stBonusInfo>(standin::kNoSeat);
+                pool.amount = 2'468'000 + 1000 * turn;
+                room.send(pool);
+                break;
+            }
+            default: break;
+        }
+    });
+}
+
+/// Signs up for the quick multi-table match and plays it at its table from the start, calling everything. The
+/// match's own clock raises the blinds and busts an opponent now and then.
+RunningGame& playAtMatchTable() {
+    constexpr std::uint32_t kQuickMatch = 5;
+    RunningGame& game = runningGame();
+    game.startOverAt(Place::MainMenu);
+    Proto::stSignUpMttC request;
+    request.matchID = kQuickMatch;
+    SendLoginServerData(request);
+    game.waitFor("the sign-up", [] { return clientState().isSignUpMtt(kQuickMatch); });
+    game.goOnTo(Place::Table);
+    standin::TournamentDesk& desk = game.servers.login().tournaments();
+    desk.startMatch(*desk.findMtt(kQuickMatch));
+    game.waitFor("the start notice", [] { return GameSystemMttStartNotice::INTANCE.get() != nullptr; });
+    game.driver.step(1);
+    game.driver.tap("onEnter");
+    game.waitFor("the match table", [] {
+        return currentScene() == SceneType::Table &&
+               clientState().roomInfo().roomType == Proto::ServerRoomType::MultiTable && clientState().getSelfPlayer();
+    });
+    game.driver.beforeEachFrame([&game] {
+        if (game.servers.table() && game.table().isPlayersTurn()) SendRoomServerData(Proto::stCallC());
+    });
+    game.waitFor(
+        "the blind countdown", [&] { return !game.driver.text("blindLabel").empty(); }, 60);
+    return game;
+}
+
 void playHands(RunningGame& game, int hands) {
     const int last = game.table().handsSettled() + hands;
     game.waitFor(
@@ -72,7 +170,7 @@ void playHands(RunningGame& game, int hands) {
 }
 
 void TableFrame(benchmark::State& state) {
-    playAtFullTable();
+    keepTableBusy(playAtFullTable());
     measureFrames(state);
     expectAtMost(state, "mean_ms", 0.4);
     expectAtMost(state, "p99_ms", 2);
@@ -80,8 +178,21 @@ void TableFrame(benchmark::State& state) {
 }
 BENCHMARK(TableFrame)->UseManualTime()->Iterations(26 * 120)->Unit(benchmark::kMillisecond);
 
+/// The rank badge and the blind countdown as well. Fewer frames than at the cash table, so that the table is still
+/// full at the end.
+void MatchTableFrame(benchmark::State& state) {
+    keepTableBusy(playAtMatchTable());
+    measureFrames(state);
+    expectAtMost(state, "mean_ms", 0.4);
+    expectAtMost(state, "p99_ms", 2);
+    expectAtMost(state, "drawCalls", 25);
+}
+BENCHMARK(MatchTableFrame)->UseManualTime()->Iterations(26 * 20)->Unit(benchmark::kMillisecond);
+
 void againstBareGl(benchmark::State& state) {
-    playAtFullTable().driver.step(10);
+    RunningGame& game = playAtFullTable();
+    keepTableBusy(game);
+    game.driver.step(10);
     std::vector<BatchList::Batch> batches;
     GlPipeline bare;
     std::vector<double> frames, bareFrames;
@@ -121,55 +232,134 @@ std::set<std::string> buttonsOnScreen(const Driver& driver) {
     return names;
 }
 
-/// The press and the ten frames after it, the longest whole frame among them.
-double pressAndTime(Driver& driver, const std::string& button) {
-    double longest = runFrame([&] { driver.tap(button); }).wholeMilliseconds;
+/// How to reach a panel or a scene afresh: from a place, open a screen that no button reaches if there is one, then
+/// press buttons in turn.
+struct Way {
+    Place place;
+    std::string screen;
+    std::vector<std::string> presses;
+    SceneType scene;  // Where the presses end.
+
+    std::string name() const {
+        std::vector<std::string> steps;
+        if (!screen.empty()) steps.push_back(screen);
+        steps.insert(steps.end(), presses.begin(), presses.end());
+        return fmt::format("{}", fmt::join(steps, " > "));
+    }
+};
+
+bool isIn(SceneType scene) {
+    return currentScene() == scene && isLoginServerConnected();
+}
+
+/// Until the loading scene, if one came, has given way.
+void settle() {
+    for (int frame = 0; frame < 100 && currentScene() == SceneType::Loading; ++frame) runFrame();
+}
+
+/// The opening and the ten frames after it, the longest whole frame among them.
+double openAndTime(const std::function<void()>& open) {
+    double longest = runFrame(open).wholeMilliseconds;
     for (int frame = 0; frame < 10; ++frame) longest = std::max(longest, runFrame().wholeMilliseconds);
     return longest;
 }
 
-/// Starts afresh at `place` and presses the buttons of `path` in turn; false when one is gone or the place is left.
-bool pressAgain(RunningGame& game, Place place, const std::vector<std::string>& path) {
-    game.startOverAt(place);
-    runFrame();
-    for (const std::string& button : path) {
-        if (!game.driver.find(button)) return false;
-        pressAndTime(game.driver, button);
-    }
-    return game.isAt(place);
+double pressAndTime(Driver& driver, const std::string& button) {
+    return openAndTime([&] { driver.tap(button); });
 }
 
-/// Presses every button of the menu, the hall and the table, and then every button of each panel that opens, down to
-/// panels three deep, and times the frames in which something opens.
+/// Starts afresh and goes the way again; false when a button is gone or the way ends elsewhere. Gives the frames of
+/// the screen that opens first, and the buttons that came with it.
+bool goAgain(RunningGame& game, const Way& way, double* screenOpening = nullptr,
+             std::set<std::string>* screenButtons = nullptr) {
+    game.startOverAt(way.place);
+    runFrame();
+    if (!way.screen.empty()) {
+        const std::size_t nodesBefore = game.driver.tree().size();
+        const std::set<std::string> buttonsBefore = buttonsOnScreen(game.driver);
+        const Scene* sceneBefore = Director::shared().runningScene();
+        const double longest = openAndTime([&] { ScreenTable::shared().open(way.screen); });
+        if (Director::shared().runningScene() != sceneBefore) {
+            // A scene of its own, not a panel: starting over needs one of the game's scenes.
+            SceneManager::sharedSceneManager()->changeScene(way.scene);
+            runFrame();
+            return false;
+        }
+        if (game.driver.tree().size() <= nodesBefore) return false;
+        if (screenOpening) *screenOpening = longest;
+        if (screenButtons) {
+            std::ranges::set_difference(buttonsOnScreen(game.driver), buttonsBefore,
+                                        std::inserter(*screenButtons, screenButtons->end()));
+        }
+    }
+    for (const std::string& button : way.presses) {
+        if (!game.driver.find(button)) return false;
+        pressAndTime(game.driver, button);
+        settle();
+    }
+    return isIn(way.scene);
+}
+
+/// Presses every button of the menu, the hall and the table, and of each screen that no button reaches (opened over
+/// the menu), and then every button of each panel that opens, down to panels three deep, and times the frames in which
+/// something opens. A button that leads to another scene is followed, and that scene's buttons are pressed in turn.
 void openingAPanel(benchmark::State& state) {
     constexpr std::size_t kDeepest = 3;
     struct Opened {
-        std::vector<std::string> path;  // The presses that open it, from the place.
+        Way way;
         std::set<std::string> buttons;  // Those that came with it.
     };
     RunningGame& game = runningGame();
     std::pair<double, std::string> slowest;
     std::set<std::set<std::string>> explored;  // The same panel may open from several places.
+    std::set<SceneType> scenes{SceneType::MainMenu, SceneType::MainHall, SceneType::Table};
+    std::deque<Way> roots{{Place::MainMenu, {}, {}, SceneType::MainMenu},
+                          {Place::Hall, {}, {}, SceneType::MainHall},
+                          {Place::Table, {}, {}, SceneType::Table}};
+    game.startOverAt(Place::MainMenu);  // The routes fill the table of screens at launch.
+    for (const std::string& screen : ScreenTable::shared().names()) {
+        roots.push_back({Place::MainMenu, screen, {}, SceneType::MainMenu});
+    }
     int panels = 0;
-    for (const Place place : {Place::MainMenu, Place::Hall, Place::Table}) {
-        game.startOverAt(place);
-        std::deque<Opened> toExplore{{{}, buttonsOnScreen(game.driver)}};
+    for (; !roots.empty(); roots.pop_front()) {
+        const Way& root = roots.front();
+        double opening = 0;
+        std::set<std::string> buttons;
+        if (!goAgain(game, root, &opening, &buttons)) continue;
+        if (root.screen.empty()) {
+            buttons = buttonsOnScreen(game.driver);
+        } else {
+            ++panels;
+            slowest = std::max(slowest, {opening, root.name()});
+            if (getenv("VEZIV_PANELS")) fmt::print(stderr, "{:6.1f} {}\n", opening, root.name());
+        }
+        std::deque<Opened> toExplore{{root, std::move(buttons)}};
         for (; !toExplore.empty(); toExplore.pop_front()) {
             const Opened& parent = toExplore.front();
             for (const std::string& button : parent.buttons) {
-                if (!pressAgain(game, place, parent.path) || !game.driver.find(button)) continue;
+                if (!goAgain(game, parent.way) || !game.driver.find(button)) continue;
                 const std::size_t nodesBefore = game.driver.tree().size();
                 const std::set<std::string> buttonsBefore = buttonsOnScreen(game.driver);
                 const double longest = pressAndTime(game.driver, button);
-                if (!game.isAt(place) || game.driver.tree().size() <= nodesBefore) continue;
 
-                Opened opened{parent.path, {}};
-                opened.path.push_back(button);
+                Opened opened{parent.way, {}};
+                opened.way.presses.push_back(button);
+                if (!isIn(root.scene)) {
+                    settle();
+                    if (isLoginServerConnected() && scenes.insert(currentScene()).second) {
+                        opened.way.scene = currentScene();
+                        roots.push_back(opened.way);
+                    }
+                    continue;
+                }
+                if (game.driver.tree().size() <= nodesBefore) continue;
                 std::ranges::set_difference(buttonsOnScreen(game.driver), buttonsBefore,
                                             std::inserter(opened.buttons, opened.buttons.end()));
                 ++panels;
-                slowest = std::max(slowest, {longest, fmt::format("{}", fmt::join(opened.path, " > "))});
-                if (opened.path.size() < kDeepest && explored.insert(opened.buttons).second) {
+                slowest = std::max(slowest, {longest, opened.way.name()});
+                if (getenv("VEZIV_PANELS")) fmt::print(stderr, "{:6.1f} {}\n", longest, opened.way.name());
+                if (opened.way.presses.size() - root.presses.size() < kDeepest &&
+                    explored.insert(opened.buttons).second) {
                     toExplore.push_back(std::move(opened));
                 }
             }
@@ -178,6 +368,7 @@ void openingAPanel(benchmark::State& state) {
     if (panels == 0) throw std::runtime_error("no button opened a panel, so nothing was measured");
     state.SetLabel(slowest.second);
     state.counters["panels"] = panels;
+    state.counters["scenes"] = scenes.size();
     report(state, "longest_ms", slowest.first, kPanelMilliseconds);
 }
 
@@ -193,6 +384,17 @@ void idleAllocations(benchmark::State& state) {
         state.counters[std::string(name) + "_busy_frames"] = allocations.size() - std::ranges::count(allocations, 0);
         report(state, name, allocations[allocations.size() * 9 / 10], 0);
     }
+    // While the bubbles, the emoticons and the props of a lively table play out, once nothing more is said. A prop
+    // builds its animation as it goes, a petal or a piece of shell at a time, so this is a figure without a limit.
+    bool quiet = false;
+    keepTableBusy(runningGame(), &quiet);
+    runningGame().driver.step(3);
+    quiet = true;
+    std::vector<double> allocations;
+    for (int frame = 0; frame < 80; ++frame) allocations.push_back(runFrame().allocations);
+    std::ranges::sort(allocations);
+    state.counters["table_talking_busy_frames"] = allocations.size() - std::ranges::count(allocations, 0);
+    state.counters["table_talking"] = allocations[allocations.size() * 9 / 10];
 }
 
 void actionMessageAllocations(benchmark::State& state) {
@@ -270,15 +472,91 @@ double residentMegabytes() {
     return resident * sysconf(_SC_PAGESIZE) / 1e6;
 }
 
-void residentAtTable(benchmark::State& state) {
+/// A place that a trip goes to from the main menu and comes back from.
+struct Stop {
+    const char* name;
+    std::function<void(RunningGame&)> enter;
+    std::function<void(RunningGame&)> leave;
+};
+
+void changeScene(RunningGame& game, SceneType type, std::string_view what, const std::function<bool()>& loaded) {
+    SceneManager::sharedSceneManager()->changeScene(type);
+    game.waitFor(what, [&] { return currentScene() == type && loaded(); });
+    game.driver.step(1);
+}
+
+void backToMenu(RunningGame& game) {
+    game.goOnTo(Place::MainMenu);
+}
+
+/// Every scene of the game and the slot machine, which opens over the main menu. The way back to the login passes the
+/// logo and the splash, and logs in afresh; the way to the table passes the loading scene.
+const std::vector<Stop>& everyStop() {
+    static const std::vector<Stop> stops{
+        {"hall",
+         [](RunningGame& game) {
+             game.goOnTo(Place::Hall);
+             game.driver.step(1);
+         },
+         backToMenu},
+        {"table", [](RunningGame& game) { game.goOnTo(Place::Table); }, backToMenu},
+        {"city_hall",
+         [](RunningGame& game) { changeScene(game, SceneType::CityHall, "the city hall", [] { return true; }); },
+         backToMenu},
+        {"tournament_hall",
+         [](RunningGame& game) {
+             changeScene(game, SceneType::TournamentHall, "the tournament hall's cards", [] {
+                 return GameSystemMain::INSTANCE && !GameSystemMain::INSTANCE->cards().m_nodeVec.empty();
+             });
+         },
+         backToMenu},
+        {"club_hall",
+         [](RunningGame& game) {
+             changeScene(game, SceneType::ClubHall, "the club hall's cards",
+                         [] { return ClubMain::INSTANCE && !ClubMain::INSTANCE->clubList().empty(); });
+         },
+         backToMenu},
+        {"slot_machine",
+         [](RunningGame& game) {
+             ScreenTable::shared().open("Game1");
+             game.waitFor("the slot machine", [] { return Game1::instance() != nullptr; });
+             game.driver.step(1);
+         },
+         [](RunningGame& game) {
+             game.driver.tap("onClose");
+             game.waitFor("the slot machine to close", [] { return Game1::instance() == nullptr; });
+         }},
+        {"login",
+         [](RunningGame& game) {
+             SceneManager::sharedSceneManager()->changeScene(SceneType::Logo);
+             game.waitFor("the login scene", [] { return currentScene() == SceneType::Login; });
+         },
+         [](RunningGame& game) { game.startOverAt(Place::MainMenu); }},
+    };
+    return stops;
+}
+
+/// Above an empty window, after the hands or a few seconds there. Pictures take their memory when they are first drawn.
+void reportResident(benchmark::State& state, const std::function<void()>& getThere) {
     runFrame();
     const double emptyWindow = residentMegabytes();
-    RunningGame& game = runningGame();
-    game.driver.beforeEachFrame([frame = 0]() mutable {
-        if (++frame % 10 == 0) Director::shared().draw();  // Pictures take their memory when they are first drawn.
+    runningGame().driver.beforeEachFrame([frame = 0]() mutable {
+        if (++frame % 10 == 0) Director::shared().draw();
     });
-    playHands(playAtFullTable(), 3);
+    getThere();
     report(state, "MB", residentMegabytes() - emptyWindow, 128);
+}
+
+void residentAtTable(benchmark::State& state) {
+    reportResident(state, [] { playHands(playAtFullTable(), 3); });
+}
+
+void residentAt(benchmark::State& state, const Stop& stop) {
+    reportResident(state, [&] {
+        runningGame().startOverAt(Place::MainMenu);
+        stop.enter(runningGame());
+        runningGame().driver.step(3);
+    });
 }
 
 /// Reports by how many per cent the live heap, the nodes and the textures grow over `work`, after `warmUp`.
@@ -323,8 +601,10 @@ void growthOverTrips(benchmark::State& state) {
     game.startOverAt(Place::MainMenu);
     const auto travel = [&](int trips) {
         for (int trip = 0; trip < trips; ++trip) {
-            for (const Place place : {Place::Hall, Place::Table, Place::MainMenu}) {
-                game.goOnTo(place);
+            for (const Stop& stop : everyStop()) {
+                stop.enter(game);
+                runFrame();
+                stop.leave(game);
                 runFrame();
             }
         }
@@ -342,6 +622,19 @@ void growthOverTrips(benchmark::State& state) {
     once("ReceivedFrame", receivedFrame);
     once("FirstFrame", firstFrame);
     once("ResidentAtTable", residentAtTable);
+    static const Stop kMainMenu{"main_menu", [](RunningGame&) {}, [](RunningGame&) {}};
+    std::vector<const Stop*> stops{&kMainMenu};
+    for (const Stop& stop : everyStop()) stops.push_back(&stop);
+    for (const Stop* each : stops) {
+        const Stop& stop = *each;
+        if (std::string_view(stop.name) == "table") continue;
+        benchmark::RegisterBenchmark(fmt::format("ResidentAt/{}", stop.name).c_str(),
+                                     [&stop](benchmark::State& state) {
+                                         for (auto _ : state) residentAt(state, stop);
+                                     })
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    }
     once("GrowthOverHands", growthOverHands);
     once("GrowthOverTrips", growthOverTrips);
     return true;

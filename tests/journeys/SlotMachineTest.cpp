@@ -10,6 +10,7 @@
 #include "state/DataManager.h"
 #include "state/slots/Game1Data.h"
 #include "support/Journey.h"
+#include "support/LogWatch.h"
 #include "ui/dialogs/Waitting.h"
 
 namespace {
@@ -143,6 +144,16 @@ TEST_F(SlotMachine, OpeningAgainReplacesTheWindowAndKeepsItsMusic) {
         driver.tree(), [](const auto& node) { return dynamic_cast<const Game1*>(node.get()) != nullptr; });
     EXPECT_EQ(windows, 1);
     EXPECT_THAT(audio.music, testing::HasSubstr("slots"));
+}
+
+TEST_F(SlotMachine, ClosedAndOpenedAgainItFindsEveryPicture) {
+    for (int opening = 0; opening < 2; ++opening) {
+        open();
+        driver.tap("onClose");
+        driver.step(1);
+        ASSERT_FALSE(Game1::instance());
+    }
+    EXPECT_FALSE(LogWatch::contains("is missing")) << "a picture of the slot machine is missing";
 }
 
 TEST_F(SlotMachine, PlusAndMinusStopAtTheLimitsAndARefreshPutsTheDefaultBack) {

@@ -1,6 +1,7 @@
 #include "common/config/AppConfig.h"
 #include "engine/nodes/ColorLayer.h"
 #include "engine/nodes/Particles.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "net/CDownLoadFile.h"
 #include "ui/UiTest.h"
@@ -37,6 +38,27 @@ TEST_F(PictureTest, AScreenshotBecomesAFileThatAMaskCanShape) {
     EXPECT_EQ(head->size(), (Size{72, 72}));
     EXPECT_THAT(pixel(100, 100), looksLike(kRed));
     EXPECT_THAT(pixel(66, 66), looksLike(room));
+}
+
+TEST_F(PictureTest, OnePictureThroughOneMaskIsShapedOnceForAllThatShowIt) {
+    show<ColorLayer>(kRed);
+    Utilities::onScreenshot(true, Size{200, 100});
+    const std::string file = Utilities::getShareImageFile();
+    std::vector<Sprite*> heads;
+    for (const char* mask : {"head_bg.png", "head_bg.png", "head_mask_self.png"}) {
+        heads.push_back(show<Sprite>());
+        ASSERT_TRUE(onMaskedSpriteWithSprite(heads.back(), file, mask));
+    }
+    EXPECT_EQ(heads[0]->texture(), heads[1]->texture());
+    EXPECT_NE(heads[0]->texture(), heads[2]->texture()) << "another mask, another shape";
+
+    // As a row of the chat records that scrolls out and the speaker's next one: nothing is drawn for it.
+    for (Sprite* head : heads) head->removeFromParent();
+    heads.clear();
+    driver.step(0.1);
+    const std::uint64_t passes = Renderer::shared().passNumber();
+    ASSERT_TRUE(onMaskedSpriteWithSprite(show<Sprite>(), file, "head_bg.png"));
+    EXPECT_EQ(Renderer::shared().passNumber(), passes);
 }
 
 TEST_F(PictureTest, TheSnowFollowsItsScreenWithOneSetOfFlakes) {
@@ -108,6 +130,21 @@ TEST_F(PictureTest, SomeChipGlyphsSitAtTheHeightOfTheOneBefore) {
         for (const auto& glyph : amount->children()) shown.push_back(glyph->position().y);
         EXPECT_EQ(shown, heights) << text;
     }
+}
+
+TEST_F(PictureTest, AnAmountFlippedAgainInMidFlipComesBackToItsOwnScale) {
+    auto* amount = show<ChipNode>();
+    amount->setString("246.8万");
+    amount->setScale(0.8f);
+    // As a table does when the jackpot's pool is told again and again.
+    for (int flip = 0; flip < 12; ++flip) {
+        amount->flipPoker();
+        driver.step(0.3);
+        EXPECT_THAT(amount->scaleX(), testing::AllOf(testing::Ge(0.8f * 0.8f), testing::Le(1.2f * 0.8f))) << flip;
+    }
+    driver.step(1.5);
+    EXPECT_FLOAT_EQ(amount->scaleX(), 0.8f);
+    EXPECT_FLOAT_EQ(amount->scaleY(), 0.8f);
 }
 
 TEST_F(PictureTest, ACountdownReportsItsUserAfterItsLastSecond) {

@@ -199,6 +199,10 @@ void Game1::entered() {
 void Game1::exited() {
     timers().cancelAll();
     Popup::exited();
+    // Not before: the window shows its pictures and hears its answers while it closes. A newer window keeps the sheet.
+    if (m_Instance != this) return;
+    FrameCache::shared().removeFrames(kSheet);
+    TextureCache::shared().remove(kSheetPicture);
 }
 
 void Game1::HideLayer() {
@@ -207,8 +211,6 @@ void Game1::HideLayer() {
 
 void Game1::onClose() {
     HideLayer();
-    FrameCache::shared().removeFrames(kSheet);
-    TextureCache::shared().remove(kSheetPicture);
 }
 
 void Game1::onEventDone(Event id, const EventData& data) {

@@ -198,8 +198,10 @@ void DesktopEffect::end() {
     Node* desk = parent();
     if (!desk) return;
     ChipNode* number = deskEffects::showRisingAmount(*desk, position(), propCharm::text(m_type, 3));
-    auto* glamour = number->add<Sprite>("glammourfont.png");
+    // Beside the digits and over the plate, so it goes with the plate and the digits need no draw call of their own.
+    const auto glamour = make<Sprite>("glammourfont.png");
     glamour->setAnchor({1, 0});
     glamour->setPosition({0, -3});
+    number->addChild(glamour, -1);
     removeFromParent();
 }

@@ -7,6 +7,23 @@
 
 using namespace engine;
 
+namespace {
+
+/// A picture as a mask shapes it, made once for as long as the picture is loaded: the rows of the chat records that
+/// show one player's photo share it, rather than drawing it afresh for each.
+struct Shaped {
+    Weak<Texture> picture;
+    std::string mask;
+    Ref<Texture> shaped;
+};
+
+std::vector<Shaped>& shapedPictures() {
+    static std::vector<Shaped> shaped;
+    return shaped;
+}
+
+}  // namespace
+
 bool onMaskedSpriteWithSprite(Node* node, const std::string& path, const std::string& mask) {
     auto* sprite = dynamic_cast<Sprite*>(node);
     if (!sprite || !runningScene() || !runningScene()->isHaveChild(sprite)) return false;
@@ -14,12 +31,20 @@ bool onMaskedSpriteWithSprite(Node* node, const std::string& path, const std::st
     if (!texture) return false;
 
     sprite->setTexture(texture, path);
-    if (!mask.empty()) {
-        const auto shape = make<Sprite>(mask);
-        const auto picture = make<Sprite>(path);
-        picture->setScale(std::max(shape->width() / picture->width(), shape->height() / picture->height()));
-        maskedSpriteWithSprite(*picture, *shape, *sprite);
+    if (mask.empty()) return true;
+    std::vector<Shaped>& made = shapedPictures();
+    std::erase_if(made, [](const Shaped& entry) { return !entry.picture.get(); });
+    const auto found = std::ranges::find_if(
+        made, [&](const Shaped& entry) { return entry.picture.get() == texture.get() && entry.mask == mask; });
+    if (found != made.end()) {
+        sprite->setTexture(found->shaped, path);
+        return true;
     }
+    const auto shape = make<Sprite>(mask);
+    const auto picture = make<Sprite>(path);
+    picture->setScale(std::max(shape->width() / picture->width(), shape->height() / picture->height()));
+    maskedSpriteWithSprite(*picture, *shape, *sprite);
+    made.push_back({texture.get(), mask, Ref<Texture>(sprite->texture())});
     return true;
 }
 

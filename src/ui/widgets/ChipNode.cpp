@@ -62,7 +62,12 @@ void ChipNode::setString(std::string_view text) {
 }
 
 void ChipNode::flipPoker() {
-    const float scale = scaleX();
+    // A flip that comes while one runs goes on from there and back to the scale at rest, so that the amount cannot
+    // creep to nothing or fill the table.
+    if (!isRunning(kFlipTag)) m_restingScale = scaleX();
+    stopAction(kFlipTag);
+    const float scale = m_restingScale;
     run(act::sequence(act::scaleTo(0.5f, 1.2f * scale), act::scaleTo(0.2f, 0.8f * scale),
-                      act::scaleTo(0.2f, 1.2f * scale), act::scaleTo(0.5f, scale)));
+                      act::scaleTo(0.2f, 1.2f * scale), act::scaleTo(0.5f, scale)),
+        kFlipTag);
 }

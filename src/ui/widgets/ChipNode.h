@@ -17,5 +17,8 @@ public:
     std::string_view shownText() const override { return m_text; }
 
 private:
+    static constexpr int kFlipTag = 1;
+
     std::string m_text;
+    float m_restingScale = 1;
 };
