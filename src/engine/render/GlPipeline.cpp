@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <numeric>
+
 #include "engine/core/Log.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Texture.h"
@@ -11,22 +13,27 @@ namespace {
 
 constexpr std::size_t kQuadsPerCall = 16384;  // As many as 16-bit indices reach.
 
-enum Attribute : GLuint { kPixel, kSource, kColor };
+enum Attribute : GLuint { kPixel, kSource, kColor, kUnit };
+constexpr Attribute kAttributes[] = {kPixel, kSource, kColor, kUnit};
 
 constexpr const char* kVertexShader = R"(
 uniform vec4 projection;
 attribute vec2 pixel;
 attribute vec2 source;
 attribute vec4 color;
+attribute float unit;
 varying vec2 place;
 varying vec4 tint;
+varying float picked;
 void main() {
     gl_Position = vec4(pixel * projection.xy + projection.zw, 0.0, 1.0);
     place = source;
     tint = color;
+    picked = unit;
 })";
 
-// Medium precision cannot address single pixels of a large sheet.
+// Medium precision cannot address single pixels of a large sheet. GL ES 2 indexes samplers by constants only, so the
+// unit is found by halves; all of a quad's fragments take the same way.
 constexpr const char* kFragmentShader = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
@@ -34,12 +41,22 @@ precision highp sampler2D;
 #else
 precision mediump float;
 #endif
-uniform sampler2D picture;
+uniform sampler2D pictures[8];
 varying vec2 place;
 varying vec4 tint;
+varying float picked;
+vec4 picturePixel() {
+    if (picked < 3.5) {
+        if (picked < 1.5) return picked < 0.5 ? texture2D(pictures[0], place) : texture2D(pictures[1], place);
+        return picked < 2.5 ? texture2D(pictures[2], place) : texture2D(pictures[3], place);
+    }
+    if (picked < 5.5) return picked < 4.5 ? texture2D(pictures[4], place) : texture2D(pictures[5], place);
+    return picked < 6.5 ? texture2D(pictures[6], place) : texture2D(pictures[7], place);
+}
 void main() {
-    gl_FragColor = texture2D(picture, place) * tint;
+    gl_FragColor = picturePixel() * tint;
 })";
+static_assert(BatchList::kTexturesPerBatch == 8, "the fragment shader picks one of eight");
 
 GLenum toGl(Blend::Factor factor) {
     constexpr GLenum kFactors[] = {GL_ZERO,      GL_ONE,
@@ -65,6 +82,7 @@ GLuint buildProgram() {
     glBindAttribLocation(program, kPixel, "pixel");
     glBindAttribLocation(program, kSource, "source");
     glBindAttribLocation(program, kColor, "color");
+    glBindAttribLocation(program, kUnit, "unit");
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -73,6 +91,10 @@ GLuint buildProgram() {
         glGetProgramInfoLog(program, sizeof reason, nullptr, reason);
         log::error("cannot build the shader: {}", reason);
     }
+    glUseProgram(program);
+    GLint units[BatchList::kTexturesPerBatch];
+    std::iota(std::begin(units), std::end(units), 0);
+    glUniform1iv(glGetUniformLocation(program, "pictures"), BatchList::kTexturesPerBatch, units);
     return program;
 }
 
@@ -112,7 +134,7 @@ void GlPipeline::prepare(Rect pixels, bool toTexture) {
     const float up = toTexture ? -1 : 1;
     glUniform4f(m_projection, 2 / pixels.width, up * 2 / pixels.height, -1, -up);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
-    for (const Attribute attribute : {kPixel, kSource, kColor}) glEnableVertexAttribArray(attribute);
+    for (const Attribute attribute : kAttributes) glEnableVertexAttribArray(attribute);
 }
 
 void GlPipeline::targetSurface(Rect pixels) {
@@ -131,25 +153,34 @@ void GlPipeline::targetTexture(Texture& texture, bool clear) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void GlPipeline::apply(const Material& material) const {
-    material.texture->bind();
-    setEnabled(GL_BLEND, material.blend != Blend::replace());
-    glBlendFunc(toGl(material.blend.source), toGl(material.blend.destination));
-    setEnabled(GL_SCISSOR_TEST, material.scissor.has_value());
-    if (const auto& box = material.scissor) {
+void GlPipeline::apply(const BatchList::Batch& batch) const {
+    // The units above the batch's own are emptied, so that none holds the texture being drawn to.
+    for (int unit = BatchList::kTexturesPerBatch - 1; unit >= 0; --unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        if (unit < batch.textureCount) {
+            batch.textures[unit]->bind();
+        } else {
+            glBindTexture(GL_TEXTURE_2D, 0);
+        }
+    }
+    setEnabled(GL_BLEND, batch.blend != Blend::replace());
+    glBlendFunc(toGl(batch.blend.source), toGl(batch.blend.destination));
+    setEnabled(GL_SCISSOR_TEST, batch.scissor.has_value());
+    if (const auto& box = batch.scissor) {
         const float y = m_toTexture ? m_area.height - box->top() : box->y;
         glScissor(m_area.x + box->x, m_area.y + y, box->width, box->height);
     }
 }
 
 int GlPipeline::submit(const BatchList::Batch& batch) {
-    apply(batch.material);
+    apply(batch);
     int calls = 0;
     for (std::span rest(batch.vertices); !rest.empty(); ++calls) {
         const std::size_t quads = std::min(rest.size() / 4, kQuadsPerCall);
         glVertexAttribPointer(kPixel, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &rest[0].pixel);
         glVertexAttribPointer(kSource, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &rest[0].source);
         glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &rest[0].color);
+        glVertexAttribPointer(kUnit, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), &rest[0].unit);
         glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
         rest = rest.subspan(quads * 4);
     }

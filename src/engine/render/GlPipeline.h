@@ -22,7 +22,7 @@ public:
 private:
     void prepare(Rect pixels, bool toTexture);
     void createObjects();
-    void apply(const Material& material) const;
+    void apply(const BatchList::Batch& batch) const;
 
     int m_generation = 0;
     unsigned m_program = 0;
