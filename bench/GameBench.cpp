@@ -39,7 +39,8 @@ namespace {
 
 /// Half a frame: no frame of play may take longer, so that a device slower than this machine keeps the pace.
 constexpr double kHalfFrameMilliseconds = 19;
-/// The first panel to show a sheet still sends the sheet to GL in its opening frame.
+/// Panels that load their own pictures, write a share picture, or open while other processes hold the processors still
+/// take more than half a frame.
 constexpr double kPanelMilliseconds = 38;
 
 double median(std::vector<double> values) {
@@ -231,55 +232,134 @@ std::set<std::string> buttonsOnScreen(const Driver& driver) {
     return names;
 }
 
-/// The press and the ten frames after it, the longest whole frame among them.
-double pressAndTime(Driver& driver, const std::string& button) {
-    double longest = runFrame([&] { driver.tap(button); }).wholeMilliseconds;
+/// How to reach a panel or a scene afresh: from a place, open a screen that no button reaches if there is one, then
+/// press buttons in turn.
+struct Way {
+    Place place;
+    std::string screen;
+    std::vector<std::string> presses;
+    SceneType scene;  // Where the presses end.
+
+    std::string name() const {
+        std::vector<std::string> steps;
+        if (!screen.empty()) steps.push_back(screen);
+        steps.insert(steps.end(), presses.begin(), presses.end());
+        return fmt::format("{}", fmt::join(steps, " > "));
+    }
+};
+
+bool isIn(SceneType scene) {
+    return currentScene() == scene && isLoginServerConnected();
+}
+
+/// Until the loading scene, if one came, has given way.
+void settle() {
+    for (int frame = 0; frame < 100 && currentScene() == SceneType::Loading; ++frame) runFrame();
+}
+
+/// The opening and the ten frames after it, the longest whole frame among them.
+double openAndTime(const std::function<void()>& open) {
+    double longest = runFrame(open).wholeMilliseconds;
     for (int frame = 0; frame < 10; ++frame) longest = std::max(longest, runFrame().wholeMilliseconds);
     return longest;
 }
 
-/// Starts afresh at `place` and presses the buttons of `path` in turn; false when one is gone or the place is left.
-bool pressAgain(RunningGame& game, Place place, const std::vector<std::string>& path) {
-    game.startOverAt(place);
-    runFrame();
-    for (const std::string& button : path) {
-        if (!game.driver.find(button)) return false;
-        pressAndTime(game.driver, button);
-    }
-    return game.isAt(place);
+double pressAndTime(Driver& driver, const std::string& button) {
+    return openAndTime([&] { driver.tap(button); });
 }
 
-/// Presses every button of the menu, the hall and the table, and then every button of each panel that opens, down to
-/// panels three deep, and times the frames in which something opens.
+/// Starts afresh and goes the way again; false when a button is gone or the way ends elsewhere. Gives the frames of
+/// the screen that opens first, and the buttons that came with it.
+bool goAgain(RunningGame& game, const Way& way, double* screenOpening = nullptr,
+             std::set<std::string>* screenButtons = nullptr) {
+    game.startOverAt(way.place);
+    runFrame();
+    if (!way.screen.empty()) {
+        const std::size_t nodesBefore = game.driver.tree().size();
+        const std::set<std::string> buttonsBefore = buttonsOnScreen(game.driver);
+        const Scene* sceneBefore = Director::shared().runningScene();
+        const double longest = openAndTime([&] { ScreenTable::shared().open(way.screen); });
+        if (Director::shared().runningScene() != sceneBefore) {
+            // A scene of its own, not a panel: starting over needs one of the game's scenes.
+            SceneManager::sharedSceneManager()->changeScene(way.scene);
+            runFrame();
+            return false;
+        }
+        if (game.driver.tree().size() <= nodesBefore) return false;
+        if (screenOpening) *screenOpening = longest;
+        if (screenButtons) {
+            std::ranges::set_difference(buttonsOnScreen(game.driver), buttonsBefore,
+                                        std::inserter(*screenButtons, screenButtons->end()));
+        }
+    }
+    for (const std::string& button : way.presses) {
+        if (!game.driver.find(button)) return false;
+        pressAndTime(game.driver, button);
+        settle();
+    }
+    return isIn(way.scene);
+}
+
+/// Presses every button of the menu, the hall and the table, and of each screen that no button reaches (opened over
+/// the menu), and then every button of each panel that opens, down to panels three deep, and times the frames in which
+/// something opens. A button that leads to another scene is followed, and that scene's buttons are pressed in turn.
 void openingAPanel(benchmark::State& state) {
     constexpr std::size_t kDeepest = 3;
     struct Opened {
-        std::vector<std::string> path;  // The presses that open it, from the place.
+        Way way;
         std::set<std::string> buttons;  // Those that came with it.
     };
     RunningGame& game = runningGame();
     std::pair<double, std::string> slowest;
     std::set<std::set<std::string>> explored;  // The same panel may open from several places.
+    std::set<SceneType> scenes{SceneType::MainMenu, SceneType::MainHall, SceneType::Table};
+    std::deque<Way> roots{{Place::MainMenu, {}, {}, SceneType::MainMenu},
+                          {Place::Hall, {}, {}, SceneType::MainHall},
+                          {Place::Table, {}, {}, SceneType::Table}};
+    game.startOverAt(Place::MainMenu);  // The routes fill the table of screens at launch.
+    for (const std::string& screen : ScreenTable::shared().names()) {
+        roots.push_back({Place::MainMenu, screen, {}, SceneType::MainMenu});
+    }
     int panels = 0;
-    for (const Place place : {Place::MainMenu, Place::Hall, Place::Table}) {
-        game.startOverAt(place);
-        std::deque<Opened> toExplore{{{}, buttonsOnScreen(game.driver)}};
+    for (; !roots.empty(); roots.pop_front()) {
+        const Way& root = roots.front();
+        double opening = 0;
+        std::set<std::string> buttons;
+        if (!goAgain(game, root, &opening, &buttons)) continue;
+        if (root.screen.empty()) {
+            buttons = buttonsOnScreen(game.driver);
+        } else {
+            ++panels;
+            slowest = std::max(slowest, {opening, root.name()});
+            if (getenv("VEZIV_PANELS")) fmt::print(stderr, "{:6.1f} {}\n", opening, root.name());
+        }
+        std::deque<Opened> toExplore{{root, std::move(buttons)}};
         for (; !toExplore.empty(); toExplore.pop_front()) {
             const Opened& parent = toExplore.front();
             for (const std::string& button : parent.buttons) {
-                if (!pressAgain(game, place, parent.path) || !game.driver.find(button)) continue;
+                if (!goAgain(game, parent.way) || !game.driver.find(button)) continue;
                 const std::size_t nodesBefore = game.driver.tree().size();
                 const std::set<std::string> buttonsBefore = buttonsOnScreen(game.driver);
                 const double longest = pressAndTime(game.driver, button);
-                if (!game.isAt(place) || game.driver.tree().size() <= nodesBefore) continue;
 
-                Opened opened{parent.path, {}};
-                opened.path.push_back(button);
+                Opened opened{parent.way, {}};
+                opened.way.presses.push_back(button);
+                if (!isIn(root.scene)) {
+                    settle();
+                    if (isLoginServerConnected() && scenes.insert(currentScene()).second) {
+                        opened.way.scene = currentScene();
+                        roots.push_back(opened.way);
+                    }
+                    continue;
+                }
+                if (game.driver.tree().size() <= nodesBefore) continue;
                 std::ranges::set_difference(buttonsOnScreen(game.driver), buttonsBefore,
                                             std::inserter(opened.buttons, opened.buttons.end()));
                 ++panels;
-                slowest = std::max(slowest, {longest, fmt::format("{}", fmt::join(opened.path, " > "))});
-                if (opened.path.size() < kDeepest && explored.insert(opened.buttons).second) {
+                slowest = std::max(slowest, {longest, opened.way.name()});
+                if (getenv("VEZIV_PANELS")) fmt::print(stderr, "{:6.1f} {}\n", longest, opened.way.name());
+                if (opened.way.presses.size() - root.presses.size() < kDeepest &&
+                    explored.insert(opened.buttons).second) {
                     toExplore.push_back(std::move(opened));
                 }
             }
@@ -288,6 +368,7 @@ void openingAPanel(benchmark::State& state) {
     if (panels == 0) throw std::runtime_error("no button opened a panel, so nothing was measured");
     state.SetLabel(slowest.second);
     state.counters["panels"] = panels;
+    state.counters["scenes"] = scenes.size();
     report(state, "longest_ms", slowest.first, kPanelMilliseconds);
 }
 

@@ -8,6 +8,7 @@
 #include "common/device/System.h"
 #include "common/events/EventManager.h"
 #include "common/sound/SoundManager.h"
+#include "engine/core/Heap.h"
 #include "engine/core/Log.h"
 #include "engine/core/Worker.h"
 #include "engine/host/Audio.h"
@@ -30,6 +31,7 @@ constexpr float kFramesPerSecond = 26;
 }  // namespace
 
 void AppDelegate::launch(engine::Size surfacePixels) {
+    engine::Heap::handLargeBlocksBack();
     engine::Director& director = engine::Director::shared();
     director.setSurfaceSize(surfacePixels);
     director.setDesignSize({surfacePixels.width * kDesignHeight / surfacePixels.height, kDesignHeight});

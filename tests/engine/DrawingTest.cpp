@@ -213,6 +213,7 @@ TEST_F(Drawing, MaskedPictureAndTextOutlastAContextLoss) {
         sprite->setBlend(blend);
         canvas->draw(*sprite, {20, 20});
     }
+    EXPECT_TRUE(canvas->texture()->isOnGl()) << "GL drew it, so it is not sent again";
     show<ColorLayer>(Color{9, 99, 9});
     showPicture(Image())->setTexture(canvas->texture());
     show<Sprite>(fileOf(quarters(), "file.png"))->setPosition({300, 300});

@@ -3,6 +3,7 @@
 #include "engine/io/Files.h"
 #include "engine/nodes/NineSliceSprite.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/TextureUploads.h"
 #include "support/LogWatch.h"
 #include "support/Stage.h"
 
@@ -92,6 +93,64 @@ TEST_F(Textures, FramesComeAndGoWithTheirSheet) {
 
     LogWatch::expectError("none.plist");
     EXPECT_FALSE(FrameCache::shared().addFrames("none.plist"));
+}
+
+TEST_F(Textures, ABackgroundLoadGoesToGlOnABudgetBeforeItIsDrawn) {
+    // Four frames' worth of rows, blue above and red below.
+    const int width = 512, height = static_cast<int>(4 * TextureUploads::kBytesPerFrame / (width * 4));
+    Image picture(width, height, {0, 0, 255});
+    for (int y = height / 2; y < height; ++y) {
+        for (int x = 0; x < width; ++x) picture.at(x, y) = {255, 0, 0, 255};
+    }
+    const std::string file = write("sheet.png", picture.encodePng());
+    TextureUploads::shared().send(std::numeric_limits<std::size_t>::max());  // What earlier tests left.
+    TextureUploads::shared().add(*make<Texture>(picture));                   // Gone before its turn.
+    cache.loadAsync(file, nullptr);
+    driver.step();
+    Texture* sheet = cache.find(file);
+    ASSERT_TRUE(sheet);
+    EXPECT_FALSE(sheet->isOnGl());
+
+    std::vector<bool> onGl;
+    for (int frame = 0; frame < 4; ++frame) {
+        driver.picture();
+        onGl.push_back(sheet->isOnGl());
+    }
+    EXPECT_THAT(onGl, testing::ElementsAre(false, false, false, true));
+    EXPECT_TRUE(sheet->image().isEmpty()) << "GL has the pixels, so the decoded copy goes";
+    EXPECT_EQ(TextureUploads::shared().waiting(), 0u);
+
+    auto* sprite = show<Sprite>(file);
+    sprite->setAnchor({});
+    sprite->setScale(640.f / height);
+    EXPECT_THAT(pixel(5, 600), looksLike({0, 0, 255}));
+    EXPECT_THAT(pixel(5, 40), looksLike({255, 0, 0}));
+}
+
+TEST_F(Textures, APictureSentInPartIsWholeAtItsFirstDraw) {
+    Image picture(64, 64, {0, 255, 0});
+    for (const int y : {0, 1, 2, 61, 62, 63}) {
+        for (int x = 0; x < 64; ++x) picture.at(x, y) = {255, 0, 0, 255};
+    }
+    const std::string file = write("strips.png", picture.encodePng());
+    for (const bool isContextLost : {false, true}) {
+        cache.dropAll();
+        const Ref<Texture> texture = cache.load(file);
+        TextureUploads::shared().add(*texture);
+        TextureUploads::shared().send(10 * 64 * 4);
+        EXPECT_FALSE(texture->isOnGl());
+        if (isContextLost) loseContext();
+
+        auto* sprite = show<Sprite>(file);
+        sprite->setAnchor({});
+        sprite->setScale(4);
+        const Image screen = driver.picture();
+        EXPECT_TRUE(texture->isOnGl());
+        EXPECT_THAT(pixelOf(screen, 100, 2), looksLike({255, 0, 0})) << isContextLost;
+        EXPECT_THAT(pixelOf(screen, 100, 128), looksLike({0, 255, 0})) << isContextLost;
+        EXPECT_THAT(pixelOf(screen, 100, 254), looksLike({255, 0, 0})) << isContextLost;
+        sprite->removeFromParent();
+    }
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ void RenderTexture::draw(Node& node, Point offset) {
     renderer.begin(*m_texture, m_texture->size());
     node.visit(renderer, {.toWorld = {.tx = offset.x, .ty = offset.y}});
     renderer.end();
-    m_texture->setImage(renderer.readPixels());
+    m_texture->keepDrawnImage(renderer.readPixels());
 }
 
 void RenderTexture::saveAsync(std::string path, std::function<void(bool)> done) const {

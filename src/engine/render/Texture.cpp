@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/GlContext.h"
 
@@ -32,18 +34,44 @@ void Texture::setFile(Encoded file) {
     m_opaque = false;
 }
 
+void Texture::keepDrawnImage(Image image) {
+    m_image = std::move(image);
+    m_opaque = !m_image.isEmpty() && m_image.isOpaque();
+}
+
 void Texture::paste(const Image& image, int x, int y) {
     bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels());
 }
 
 unsigned Texture::bind() {
-    if (m_generation != GlContext::generation()) upload();
+    if (!isOnGl()) sendRows(static_cast<int>(m_size.height));
     glBindTexture(GL_TEXTURE_2D, m_name);
     return m_name;
 }
 
-void Texture::upload() {
+bool Texture::isOnGl() const {
+    return m_generation == GlContext::generation() && m_rowsSent >= m_size.height;
+}
+
+std::size_t Texture::sendRows(int rows) {
+    const bool isNew = m_generation != GlContext::generation();
+    const int height = static_cast<int>(m_size.height);
+    const int first = isNew ? 0 : m_rowsSent;
+    const int count = std::clamp(rows, 0, height - first);
+    if (isNew) create(count == height);
+    if (m_rowsSent < first + count) {
+        glBindTexture(GL_TEXTURE_2D, m_name);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, m_image.width(), count, GL_RGBA, GL_UNSIGNED_BYTE,
+                        m_image.pixels() + static_cast<std::size_t>(first) * m_image.width());
+        m_rowsSent = first + count;
+    }
+    if (m_rowsSent >= height && !m_fileBytes.empty()) m_image = {};
+    return static_cast<std::size_t>(count) * static_cast<std::size_t>(m_size.width) * sizeof(Color);
+}
+
+/// Makes the texture in the current context, with every pixel or with none yet.
+void Texture::create(bool withPixels) {
     if (m_image.isEmpty() && !m_fileBytes.empty()) {
         auto decoded = Image::decode(m_fileBytes);
         if (!decoded) log::error("a picture of {} x {} pixels is damaged", m_size.width, m_size.height);
@@ -59,9 +87,10 @@ void Texture::upload() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const bool isWhole = withPixels || m_image.isEmpty();  // A surface to paste into has no pixels to send.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_size.width, m_size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 m_image.pixels());
-    if (!m_fileBytes.empty()) m_image = {};
+                 isWhole ? m_image.pixels() : nullptr);
+    m_rowsSent = isWhole ? static_cast<int>(m_size.height) : 0;
 }
 
 void Texture::release() {

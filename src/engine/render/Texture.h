@@ -1,4 +1,5 @@
-// A picture that the renderer can draw. It goes to GL when it is first drawn, and again after a context loss.
+// A picture that the renderer can draw. It goes to GL when it is first drawn, or a strip at a time in the frames before
+// (TextureUploads), and again after a context loss.
 #pragma once
 
 #include <string>
@@ -29,6 +30,9 @@ public:
     /// Sprites that show the whole texture show the new picture, at the size they have.
     void setImage(Image image);
     void setFile(Encoded file);
+    /// The pixels that GL already has, as read back after drawing into the texture: kept for a context loss, and not
+    /// sent again.
+    void keepDrawnImage(Image image);
     /// The pixels given to the constructor or to setImage().
     const Image& image() const { return m_image; }
     void paste(const Image& image, int x, int y);
@@ -37,11 +41,16 @@ public:
     /// False until the texture has been drawn.
     bool isKnownOpaque() const { return m_opaque; }
 
-    /// Makes this GL's current texture and returns its name there.
+    /// Makes this GL's current texture and returns its name there. Sends what GL lacks of the picture first.
     unsigned bind();
+    /// Whether GL has the whole picture, in the context that is current.
+    bool isOnGl() const;
+    /// Sends up to `rows` more rows of the picture to GL, decoding it first if need be; returns the bytes sent.
+    /// Once GL has every row, a texture that keeps its file's bytes lets go of the decoded pixels.
+    std::size_t sendRows(int rows);
 
 private:
-    void upload();
+    void create(bool withPixels);
     void release();
 
     Size m_size;
@@ -50,6 +59,7 @@ private:
     bool m_opaque = false;
     unsigned m_name = 0;
     int m_generation = 0;  // Of the context that knows m_name.
+    int m_rowsSent = 0;    // From the top, in that context.
     [[no_unique_address]] Census<Texture> m_census;
 };
 

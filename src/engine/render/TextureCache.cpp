@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/render/TextureUploads.h"
 
 namespace engine {
 namespace {
@@ -43,6 +44,7 @@ void TextureCache::loadAsync(std::string_view name, Callback callback) {
         if (!wasCached) *contents = readPicture(file, true);
         return [this, file, wasCached, contents] {
             const Ref<Texture> texture = wasCached || find(file) ? load(file) : store(file, std::move(*contents));
+            if (texture) TextureUploads::shared().add(*texture);
             const Callback done = std::move(m_waiting.front());
             m_waiting.pop_front();
             if (done) done(texture);

@@ -21,6 +21,7 @@ public:
     /// Null on failure, which is logged: as an error for the bundle, as a warning for an absolute path.
     Ref<Texture> load(std::string_view file);
     /// Decodes on the loader's thread. `callback` gets the texture or null in a later frame, in the order of the calls.
+    /// The pixels then go to GL in the frames that follow, before the texture is drawn.
     void loadAsync(std::string_view file, Callback callback);
     /// Reads the file again, into the texture that is cached for it if there is one.
     Ref<Texture> reload(std::string_view file);

@@ -3,6 +3,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureUploads.h"
 #include "engine/text/GlyphCache.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ void Director::update(float seconds) {
 }
 
 void Director::draw() {
+    TextureUploads::shared().send();
     Renderer& renderer = Renderer::shared();
     renderer.begin(m_surfaceSize, m_designSize);
     if (m_running) m_running->visit(renderer, {});
