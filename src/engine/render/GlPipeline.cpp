@@ -3,6 +3,9 @@
 #include <GLES2/gl2.h>
 
 #include <numeric>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/render/GlContext.h"
@@ -32,8 +35,8 @@ void main() {
     picked = unit;
 })";
 
-// Medium precision cannot address single pixels of a large sheet. GL ES 2 indexes samplers by constants only, so the
-// unit is found by halves; all of a quad's fragments take the same way.
+// Medium precision cannot address single pixels of a large sheet. GL ES 2 indexes samplers by a loop's counter at
+// most, and a software rasteriser may run every way of a branch, so each program reads as few textures as it may.
 constexpr const char* kFragmentShader = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
@@ -41,22 +44,21 @@ precision highp sampler2D;
 #else
 precision mediump float;
 #endif
-uniform sampler2D pictures[8];
+uniform sampler2D pictures[WAYS];
 varying vec2 place;
 varying vec4 tint;
 varying float picked;
-vec4 picturePixel() {
-    if (picked < 3.5) {
-        if (picked < 1.5) return picked < 0.5 ? texture2D(pictures[0], place) : texture2D(pictures[1], place);
-        return picked < 2.5 ? texture2D(pictures[2], place) : texture2D(pictures[3], place);
-    }
-    if (picked < 5.5) return picked < 4.5 ? texture2D(pictures[4], place) : texture2D(pictures[5], place);
-    return picked < 6.5 ? texture2D(pictures[6], place) : texture2D(pictures[7], place);
-}
 void main() {
-    gl_FragColor = picturePixel() * tint;
+#if WAYS == 1
+    gl_FragColor = texture2D(pictures[0], place) * tint;
+#else
+    vec4 pixel = vec4(0.0);
+    for (int unit = 0; unit < WAYS; ++unit) {
+        if (abs(picked - float(unit)) < 0.5) pixel = texture2D(pictures[unit], place);
+    }
+    gl_FragColor = pixel * tint;
+#endif
 })";
-static_assert(BatchList::kTexturesPerBatch == 8, "the fragment shader picks one of eight");
 
 GLenum toGl(Blend::Factor factor) {
     constexpr GLenum kFactors[] = {GL_ZERO,      GL_ONE,
@@ -67,18 +69,20 @@ GLenum toGl(Blend::Factor factor) {
     return kFactors[static_cast<int>(factor)];
 }
 
-void attachShader(GLuint program, GLenum kind, const char* source) {
+void attachShader(GLuint program, GLenum kind, const std::string& source) {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
 }
 
-GLuint buildProgram() {
+/// One that reads from any of `ways` textures.
+GLuint buildProgram(int ways) {
     const GLuint program = glCreateProgram();
     attachShader(program, GL_VERTEX_SHADER, kVertexShader);
-    attachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
+    attachShader(program, GL_FRAGMENT_SHADER, fmt::format("#define WAYS {}\n{}", ways, kFragmentShader));
     glBindAttribLocation(program, kPixel, "pixel");
     glBindAttribLocation(program, kSource, "source");
     glBindAttribLocation(program, kColor, "color");
@@ -94,7 +98,7 @@ GLuint buildProgram() {
     glUseProgram(program);
     GLint units[BatchList::kTexturesPerBatch];
     std::iota(std::begin(units), std::end(units), 0);
-    glUniform1iv(glGetUniformLocation(program, "pictures"), BatchList::kTexturesPerBatch, units);
+    glUniform1iv(glGetUniformLocation(program, "pictures"), ways, units);
     return program;
 }
 
@@ -104,10 +108,14 @@ void setEnabled(GLenum feature, bool enabled) {
 
 }  // namespace
 
+static_assert(1 << 3 == BatchList::kTexturesPerBatch, "the last program reads from every unit");
+
 void GlPipeline::createObjects() {
     m_generation = GlContext::generation();
-    m_program = buildProgram();
-    m_projection = glGetUniformLocation(m_program, "projection");
+    for (std::size_t i = 0; i < m_programs.size(); ++i) {
+        const GLuint name = buildProgram(1 << i);
+        m_programs[i] = {name, glGetUniformLocation(name, "projection")};
+    }
     glGenFramebuffers(1, &m_framebuffer);
 
     std::vector<GLushort> indices;
@@ -130,9 +138,11 @@ void GlPipeline::prepare(Rect pixels, bool toTexture) {
     if (!toTexture) glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(pixels.x, pixels.y, pixels.width, pixels.height);
     glDisable(GL_DITHER);
-    glUseProgram(m_program);
     const float up = toTexture ? -1 : 1;
-    glUniform4f(m_projection, 2 / pixels.width, up * 2 / pixels.height, -1, -up);
+    for (const auto& [name, projection] : m_programs) {
+        glUseProgram(name);
+        glUniform4f(projection, 2 / pixels.width, up * 2 / pixels.height, -1, -up);
+    }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
     for (const Attribute attribute : kAttributes) glEnableVertexAttribArray(attribute);
 }
@@ -163,6 +173,9 @@ void GlPipeline::apply(const BatchList::Batch& batch) const {
             glBindTexture(GL_TEXTURE_2D, 0);
         }
     }
+    std::size_t ways = 0;
+    while ((1 << ways) < batch.textureCount) ++ways;
+    glUseProgram(m_programs[ways].name);
     setEnabled(GL_BLEND, batch.blend != Blend::replace());
     glBlendFunc(toGl(batch.blend.source), toGl(batch.blend.destination));
     setEnabled(GL_SCISSOR_TEST, batch.scissor.has_value());
