@@ -338,8 +338,9 @@ TEST_F(Drawing, NineSeatsAndWhatLiesOverEachShareTheirCallsAndUnseenQuadsCostNot
     show<ColorLayer>(kRed)->setX(1136);
     driver.picture();  // Uploads the textures, after which the opaque heads are drawn without blending.
     const Image batched = driver.picture();
-    // The heads in a call of eight and one of one, the frames below them, and the rest above.
-    EXPECT_EQ(Renderer::shared().statistics().drawCalls, 1 + 2 + 1);
+    // The nine heads in calls of as many as a batch holds, the frames below them, and the rest above.
+    constexpr int kHeadCalls = (9 + BatchList::kTexturesPerBatch - 1) / BatchList::kTexturesPerBatch;
+    EXPECT_EQ(Renderer::shared().statistics().drawCalls, 1 + kHeadCalls + 1);
     EXPECT_EQ(Renderer::shared().statistics().quads, 9 * (6 + 3));  // A quad for each glyph.
     EXPECT_TRUE(pictureInOrder() == batched);
 }

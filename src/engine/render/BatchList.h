@@ -39,8 +39,9 @@ struct Material {
 class BatchList {
 public:
     static constexpr int kGridSide = 64;
-    /// As many texture units as every GL ES 2 device gives a fragment shader.
-    static constexpr int kTexturesPerBatch = 8;
+    /// Every GL ES 2 device gives a fragment shader eight units; a software rasteriser reads from each unit that a
+    /// program may pick, so more would cost it more than the calls that they save.
+    static constexpr int kTexturesPerBatch = 4;
 
     /// What the quads of one draw call have in common.
     struct Batch {

@@ -32,8 +32,8 @@ private:
         int projection = 0;
     };
 
-    /// Reading from one, two, four and eight textures.
-    std::array<Program, 4> m_programs;
+    /// Reading from one, two and four textures.
+    std::array<Program, 3> m_programs;
     unsigned m_indices = 0;
     unsigned m_framebuffer = 0;
     Rect m_area;
