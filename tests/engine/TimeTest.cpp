@@ -133,7 +133,8 @@ TEST_F(TimeTest, ActiveLayersHideWhatTheyCoverAndShowItAgain) {
 
     second->removeFromParent();
     EXPECT_EQ(Node::getActiveNode(), inner);
-    EXPECT_TRUE(inner->isVisible());
+    // Its layer too, or the top would be on the stack and still out of sight, where no touch or key reaches it.
+    EXPECT_TRUE(inner->isShowing());
 }
 
 }  // namespace

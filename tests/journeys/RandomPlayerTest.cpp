@@ -1,8 +1,10 @@
 // A player who knows no screen taps, drags, types and presses the back key while the network misbehaves.
-// VEZIV_RANDOM_MINUTES sets how much game time he plays, and VEZIV_RANDOM_SEED what he does.
+// VEZIV_RANDOM_MINUTES sets how much game time he plays, and VEZIV_RANDOM_SEED what he does. At the end he lists the
+// screens that he never opened; in two hours or more he must have opened all but those that only `open` shows.
 
 #include <random>
 
+#include "app/ScreenTable.h"
 #include "common/SceneManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Numbers.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "net/ServerLinks.h"
 #include "support/Journey.h"
+#include "support/ScreensOpened.h"
 #include "ui/base/Popup.h"
 #include "ui/dialogs/ProgressHUD.h"
 #include "ui/dialogs/QxDialog.h"
@@ -22,6 +25,8 @@ constexpr double kRoundSeconds = 90;
 /// Longer than a spell of trouble and the time-outs that it sets off.
 constexpr double kLongestWaitSeconds = 90;
 constexpr double kLongestWayHomeSeconds = 900;
+/// Of game time, in which he must open every screen that something other than `open NAME` opens.
+constexpr int kMinutesToFindEveryScreen = 120;
 
 int fromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -31,10 +36,13 @@ int fromEnvironment(const char* name, int fallback) {
 class RandomPlayer : public Journey {
 protected:
     RandomPlayer() : Journey(1136, seed()) {
+        // The board and the sign-in calendar that a login brings are screens too.
+        servers.login().pushesNoticesAtLogin = true;
+        servers.login().pushesSignInAtLogin = true;
         driver.beforeEachFrame([this] {
             if (!ProgressHUD::isShown()) m_lastFreeAt = Clock::steadySeconds();
             if (Clock::steadySeconds() - m_lastFreeAt > kLongestWaitSeconds) giveUp("the wait indicator stays");
-            ++framesByScene[static_cast<int>(currentScene())];
+            screens.look(driver);
         });
     }
 
@@ -51,17 +59,33 @@ protected:
         driver.picture();
     }
 
-    /// By nothing but the back key and more random input.
+    /// By nothing but the back key and more random input. Some panels take no back key and close on a touch beside
+    /// their box, where no control may be.
     void findWayHome() {
         const double deadline = Clock::steadySeconds() + kLongestWayHomeSeconds;
         while (!isHome()) {
             if (Clock::steadySeconds() > deadline) giveUp("there is no way to the main menu");
-            below(2) == 0 ? driver.back() : tapSomething();
+            switch (below(4)) {
+                case 0: driver.touch(anywhere()); break;
+                case 1: tapSomething(); break;
+                default: driver.back();
+            }
             driver.step(0.6);
         }
     }
 
-    std::map<int, int> framesByScene;
+    /// After the play, the screens that the driver's `open` shows: those that no button reaches.
+    ScreensOpened openEachByName() {
+        ScreensOpened opened;
+        for (const std::string& name : ScreenTable::shared().names()) {
+            ScreenTable::shared().open(name);
+            driver.step(1);
+            opened.look(driver);
+        }
+        return opened;
+    }
+
+    ScreensOpened screens;
 
 private:
     int below(std::size_t limit) { return static_cast<int>(m_dice() % limit); }
@@ -73,7 +97,8 @@ private:
     }
 
     [[noreturn]] void giveUp(std::string_view why) const {
-        throw Driver::Error(fmt::format("{}; scene {} shows: {}", why, static_cast<int>(currentScene()),
+        throw Driver::Error(fmt::format("{}; scene {} shows {}: {}", why, static_cast<int>(currentScene()),
+                                        fmt::join(ScreensOpened::onShow(driver), ", "),
                                         fmt::join(driver.texts(), " | ")));
     }
 
@@ -85,9 +110,16 @@ private:
     }
 
     void act() {
-        static const std::array<std::string, 7> kTexts{
-            "", "123", "123456", "13800138000", "-1", "a&b=%s%n", std::string(300, '9')};
-        if (Keyboard::shared().client() && below(4) != 0) return driver.type(kTexts[below(kTexts.size())]);
+        // A room's password may be any of these, and no log may show one, so none is a number as common in the log
+        // as a player's id or a prop's kind.
+        static const std::array<std::string, 7> kTexts{"",      "4417",     "44172093",           "13800138000",
+                                                       "-4417", "a&b=%s%n", std::string(300, '9')};
+        // Nor may a log show what goes into a password field, so it gets words that nothing else is given: a chip
+        // amount that the game may well log is never mistaken for a password typed elsewhere.
+        static const std::array<std::string, 4> kSecrets{"pw123456", "-1pw", "a&b=%s%npw", std::string(300, '7')};
+        if (Keyboard::Client* field = Keyboard::shared().client(); field && below(4) != 0) {
+            return driver.type(field->isSecret() ? kSecrets[below(kSecrets.size())] : kTexts[below(kTexts.size())]);
+        }
         switch (below(20)) {
             case 0: return driver.back();
             case 1:
@@ -99,15 +131,36 @@ private:
         }
     }
 
+    /// Prefers the controls that he has pressed least, so that in time he finds what lies behind each of them.
     void tapSomething() {
         std::vector<Point> targets;
+        std::vector<std::string> controls;
         for (const Ref<Node>& node : driver.tree()) {
-            if (node->isModal()) targets.clear();
+            if (node->isModal()) {
+                targets.clear();
+                controls.clear();
+            }
             const bool invites = node->touchOptions() || !node->handlerName().empty();
             const Point center = node->worldBox().center();
-            if (invites && node->isEnabled() && Rect::of({}, windowSize()).contains(center)) targets.push_back(center);
+            if (invites && node->isEnabled() && Rect::of({}, windowSize()).contains(center)) {
+                targets.push_back(center);
+                controls.push_back(controlOf(*node));
+            }
         }
-        driver.touch(targets.empty() ? anywhere() : targets[below(targets.size())]);
+        if (targets.empty()) return driver.touch(anywhere());
+        std::vector<double> weights;
+        for (const std::string& control : controls) weights.push_back(1. / (1 + m_presses[control]));
+        const std::size_t chosen = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_dice);
+        ++m_presses[controls[chosen]];
+        driver.touch(targets[chosen]);
+    }
+
+    /// The same control in every frame and every visit: the class of the screen that holds it, its own and its name.
+    static std::string controlOf(const Node& node) {
+        const Node* screen = &node;
+        while (screen && !dynamic_cast<const Screen*>(screen)) screen = screen->parent();
+        const std::string_view name = node.handlerName().empty() ? node.name() : node.handlerName();
+        return fmt::format("{}/{}/{}", screen ? typeid(*screen).name() : "", typeid(node).name(), name);
     }
 
     void makeTrouble() {
@@ -137,18 +190,32 @@ private:
 
     std::mt19937 m_dice{seed()};
     std::set<std::string> m_failingPaths;
+    std::map<std::string, int> m_presses;
     double m_lastFreeAt = Clock::steadySeconds();
 };
 
 TEST_F(RandomPlayer, NeverCrashesAndAlwaysFindsHisWayBack) {
-    const double end = Clock::steadySeconds() + 60 * fromEnvironment("VEZIV_RANDOM_MINUTES", 20);
+    const int minutes = fromEnvironment("VEZIV_RANDOM_MINUTES", 20);
+    const double end = Clock::steadySeconds() + 60 * minutes;
     launch();
     while (Clock::steadySeconds() < end) {
         playRound();
         findWayHome();
     }
-    for (const auto& [scene, frames] : framesByScene) fmt::print("scene {}: {} frames\n", scene, frames);
-    EXPECT_TRUE(framesByScene.contains(static_cast<int>(SceneType::Table))) << "he never got to a table";
+    const std::vector<std::string> neverOpened = screens.neverOpened();
+    const ScreensOpened byName = openEachByName();
+    std::vector<std::string> unreached;
+    for (const std::string& screen : neverOpened) {
+        const bool onlyByName = byName.hasOpened(screen);
+        fmt::print("never opened: {}{}\n", screen, onlyByName ? " (only `open` shows it)" : "");
+        if (!onlyByName) unreached.push_back(screen);
+    }
+    fmt::print("{} of {} screens opened\n", ScreensOpened::all().size() - neverOpened.size(),
+               ScreensOpened::all().size());
+    // A shorter run only lists them.
+    if (minutes >= kMinutesToFindEveryScreen) {
+        EXPECT_THAT(unreached, testing::IsEmpty()) << "he never found his way to these";
+    }
 }
 
 }  // namespace

@@ -273,7 +273,12 @@ void Node::SetTouchActive(bool keepVisible, bool hideOthers) {
 }
 
 void Node::removeTouchActive() {
-    if (std::erase(activeLayers(), this) > 0 && getActiveNode()) getActiveNode()->setVisible(true);
+    if (std::erase(activeLayers(), this) == 0 || !getActiveNode()) return;
+    // The layers that hold the new top were hidden with it, and it shows only when they do.
+    const Node* top = getActiveNode();
+    for (Node* layer : activeLayers()) {
+        if (layer->isHaveChild(top)) layer->setVisible(true);
+    }
 }
 
 Node* Node::getActiveNode() {

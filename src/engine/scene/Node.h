@@ -150,7 +150,7 @@ public:
 
     /// Goes on top. With `hideOthers`, hides the stacked nodes that neither hold this one nor asked to stay visible.
     void SetTouchActive(bool keepVisible, bool hideOthers);
-    /// Leaves the stack and shows the node that is then on top.
+    /// Leaves the stack and shows the node that is then on top, with the stacked layers that hold it.
     void removeTouchActive();
     static Node* getActiveNode();
 
