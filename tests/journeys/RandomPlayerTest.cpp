@@ -177,7 +177,13 @@ private:
                     m_failingPaths.insert(request.path());
                 for (const std::string& path : m_failingPaths) servers.web().fail(path);
                 return;
-            default: return;  // A quiet round.
+            default:
+                // Or he loses his chips at a multi-table match, which offers him a rebuy.
+                if (const standin::Table* table = servers.room().table();
+                    table && table->room().type == standin::RoomType::MultiTable) {
+                    servers.room().matches().offerRebuy(1 + below(3));
+                }
+                return;  // Else a quiet round.
         }
     }
 
