@@ -28,6 +28,7 @@ public:
     void PushMainMenuCommand(Proto::Bytes message);
     /// Replays those, and then offers relief to a player who is broke.
     void HandlePushMainMenuCommand();
+    void dropMainMenuMessages() { m_mainMenuMessages.clear(); }
 
     /// Each ends the earlier connection, and tells the player when no new one can be started.
     bool ConnectLoginServer(const std::string& ip, int port);

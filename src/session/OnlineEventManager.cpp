@@ -53,8 +53,10 @@ void OnlineEventManager::clearGameData(bool all) {
 
 void OnlineEventManager::onLogOut(bool all) {
     clearGameData(all);
-    // Unlike a reconnect, after which the sit-down sends the side bet again, a logout ends it.
+    // Unlike a reconnect, after which the sit-down sends the side bet again, a logout ends it; and what waited for the
+    // main menu belongs to the session that ends, not to the next login.
     clientState().guessHand = {};
+    CCommandHandle::sharedCommondHandle()->dropMainMenuMessages();
     SceneManager::sharedSceneManager()->changeScene(SceneType::Login);
 }
 

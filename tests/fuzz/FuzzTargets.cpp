@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include "app/ScreenTable.h"
+#include "common/SceneManager.h"
 #include "common/config/Settings.h"
 #include "common/text/StringTool.h"
 #include "engine/core/Log.h"
@@ -11,6 +13,7 @@
 #include "fuzz/FuzzTarget.h"
 #include "net/CHttpHandle.h"
 #include "net/FrameReader.h"
+#include "net/ServerLinks.h"
 #include "session/CCommandHandle.h"
 #include "session/CConnectSocket.h"
 #include "state/config/CTableDataBase.h"
@@ -37,9 +40,23 @@ RunningGame& game() {
     return *g_game;
 }
 
-RunningGame& gameAt(Place place) {
+/// True when the client has had to go there, rather than being there already.
+bool goTo(Place place) {
     static int inputs = 0;
-    if (inputs++ % kInputsPerSession == 0 || !game().isAt(place)) game().startOverAt(place);
+    if (inputs++ % kInputsPerSession != 0) {
+        if (game().isAt(place)) return false;
+        // An input may have sent the player elsewhere, or put up a window that keeps him from going on.
+        try {
+            if (isLoginServerConnected()) return game().goOnTo(place), true;
+        } catch (const Driver::Error&) {
+        }
+    }
+    game().startOverAt(place);
+    return true;
+}
+
+RunningGame& gameAt(Place place) {
+    goTo(place);
     return game();
 }
 
@@ -60,11 +77,13 @@ std::string textOf(Proto::Bytes bytes) {
     return {bytes.begin(), bytes.end()};
 }
 
-/// What the stand-in servers send on the way through the hall to a table, and over a few hands there.
+/// What the stand-in servers send on the way through every place, and over a few hands at a table.
 std::vector<standin::Message> traffic() {
-    game().startOverAt(Place::Hall);
-    game().startOverAt(Place::Table);
-    game().driver.step(150);
+    game().startOverAt(Place::MainMenu);
+    for (const Place place : RunningGame::kPlaces) {
+        game().goOnTo(place);
+        game().driver.step(place == Place::Table ? 150 : 5);
+    }
 
     std::vector<standin::Message> messages;
     std::map<std::uint16_t, int> countById;
@@ -145,7 +164,60 @@ Seeds filesOf(const std::string& folder, std::string_view extension, std::uintma
     return {contents.begin(), contents.end()};
 }
 
-/// The first byte of an answer picks its tag. Each answer of the stand-in is tried with every tag.
+/// Where a web answer arrives: in a place, or on a screen opened there. The opener names the buttons to press one
+/// after the other or, where no button is in view, a screen of the table of screens. These are the screens that ask
+/// for web answers.
+struct Screen {
+    Place place;
+    std::string_view opener;
+};
+constexpr std::array kScreens{
+    Screen{Place::MainMenu, ""},
+    Screen{Place::MainMenu, "onShop"},
+    Screen{Place::MainMenu, "onProp"},
+    Screen{Place::MainMenu, "onRank"},
+    Screen{Place::MainMenu, "onTask"},
+    Screen{Place::MainMenu, "onMail"},
+    Screen{Place::MainMenu, "_headbtn"},
+    Screen{Place::MainMenu, "_vipBtn"},
+    Screen{Place::MainMenu, "onSetting onModifyPwd"},
+    Screen{Place::MainMenu, "VipGuiZuPanel"},
+    Screen{Place::MainMenu, "GameActivity"},
+    Screen{Place::Hall, ""},
+    Screen{Place::TournamentHall, ""},
+    Screen{Place::TournamentHall, "onMTTJP cardButton onReward"},
+    Screen{Place::ClubHall, ""},
+    Screen{Place::Table, ""},
+    Screen{Place::SlotMachine, ""},
+};
+
+void open(const Screen& screen) {
+    static const Screen* shown = nullptr;
+    const bool hasArrived = goTo(screen.place);
+    if (!hasArrived && shown == &screen) return;
+    try {
+        // The screen that was open would cover the button: the place starts afresh.
+        if (!hasArrived && shown && !shown->opener.empty()) {
+            SceneManager::sharedSceneManager()->reloadScene();
+            game().driver.step(1);
+        }
+        shown = &screen;
+        for (const auto name : std::views::split(screen.opener, ' ')) {
+            const std::string_view opener(name.begin(), name.end());
+            if (game().driver.find(opener)) {
+                game().driver.tap(opener);
+            } else {
+                ScreenTable::shared().open(opener);
+            }
+            game().driver.step(1);
+        }
+    } catch (const Driver::Error&) {
+        // The inputs before have left the place in a state where the screen does not open; the answer still comes.
+    }
+}
+
+/// The first byte of an answer picks its tag and the second where it arrives. Each answer of the stand-in is tried
+/// with every tag, and each tag on every screen.
 Seeds webSeeds() {
     traffic();
     const Seeds files = filesOf("/site", ".xml");
@@ -157,19 +229,25 @@ Seeds webSeeds() {
             engine::HttpClient::fetch({game().servers.web().url() + request.target, request.body}, worker).body);
     }
 
+    // A body comes with every tag on the same screen: the fuzzer runs seeds of one size together, and a screen that
+    // stays saves the way to it.
     Seeds seeds;
-    for (std::size_t tag = 0; tag < CHttpHandle::shareHttpHandle()->tags().size(); ++tag) {
-        for (const std::string& body : bodies) seeds.push_back(static_cast<char>(tag) + body);
+    std::size_t screen = 0;
+    for (const std::string& body : bodies) {
+        ++screen;
+        for (std::size_t tag = 0; tag < CHttpHandle::shareHttpHandle()->tags().size(); ++tag) {
+            seeds.push_back(std::string{static_cast<char>(tag), static_cast<char>(screen % kScreens.size())} + body);
+        }
     }
     return seeds;
 }
 
 void answerWebRequest(std::string_view input) {
-    if (input.empty()) return;
-    gameAt(Place::MainMenu);
+    if (input.size() < 2) return;
+    open(kScreens[bytesOf(input)[1] % kScreens.size()]);
     const std::vector<std::string> tags = CHttpHandle::shareHttpHandle()->tags();
     CHttpHandle::shareHttpHandle()->reciveHttpData(tags[bytesOf(input).front() % tags.size()],
-                                                   {"http://127.0.0.1/answer", "1", input.substr(1)});
+                                                   {"http://127.0.0.1/answer", "1", input.substr(2)});
     playOn(input);
 }
 
@@ -222,7 +300,11 @@ std::vector<FuzzTarget> fuzzTargets() {
         {"stream", streamSeeds, readStream},
         {"menu", messageSeeds, messagesAt(Place::MainMenu)},
         {"hall", messageSeeds, messagesAt(Place::Hall)},
+        {"city", messageSeeds, messagesAt(Place::CityHall)},
+        {"tournament", messageSeeds, messagesAt(Place::TournamentHall)},
+        {"club", messageSeeds, messagesAt(Place::ClubHall)},
         {"table", messageSeeds, messagesAt(Place::Table)},
+        {"slots", messageSeeds, messagesAt(Place::SlotMachine)},
         {"web", webSeeds, answerWebRequest},
         {"tables", [] { return filesOf("/bundle", ".con32"); }, loadPackedTable},
         {"pictures", pictureSeeds, showPicture},

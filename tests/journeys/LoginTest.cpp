@@ -1,4 +1,5 @@
 // The login scene: failures that lead back to it, the phone account, and the maintenance notice.
+#include "activity/signin/SignEvery.h"
 #include "common/Routes.h"
 #include "common/SceneManager.h"
 #include "common/config/Settings.h"
@@ -99,6 +100,19 @@ TEST_F(Login, AKickLeadsBackToTheLoginScene) {
     servers.login().kick();
     dismiss(Localization::localizationString("loginKickUser_Kicked"));
     expectLoginWorks();
+}
+
+TEST_F(Login, WhatWaitedForTheMainMenuEndsWithTheSession) {
+    logIn();
+    driver.tap("onClub");
+    waitFor("the club hall", [] { return currentScene() == SceneType::ClubHall; });
+    servers.login().tellSignIn();
+    driver.step(0.5);
+    servers.login().kick();
+    dismiss(Localization::localizationString("loginKickUser_Kicked"));
+    expectLoginWorks();
+    driver.step(1);
+    EXPECT_FALSE(driver.findKind<SignEvery>());
 }
 
 TEST_F(Login, RoleDataThatNeverComesEndsTheLogin) {

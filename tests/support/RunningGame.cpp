@@ -1,24 +1,55 @@
 #include "support/RunningGame.h"
 
+#include "activity/slots/Game1.h"
+#include "app/ScreenTable.h"
+#include "club/hall/ClubMain.h"
 #include "common/SceneManager.h"
 #include "net/ServerLinks.h"
 #include "platform/CGameState.h"
 #include "session/OnlineEventManager.h"
 #include "table/TableExit.h"
+#include "tournament/hall/GameSystemMain.h"
 #include "ui/dialogs/ProgressHUD.h"
 #include "ui/dialogs/QxDialog.h"
 
 namespace {
 
 SceneType sceneOf(RunningGame::Place place) {
-    constexpr std::array kScenes{SceneType::MainMenu, SceneType::MainHall, SceneType::Table};
-    return kScenes.at(static_cast<std::size_t>(place));
+    switch (place) {
+        case RunningGame::Place::Hall: return SceneType::MainHall;
+        case RunningGame::Place::CityHall: return SceneType::CityHall;
+        case RunningGame::Place::TournamentHall: return SceneType::TournamentHall;
+        case RunningGame::Place::ClubHall: return SceneType::ClubHall;
+        case RunningGame::Place::Table: return SceneType::Table;
+        case RunningGame::Place::MainMenu:
+        case RunningGame::Place::SlotMachine: return SceneType::MainMenu;
+    }
+    return SceneType::None;
+}
+
+/// The button of the main menu that leads there.
+std::string_view buttonTo(RunningGame::Place place) {
+    switch (place) {
+        case RunningGame::Place::TournamentHall: return "onSng";
+        case RunningGame::Place::ClubHall: return "onClub";
+        case RunningGame::Place::CityHall: return "onCity";
+        default: return "onHall";
+    }
+}
+
+bool isOpen(RunningGame::Place place) {
+    switch (place) {
+        case RunningGame::Place::TournamentHall: return GameSystemMain::INSTANCE != nullptr;
+        case RunningGame::Place::ClubHall: return ClubMain::INSTANCE != nullptr;
+        case RunningGame::Place::SlotMachine: return Game1::instance() != nullptr;
+        default: return true;
+    }
 }
 
 }  // namespace
 
 bool RunningGame::isAt(Place place) const {
-    return currentScene() == sceneOf(place) && isLoginServerConnected();
+    return currentScene() == sceneOf(place) && isOpen(place) && isLoginServerConnected();
 }
 
 void RunningGame::startOverAt(Place place) {
@@ -47,7 +78,17 @@ void RunningGame::goOnTo(Place place) {
         waitFor("the way back",
                 [] { return currentScene() != SceneType::Table && currentScene() != SceneType::Loading; });
     }
-    SceneManager::sharedSceneManager()->changeScene(sceneOf(place));
+    if (place == Place::MainMenu || currentScene() != SceneType::MainMenu) {
+        SceneManager::sharedSceneManager()->changeScene(SceneType::MainMenu);
+        driver.step(1);
+    }
+    if (place == Place::MainMenu) return;
+    if (place == Place::SlotMachine) {
+        ScreenTable::shared().open("Game1");
+    } else {
+        driver.tap(buttonTo(place));
+    }
+    waitFor("the way there", [place] { return currentScene() == sceneOf(place) && isOpen(place); });
     driver.step(1);
 }
 

@@ -5,7 +5,10 @@
 
 class RunningGame : public Journey {
 public:
-    enum class Place { MainMenu, Hall, Table };
+    /// The slot machine is a window over the main menu; the others are scenes of their own.
+    enum class Place { MainMenu, Hall, CityHall, TournamentHall, ClubHall, Table, SlotMachine };
+    static constexpr std::array kPlaces{Place::MainMenu, Place::Hall,  Place::CityHall,   Place::TournamentHall,
+                                        Place::ClubHall, Place::Table, Place::SlotMachine};
 
     using Journey::audio;
     using Journey::driver;
@@ -16,9 +19,10 @@ public:
 
     /// Ends whatever session there is and logs in afresh. At the table, nine are seated and a hand is under way.
     void startOverAt(Place place);
-    /// Within the session, as a player goes: from the menu to the hall or a table, and from there back.
+    /// Within the session, as a player goes: through the main menu's buttons to a hall or the slot machine, by quick
+    /// start to a table, and from there back.
     void goOnTo(Place place);
-    /// Whether that scene still runs on a living session.
+    /// Whether that place is still open on a living session.
     bool isAt(Place place) const;
 
 private:
