@@ -204,11 +204,15 @@ private:
                 upgrade.rewardChips = 500;
                 return servers.login().send(upgrade);
             }
-            case 3:
-                // The second club has join requests waiting for its head.
-                if (!servers.clubs().of(player.charID))
-                    servers.clubs().makeHead(servers.clubs().all()[1].id, player.charID);
+            case 3: {
+                // A club with join requests waiting for its head, while one is left: he may have dissolved them.
+                std::vector<standin::Club>& clubs = servers.clubs().all();
+                const auto waiting =
+                    std::ranges::find_if(clubs, [](const auto& club) { return !club.applicants.empty(); });
+                if (waiting != clubs.end() && !servers.clubs().of(player.charID))
+                    servers.clubs().makeHead(waiting->id, player.charID);
                 return;
+            }
             case 4:
                 m_maintenance = true;
                 servers.web().answer("/res/maintenance.xml",
