@@ -1,5 +1,8 @@
 // The screenshot share, which the driver opens: a picture of the running scene in a photo frame, with its shares.
+#include <filesystem>
+
 #include "desktop/driver/DriveProtocol.h"
+#include "net/CDownLoadFile.h"
 #include "social/share/CCameraShareLayer.h"
 #include "social/share/ShareDialog.h"
 #include "support/Journey.h"
@@ -54,6 +57,19 @@ TEST_F(CameraShare, WithoutAPictureOnlyTheFrameShows) {
     driver.step(2);
     EXPECT_FALSE(share->picture());
     EXPECT_EQ(share->frame().size(), (engine::Size{560, 300}));
+}
+
+TEST_F(CameraShare, TheAlbumTappedAtOnceWaitsForThePictureToBeWritten) {
+    logIn();
+    std::filesystem::remove(Utilities::getShareImageFile());
+    ASSERT_EQ(DriveProtocol{driver}.answer("open CCameraShareLayer"), R"({"ok":true})");
+    ASSERT_TRUE(driver.findKind<CCameraShareLayer>()) << "the panel shows in the frame of the touch";
+    EXPECT_FALSE(std::filesystem::exists(Utilities::getShareImageFile())) << "written off the opening frame";
+    driver.tap("onSave");
+    EXPECT_THAT(java.callsOf("onRequestSavePhoto"), SizeIs(0));
+    driver.step(1);
+    EXPECT_THAT(java.callsOf("onRequestSavePhoto"), SizeIs(1));
+    EXPECT_GT(std::filesystem::file_size(Utilities::getShareImageFile()), 0u);
 }
 
 TEST_F(CameraShare, TheAlbumAndAFriendEachTakeThePictureAndCloseTheDialog) {

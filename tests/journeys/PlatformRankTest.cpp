@@ -3,6 +3,7 @@
 #include "account/profile/OthersInfoLayer.h"
 #include "engine/nodes/ColorLayer.h"
 #include "platform/vorn/CVornGenerate.h"
+#include "proto/Role.h"
 #include "social/ranking/platform/CRankPageView.h"
 #include "social/ranking/platform/RankCell.h"
 #include "support/Journey.h"
@@ -89,6 +90,22 @@ TEST_F(PlatformRank, AShorterListShowsItsLastPage) {
     show(shorter);
     EXPECT_EQ(view.page(), 0);
     EXPECT_THAT(view.drawnRows(), ElementsAre(0, 1, 2, 3, 4));
+}
+
+TEST_F(PlatformRank, EachRowAsksForItsPlayerOnceThoughEveryAnswerRedrawsTheFrames) {
+    enter();
+    // Players whom the server knows: their answers come with VIP data.
+    const std::vector<stVornUserData*> list = CVornGenerate::sharedVornGenerate()->GetVornFriendListData();
+    ASSERT_FALSE(list.empty());
+    servers.login().requests().clear();
+    show(list);
+    driver.step(10);
+    std::map<std::string, int> asked;
+    for (const auto& message : servers.login().requests().of(Proto::stFindOtherC::id)) {
+        ++asked[Proto::read<Proto::stFindOtherC>(message)->account.str()];
+    }
+    EXPECT_EQ(asked.size(), list.size());
+    for (const auto& [account, times] : asked) EXPECT_EQ(times, 1) << account;
 }
 
 TEST_F(PlatformRank, TheOwnRowOpensTheOwnProfileAndAnotherThatPlayers) {

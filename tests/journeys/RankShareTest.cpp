@@ -1,11 +1,16 @@
 // The rank share card and the friend share list, which the driver opens: no channel shows the rank panel's button.
+#include <filesystem>
+
 #include "desktop/driver/DriveProtocol.h"
 #include "engine/core/Clock.h"
 #include "engine/nodes/Sprite.h"
+#include "net/CDownLoadFile.h"
 #include "social/ranking/RankLayer2.h"
 #include "social/share/RankDialog.h"
 #include "social/share/ShareDialog.h"
 #include "support/Journey.h"
+#include "support/LogWatch.h"
+#include "ui/base/Screenshots.h"
 
 using testing::ElementsAre;
 using testing::SizeIs;
@@ -105,6 +110,33 @@ TEST_F(RankShare, AFeedShareGreysTheFeedButtonForFiveMinutes) {
     untilSecondsAfterTheShare(300);
     open();
     EXPECT_TRUE(feedButton()->isEnabled());
+}
+
+TEST_F(RankShare, TheShareWaitsForThePictureToBeWrittenAndAFailedWriteSharesNothing) {
+    logIn();
+    const std::string file = Utilities::getShareImageFile();
+    for (const bool writable : {true, false}) {
+        std::filesystem::remove_all(file);
+        // A folder in the picture's place cannot be written over.
+        if (!writable) std::filesystem::create_directories(file);
+        ASSERT_EQ(DriveProtocol{driver}.answer("open RankDialog"), R"({"ok":true})");
+        driver.step(1);
+        driver.tap("shareToMesButton");
+        EXPECT_THAT(java.callsOf("onRequestShareToSheet"), SizeIs(writable ? 0 : 1))
+            << "the share would find no picture yet";
+        driver.step(1);
+        if (writable) {
+            ASSERT_THAT(java.callsOf("onRequestShareToSheet"), SizeIs(1));
+            EXPECT_GT(std::filesystem::file_size(file), 0u);
+        } else {
+            EXPECT_THAT(java.callsOf("onRequestShareToSheet"), SizeIs(1)) << "no share of a missing picture";
+            EXPECT_TRUE(driver.hasText(Utilities::kShareNotWritten));
+            EXPECT_TRUE(LogWatch::contains("could not be written"));
+            EXPECT_EQ(RankDialog::SHARETOMESTIE, 0) << "only a share made waits five minutes";
+        }
+        RankDialog::SHARETOMESTIE = 0;
+        if (auto* card = driver.findKind<RankDialog>()) card->removeFromParent();
+    }
 }
 
 TEST_F(RankShare, AFriendSharedToWaitsFiveMinutesInEveryList) {

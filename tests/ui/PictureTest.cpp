@@ -18,7 +18,15 @@ using namespace engine;
 
 namespace {
 
-using PictureTest = UiTest;
+class PictureTest : public UiTest {
+protected:
+    void waitForTheSharePicture() {
+        bool written = false;
+        Utilities::whenShareSaved([&](bool isWritten) { written = isWritten; });
+        for (int frame = 0; frame < 10 && !written; ++frame) driver.step(0);
+        ASSERT_TRUE(written);
+    }
+};
 
 constexpr Color kRed = Color::rgb(0xFF0000);
 
@@ -27,7 +35,9 @@ TEST_F(PictureTest, AScreenshotBecomesAFileThatAMaskCanShape) {
     const Ref<Texture> shot = Utilities::onScreenshot(true, Size{200, 100});
     red->removeFromParent();
     EXPECT_EQ(audio.effects.size(), 1u);
-    EXPECT_EQ(shot->image().width(), 200);
+    EXPECT_EQ(shot->size().width, 200);
+    waitForTheSharePicture();
+    EXPECT_EQ(shot->image().width(), 200) << "a picture that is shown keeps its pixels";
 
     auto* head = show<Sprite>();
     head->setPosition({100, 100});
@@ -43,6 +53,7 @@ TEST_F(PictureTest, AScreenshotBecomesAFileThatAMaskCanShape) {
 TEST_F(PictureTest, OnePictureThroughOneMaskIsShapedOnceForAllThatShowIt) {
     show<ColorLayer>(kRed);
     Utilities::onScreenshot(true, Size{200, 100});
+    waitForTheSharePicture();
     const std::string file = Utilities::getShareImageFile();
     std::vector<Sprite*> heads;
     for (const char* mask : {"head_bg.png", "head_bg.png", "head_mask_self.png"}) {

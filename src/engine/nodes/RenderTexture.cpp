@@ -55,6 +55,7 @@ private:
             std::optional<Image> picture;
             if (drawn.generation == GlContext::generation()) {
                 picture = Renderer::shared().readPixels(*drawn.texture);
+                if (!drawn.texture.isOnlyOwner()) drawn.texture->keepDrawnImage(*picture);
             } else {
                 log::warning("the picture for {} was lost with the graphics context", drawn.path);
             }
@@ -92,15 +93,17 @@ void RenderTexture::saveAsync(std::string path, std::function<void(bool)> done) 
     Saver::shared().save(image(), std::move(path), std::move(done));
 }
 
-void RenderTexture::drawAndSave(Node& node, Size size, std::string path, std::function<void(bool)> done) {
+Ref<Texture> RenderTexture::drawAndSave(Node& node, Size size, std::string path, std::function<void(bool)> done,
+                                        Point offset) {
     // Only GL holds the pixels until they are read.
     const auto picture =
         make<Texture>(Size{static_cast<float>(wholePixels(size.width)), static_cast<float>(wholePixels(size.height))});
     Renderer& renderer = Renderer::shared();
     renderer.begin(*picture, picture->size(), true);
-    node.visit(renderer, {});
+    node.visit(renderer, {.toWorld = {.tx = offset.x, .ty = offset.y}});
     renderer.end();
     Saver::shared().saveLater(picture, std::move(path), std::move(done));
+    return picture;
 }
 
 }  // namespace engine

@@ -29,7 +29,10 @@ public:
     /// as save() does. GL is given a few frames to draw it before the pixels are read, and the encoding is done on
     /// another thread, so no frame waits for either. Nothing else holds the node. Files are written in the order of
     /// the calls; `done` hears of success in a later frame, and of failure when the context is lost before the read.
-    static void drawAndSave(Node& node, Size size, std::string path, std::function<void(bool)> done = {});
+    /// The picture is returned for showing; one that is still held when its pixels are read keeps them, for a context
+    /// loss.
+    static Ref<Texture> drawAndSave(Node& node, Size size, std::string path, std::function<void(bool)> done = {},
+                                    Point offset = {});
 
 private:
     Ref<Texture> m_texture;

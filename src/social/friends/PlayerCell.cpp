@@ -61,6 +61,7 @@ void PlayerCell::setData(stVornUserData* user, int tab) {
     if (since < kCoolDownSeconds) delayEnable();
     const bool girl = user->isGirl();
     if (girl) m_headFrame->setPicture("DZ_touxiangkuang_gril.png");
+    clientState().OnRequestOtherRoleData(m_id);
     updateNobleHeadFrame(m_id, girl);
     if (!AppConfig::getInstance()->isOn(AppSwitch::InvateFriend)) m_askFriend->setVisible(false);
     if (!AppConfig::getInstance()->isOn(AppSwitch::AddFriend)) m_addFriend->setVisible(false);
@@ -73,7 +74,8 @@ std::int64_t PlayerCell::lastTime() const {
 
 void PlayerCell::updateNobleHeadFrame(std::string_view id, bool isGirl) {
     int level = 0;
-    if (const Proto::stRoleMainData* role = clientState().OnRequestOtherRoleData(id)) {
+    // Only the filling of the row asks: each answer brings VIP data, whose event comes back here.
+    if (const Proto::stRoleMainData* role = clientState().GetOtherRoleData(id)) {
         level = clientState().getVipLevByCharid(role->charID);
     }
     if (level >= 1) m_vipFrame->setDate(static_cast<enumVipLevel>(level));

@@ -61,16 +61,17 @@ void CCameraShareLayer::bind(LayoutBindings& layout) {
     layout.member("shareFriendBtn", m_friendButton);
     layout.handler("onClose", [this] { HideLayer(); });
     layout.handler("onShare", [this] { onShare(); });
-    layout.handler("onShareWeiXinTimeLine", [this] {
-        ShareManager::getIntance()->shareToWeChat2(SharePlaType::Timeline);
-        CTaskManager::shareTaskManager()->shareToBoard();
-        HideLayer();
-    });
-    layout.handler("onShareWeiXinSession", [this] {
-        ShareManager::getIntance()->shareToWeChat2(SharePlaType::Chat);
-        CTaskManager::shareTaskManager()->shareToBoard();
-        HideLayer();
-    });
+    for (const auto& [handler, target] : {std::pair{"onShareWeiXinTimeLine", SharePlaType::Timeline},
+                                          std::pair{"onShareWeiXinSession", SharePlaType::Chat}}) {
+        layout.handler(handler, [this, target] {
+            Utilities::whenShareSaved([target](bool isWritten) {
+                if (!isWritten) return;
+                ShareManager::getIntance()->shareToWeChat2(target);
+                CTaskManager::shareTaskManager()->shareToBoard();
+            });
+            HideLayer();
+        });
+    }
     layout.handler("onShareToFriends", [this] { onShareToFriends(); });
     layout.handler("onSave", [this] { onSave(); });
 }
@@ -154,8 +155,12 @@ std::string CCameraShareLayer::getShareText() const {
 void CCameraShareLayer::onShare() {
     const auto& allowed = AppConfig::getInstance()->getSwitch(AppSwitch::ShareFriend);
     if (!allowed.value) return MyToast::sendeToast(allowed.msg);
-    CVornGenerate::sharedVornGenerate()->onShareToSheet(getShareText(), pictureOf(m_kind));
-    CTaskManager::shareTaskManager()->shareToBoard();
+    // Each share reads the picture's file, which may still be being written.
+    Utilities::whenShareSaved([text = getShareText(), picture = pictureOf(m_kind)](bool isWritten) {
+        if (!isWritten) return;
+        CVornGenerate::sharedVornGenerate()->onShareToSheet(text, picture);
+        CTaskManager::shareTaskManager()->shareToBoard();
+    });
     HideLayer();
 }
 
@@ -170,12 +175,17 @@ void CCameraShareLayer::onShareToFriend(const stVornUserBaseData* user) {
     const auto& allowed = AppConfig::getInstance()->getSwitch(AppSwitch::ShareFriend);
     if (!allowed.value) return MyToast::sendeToast(allowed.msg);
     if (!user) return;
-    CVornGenerate::sharedVornGenerate()->onShareToUser(user->id, getShareText(), true);
-    CTaskManager::shareTaskManager()->shareToFriend();
+    Utilities::whenShareSaved([id = user->id, text = getShareText()](bool isWritten) {
+        if (!isWritten) return;
+        CVornGenerate::sharedVornGenerate()->onShareToUser(id, text, true);
+        CTaskManager::shareTaskManager()->shareToFriend();
+    });
     HideLayer();
 }
 
 void CCameraShareLayer::onSave() {
-    CVornGenerate::sharedVornGenerate()->saveShareFile2PhotoAlbum();
+    Utilities::whenShareSaved([](bool isWritten) {
+        if (isWritten) CVornGenerate::sharedVornGenerate()->saveShareFile2PhotoAlbum();
+    });
     HideLayer();
 }

@@ -166,14 +166,21 @@ void RankDialog::onShareToVelk(SharePlace place) {
     const auto& allowed = AppConfig::getInstance()->getSwitch(AppSwitch::ShareFriend);
     if (!allowed.value) return MyToast::sendeToast(allowed.msg);
     screenshot();
-    if (place == SharePlace::WeChatTimeline) return ShareManager::getIntance()->shareToWeChat2(SharePlaType::Timeline);
-    if (place == SharePlace::WeChatChat) return ShareManager::getIntance()->shareToWeChat2(SharePlaType::Chat);
-    if (m_shareToFriends) m_shareToFriends();
+    // The share reads the picture's file, which is written over the next frames.
+    Utilities::whenShareSaved(engine::whileAlive(this, [this, place](bool isWritten) {
+        if (!isWritten) return;
+        if (place == SharePlace::WeChatTimeline)
+            return ShareManager::getIntance()->shareToWeChat2(SharePlaType::Timeline);
+        if (place == SharePlace::WeChatChat) return ShareManager::getIntance()->shareToWeChat2(SharePlaType::Chat);
+        if (m_shareToFriends) m_shareToFriends();
+    }));
 }
 
 void RankDialog::onShareToMes() {
     const auto& allowed = AppConfig::getInstance()->getSwitch(AppSwitch::ShareMes);
     if (!allowed.value) return MyToast::sendeToast(allowed.msg);
     screenshot();
-    if (m_shareToFeed && m_shareToFeed()) SHARETOMESTIE = engine::Clock::unixSeconds();
+    Utilities::whenShareSaved(engine::whileAlive(this, [this](bool isWritten) {
+        if (isWritten && m_shareToFeed && m_shareToFeed()) SHARETOMESTIE = engine::Clock::unixSeconds();
+    }));
 }

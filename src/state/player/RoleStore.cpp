@@ -9,6 +9,17 @@ using Proto::stRoleMainData;
 namespace {
 constexpr Proto::Chips kMostJuniorChips = 80'000;
 constexpr Proto::Chips kMostMiddleChips = 800'000;
+
+/// False while an earlier question for the key still awaits its answer; otherwise notes that it is asked now.
+template <typename Asked, typename Key>
+bool startAsking(Asked& asked, const Key& key) {
+    const double now = engine::Clock::steadySeconds();
+    const auto found = asked.find(key);
+    if (found != asked.end() && now - found->second < RoleStore::kAnswerWaitSeconds) return false;
+    if (found != asked.end()) found->second = now;
+    if (found == asked.end()) asked.emplace(Key(key), now);
+    return true;
+}
 }  // namespace
 
 void RoleStore::setMainUserData(const stRoleMainData& role, std::uint32_t sessionKey) {
@@ -38,12 +49,18 @@ stRoleMainData* RoleStore::GetOtherRoleData(std::string_view account) {
 }
 
 stRoleMainData* RoleStore::PushOtherRoleData(const stRoleMainData& role) {
+    const Proto::CharID charId = role.charID;  // Packed, so copied before a reference binds to it.
+    m_askedIds.erase(charId);
+    if (const auto asked = m_askedAccounts.find(role.account.view()); asked != m_askedAccounts.end()) {
+        m_askedAccounts.erase(asked);
+    }
     return &records::put(m_otherRoles, &stRoleMainData::charID, role.charID, role);
 }
 
 stRoleMainData* RoleStore::OnRequestOtherRoleData(Proto::CharID charId) {
     Proto::stFindOtherC request;
     request.charID = charId;
+    if (!startAsking(m_askedIds, charId)) return GetOtherRoleData(charId);
     if (isRoomServerConnected()) {
         SendRoomServerData(request);
     } else {
@@ -56,6 +73,6 @@ stRoleMainData* RoleStore::OnRequestOtherRoleData(std::string_view account, Prot
     Proto::stFindOtherC request;
     request.charID = charId;
     request.account = account;
-    SendLoginServerData(request);
+    if (startAsking(m_askedAccounts, account)) SendLoginServerData(request);
     return GetOtherRoleData(account);
 }

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "proto/Role.h"
@@ -27,12 +29,16 @@ public:
     Proto::stRoleMainData* GetOtherRoleData(Proto::CharID charId);
     Proto::stRoleMainData* GetOtherRoleData(std::string_view account);
     Proto::stRoleMainData* PushOtherRoleData(const Proto::stRoleMainData& role);
-    /// Each asks a server for the role and gives what is cached meanwhile.
+    /// Each asks a server for the role and gives what is cached meanwhile. A player already asked for is not asked
+    /// again until his answer has come, or kAnswerWaitSeconds have passed without one: screens that redraw often
+    /// ask on every redraw.
     Proto::stRoleMainData* OnRequestOtherRoleData(Proto::CharID charId);
     Proto::stRoleMainData* OnRequestOtherRoleData(std::string_view account, Proto::CharID charId = 0);
 
     /// The key that came with the role data of the login, even when that is 0.
     std::uint32_t loginSessionKey = 0;
+    /// Past this a question that got no answer counts as lost, and the player may be asked for again.
+    static constexpr double kAnswerWaitSeconds = 10;
     /// With fewer chips than this the player may ask for relief.
     std::int32_t brokeLine = 0;
     int reliefLeft = 0;
@@ -40,11 +46,18 @@ public:
     int friendRequestsLeft = 0;
 
 protected:
-    void clearOtherRoles() { m_otherRoles.clear(); }
+    void clearOtherRoles() {
+        m_otherRoles.clear();
+        m_askedIds.clear();
+        m_askedAccounts.clear();
+    }
 
 private:
     Proto::stRoleMainData m_role;
     std::uint32_t m_sessionKey = 0;
     std::int64_t m_roleArrivalTime = 0;
     std::deque<Proto::stRoleMainData> m_otherRoles;
+    // When each player whose answer is awaited was asked for, by character id or by account.
+    std::map<Proto::CharID, double> m_askedIds;
+    std::map<std::string, double, std::less<>> m_askedAccounts;
 };

@@ -1,41 +1,62 @@
 #include "ui/base/Screenshots.h"
 
 #include "common/sound/Sounds.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/nodes/RenderTexture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "net/CDownLoadFile.h"
+#include "ui/dialogs/MyToast.h"
 
 using namespace engine;
 
 namespace {
 
-Ref<RenderTexture> capture(Node* node, Size size, Point offset) {
-    const auto picture = make<RenderTexture>(size);
-    if (!node) node = runningScene();
-    if (node) picture->draw(*node, offset);
-    return picture;
-}
+// The share pictures being written, and what waits for the last of them.
+int g_sharesBeingWritten = 0;
+bool g_lastShareWritten = true;
+std::vector<std::function<void(bool)>> g_waitingForShare;
 
-/// Written at once, since the share that follows reads the file.
-Ref<Texture> saveForSharing(const RenderTexture& picture, bool withSound) {
-    picture.save(Utilities::getShareImageFile());
-    TextureCache::shared().remove(Utilities::getShareImageFile());
+/// Draws at once and writes over the next frames, off the game thread; a share waits with whenShareSaved().
+Ref<Texture> saveForSharing(Node* node, Size size, Point offset, bool withSound) {
+    if (!node) node = runningScene();
+    if (!node) return nullptr;
+    ++g_sharesBeingWritten;
+    const std::string file = Utilities::getShareImageFile();
+    const Ref<Texture> picture = RenderTexture::drawAndSave(
+        *node, size, file,
+        [file](bool isWritten) {
+            TextureCache::shared().remove(file);
+            if (!isWritten) log::warning("the share picture {} could not be written", file);
+            g_lastShareWritten = isWritten;
+            if (--g_sharesBeingWritten > 0) return;
+            for (const auto& waiting : std::exchange(g_waitingForShare, {})) waiting(isWritten);
+        },
+        offset);
     if (withSound) Utilities::PlayCommonSound(enumCommonSound::Shutter);
-    return picture.texture();
+    return picture;
 }
 
 }  // namespace
 
 Ref<Texture> Utilities::onTaskshot(bool withSound) {
     const Size size{windowSize().width - 300, windowSize().height - 190};
-    return saveForSharing(*capture(nullptr, size, {-100, -80}), withSound);
+    return saveForSharing(nullptr, size, {-100, -80}, withSound);
 }
 
 Ref<Texture> Utilities::onScreenshot(bool withSound, std::optional<Size> size, Node* node, Point offset) {
     const Size area = size.value_or(windowSize());
-    return saveForSharing(*capture(node, area, area.center() - windowSize().center() + offset), withSound);
+    return saveForSharing(node, area, area.center() - windowSize().center() + offset, withSound);
+}
+
+void Utilities::whenShareSaved(std::function<void(bool)> then) {
+    const auto tell = [then = std::move(then)](bool isWritten) {
+        if (!isWritten) MyToast::sendeToast(kShareNotWritten);
+        if (then) then(isWritten);
+    };
+    if (g_sharesBeingWritten == 0) return tell(g_lastShareWritten);
+    g_waitingForShare.push_back(tell);
 }
 
 void Utilities::onScreenshot(Node* node, const std::string& path) {

@@ -1,6 +1,7 @@
 // Pictures of what is on the screen, for sharing and for the history of hands.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,11 +14,16 @@ class Texture;
 /// Without a node, a screenshot shows the running scene. A share picture is returned as a texture too.
 namespace Utilities {
 
-/// Saves the middle of the running scene as the share picture.
+/// Saves the middle of the running scene as the share picture. The picture is drawn at once and written over the next
+/// frames, off the game thread.
 engine::Ref<engine::Texture> onTaskshot(bool withSound);
 /// Saves the share picture: `size` of the window's middle, with the node moved by `offset`.
 engine::Ref<engine::Texture> onScreenshot(bool withSound, std::optional<engine::Size> size = {},
                                           engine::Node* node = nullptr, engine::Point offset = {});
+/// Calls `then` once the share picture last taken is written: in a later frame, or at once when it is. A picture that
+/// could not be written is told with a toast, and `then` hears false; a share then has no file to read.
+void whenShareSaved(std::function<void(bool)> then);
+inline constexpr std::string_view kShareNotWritten = "分享失败";
 /// The whole window, silently. The node is drawn at once; the file is read back and written over the next frames.
 void onScreenshot(engine::Node* node, const std::string& path);
 

@@ -42,6 +42,7 @@ void RankCell::setData(stVornUserData* user, int index, bool hasPreviousPageCell
     m_index = index;
     setVisible(true);
     m_rankText->setVisible(false);
+    clientState().OnRequestOtherRoleData(user->id);
     updateNobleHeadFrame();
     std::int64_t score = 0;
     if (static_cast<std::size_t>(scoreType) < kRankScoreTypeCount) {
@@ -68,7 +69,8 @@ void RankCell::setData(stVornUserData* user, int index, bool hasPreviousPageCell
 
 void RankCell::updateNobleHeadFrame() {
     int level = 0;
-    if (const Proto::stRoleMainData* role = clientState().OnRequestOtherRoleData(m_user->id)) {
+    // Only the filling of the row asks: each answer brings VIP data, whose event comes back here.
+    if (const Proto::stRoleMainData* role = clientState().GetOtherRoleData(m_user->id)) {
         level = clientState().getVipLevByCharid(role->charID);
     }
     if (level >= 1) m_vipFrame->setDate(static_cast<enumVipLevel>(level));
