@@ -50,6 +50,22 @@ protected:
         return path;
     }
 
+    /// Ends the batches before it, so that nothing is reordered.
+    struct InOrder : Node {
+        void draw(Renderer& renderer, const DrawState&) override { renderer.flush(); }
+    };
+
+    /// The picture that the scene makes when every node is drawn in calls of its own.
+    Image pictureInOrder() {
+        std::vector<Node*> nodes;
+        for (Node* child : scene()->children()) nodes.push_back(child);
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            for (Node* child : nodes[i]->children()) nodes.push_back(child);
+        }
+        for (Node* node : nodes) node->add<InOrder>();
+        return driver.picture();
+    }
+
     /// With its bottom-left corner at 100 100.
     template <class T = Sprite>
     static T* showPicture(const Image& image) {
@@ -277,15 +293,16 @@ TEST_F(Drawing, PictureWhoseContextIsLostBeforeItIsReadIsNotSaved) {
 }
 
 TEST_F(Drawing, BatchingNeverChangesThePicture) {
-    /// Ends the batches before it, so that nothing is reordered.
-    struct InOrder : Node {
-        void draw(Renderer& renderer, const DrawState&) override { renderer.flush(); }
-    };
-    const Ref<Texture> textures[] = {make<Texture>(quarters()), make<Texture>(Image(31, 57, {200, 0, 90, 170})),
-                                     make<Texture>(Image(90, 12, {10, 220, 90, 220}))};
+    // More textures than a batch can hold.
+    std::vector textures = {make<Texture>(quarters())};
+    for (int i = 0; i < BatchList::kTexturesPerBatch + 3; ++i) {
+        const auto shade = static_cast<std::uint8_t>(20 * i);
+        textures.push_back(make<Texture>(Image(31 + 7 * i, 57 - 3 * i, {shade, 0, 90, 170})));
+    }
+    textures.push_back(make<Texture>(Image(90, 12, {10, 220, 90, 220})));
     for (int i = 0; i < 600; ++i) {
         Sprite* sprite = show<Sprite>();
-        sprite->setTexture(textures[Random::between(0, 2)]);
+        sprite->setTexture(textures[Random::between(0, static_cast<int>(textures.size()) - 1)]);
         sprite->setPosition({Random::real(-30, 1160), Random::real(-30, 670)});
         sprite->setRotation(i % 3 == 0 ? Random::real(0, 360) : 0);
         if (i % 7 == 0) sprite->setBlend(Blend::additive());
@@ -294,26 +311,38 @@ TEST_F(Drawing, BatchingNeverChangesThePicture) {
     const Image batched = driver.picture();
     EXPECT_LT(Renderer::shared().statistics().drawCalls, 80);
 
-    for (Node* sprite : scene()->children()) sprite->add<InOrder>();
-    EXPECT_TRUE(driver.picture() == batched);
+    EXPECT_TRUE(pictureInOrder() == batched);
     EXPECT_GT(Renderer::shared().statistics().drawCalls, 500);
 }
 
-TEST_F(Drawing, NineSeatsShareTheirCallsAndUnseenQuadsCostNothing) {
-    const auto sheet = make<Texture>(Image(90, 110, {40, 40, 90, 200}));
+TEST_F(Drawing, NineSeatsAndWhatLiesOverEachShareTheirCallsAndUnseenQuadsCostNothing) {
+    const auto frame = make<Texture>(Image(90, 110, {40, 40, 90, 200}));
+    const auto face = make<Texture>(Image(50, 50, {200, 180, 0, 220}));
+    const auto bubble = make<Texture>(Image(120, 40, {230, 230, 230, 230}));
     for (int i = 0; i < 9; ++i) {
         Node* seat = show<Node>();
         seat->setPosition({100.f + i % 5 * 200, 150.f + i / 5 * 300});
-        for (const Ref<Texture>& texture : {sheet, make<Texture>(quarters()), sheet}) {
+        for (const Ref<Texture>& texture : {frame, make<Texture>(quarters()), frame}) {
             seat->add<Sprite>()->setTexture(texture);
         }
         seat->add<Label>("名");
+        // Over the head, as an emoticon, a bubble and its words lie over a seat.
+        for (const auto& [texture, place] : {std::pair{face, Point{10, 10}}, std::pair{bubble, Point{30, 40}}}) {
+            Sprite* overlay = seat->add<Sprite>();
+            overlay->setTexture(texture);
+            overlay->setPosition(place);
+        }
+        seat->add<Label>("跟到底")->setPosition({30, 40});
     }
     show<ColorLayer>(Color{0, 0, 0, 0});
     show<ColorLayer>(kRed)->setX(1136);
-    driver.picture();
-    EXPECT_EQ(Renderer::shared().statistics().drawCalls, 9 + 3);
-    EXPECT_EQ(Renderer::shared().statistics().quads, 9 * 4);
+    driver.picture();  // Uploads the textures, after which the opaque heads are drawn without blending.
+    const Image batched = driver.picture();
+    // The nine heads in calls of as many as a batch holds, the frames below them, and the rest above.
+    constexpr int kHeadCalls = (9 + BatchList::kTexturesPerBatch - 1) / BatchList::kTexturesPerBatch;
+    EXPECT_EQ(Renderer::shared().statistics().drawCalls, 1 + kHeadCalls + 1);
+    EXPECT_EQ(Renderer::shared().statistics().quads, 9 * (6 + 3));  // A quad for each glyph.
+    EXPECT_TRUE(pictureInOrder() == batched);
 }
 
 }  // namespace

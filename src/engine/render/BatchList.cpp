@@ -32,25 +32,43 @@ void BatchList::reset(Size targetPixels) {
     m_order.clear();
 }
 
-std::vector<Vertex>& BatchList::place(const Material& material, const Rect& bounds) {
+BatchList::Placement BatchList::place(const Material& material, const Rect& bounds) {
     const Cells cells = Cells::under(bounds, m_cellsPerPixel);
     // The lowest place is taken, which leaves the most room for what will be drawn over this.
     Batch* chosen = nullptr;
+    int unit = 0;
     std::size_t position = m_order.size();
     for (; position > 0; --position) {
         Batch* below = m_order[position - 1];
-        if (below->material == material) chosen = below;
+        if (const int its = unitFor(*below, material); its >= 0) {
+            chosen = below;
+            unit = its;
+        }
         if (cells.touch(*below)) break;
     }
-    if (!chosen) chosen = insert(position, material);
+    if (!chosen) {
+        chosen = insert(position, material);
+        unit = 0;
+    }
+    if (unit == chosen->textureCount) chosen->textures[chosen->textureCount++] = material.texture;
     for (int row = cells.firstRow; row <= cells.lastRow; ++row) chosen->covered[row] |= cells.columns;
-    return chosen->vertices;
+    return {chosen->vertices, static_cast<float>(unit)};
+}
+
+int BatchList::unitFor(const Batch& batch, const Material& material) {
+    if (batch.blend != material.blend || batch.scissor != material.scissor) return -1;
+    for (int unit = 0; unit < batch.textureCount; ++unit) {
+        if (batch.textures[unit] == material.texture) return unit;
+    }
+    return batch.textureCount < kTexturesPerBatch ? batch.textureCount : -1;
 }
 
 BatchList::Batch* BatchList::insert(std::size_t position, const Material& material) {
     if (m_order.size() == m_pool.size()) m_pool.push_back(std::make_unique<Batch>());
     Batch* batch = m_pool[m_order.size()].get();
-    batch->material = material;
+    batch->blend = material.blend;
+    batch->scissor = material.scissor;
+    batch->textureCount = 0;
     batch->vertices.clear();
     batch->covered.fill(0);
     m_order.insert(m_order.begin() + position, batch);

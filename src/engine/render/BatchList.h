@@ -1,7 +1,9 @@
 // Sorts the quads of a frame into few draw calls without changing the picture.
 //
 // Drawing order matters only between quads that overlap. So a quad may sink below every batch that it does not touch
-// and join an earlier one of its own material: the frames of nine seats share one call, and their names another.
+// and join an earlier one of its own blend and clip: the frames of nine seats share one call, and their names another.
+// A batch draws from several textures at once, so that a seat's head, frames and name, and whatever lies over it, need
+// not alternate between calls.
 #pragma once
 
 #include <array>
@@ -20,11 +22,12 @@ class Texture;
 
 struct Vertex {
     Point pixel;
-    Point source;  ///< In shares of the texture, y down.
-    Color color;   ///< Premultiplied.
+    Point source;    ///< In shares of the texture, y down.
+    Color color;     ///< Premultiplied.
+    float unit = 0;  ///< Which of its batch's textures.
 };
 
-/// What the quads of one draw call have in common.
+/// What a quad is drawn with.
 struct Material {
     Texture* texture = nullptr;
     Blend blend;
@@ -36,22 +39,37 @@ struct Material {
 class BatchList {
 public:
     static constexpr int kGridSide = 64;
+    /// Every GL ES 2 device gives a fragment shader eight units; a software rasteriser reads from each unit that a
+    /// program may pick, so more would cost it more than the calls that they save.
+    static constexpr int kTexturesPerBatch = 4;
 
+    /// What the quads of one draw call have in common.
     struct Batch {
-        Material material;
+        Blend blend;
+        std::optional<Rect> scissor;
+        std::array<Texture*, kTexturesPerBatch> textures{};  ///< The first `textureCount`; a vertex's unit picks one.
+        int textureCount = 0;
         std::vector<Vertex> vertices;                  ///< Four to a quad.
         std::array<std::uint64_t, kGridSide> covered;  ///< A bit for each cell of a grid over the target.
     };
 
+    /// Where a quad's vertices go.
+    struct Placement {
+        std::vector<Vertex>& vertices;
+        float unit;
+    };
+
     /// Forgets the quads and keeps their memory.
     void reset(Size targetPixels);
-    /// The list to append quads to that lie within `bounds`, which must lie within the target.
-    std::vector<Vertex>& place(const Material& material, const Rect& bounds);
+    /// Where to append quads that lie within `bounds`, which must lie within the target.
+    Placement place(const Material& material, const Rect& bounds);
     /// In drawing order.
     std::span<Batch* const> batches() const { return m_order; }
 
 private:
     Batch* insert(std::size_t position, const Material& material);
+    /// The unit that `material`'s texture has or would take in `batch`, or -1 when the quad cannot join it.
+    static int unitFor(const Batch& batch, const Material& material);
 
     Point m_cellsPerPixel;
     std::vector<Batch*> m_order;

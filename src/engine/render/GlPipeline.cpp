@@ -2,6 +2,11 @@
 
 #include <GLES2/gl2.h>
 
+#include <numeric>
+#include <string>
+
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Texture.h"
@@ -11,22 +16,27 @@ namespace {
 
 constexpr std::size_t kQuadsPerCall = 16384;  // As many as 16-bit indices reach.
 
-enum Attribute : GLuint { kPixel, kSource, kColor };
+enum Attribute : GLuint { kPixel, kSource, kColor, kUnit };
+constexpr Attribute kAttributes[] = {kPixel, kSource, kColor, kUnit};
 
 constexpr const char* kVertexShader = R"(
 uniform vec4 projection;
 attribute vec2 pixel;
 attribute vec2 source;
 attribute vec4 color;
+attribute float unit;
 varying vec2 place;
 varying vec4 tint;
+varying float picked;
 void main() {
     gl_Position = vec4(pixel * projection.xy + projection.zw, 0.0, 1.0);
     place = source;
     tint = color;
+    picked = unit;
 })";
 
-// Medium precision cannot address single pixels of a large sheet.
+// Medium precision cannot address single pixels of a large sheet. GL ES 2 indexes samplers by a loop's counter at
+// most, and a software rasteriser may run every way of a branch, so each program reads as few textures as it may.
 constexpr const char* kFragmentShader = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
@@ -34,11 +44,20 @@ precision highp sampler2D;
 #else
 precision mediump float;
 #endif
-uniform sampler2D picture;
+uniform sampler2D pictures[WAYS];
 varying vec2 place;
 varying vec4 tint;
+varying float picked;
 void main() {
-    gl_FragColor = texture2D(picture, place) * tint;
+#if WAYS == 1
+    gl_FragColor = texture2D(pictures[0], place) * tint;
+#else
+    vec4 pixel = vec4(0.0);
+    for (int unit = 0; unit < WAYS; ++unit) {
+        if (abs(picked - float(unit)) < 0.5) pixel = texture2D(pictures[unit], place);
+    }
+    gl_FragColor = pixel * tint;
+#endif
 })";
 
 GLenum toGl(Blend::Factor factor) {
@@ -50,21 +69,24 @@ GLenum toGl(Blend::Factor factor) {
     return kFactors[static_cast<int>(factor)];
 }
 
-void attachShader(GLuint program, GLenum kind, const char* source) {
+void attachShader(GLuint program, GLenum kind, const std::string& source) {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
 }
 
-GLuint buildProgram() {
+/// One that reads from any of `ways` textures.
+GLuint buildProgram(int ways) {
     const GLuint program = glCreateProgram();
     attachShader(program, GL_VERTEX_SHADER, kVertexShader);
-    attachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
+    attachShader(program, GL_FRAGMENT_SHADER, fmt::format("#define WAYS {}\n{}", ways, kFragmentShader));
     glBindAttribLocation(program, kPixel, "pixel");
     glBindAttribLocation(program, kSource, "source");
     glBindAttribLocation(program, kColor, "color");
+    glBindAttribLocation(program, kUnit, "unit");
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -73,6 +95,10 @@ GLuint buildProgram() {
         glGetProgramInfoLog(program, sizeof reason, nullptr, reason);
         log::error("cannot build the shader: {}", reason);
     }
+    glUseProgram(program);
+    GLint units[BatchList::kTexturesPerBatch];
+    std::iota(std::begin(units), std::end(units), 0);
+    glUniform1iv(glGetUniformLocation(program, "pictures"), ways, units);
     return program;
 }
 
@@ -82,10 +108,14 @@ void setEnabled(GLenum feature, bool enabled) {
 
 }  // namespace
 
+static_assert(1 << 2 == BatchList::kTexturesPerBatch, "the last program reads from every unit");
+
 void GlPipeline::createObjects() {
     m_generation = GlContext::generation();
-    m_program = buildProgram();
-    m_projection = glGetUniformLocation(m_program, "projection");
+    for (std::size_t i = 0; i < m_programs.size(); ++i) {
+        const GLuint name = buildProgram(1 << i);
+        m_programs[i] = {name, glGetUniformLocation(name, "projection")};
+    }
     glGenFramebuffers(1, &m_framebuffer);
 
     std::vector<GLushort> indices;
@@ -108,11 +138,13 @@ void GlPipeline::prepare(Rect pixels, bool toTexture) {
     if (!toTexture) glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(pixels.x, pixels.y, pixels.width, pixels.height);
     glDisable(GL_DITHER);
-    glUseProgram(m_program);
     const float up = toTexture ? -1 : 1;
-    glUniform4f(m_projection, 2 / pixels.width, up * 2 / pixels.height, -1, -up);
+    for (const auto& [name, projection] : m_programs) {
+        glUseProgram(name);
+        glUniform4f(projection, 2 / pixels.width, up * 2 / pixels.height, -1, -up);
+    }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
-    for (const Attribute attribute : {kPixel, kSource, kColor}) glEnableVertexAttribArray(attribute);
+    for (const Attribute attribute : kAttributes) glEnableVertexAttribArray(attribute);
 }
 
 void GlPipeline::targetSurface(Rect pixels) {
@@ -131,25 +163,37 @@ void GlPipeline::targetTexture(Texture& texture, bool clear) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void GlPipeline::apply(const Material& material) const {
-    material.texture->bind();
-    setEnabled(GL_BLEND, material.blend != Blend::replace());
-    glBlendFunc(toGl(material.blend.source), toGl(material.blend.destination));
-    setEnabled(GL_SCISSOR_TEST, material.scissor.has_value());
-    if (const auto& box = material.scissor) {
+void GlPipeline::apply(const BatchList::Batch& batch) const {
+    // The units above the batch's own are emptied, so that none holds the texture being drawn to.
+    for (int unit = BatchList::kTexturesPerBatch - 1; unit >= 0; --unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        if (unit < batch.textureCount) {
+            batch.textures[unit]->bind();
+        } else {
+            glBindTexture(GL_TEXTURE_2D, 0);
+        }
+    }
+    std::size_t ways = 0;
+    while ((1 << ways) < batch.textureCount) ++ways;
+    glUseProgram(m_programs[ways].name);
+    setEnabled(GL_BLEND, batch.blend != Blend::replace());
+    glBlendFunc(toGl(batch.blend.source), toGl(batch.blend.destination));
+    setEnabled(GL_SCISSOR_TEST, batch.scissor.has_value());
+    if (const auto& box = batch.scissor) {
         const float y = m_toTexture ? m_area.height - box->top() : box->y;
         glScissor(m_area.x + box->x, m_area.y + y, box->width, box->height);
     }
 }
 
 int GlPipeline::submit(const BatchList::Batch& batch) {
-    apply(batch.material);
+    apply(batch);
     int calls = 0;
     for (std::span rest(batch.vertices); !rest.empty(); ++calls) {
         const std::size_t quads = std::min(rest.size() / 4, kQuadsPerCall);
         glVertexAttribPointer(kPixel, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &rest[0].pixel);
         glVertexAttribPointer(kSource, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &rest[0].source);
         glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &rest[0].color);
+        glVertexAttribPointer(kUnit, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), &rest[0].unit);
         glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
         rest = rest.subspan(quads * 4);
     }

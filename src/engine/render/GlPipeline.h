@@ -1,6 +1,8 @@
 // The GL calls of the renderer: its one shader, the target that it draws to, and a draw call for each batch.
 #pragma once
 
+#include <array>
+
 #include "engine/render/BatchList.h"
 #include "engine/render/Image.h"
 
@@ -22,13 +24,18 @@ public:
 private:
     void prepare(Rect pixels, bool toTexture);
     void createObjects();
-    void apply(const Material& material) const;
+    void apply(const BatchList::Batch& batch) const;
 
     int m_generation = 0;
-    unsigned m_program = 0;
+    struct Program {
+        unsigned name = 0;
+        int projection = 0;
+    };
+
+    /// Reading from one, two and four textures.
+    std::array<Program, 3> m_programs;
     unsigned m_indices = 0;
     unsigned m_framebuffer = 0;
-    int m_projection = 0;
     Rect m_area;
     bool m_toTexture = false;  // Then drawing is upside down, since a texture's rows run from the top.
 };

@@ -85,9 +85,9 @@ Transform Renderer::toPixels(const Transform& toWorld) const {
     return t;
 }
 
-std::vector<Vertex>* Renderer::destination(const Paint& paint, const Rect& pixelBounds) {
+std::optional<BatchList::Placement> Renderer::destination(const Paint& paint, const Rect& pixelBounds) {
     const Rect& clip = m_clips.back();
-    if (paint.color.a == 0 || !overlaps(pixelBounds, clip)) return nullptr;
+    if (paint.color.a == 0 || !overlaps(pixelBounds, clip)) return std::nullopt;
 
     Material material{paint.texture ? paint.texture : m_white.get(), paint.blend};
     if (paint.blend == Blend::additive()) {
@@ -98,29 +98,31 @@ std::vector<Vertex>* Renderer::destination(const Paint& paint, const Rect& pixel
     }
     const bool isCut = !clip.contains(pixelBounds.origin()) || !clip.contains({pixelBounds.right(), pixelBounds.top()});
     if (isCut && clip != m_clips.front()) material.scissor = clip;
-    return &m_batches.place(material, pixelBounds.intersection(clip));
+    return m_batches.place(material, pixelBounds.intersection(clip));
 }
 
 void Renderer::draw(const Paint& paint, const Transform& toWorld, std::span<const Quad> quads, const Rect& bounds) {
     const Transform t = toPixels(toWorld);
-    std::vector<Vertex>* vertices = quads.empty() ? nullptr : destination(paint, t.bounds(bounds));
-    if (!vertices) return;
+    const auto placement = quads.empty() ? std::nullopt : destination(paint, t.bounds(bounds));
+    if (!placement) return;
+    const auto& [vertices, unit] = *placement;
     const Color color = vertexColor(paint);
     for (const auto& [place, source] : quads) {
-        const Vertex corners[] = {{t.apply({place.x, place.y}), {source.x, source.top()}, color},
-                                  {t.apply({place.right(), place.y}), {source.right(), source.top()}, color},
-                                  {t.apply({place.right(), place.top()}), {source.right(), source.y}, color},
-                                  {t.apply({place.x, place.top()}), {source.x, source.y}, color}};
-        vertices->insert(vertices->end(), std::begin(corners), std::end(corners));
+        const Vertex corners[] = {{t.apply({place.x, place.y}), {source.x, source.top()}, color, unit},
+                                  {t.apply({place.right(), place.y}), {source.right(), source.top()}, color, unit},
+                                  {t.apply({place.right(), place.top()}), {source.right(), source.y}, color, unit},
+                                  {t.apply({place.x, place.top()}), {source.x, source.y}, color, unit}};
+        vertices.insert(vertices.end(), std::begin(corners), std::end(corners));
     }
 }
 
 void Renderer::draw(const Paint& paint, const Transform& toWorld, std::span<const Corner> corners, const Rect& bounds) {
     const Transform t = toPixels(toWorld);
-    std::vector<Vertex>* vertices = corners.empty() ? nullptr : destination(paint, t.bounds(bounds));
-    if (!vertices) return;
+    const auto placement = corners.empty() ? std::nullopt : destination(paint, t.bounds(bounds));
+    if (!placement) return;
+    const auto& [vertices, unit] = *placement;
     const Color color = vertexColor(paint);
-    for (const auto& [place, source] : corners) vertices->push_back({t.apply(place), source, color});
+    for (const auto& [place, source] : corners) vertices.push_back({t.apply(place), source, color, unit});
 }
 
 void Renderer::pushClip(const Rect& world) {

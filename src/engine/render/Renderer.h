@@ -80,8 +80,8 @@ public:
 private:
     void beginPass(Size pixels, Size units);
     Transform toPixels(const Transform& toWorld) const;
-    /// Where the vertices go; null when nothing would be seen.
-    std::vector<Vertex>* destination(const Paint& paint, const Rect& pixelBounds);
+    /// Where the vertices go; none when nothing would be seen.
+    std::optional<BatchList::Placement> destination(const Paint& paint, const Rect& pixelBounds);
 
     GlPipeline m_pipeline;
     BatchList m_batches;
