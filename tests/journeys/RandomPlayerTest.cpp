@@ -11,6 +11,7 @@
 #include "engine/host/Keyboard.h"
 #include "engine/scene/Director.h"
 #include "net/ServerLinks.h"
+#include "proto/Role.h"
 #include "support/Journey.h"
 #include "support/ScreensOpened.h"
 #include "ui/base/Popup.h"
@@ -49,6 +50,7 @@ protected:
     static std::uint32_t seed() { return fromEnvironment("VEZIV_RANDOM_SEED", 1); }
 
     void playRound() {
+        changeWorld();
         const double start = Clock::steadySeconds();
         const double troubleAt = start + below(60);
         actUntil(troubleAt);
@@ -175,7 +177,52 @@ private:
                     m_failingPaths.insert(request.path());
                 for (const std::string& path : m_failingPaths) servers.web().fail(path);
                 return;
-            default: return;  // A quiet round.
+            default:
+                // Or he loses his chips at a multi-table match, which offers him a rebuy.
+                if (const standin::Table* table = servers.room().table();
+                    table && table->room().type == standin::RoomType::MultiTable) {
+                    servers.room().matches().offerRebuy(1 + below(3));
+                }
+                return;  // Else a quiet round.
+        }
+    }
+
+    /// Between rounds his world moves on as a real server's does, through what the stand-ins say and hold: his chips
+    /// run out or come back, he gains a level, a club makes him its head, a maintenance is announced, and now and then
+    /// the server sends him back to log in afresh, as a player who has never played.
+    void changeWorld() {
+        standin::Player& player = servers.player();
+        if (m_maintenance) servers.web().restore("/res/maintenance.xml");
+        m_maintenance = false;
+        switch (below(10)) {
+            case 0: player.chips = below(standin::Player::kBrokeLine); return servers.login().tellChips();
+            case 1: player.chips = 123'456; return servers.login().tellChips();
+            case 2: {
+                Proto::stUpgrade upgrade;
+                upgrade.levelIndex = static_cast<std::uint16_t>(player.level++);
+                upgrade.exp = 100 * upgrade.levelIndex;
+                upgrade.rewardChips = 500;
+                return servers.login().send(upgrade);
+            }
+            case 3: {
+                // A club with join requests waiting for its head, while one is left: he may have dissolved them.
+                std::vector<standin::Club>& clubs = servers.clubs().all();
+                const auto waiting =
+                    std::ranges::find_if(clubs, [](const auto& club) { return !club.applicants.empty(); });
+                if (waiting != clubs.end() && !servers.clubs().of(player.charID))
+                    servers.clubs().makeHead(waiting->id, player.charID);
+                return;
+            }
+            case 4:
+                m_maintenance = true;
+                servers.web().answer("/res/maintenance.xml",
+                                     R"(<Root><t size="30" color="242,201,107" text="停机维护"/></Root>)");
+                return servers.login().kick();
+            case 5:
+                player.makeNew();
+                player.hallTipSeen = false;
+                return servers.login().kick();
+            default: return;
         }
     }
 
@@ -191,6 +238,7 @@ private:
     std::mt19937 m_dice{seed()};
     std::set<std::string> m_failingPaths;
     std::map<std::string, int> m_presses;
+    bool m_maintenance = false;
     double m_lastFreeAt = Clock::steadySeconds();
 };
 

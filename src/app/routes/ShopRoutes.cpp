@@ -1,6 +1,7 @@
 #include "app/ScreenTable.h"
 #include "app/routes/FolderRoutes.h"
 #include "common/Routes.h"
+#include "engine/core/Log.h"
 #include "shop/CShopLayer.h"
 #include "shop/bank/MoneyBank.h"
 #include "shop/dialogs/CommandConfirm.h"
@@ -11,6 +12,7 @@
 #include "shop/notices/CJueriNoticLayer.h"
 #include "shop/props/PropMain.h"
 #include "shop/props/PropSuona.h"
+#include "shop/props/PropTip.h"
 #include "shop/props/Prop_TuHaoKa.h"
 #include "shop/props/giveDragonNotice.h"
 #include "shop/vip/InstrucePanel.h"
@@ -48,6 +50,17 @@ void fillShopRoutes() {
 
     auto& screens = ScreenTable::shared();
     screens.add("PropMain", [] { PropMain::show(nullptr); });
+    // Nothing of the bag opens the detail of a prop; it shows the first one that the catalogue knows.
+    screens.add("PropTip", [] {
+        const PropManager& props = *PropManager::getIntance();
+        for (const tBagItem& item : props.bag()) {
+            if (const PropItemInfo* entry = props.getConfig(item.propID)) {
+                PropTip::show(nullptr, *entry, item);
+                return;
+            }
+        }
+        engine::log::warning("no prop of the bag is in the catalogue");
+    });
     screens.add("MoneyBank", [] { MoneyBank::show(nullptr); });
     screens.add("VipGuiZuPanel", [] { VipGuiZuPanel::show(nullptr); });
     screens.add("VipInfoLayer", [] { VipInfoLayer::showVipInfoLayer(nullptr); });
