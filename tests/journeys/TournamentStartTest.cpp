@@ -66,4 +66,15 @@ TEST_F(TournamentStart, TheWarningsAndTheNoticeLeadFromACashTableIntoTheMatch) {
     EXPECT_EQ(driver.find("onEnter"), nullptr);
 }
 
+TEST_F(TournamentStart, AMatchBroughtForwardStartsAtItsNewTime) {
+    logIn();
+    signUp(kDailyMatch);
+    sitDown();
+    desk().reschedule(*desk().findMtt(kDailyMatch), 90);
+    driver.step(80);
+    EXPECT_FALSE(clientState().isMttStart(kDailyMatch));
+    waitFor("the start notice", [] { return GameSystemMttStartNotice::INTANCE.get() != nullptr; });
+    EXPECT_TRUE(clientState().isMttStart(kDailyMatch));
+}
+
 }  // namespace
