@@ -178,24 +178,26 @@ private:
                 for (const std::string& path : m_failingPaths) servers.web().fail(path);
                 return;
             default:
-                // Or he loses his chips at a multi-table match, which offers him a rebuy.
-                if (const standin::Table* table = servers.room().table();
-                    table && table->room().type == standin::RoomType::MultiTable) {
-                    servers.room().matches().offerRebuy(1 + below(3));
-                }
-                return;  // Else a quiet round.
+                // Or he loses his chips the next time that he plays at a multi-table match, which offers him a rebuy.
+                return servers.room().matches().offerRebuyAtMatch(1 + below(3));
         }
     }
 
     /// Between rounds his world moves on as a real server's does, through what the stand-ins say and hold: his chips
     /// run out or come back, he gains a level, a club makes him its head, a maintenance is announced, and now and then
-    /// the server sends him back to log in afresh, as a player who has never played.
+    /// the server sends him back to log in afresh, as a player who has never played. The platform offers a new
+    /// version, the live dealer moves to the rooms that quick start fills, and a match that he has signed up for is
+    /// brought forward to start late in the round, when he may well be at a table.
     void changeWorld() {
         standin::Player& player = servers.player();
         if (m_maintenance) servers.web().restore("/res/maintenance.xml");
         m_maintenance = false;
-        switch (below(10)) {
-            case 0: player.chips = below(standin::Player::kBrokeLine); return servers.login().tellChips();
+        switch (below(13)) {
+            case 0:
+                // With reliefs left today, or none.
+                player.chips = below(standin::Player::kBrokeLine);
+                player.reliefLeft = below(3);
+                return servers.login().tellChips();
             case 1: player.chips = 123'456; return servers.login().tellChips();
             case 2: {
                 Proto::stUpgrade upgrade;
@@ -222,6 +224,25 @@ private:
                 player.makeNew();
                 player.hallTipSeen = false;
                 return servers.login().kick();
+            case 6: {
+                // Of the same major version, which he may decline, or of a new one, which he may not.
+                static const std::array<std::string, 2> kVersions{"2.1.3", "3.0.1"};
+                return java.offerUpdate(kVersions[below(2)], "18.6 MB", "1. 牌桌动画更流畅\n2. 修复了弱网下的重连问题");
+            }
+            case 7:
+                if (const standin::Room* busiest = servers.rooms().forQuickStart(player.chips)) {
+                    servers.dealerRooms() = {busiest->type, busiest->stakes.smallBlind};
+                    servers.login().tellDealers();
+                }
+                return;
+            case 8: {
+                standin::TournamentDesk& matches = servers.login().tournaments();
+                for (standin::MttPlan& match : matches.mtts()) {
+                    if (matches.isSignedUp(match.id) && !matches.hasStarted(match.id))
+                        return matches.reschedule(match, 45 + below(40));
+                }
+                return;
+            }
             default: return;
         }
     }
