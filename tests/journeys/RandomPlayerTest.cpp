@@ -19,6 +19,7 @@
 #include "ui/dialogs/QxDialog.h"
 
 using namespace engine;
+using standin::DealerRooms;
 
 namespace {
 
@@ -166,6 +167,7 @@ private:
     }
 
     void makeTrouble() {
+        noteStakes();
         standin::TcpServer& server = below(2) == 0 ? static_cast<standin::TcpServer&>(servers.login()) : servers.room();
         switch (below(6)) {
             case 0: return server.cut();
@@ -186,18 +188,15 @@ private:
     /// Between rounds his world moves on as a real server's does, through what the stand-ins say and hold: his chips
     /// run out or come back, he gains a level, a club makes him its head, a maintenance is announced, and now and then
     /// the server sends him back to log in afresh, as a player who has never played. The platform offers a new
-    /// version, the live dealer moves to the rooms that quick start fills, and a match that he has signed up for is
-    /// brought forward to start late in the round, when he may well be at a table.
+    /// version, the live dealer moves to the rooms of the stakes that he played last, a parcel restocks his bag, and
+    /// a match that he has signed up for is brought forward to start late in the round, when he may well be at a
+    /// table.
     void changeWorld() {
         standin::Player& player = servers.player();
         if (m_maintenance) servers.web().restore("/res/maintenance.xml");
         m_maintenance = false;
-        switch (below(13)) {
-            case 0:
-                // With reliefs left today, or none.
-                player.chips = below(standin::Player::kBrokeLine);
-                player.reliefLeft = below(3);
-                return servers.login().tellChips();
+        switch (below(14)) {
+            case 0: player.chips = below(standin::Player::kBrokeLine); return servers.login().tellChips();
             case 1: player.chips = 123'456; return servers.login().tellChips();
             case 2: {
                 Proto::stUpgrade upgrade;
@@ -207,13 +206,14 @@ private:
                 return servers.login().send(upgrade);
             }
             case 3: {
-                // A club with join requests waiting for its head, while one is left: he may have dissolved them.
+                // A club with join requests waiting for its head, while one is left, or else any club whose head
+                // hands it over: he may have dissolved or left them.
                 std::vector<standin::Club>& clubs = servers.clubs().all();
+                if (clubs.empty() || servers.clubs().of(player.charID)) return;
                 const auto waiting =
                     std::ranges::find_if(clubs, [](const auto& club) { return !club.applicants.empty(); });
-                if (waiting != clubs.end() && !servers.clubs().of(player.charID))
-                    servers.clubs().makeHead(waiting->id, player.charID);
-                return;
+                const standin::Club& club = waiting != clubs.end() ? *waiting : clubs[below(clubs.size())];
+                return servers.clubs().makeHead(club.id, player.charID);
             }
             case 4:
                 m_maintenance = true;
@@ -230,8 +230,9 @@ private:
                 return java.offerUpdate(kVersions[below(2)], "18.6 MB", "1. 牌桌动画更流畅\n2. 修复了弱网下的重连问题");
             }
             case 7:
-                if (const standin::Room* busiest = servers.rooms().forQuickStart(player.chips)) {
-                    servers.dealerRooms() = {busiest->type, busiest->stakes.smallBlind};
+                // To the plain rooms of the stakes that he played last.
+                if (m_lastStakes) {
+                    servers.dealerRooms() = *m_lastStakes;
                     servers.login().tellDealers();
                 }
                 return;
@@ -243,11 +244,25 @@ private:
                 }
                 return;
             }
+            case 9: {
+                // A parcel that brings the props of his first bag again: the rich-man card and the dragon balls.
+                const standin::Player fresh;
+                player.bag = fresh.bag;
+                player.richCardLeft = fresh.richCardLeft;
+                return servers.login().tellBag();
+            }
             default: return;
         }
     }
 
+    /// Those of the table that he is at, for the dealer to move to.
+    void noteStakes() {
+        if (const standin::Table* table = servers.room().table(); table && table->playerSeat() != standin::kNoSeat)
+            m_lastStakes = DealerRooms{table->room().type, table->room().stakes.smallBlind};
+    }
+
     void endTrouble() {
+        noteStakes();
         for (standin::TcpServer* server : std::array<standin::TcpServer*, 2>{&servers.login(), &servers.room()}) {
             server->delay(0);
             server->splitFrames(0);
@@ -260,6 +275,7 @@ private:
     std::set<std::string> m_failingPaths;
     std::map<std::string, int> m_presses;
     bool m_maintenance = false;
+    std::optional<DealerRooms> m_lastStakes;
     double m_lastFreeAt = Clock::steadySeconds();
 };
 
