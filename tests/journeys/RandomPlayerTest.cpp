@@ -224,11 +224,10 @@ private:
                 player.makeNew();
                 player.hallTipSeen = false;
                 return servers.login().kick();
-            case 6: {
-                // Of the same major version, which he may decline, or of a new one, which he may not.
-                static const std::array<std::string, 2> kVersions{"2.1.3", "3.0.1"};
-                return java.offerUpdate(kVersions[below(2)], "18.6 MB", "1. 牌桌动画更流畅\n2. 修复了弱网下的重连问题");
-            }
+            case 6:
+                // Mostly of a new major version, which he may not decline, so that the download comes in every run.
+                return java.offerUpdate(below(3) == 0 ? "2.1.3" : "3.0.1", "18.6 MB",
+                                        "1. 牌桌动画更流畅\n2. 修复了弱网下的重连问题");
             case 7:
                 // To the plain rooms of the stakes that he played last.
                 if (m_lastStakes) {
@@ -251,6 +250,11 @@ private:
                 player.richCardLeft = fresh.richCardLeft;
                 return servers.login().tellBag();
             }
+            case 10:
+                // Or he comes back today with one relief left, whose grant says that none is left after it.
+                player.chips = below(standin::Player::kBrokeLine);
+                player.reliefLeft = 1;
+                return servers.login().kick();
             default: return;
         }
     }
