@@ -26,8 +26,9 @@ struct Gift {
 constexpr Gift kGifts[] = {{10, 99}, {11, 500}, {12, 2'000}, {13, 10'000}, {100, 100}, {101, 1'000}};
 
 bool isHosted(const World& world, const Room& room) {
-    return room.type == world.dealerRooms.type && room.kind == RoomKind::Plain &&
-           room.stakes.smallBlind == world.dealerRooms.smallBlind;
+    const DealerRooms& hosted = world.dealerRooms;
+    return room.type == hosted.type && room.kind == RoomKind::Plain &&
+           (hosted.smallBlind == 0 || room.stakes.smallBlind == hosted.smallBlind);
 }
 
 /// The figure that ranks a player by his tips: a share of what he holds.

@@ -8,7 +8,7 @@
 
 namespace standin {
 
-/// The plain rooms of one type and blind, which the live dealer hosts.
+/// The plain rooms of one type and blind, which the live dealer hosts; of every blind of the type for 0.
 struct DealerRooms {
     RoomType type = RoomType::Area;
     Chips smallBlind = 200;

@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "net/ServerLinks.h"
 #include "proto/Role.h"
+#include "proto/RoomType.h"
 #include "support/Journey.h"
 #include "support/ScreensOpened.h"
 #include "ui/base/Popup.h"
@@ -167,7 +168,7 @@ private:
     }
 
     void makeTrouble() {
-        noteStakes();
+        noteRooms();
         standin::TcpServer& server = below(2) == 0 ? static_cast<standin::TcpServer&>(servers.login()) : servers.room();
         switch (below(6)) {
             case 0: return server.cut();
@@ -188,7 +189,7 @@ private:
     /// Between rounds his world moves on as a real server's does, through what the stand-ins say and hold: his chips
     /// run out or come back, he gains a level, a club makes him its head, a maintenance is announced, and now and then
     /// the server sends him back to log in afresh, as a player who has never played. The platform offers a new
-    /// version, the live dealer moves to the rooms of the stakes that he played last, a parcel restocks his bag, and
+    /// version, the live dealer moves to the rooms of the type that he played last, a parcel restocks his bag, and
     /// a match that he has signed up for is brought forward to start late in the round, when he may well be at a
     /// table.
     void changeWorld() {
@@ -229,9 +230,9 @@ private:
                 return java.offerUpdate(below(3) == 0 ? "2.1.3" : "3.0.1", "18.6 MB",
                                         "1. 牌桌动画更流畅\n2. 修复了弱网下的重连问题");
             case 7:
-                // To the plain rooms of the stakes that he played last.
-                if (m_lastStakes) {
-                    servers.dealerRooms() = *m_lastStakes;
+                // To the plain rooms of the type that he played last, of every blind.
+                if (m_lastRooms) {
+                    servers.dealerRooms() = *m_lastRooms;
                     servers.login().tellDealers();
                 }
                 return;
@@ -259,14 +260,15 @@ private:
         }
     }
 
-    /// Those of the table that he is at, for the dealer to move to.
-    void noteStakes() {
-        if (const standin::Table* table = servers.room().table(); table && table->playerSeat() != standin::kNoSeat)
-            m_lastStakes = DealerRooms{table->room().type, table->room().stakes.smallBlind};
+    /// The type of the cash table that he is at, for the dealer to move to.
+    void noteRooms() {
+        const standin::Table* table = servers.room().table();
+        if (table && table->playerSeat() != standin::kNoSeat && !Proto::isTournament(table->room().type))
+            m_lastRooms = DealerRooms{table->room().type, 0};
     }
 
     void endTrouble() {
-        noteStakes();
+        noteRooms();
         for (standin::TcpServer* server : std::array<standin::TcpServer*, 2>{&servers.login(), &servers.room()}) {
             server->delay(0);
             server->splitFrames(0);
@@ -279,7 +281,7 @@ private:
     std::set<std::string> m_failingPaths;
     std::map<std::string, int> m_presses;
     bool m_maintenance = false;
-    std::optional<DealerRooms> m_lastStakes;
+    std::optional<DealerRooms> m_lastRooms;
     double m_lastFreeAt = Clock::steadySeconds();
 };
 
