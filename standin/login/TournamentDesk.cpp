@@ -90,7 +90,7 @@ MttPlan* TournamentDesk::findMtt(std::uint32_t matchID) {
 }
 
 void TournamentDesk::reschedule(MttPlan& match, std::int64_t secondsFromNow) {
-    if (hasStarted(match.id)) return;
+    if (m_started.erase(match.id) > 0) m_signedUp.erase(match.id);
     match.startsAfter = engine::Clock::unixSeconds() + secondsFromNow - m_startedAt;
     m_warned.erase(match.id);
     tellMttCounts();

@@ -56,8 +56,9 @@ public:
     /// Seats the player at a table of the match and tells him so.
     void startMatch(const MttPlan& match);
     MttPlan* findMtt(std::uint32_t matchID);
-    /// Moves the start of a match that has not started to that many seconds from now and tells the counts, as its
-    /// organisers may. The warning comes again if the new start is near.
+    /// Moves the start of a match to that many seconds from now and tells the counts, as its organisers may. The
+    /// warning comes again if the new start is near. One that has started is played again: its next run, which
+    /// nobody has signed up for yet.
     void reschedule(MttPlan& match, std::int64_t secondsFromNow);
 
     void tellMttCounts();

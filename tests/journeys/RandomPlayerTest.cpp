@@ -237,10 +237,15 @@ private:
                 }
                 return;
             case 8: {
+                // A match that he has signed up for starts late in the round, or else one that has been played is
+                // listed again, for a run of its own in twenty minutes.
                 standin::TournamentDesk& matches = servers.login().tournaments();
                 for (standin::MttPlan& match : matches.mtts()) {
                     if (matches.isSignedUp(match.id) && !matches.hasStarted(match.id))
                         return matches.reschedule(match, 45 + below(40));
+                }
+                for (standin::MttPlan& match : matches.mtts()) {
+                    if (matches.hasStarted(match.id)) return matches.reschedule(match, 20 * 60);
                 }
                 return;
             }
