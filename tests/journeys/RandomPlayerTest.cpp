@@ -188,10 +188,10 @@ private:
 
     /// Between rounds his world moves on as a real server's does, through what the stand-ins say and hold: his chips
     /// run out or come back, he gains a level, a club makes him its head, a maintenance is announced, and now and then
-    /// the server sends him back to log in afresh, as a player who has never played. The platform offers a new
-    /// version, the live dealer moves to the rooms of the type that he played last, a parcel restocks his bag, and
-    /// a match that he has signed up for is brought forward to start late in the round, when he may well be at a
-    /// table.
+    /// the server sends him back to log in afresh, as a player who has never played or with one relief left. The
+    /// platform offers a new version, the live dealer moves to the rooms of the type that he played last, a parcel
+    /// restocks his bag, and a match that he has signed up for is brought forward to start late in the round, when he
+    /// may well be at a table, or one that has been played is listed again.
     void changeWorld() {
         standin::Player& player = servers.player();
         if (m_maintenance) servers.web().restore("/res/maintenance.xml");
@@ -226,7 +226,7 @@ private:
                 player.hallTipSeen = false;
                 return servers.login().kick();
             case 6:
-                // Mostly of a new major version, which he may not decline, so that the download comes in every run.
+                // Mostly of a new major version, which he may not decline, so that the download mostly follows.
                 return java.offerUpdate(below(3) == 0 ? "2.1.3" : "3.0.1", "18.6 MB",
                                         "1. 牌桌动画更流畅\n2. 修复了弱网下的重连问题");
             case 7:
