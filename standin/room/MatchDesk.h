@@ -46,6 +46,8 @@ public:
     /// Plays the match at the player's table on: the blinds rise on the plan's interval, an opponent busts now and
     /// then between hands, and the match ends when the player has lost his chips or is the last one with any.
     void step(Table& table);
+    /// While the match at that room goes on for the player: from when he is seated until he is out or has won.
+    bool isPlaying(Proto::RoomID room) const { return m_running.room == room && runningPlan(); }
     /// Between two opponents who bust, in seconds.
     static constexpr double kBustInterval = 25;
     /// How long a rebuy offer waits before the bust counts: longer than the client shows it, so that his leave comes

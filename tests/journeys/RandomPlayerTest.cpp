@@ -10,6 +10,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/host/Keyboard.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/TableView.h"
 #include "net/ServerLinks.h"
 #include "proto/Role.h"
 #include "proto/RoomType.h"
@@ -28,6 +29,8 @@ constexpr double kRoundSeconds = 90;
 /// Longer than a spell of trouble and the time-outs that it sets off.
 constexpr double kLongestWaitSeconds = 90;
 constexpr double kLongestWayHomeSeconds = 900;
+/// Longer than a match of the stand-ins takes, with a bust every 25 seconds.
+constexpr double kLongestMatchSeconds = 1200;
 /// Of game time, in which he must open every screen that something other than `open NAME` opens.
 constexpr int kMinutesToFindEveryScreen = 120;
 
@@ -108,6 +111,7 @@ private:
 
     void actUntil(double time) {
         while (Clock::steadySeconds() < time) {
+            sitOutMatch();
             act();
             driver.step(below(4) == 0 ? 0 : below(15) / 10.);
         }
@@ -144,7 +148,7 @@ private:
                 targets.clear();
                 controls.clear();
             }
-            const bool invites = node->touchOptions() || !node->handlerName().empty();
+            const bool invites = node->touchOptions() || !node->handlerName().empty() || isRowOfList(*node);
             const Point center = node->worldBox().center();
             if (invites && node->isEnabled() && Rect::of({}, windowSize()).contains(center)) {
                 targets.push_back(center);
@@ -153,7 +157,7 @@ private:
         }
         if (targets.empty()) return driver.touch(anywhere());
         std::vector<double> weights;
-        for (const std::string& control : controls) weights.push_back(1. / (1 + m_presses[control]));
+        for (const std::string& control : controls) weights.push_back(leaning(control) / (1 + m_presses[control]));
         const std::size_t chosen = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_dice);
         ++m_presses[controls[chosen]];
         driver.touch(targets[chosen]);
@@ -165,6 +169,47 @@ private:
         while (screen && !dynamic_cast<const Screen*>(screen)) screen = screen->parent();
         const std::string_view name = node.handlerName().empty() ? node.name() : node.handlerName();
         return fmt::format("{}/{}/{}", screen ? typeid(*screen).name() : "", typeid(node).name(), name);
+    }
+
+    /// A row of a list invites a touch as a button does, where the list shows it: the tabs of a club select a row
+    /// before their button acts on it.
+    static bool isRowOfList(const Node& node) {
+        const Node* container = node.parent();
+        const auto* list = container ? dynamic_cast<const TableView*>(container->parent()) : nullptr;
+        return list && list->container() == container && list->worldBox().contains(node.worldBox().center());
+    }
+
+    /// A match holds him more than his presses say: he seldom withdraws from one that he has signed up for, and
+    /// mostly goes in when it starts, from its notice or its sign-up.
+    static double leaning(std::string_view control) {
+        static constexpr std::pair<std::string_view, double> kLeanings[]{
+            {"/onExitMatch", 0.1}, {"/onEnter", 5}, {"/onEnterMath", 5}};
+        for (const auto& [handler, weight] : kLeanings) {
+            if (control.ends_with(handler)) return weight;
+        }
+        return 1;
+    }
+
+    /// The first time that he finds himself at a match, he may stay in his seat until it is over for him (always at
+    /// a multi-table match, at one sit-and-go in three) while the table plays his hands: so a rebuy offer and the
+    /// place that he ends in reach him.
+    void sitOutMatch() {
+        if (!isAtMatch() || servers.room().table()->room().id == m_lastMatchRoom) return;
+        m_lastMatchRoom = servers.room().table()->room().id;
+        if (!isAtMultiTableMatch() && below(3) != 0) return;
+        const double deadline = Clock::steadySeconds() + kLongestMatchSeconds;
+        while (isAtMatch() && Clock::steadySeconds() < deadline) driver.step(1);
+    }
+
+    bool isAtMultiTableMatch() {
+        const standin::Table* table = servers.room().table();
+        return table && table->room().type == Proto::ServerRoomType::MultiTable;
+    }
+
+    bool isAtMatch() {
+        const standin::Table* table = servers.room().table();
+        return currentScene() == SceneType::Table && table && table->isMatch() &&
+               table->playerSeat() != standin::kNoSeat && servers.room().matches().isPlaying(table->room().id);
     }
 
     void makeTrouble() {
@@ -187,16 +232,17 @@ private:
     }
 
     /// Between rounds his world moves on as a real server's does, through what the stand-ins say and hold: his chips
-    /// run out or come back, he gains a level, a club makes him its head, a maintenance is announced, and now and then
-    /// the server sends him back to log in afresh, as a player who has never played or with one relief left. The
-    /// platform offers a new version, the live dealer moves to the rooms of the type that he played last, a parcel
-    /// restocks his bag, and a match that he has signed up for is brought forward to start late in the round, when he
-    /// may well be at a table, or one that has been played is listed again.
+    /// run out or come back, he gains a level, a club makes him its head or a player asks to join the club that he
+    /// heads, a maintenance is announced, and now and then the server sends him back to log in afresh, as a player who
+    /// has never played or with one relief left. The platform offers a new version, the live dealer moves to the rooms
+    /// of the type that he played last, a parcel restocks his bag, a blood room opens at the stakes that he played
+    /// last, and a match that he has signed up for is brought forward to start late in the round, when he may well be
+    /// at a table, or one that has been played is listed again.
     void changeWorld() {
         standin::Player& player = servers.player();
         if (m_maintenance) servers.web().restore("/res/maintenance.xml");
         m_maintenance = false;
-        switch (below(14)) {
+        switch (below(15)) {
             case 0: player.chips = below(standin::Player::kBrokeLine); return servers.login().tellChips();
             case 1: player.chips = 123'456; return servers.login().tellChips();
             case 2: {
@@ -206,16 +252,7 @@ private:
                 upgrade.rewardChips = 500;
                 return servers.login().send(upgrade);
             }
-            case 3: {
-                // A club with join requests waiting for its head, while one is left, or else any club whose head
-                // hands it over: he may have dissolved or left them.
-                std::vector<standin::Club>& clubs = servers.clubs().all();
-                if (clubs.empty() || servers.clubs().of(player.charID)) return;
-                const auto waiting =
-                    std::ranges::find_if(clubs, [](const auto& club) { return !club.applicants.empty(); });
-                const standin::Club& club = waiting != clubs.end() ? *waiting : clubs[below(clubs.size())];
-                return servers.clubs().makeHead(club.id, player.charID);
-            }
+            case 3: return changeClubs();
             case 4:
                 m_maintenance = true;
                 servers.web().answer("/res/maintenance.xml",
@@ -236,19 +273,8 @@ private:
                     servers.login().tellDealers();
                 }
                 return;
-            case 8: {
-                // A match that he has signed up for starts late in the round, or else one that has been played is
-                // listed again, for a run of its own in twenty minutes.
-                standin::TournamentDesk& matches = servers.login().tournaments();
-                for (standin::MttPlan& match : matches.mtts()) {
-                    if (matches.isSignedUp(match.id) && !matches.hasStarted(match.id))
-                        return matches.reschedule(match, 45 + below(40));
-                }
-                for (standin::MttPlan& match : matches.mtts()) {
-                    if (matches.hasStarted(match.id)) return matches.reschedule(match, 20 * 60);
-                }
-                return;
-            }
+            case 8:
+            case 12: return bringMatchForward();
             case 9: {
                 // A parcel that brings the props of his first bag again: the rich-man card and the dragon balls.
                 const standin::Player fresh;
@@ -261,15 +287,64 @@ private:
                 player.chips = below(standin::Player::kBrokeLine);
                 player.reliefLeft = 1;
                 return servers.login().kick();
+            case 11:
+            case 13: return openBloodRoom();
             default: return;
         }
+    }
+
+    /// A player asks to join the club that he heads; or, when he is in none, a club makes him its head.
+    void changeClubs() {
+        const standin::Player& player = servers.player();
+        if (const standin::Club* own = servers.clubs().of(player.charID); own && own->head == player.charID) {
+            // One of the regulars who is in no club and has not asked yet.
+            for (const standin::Person& person : standin::regulars()) {
+                if (!servers.clubs().of(person.charID) &&
+                    std::ranges::find(own->applicants, person.charID) == own->applicants.end())
+                    return servers.clubs().makeApplicant(own->id, person.charID);
+            }
+            return;
+        }
+        // A club with join requests waiting for its head, while one is left, or else any club whose head
+        // hands it over: he may have dissolved or left them.
+        std::vector<standin::Club>& clubs = servers.clubs().all();
+        if (clubs.empty() || servers.clubs().of(player.charID)) return;
+        const auto waiting = std::ranges::find_if(clubs, [](const auto& club) { return !club.applicants.empty(); });
+        const standin::Club& club = waiting != clubs.end() ? *waiting : clubs[below(clubs.size())];
+        return servers.clubs().makeHead(club.id, player.charID);
+    }
+
+    /// A match that he has signed up for starts late in the round, or else one that has been played is listed again,
+    /// for a run of its own in twenty minutes.
+    void bringMatchForward() {
+        standin::TournamentDesk& matches = servers.login().tournaments();
+        for (standin::MttPlan& match : matches.mtts()) {
+            if (matches.isSignedUp(match.id) && !matches.hasStarted(match.id))
+                return matches.reschedule(match, 45 + below(40));
+        }
+        for (standin::MttPlan& match : matches.mtts()) {
+            if (matches.hasStarted(match.id)) return matches.reschedule(match, 20 * 60);
+        }
+    }
+
+    /// A blood room opens at the type and blind of the cash table that he played last, with one seat left, so that
+    /// the hall lists it among the liveliest rooms of that blind.
+    void openBloodRoom() {
+        if (!m_lastStakes) return;
+        standin::Room& room =
+            servers.rooms().add(m_lastStakes->type, standin::RoomKind::Blood, 6, m_lastStakes->smallBlind);
+        servers.rooms().seatRegulars(room, room.capacity - 1);
     }
 
     /// The type of the cash table that he is at, for the dealer to move to.
     void noteRooms() {
         const standin::Table* table = servers.room().table();
-        if (table && table->playerSeat() != standin::kNoSeat && !Proto::isTournament(table->room().type))
+        if (table && table->playerSeat() != standin::kNoSeat && !Proto::isTournament(table->room().type)) {
             m_lastRooms = DealerRooms{table->room().type, 0};
+            // Rooms of his own making have no blood rooms beside them.
+            if (table->room().type != Proto::ServerRoomType::SelfCreated && !Proto::isPasswordRoom(table->room().id))
+                m_lastStakes = DealerRooms{table->room().type, table->room().stakes.smallBlind};
+        }
     }
 
     void endTrouble() {
@@ -287,6 +362,8 @@ private:
     std::map<std::string, int> m_presses;
     bool m_maintenance = false;
     std::optional<DealerRooms> m_lastRooms;
+    std::optional<DealerRooms> m_lastStakes;
+    Proto::RoomID m_lastMatchRoom = 0;
     double m_lastFreeAt = Clock::steadySeconds();
 };
 
