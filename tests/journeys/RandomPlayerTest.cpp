@@ -130,8 +130,8 @@ private:
         }
         switch (below(20)) {
             case 0: return driver.back();
-            case 1:
-            case 2: return driver.drag(anywhere(), anywhere());
+            case 1: return driver.drag(anywhere(), anywhere());
+            case 2: return scrollAList();
             case 3:
             case 4:
             case 5: return driver.touch(anywhere());
@@ -179,11 +179,33 @@ private:
         return list && list->container() == container && list->worldBox().contains(node.worldBox().center());
     }
 
+    /// Drags one of the lists on show along its length, so that he comes to the rows that it hides.
+    void scrollAList() {
+        std::vector<const ScrollView*> lists;
+        for (const Ref<Node>& node : driver.tree()) {
+            if (node->isModal()) lists.clear();
+            if (const auto* list = dynamic_cast<const ScrollView*>(node.get())) lists.push_back(list);
+        }
+        if (lists.empty()) return driver.drag(anywhere(), anywhere());
+        const ScrollView* list = lists[below(lists.size())];
+        const Rect box = list->worldBox();
+        const bool across = list->direction() == ScrollView::Direction::Horizontal;
+        const float along = static_cast<float>(below(2) == 0 ? 1 : -1) *
+                            ((across ? box.width : box.height) / 4 + static_cast<float>(below(200)));
+        const Point from = box.center();
+        driver.drag(from, across ? Point{from.x + along, from.y} : Point{from.x, from.y + along});
+    }
+
     /// A match holds him more than his presses say: he seldom withdraws from one that he has signed up for, and
     /// mostly goes in when it starts, from its notice or its sign-up.
     static double leaning(std::string_view control) {
         static constexpr std::pair<std::string_view, double> kLeanings[]{
-            {"/onExitMatch", 0.1}, {"/onEnter", 5}, {"/onEnterMath", 5}};
+            {"/onExitMatch", 0.1},
+            {"/onEnter", 5},
+            {"/onEnterMath", 5},
+            // The buttons of a club's tabs that act on the row selected in them.
+            {"/onCLinkRankBtn1", 5},
+            {"/onELinkBtn1", 5}};
         for (const auto& [handler, weight] : kLeanings) {
             if (control.ends_with(handler)) return weight;
         }
