@@ -203,9 +203,10 @@ private:
             {"/onExitMatch", 0.1},
             {"/onEnter", 5},
             {"/onEnterMath", 5},
-            // The buttons of a club's tabs that act on the row selected in them.
+            // The buttons of a club's tabs that act on the row selected in them, and on a request to join it.
             {"/onCLinkRankBtn1", 5},
-            {"/onELinkBtn1", 5}};
+            {"/onELinkBtn1", 5},
+            {"/onAgree", 5}};
         for (const auto& [handler, weight] : kLeanings) {
             if (control.ends_with(handler)) return weight;
         }
@@ -315,7 +316,8 @@ private:
         }
     }
 
-    /// A player asks to join the club that he heads; or, when he is in none, a club makes him its head.
+    /// A player asks to join the club that he heads; or else his club, or when he is in none another, makes him its
+    /// head.
     void changeClubs() {
         const standin::Player& player = servers.player();
         if (const standin::Club* own = servers.clubs().of(player.charID); own && own->head == player.charID) {
@@ -327,10 +329,13 @@ private:
             }
             return;
         }
+        // The head of his club hands it over to him.
+        if (const standin::Club* own = servers.clubs().of(player.charID))
+            return servers.clubs().makeHead(own->id, player.charID);
         // A club with join requests waiting for its head, while one is left, or else any club whose head
         // hands it over: he may have dissolved or left them.
         std::vector<standin::Club>& clubs = servers.clubs().all();
-        if (clubs.empty() || servers.clubs().of(player.charID)) return;
+        if (clubs.empty()) return;
         const auto waiting = std::ranges::find_if(clubs, [](const auto& club) { return !club.applicants.empty(); });
         const standin::Club& club = waiting != clubs.end() ? *waiting : clubs[below(clubs.size())];
         return servers.clubs().makeHead(club.id, player.charID);
