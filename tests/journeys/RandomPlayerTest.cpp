@@ -168,7 +168,20 @@ private:
         const Node* screen = &node;
         while (screen && !dynamic_cast<const Screen*>(screen)) screen = screen->parent();
         const std::string_view name = node.handlerName().empty() ? node.name() : node.handlerName();
-        return fmt::format("{}/{}/{}", screen ? typeid(*screen).name() : "", typeid(node).name(), name);
+        return fmt::format("{}/{}/{}{}", screen ? typeid(*screen).name() : "", typeid(node).name(), name, rowOf(node));
+    }
+
+    /// The place in its list of the row that holds a node, so that the same button in each row of a list is a
+    /// control of its own; empty outside a list.
+    static std::string rowOf(const Node& node) {
+        for (const Node* row = &node; row->parent() && row->parent()->parent(); row = row->parent()) {
+            const Node* container = row->parent();
+            const auto* list = dynamic_cast<const ScrollView*>(container->parent());
+            if (!list || list->container() != container) continue;
+            const auto& rows = container->children();
+            return fmt::format("#{}", std::ranges::find(rows, row, &Ref<Node>::get) - rows.begin());
+        }
+        return "";
     }
 
     /// A row of a list invites a touch as a button does, where the list shows it: the tabs of a club select a row
