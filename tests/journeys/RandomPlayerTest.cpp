@@ -280,7 +280,10 @@ private:
         m_maintenance = false;
         switch (below(15)) {
             case 0: player.chips = below(standin::Player::kBrokeLine); return servers.login().tellChips();
-            case 1: player.chips = 123'456; return servers.login().tellChips();
+            case 1:
+                // Enough to give a dragon ball away for a while.
+                player.chips = 1'234'567;
+                return servers.login().tellChips();
             case 2: {
                 Proto::stUpgrade upgrade;
                 upgrade.levelIndex = static_cast<std::uint16_t>(player.level++);
