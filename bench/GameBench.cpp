@@ -257,10 +257,22 @@ void settle() {
     for (int frame = 0; frame < 100 && currentScene() == SceneType::Loading; ++frame) runFrame();
 }
 
-/// The opening and the ten frames after it, the longest whole frame among them.
+/// The opening and the ten frames after it, the longest whole frame among them. A window that waits for its pictures
+/// (the slot machine's) comes some frames later, and the ten frames count from the one that it came in.
 double openAndTime(const std::function<void()>& open) {
+    constexpr int kFramesAfter = 10;
+    const auto nodes = [] { return runningGame().driver.tree().size(); };
+    std::size_t before = nodes();
     double longest = runFrame(open).wholeMilliseconds;
-    for (int frame = 0; frame < 10; ++frame) longest = std::max(longest, runFrame().wholeMilliseconds);
+    bool hasArrived = nodes() > before;
+    for (int left = kFramesAfter; left > 0; --left) {
+        before = nodes();
+        longest = std::max(longest, runFrame().wholeMilliseconds);
+        if (!hasArrived && nodes() > before) {
+            hasArrived = true;
+            left = kFramesAfter + 1;
+        }
+    }
     return longest;
 }
 
@@ -385,7 +397,7 @@ void idleAllocations(benchmark::State& state) {
         report(state, name, allocations[allocations.size() * 9 / 10], 0);
     }
     // While the bubbles, the emoticons and the props of a lively table play out, once nothing more is said. A prop
-    // builds its animation as it goes, a petal or a piece of shell at a time, so this is a figure without a limit.
+    // makes its pieces and their animations as it is thrown, so its frames in the air and at the target make nothing.
     bool quiet = false;
     keepTableBusy(runningGame(), &quiet);
     runningGame().driver.step(3);
@@ -394,7 +406,7 @@ void idleAllocations(benchmark::State& state) {
     for (int frame = 0; frame < 80; ++frame) allocations.push_back(runFrame().allocations);
     std::ranges::sort(allocations);
     state.counters["table_talking_busy_frames"] = allocations.size() - std::ranges::count(allocations, 0);
-    state.counters["table_talking"] = allocations[allocations.size() * 9 / 10];
+    report(state, "table_talking", allocations[allocations.size() * 9 / 10], 0);
 }
 
 void actionMessageAllocations(benchmark::State& state) {

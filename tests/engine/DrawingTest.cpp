@@ -268,11 +268,18 @@ TEST_F(Drawing, PictureDrawnNowIsSavedLaterAsOneSavedAtOnce) {
     };
     const std::string first = later("later.jpg");
     const std::string second = later("later.png");
+    // One that nothing shows is drawn over the next frames, from what the node drew at the call.
+    const std::string third = Files::writableFolder() + "over_frames.jpg";
+    RenderTexture::saveOverFrames(*holder, size, third,
+                                  [&results, third](bool saved) { results.emplace_back(third, saved); });
+    holder->children().front()->setPosition({40, 70});
+    driver.step(0.05);
     holder->removeFromParent();
-    driver.step(0.1);
-    ASSERT_EQ(results, (std::vector{std::pair{first, true}, {second, true}}));
+    driver.step(0.5);
+    ASSERT_EQ(results, (std::vector{std::pair{first, true}, {second, true}, {third, true}}));
 
     EXPECT_EQ(Files::read(first), Files::read(pathAtOnce));
+    EXPECT_EQ(Files::read(third), Files::read(pathAtOnce));
     const Image saved = Image::decode(Files::read(second).value()).value();
     EXPECT_EQ(saved.size(), (Size{90, 150}));
     EXPECT_THAT(saved.at(10, 90), looksLike(kRed, 0));
@@ -315,6 +322,54 @@ TEST_F(Drawing, BatchingNeverChangesThePicture) {
     EXPECT_GT(Renderer::shared().statistics().drawCalls, 500);
 }
 
+TEST_F(Drawing, WhatAQuadOfOpaquePixelsOverTheWholeTargetHidesIsNotSent) {
+    const auto opaque = make<Texture>(quarters());
+    const auto translucent = make<Texture>(Image(8, 8, {200, 10, 10, 250}));
+    struct Cover {
+        const char* name;
+        std::function<void(Node&)> add;
+        bool hides;
+    };
+    const auto colour = [](Color color, Size size = windowSize()) {
+        return [color, size](Node& under) { under.add<ColorLayer>(color, size); };
+    };
+    const auto stretched = [](const Ref<Texture>& texture) {
+        return [texture](Node& under) {
+            Sprite* sprite = under.add<Sprite>();
+            sprite->setTexture(texture);
+            sprite->setAnchor({});
+            sprite->setSize(windowSize());
+        };
+    };
+    const Cover covers[] = {
+        {"an opaque colour", colour(kWhite), true},
+        {"an opaque picture, stretched", stretched(opaque), true},
+        {"a colour of alpha 254", colour({255, 255, 255, 254}), false},
+        {"a picture with alpha", stretched(translucent), false},
+        {"a colour a pixel short", colour(kWhite, {windowSize().width - 1, windowSize().height}), false},
+        {"a colour inside a clip",
+         [&](Node& under) {
+             colour(kWhite)(*under.add<ClipNode>(Size{500, 500}));
+         },
+         false},
+    };
+    constexpr int kBeneath = 30;
+    for (const Cover& cover : covers) {
+        setWidth(1136);
+        for (int i = 0; i < kBeneath; ++i) {
+            Sprite* sprite = show<Sprite>();
+            sprite->setTexture(i % 2 ? opaque : translucent);
+            sprite->setPosition({30.f * i, 15.f * i});
+        }
+        cover.add(*scene());
+        show<ColorLayer>(kRed, Size{40, 40})->setPosition({100, 100});
+        driver.picture();  // Uploads the textures, after which the opaque ones are known.
+        const Image drawn = driver.picture();
+        EXPECT_EQ(Renderer::shared().statistics().quads, cover.hides ? 2 : kBeneath + 2) << cover.name;
+        EXPECT_TRUE(pictureInOrder() == drawn) << cover.name;
+    }
+}
+
 TEST_F(Drawing, NineSeatsAndWhatLiesOverEachShareTheirCallsAndUnseenQuadsCostNothing) {
     const auto frame = make<Texture>(Image(90, 110, {40, 40, 90, 200}));
     const auto face = make<Texture>(Image(50, 50, {200, 180, 0, 220}));
@@ -342,6 +397,49 @@ TEST_F(Drawing, NineSeatsAndWhatLiesOverEachShareTheirCallsAndUnseenQuadsCostNot
     constexpr int kHeadCalls = (9 + BatchList::kTexturesPerBatch - 1) / BatchList::kTexturesPerBatch;
     EXPECT_EQ(Renderer::shared().statistics().drawCalls, 1 + kHeadCalls + 1);
     EXPECT_EQ(Renderer::shared().statistics().quads, 9 * (6 + 3));  // A quad for each glyph.
+    EXPECT_TRUE(pictureInOrder() == batched);
+}
+
+TEST_F(Drawing, AWideQuadIsDrawnFromItsTextureAloneWhileSmallOnesShare) {
+    const std::vector textures = {make<Texture>(Image(40, 40, {200, 0, 0, 200})),
+                                  make<Texture>(Image(30, 50, {0, 0, 90, 170})),
+                                  make<Texture>(Image(44, 20, {10, 220, 90, 220}))};
+    // Three rows of three, across a box.
+    const auto scatter = [&](const Rect& box) {
+        for (int i = 0; i < 9; ++i) {
+            Sprite* sprite = show<Sprite>();
+            sprite->setTexture(textures[i % textures.size()]);
+            sprite->setPosition({box.x + box.width * (i % 3 + 1) / 4, box.y + box.height * (i / 3 + 1) / 4});
+        }
+    };
+    // The menu below, a dimming layer and a panel, and the panel's own pictures over it.
+    scatter({0, 0, 1136, 640});
+    show<ColorLayer>(Color{0, 0, 0, 160});
+    Sprite* panel = showPicture(Image(700, 420, {60, 40, 20, 230}));
+    panel->setPosition({200, 100});
+    scatter(panel->worldBox());
+
+    const Size surface = Director::shared().surfaceSize();
+    const float widePixels = surface.width * surface.height / BatchList::kWideShare;
+    std::vector<std::pair<int, float>> batches;  // The textures of each and its widest quad.
+    Renderer::shared().onSubmit = [&](const BatchList::Batch& batch) {
+        float widest = 0;
+        for (std::size_t i = 0; i + 3 < batch.vertices.size(); i += 4) {
+            const Point from = batch.vertices[i].pixel;
+            const Point to = batch.vertices[i + 2].pixel;
+            widest = std::max(widest, std::abs((to.x - from.x) * (to.y - from.y)));
+        }
+        batches.emplace_back(batch.textureCount, widest);
+    };
+    driver.picture();
+    batches.clear();
+    const Image batched = driver.picture();
+    Renderer::shared().onSubmit = nullptr;
+
+    ASSERT_EQ(batches.size(), 4u) << "the pictures below, the dimming, the panel and the pictures above";
+    for (const auto& [textureCount, widest] : batches) {
+        EXPECT_EQ(textureCount, widest > widePixels ? 1 : 3) << "widest quad " << widest << " pixels";
+    }
     EXPECT_TRUE(pictureInOrder() == batched);
 }
 
