@@ -29,8 +29,8 @@ constexpr double kLongestWaitSeconds = 90;
 constexpr double kLongestWayHomeSeconds = 900;
 /// Of game time, in which he must open every screen that something other than `open NAME` opens.
 constexpr int kMinutesToFindEveryScreen = 120;
-/// Of play in each screen that only `open` shows.
-constexpr double kSpellInOpenedSeconds = 60;
+/// Of play in each screen that only `open` shows, for each minute of the run: a minute in a run of two hours.
+constexpr double kSpellInOpenedPerMinute = 0.5;
 /// Of the control that the tutorial points out, against at most 1 for each of the others.
 constexpr double kWeightOfPointedOut = 20;
 
@@ -85,7 +85,7 @@ protected:
     /// After the play, the screens that the driver's `open` shows: those that no button reaches. He plays a while
     /// in each, as a tester with the driver would, opening it again whenever he has left it, and so finds what lies
     /// behind them: those go into `behind`.
-    ScreensOpened openEachByName(ScreensOpened& behind) {
+    ScreensOpened openEachByName(double spellSeconds, ScreensOpened& behind) {
         ScreensOpened opened;
         for (const std::string& name : ScreenTable::shared().names()) {
             const std::vector<std::string> before = ScreensOpened::onShow(driver);
@@ -100,7 +100,7 @@ protected:
                 return std::ranges::any_of(ScreensOpened::onShow(driver),
                                            [&](const std::string& screen) { return shown.contains(screen); });
             };
-            for (const double end = Clock::steadySeconds() + kSpellInOpenedSeconds;
+            for (const double end = Clock::steadySeconds() + spellSeconds;
                  !shown.empty() && Clock::steadySeconds() < end;) {
                 if (!isShown()) {
                     ScreenTable::shared().open(name);
@@ -317,7 +317,7 @@ TEST_F(RandomPlayer, NeverCrashesAndAlwaysFindsHisWayBack) {
     }
     const std::vector<std::string> neverOpened = screens.neverOpened();
     ScreensOpened behindByName;
-    const ScreensOpened byName = openEachByName(behindByName);
+    const ScreensOpened byName = openEachByName(kSpellInOpenedPerMinute * minutes, behindByName);
     std::vector<std::string> unreached;
     std::size_t foundBehind = 0;
     for (const std::string& screen : neverOpened) {
