@@ -163,7 +163,7 @@ private:
         // amount that the game may well log is never mistaken for a password typed elsewhere.
         static const std::array<std::string, 4> kSecrets{"pw123456", "-1pw", "a&b=%s%npw", std::string(300, '7')};
         if (Keyboard::Client* field = Keyboard::shared().client(); field && below(4) != 0) {
-            return driver.type(field->isSecret() ? kSecrets[below(kSecrets.size())] : kTexts[below(kTexts.size())]);
+            return driver.type(field->isSecret() ? leastTyped(*field, kSecrets) : leastTyped(*field, kTexts));
         }
         // The tutorial asks him for one press after another, and he mostly gives them. While it plays a step of its
         // own it asks for none, and he watches.
@@ -180,6 +180,19 @@ private:
             case 5: return driver.touch(anywhere());
             default: return tapSomething();
         }
+    }
+
+    /// Of those texts, one that he has typed least into such a field on the screen on top, so that in time each field
+    /// gets each of them, as each control gets pressed.
+    template <std::size_t N>
+    const std::string& leastTyped(const Keyboard::Client& field, const std::array<std::string, N>& texts) {
+        const std::vector<std::string> shown = ScreensOpened::onShow(driver);
+        const std::string place = fmt::format("{}/{}", shown.empty() ? "" : shown.back(), typeid(field).name());
+        std::vector<double> weights;
+        for (const std::string& text : texts) weights.push_back(1. / (1 + m_typed[place + '/' + text]));
+        const std::size_t chosen = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_dice);
+        ++m_typed[place + '/' + texts[chosen]];
+        return texts[chosen];
     }
 
     /// Prefers the controls that he has pressed least, so that in time he finds what lies behind each of them. In
@@ -303,6 +316,7 @@ private:
     std::mt19937 m_dice{seed()};
     std::set<std::string> m_failingPaths;
     std::map<std::string, int> m_presses;
+    std::map<std::string, int> m_typed;
     bool m_maintenance = false;
     double m_lastFreeAt = Clock::steadySeconds();
 };
