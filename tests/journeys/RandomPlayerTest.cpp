@@ -296,11 +296,11 @@ private:
         }
     }
 
-    /// His standing moves on too: he gains the master score for the exchange's dearer goods or spends it, and he
-    /// joins the platform's VIP membership or lets it lapse. His next login tells the game.
+    /// His standing moves on too: he wins master score enough for the exchange's dearer goods, and he joins the
+    /// platform's VIP membership or lets it lapse. His next login tells the game.
     void changeStanding() {
         if (below(4) != 0) return;
-        servers.player().points = below(2) == 0 ? 680 : 25'000;
+        servers.player().points += 25'000;
         java.setOwnVip(below(2) == 0);
     }
 
