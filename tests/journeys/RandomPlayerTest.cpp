@@ -1,6 +1,7 @@
 // A player who knows no screen taps, drags, types and presses the back key while the network misbehaves.
 // VEZIV_RANDOM_MINUTES sets how much game time he plays, and VEZIV_RANDOM_SEED what he does. At the end he lists the
-// screens that he never opened; in two hours or more he must have opened all but those that only `open` shows.
+// screens that he never opened; in two hours or more he must have opened all but those that only `open` shows, in his
+// play or in a spell of it in one of those.
 
 #include <random>
 
