@@ -83,9 +83,9 @@ protected:
         }
     }
 
-    /// After the play, the screens that the driver's `open` shows: those that no button reaches. He plays a while
-    /// in each, as a tester with the driver would, opening it again whenever he has left it, and so finds what lies
-    /// behind them: those go into `behind`.
+    /// After the play, the screens that the driver's `open` shows: those that no button reaches. He plays a while in
+    /// each, as a tester with the driver would, opening it again whenever he has left it, and so finds what lies behind
+    /// them: those go into `behind`.
     ScreensOpened openEachByName(double spellSeconds, ScreensOpened& behind) {
         ScreensOpened opened;
         for (const std::string& name : ScreenTable::shared().names()) {
@@ -116,9 +116,9 @@ protected:
         return opened;
     }
 
-    /// As findWayHome(), but a screen that only `open` shows may leave no way back, since nothing of the game put
-    /// it there: a row that takes the back key and every touch and has no close. The tester then starts the main
-    /// menu afresh, and says so.
+    /// As findWayHome(), but a screen that only `open` shows may leave no way back, since nothing of the game put it
+    /// there: a row that takes the back key and every touch and has no close. The tester then starts the main menu
+    /// afresh, and says so.
     void leaveOpened(std::string_view name) {
         try {
             findWayHome();
@@ -196,8 +196,8 @@ private:
         return texts[chosen];
     }
 
-    /// Prefers the controls that he has pressed least, so that in time he finds what lies behind each of them. In
-    /// the tutorial he rather presses the one that it points out, however often he has pressed it before.
+    /// Prefers the controls that he has pressed least, so that in time he finds what lies behind each of them. In the
+    /// tutorial he rather presses the one that it points out, however often he has pressed it before.
     void tapSomething() {
         std::vector<Point> targets;
         std::vector<std::string> controls;
@@ -227,8 +227,7 @@ private:
         driver.touch(targets[chosen]);
     }
 
-    /// The same control in every frame and every visit: the class of the screen that holds it, its own and its
-    /// name.
+    /// The same control in every frame and every visit: the class of the screen that holds it, its own and its name.
     static std::string controlOf(const Node& node) {
         const Node* screen = &node;
         while (screen && !dynamic_cast<const Screen*>(screen)) screen = screen->parent();
@@ -258,9 +257,9 @@ private:
         }
     }
 
-    /// Between rounds his world moves on as a real server's does, through what the stand-ins say and hold: his
-    /// chips run out or come back, he gains a level, a club makes him its head, a maintenance is announced, and now
-    /// and then the server sends him back to log in afresh, as a player who has never played.
+    /// Between rounds his world moves on as a real server's does, through what the stand-ins say and hold: his chips
+    /// run out or come back, he gains a level, a club makes him its head, a maintenance is announced, and now and then
+    /// the server sends him back to log in afresh, as a player who has never played.
     void changeWorld() {
         standin::Player& player = servers.player();
         if (m_maintenance) servers.web().restore("/res/maintenance.xml");
