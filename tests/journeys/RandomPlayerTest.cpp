@@ -28,6 +28,7 @@ constexpr double kRoundSeconds = 90;
 /// Longer than a spell of trouble and the time-outs that it sets off.
 constexpr double kLongestWaitSeconds = 90;
 constexpr double kLongestWayHomeSeconds = 900;
+constexpr std::string_view kNoWayHome = "there is no way to the main menu";
 /// Of game time, in which he must open every screen that something other than `open NAME` opens.
 constexpr int kMinutesToFindEveryScreen = 120;
 /// Of play in each screen that only `open` shows, for each minute of the run: a minute in a run of two hours.
@@ -73,7 +74,7 @@ protected:
     void findWayHome() {
         const double deadline = Clock::steadySeconds() + kLongestWayHomeSeconds;
         while (!isHome()) {
-            if (Clock::steadySeconds() > deadline) giveUp("there is no way to the main menu");
+            if (Clock::steadySeconds() > deadline) giveUp(kNoWayHome);
             switch (below(4)) {
                 case 0: driver.touch(anywhere()); break;
                 case 1: tapSomething(); break;
@@ -118,11 +119,12 @@ protected:
 
     /// As findWayHome(), but a screen that only `open` shows may leave no way back, since nothing of the game put it
     /// there: a row that takes the back key and every touch and has no close. The tester then starts the main menu
-    /// afresh, and says so.
+    /// afresh, and says so. A wait indicator that stays fails the run all the same.
     void leaveOpened(std::string_view name) {
         try {
             findWayHome();
         } catch (const Driver::Error& error) {
+            if (!std::string_view(error.what()).starts_with(kNoWayHome)) throw;
             fmt::print("no way back after `open {}`: {}\n", name, error.what());
             SceneManager::sharedSceneManager()->changeScene(SceneType::MainMenu);
             driver.step(1);
