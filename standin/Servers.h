@@ -26,6 +26,8 @@ public:
     GuessHand& guessHand() { return m_world.guessHand; }
     /// The room tells the client of a change with the next hand it counts.
     CardParty& cardParty() { return m_world.cardParty; }
+    /// login().tellDealers() tells the client where she is now.
+    DealerRooms& dealerRooms() { return m_world.dealerRooms; }
     LoginServer& login() { return m_login; }
     RoomServer& room() { return m_room; }
     WebServer& web() { return m_web; }

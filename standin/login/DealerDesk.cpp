@@ -12,7 +12,6 @@ using namespace Proto;
 
 namespace {
 
-constexpr Chips kHostedSmallBlind = 200;
 /// The gift list tells amounts in chips, which the client shows in ten thousands.
 constexpr std::uint32_t kChipsPerGiftUnit = 10'000;
 constexpr std::uint8_t kGiftKind = 3;
@@ -26,8 +25,10 @@ struct Gift {
 /// Tips of a yuanbao, a bag, a car and a villa, then a flower's and a kiss's charm.
 constexpr Gift kGifts[] = {{10, 99}, {11, 500}, {12, 2'000}, {13, 10'000}, {100, 100}, {101, 1'000}};
 
-bool isHosted(const Room& room) {
-    return room.type == RoomType::Area && room.kind == RoomKind::Plain && room.stakes.smallBlind == kHostedSmallBlind;
+bool isHosted(const World& world, const Room& room) {
+    const DealerRooms& hosted = world.dealerRooms;
+    return room.type == hosted.type && room.kind == RoomKind::Plain &&
+           (hosted.smallBlind == 0 || room.stakes.smallBlind == hosted.smallBlind);
 }
 
 /// The figure that ranks a player by his tips: a share of what he holds.
@@ -81,7 +82,7 @@ void takeGift(LoginServer& server, World& world, const stDealerGiftC& gift) {
     Chips price = 0;
     if (gift.gift == kPlainTip) {
         const Room* room = world.rooms.find(gift.roomID);
-        price = room ? room->stakes.smallBlind : kHostedSmallBlind;
+        price = room ? room->stakes.smallBlind : world.dealerRooms.smallBlind;
     } else {
         const auto* known = std::ranges::find(kGifts, gift.gift, &Gift::value);
         if (known == std::end(kGifts)) return server.toast("礼物不存在");
@@ -103,7 +104,7 @@ void tellDealers(LoginServer& server, const World& world) {
     RoomID first = 0;
     RoomID last = 0;
     for (const auto& [id, room] : world.rooms.all()) {
-        if (!isHosted(room)) continue;
+        if (!isHosted(world, room)) continue;
         if (first == 0) first = id;
         last = id;
     }

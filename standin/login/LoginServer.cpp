@@ -354,6 +354,10 @@ void LoginServer::tellBag() {
     send(pack(stBagList(), items));
 }
 
+void LoginServer::tellDealers() {
+    standin::tellDealers(*this, m_world);
+}
+
 void LoginServer::tellLockedRooms() {
     send(lockedRoomList(m_world.rooms));
 }
@@ -458,7 +462,7 @@ void LoginServer::logIn(std::string_view account, std::string_view token, std::u
     admit();
     m_nextBroadcastAt = engine::Clock::steadySeconds() + kSecondsBetweenBroadcasts;
     tellRole();
-    tellDealers(*this, m_world);
+    tellDealers();
     tellBag();
     m_props.welcome();
     tellCharmItems();

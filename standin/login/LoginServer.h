@@ -58,6 +58,8 @@ public:
     void tellChips();
     void tellBag();
     void tellLockedRooms();
+    /// Which rooms the live dealer hosts, and her gifts.
+    void tellDealers();
     /// The daily tasks, sent at every login and after every report or claim.
     std::vector<Proto::questItem>& tasks() { return m_tasks; }
     void tellTasks();

@@ -89,6 +89,13 @@ MttPlan* TournamentDesk::findMtt(std::uint32_t matchID) {
     return found == m_mtts.end() ? nullptr : &*found;
 }
 
+void TournamentDesk::reschedule(MttPlan& match, std::int64_t secondsFromNow) {
+    if (m_started.erase(match.id) > 0) m_signedUp.erase(match.id);
+    match.startsAfter = engine::Clock::unixSeconds() + secondsFromNow - m_startedAt;
+    m_warned.erase(match.id);
+    tellMttCounts();
+}
+
 void TournamentDesk::step() {
     const auto now = engine::Clock::unixSeconds();
     for (const MttPlan& match : m_mtts) {

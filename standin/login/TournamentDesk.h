@@ -46,6 +46,7 @@ public:
     std::vector<MttPlan>& mtts() { return m_mtts; }
     std::vector<SngPlan>& sngs() { return m_sngs; }
     bool isSignedUp(std::uint32_t matchID) const { return m_signedUp.contains(matchID); }
+    bool hasStarted(std::uint32_t matchID) const { return m_started.contains(matchID); }
     /// When a match of that id starts, in server seconds.
     std::int64_t beginTime(const MttPlan& match) const { return m_startedAt + match.startsAfter; }
 
@@ -55,6 +56,10 @@ public:
     /// Seats the player at a table of the match and tells him so.
     void startMatch(const MttPlan& match);
     MttPlan* findMtt(std::uint32_t matchID);
+    /// Moves the start of a match to that many seconds from now and tells the counts, as its organisers may. The
+    /// warning comes again if the new start is near. One that has started is played again: its next run, which
+    /// nobody has signed up for yet.
+    void reschedule(MttPlan& match, std::int64_t secondsFromNow);
 
     void tellMttCounts();
     void tellSngQueues();

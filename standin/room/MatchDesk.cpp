@@ -1,6 +1,7 @@
 #include "standin/room/MatchDesk.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -54,6 +55,7 @@ void MatchDesk::step(Table& table) {
         announceLevel(*plan);
     }
     if (now >= m_running.nextRiseAt && m_running.level + 1 < plan->smallBlinds.size()) rise(table, *plan);
+    if (m_rebuyDue != 0 && !plan->isSitAndGo) offerRebuy(std::exchange(m_rebuyDue, 0));
     if (!table.isBetweenHands()) return;
     if (std::exchange(m_running.isAddOnDue, false)) {
         m_running.hasAddedOn = true;

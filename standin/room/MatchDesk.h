@@ -59,6 +59,8 @@ public:
     void tellAddOn(bool canAddOn);
     /// The player has lost his chips with rebuys left.
     void offerRebuy(std::uint32_t rebuysLeft);
+    /// The same, the next time that he is at a multi-table match under way.
+    void offerRebuyAtMatch(std::uint32_t rebuysLeft) { m_rebuyDue = rebuysLeft; }
     /// The player's table is broken up: he waits, and is seated at another.
     void reseat();
     /// The player's multi-table match is over at that place.
@@ -97,6 +99,7 @@ private:
 
     std::map<Proto::RoomID, MatchPlan> m_plans;
     Running m_running;
+    std::uint32_t m_rebuyDue = 0;
     RoomServer& m_server;
     LoginServer& m_login;
     World& m_world;

@@ -8,6 +8,12 @@
 
 namespace standin {
 
+/// The plain rooms of one type and blind, which the live dealer hosts; of every blind of the type for 0.
+struct DealerRooms {
+    RoomType type = RoomType::Area;
+    Chips smallBlind = 200;
+};
+
 struct World {
     explicit World(std::uint32_t seed) : dice(seed) { rooms.addOwnRooms(player); }
 
@@ -17,6 +23,7 @@ struct World {
     Clubs clubs;
     GuessHand guessHand;
     CardParty cardParty;
+    DealerRooms dealerRooms;
     /// Handed out with the role data and shown at the room server; 0 before the first login.
     std::uint32_t sessionKey = 0;
 };

@@ -126,6 +126,19 @@ TEST_F(DealerCardJourney, MasterLevelsThatArriveAfterTheCardOpensStillAskForTheM
     EXPECT_EQ(servers.web().requests("/kw_master.php").back().field("vornid"), clientState().getVornID());
 }
 
+TEST_F(DealerCardJourney, SheMovesToTheRoomsOfAnotherBlindAndHerCardOpensThere) {
+    logIn();
+    auto setup = threeHanded();
+    setup.hands = 0;
+    servers.room().prepare(setup);
+    servers.dealerRooms() = {setup.type, setup.smallBlind};
+    servers.login().tellDealers();
+    sitDown();
+    waitFor("her role", [] { return clientState().GetOtherRoleData(standin::dealer().charID) != nullptr; });
+    tapDealer();
+    EXPECT_TRUE(driver.findKind<CMainChargeInfoLayer>());
+}
+
 TEST_F(DealerCardJourney, AFriendRequestToHerIsAnsweredAndWaitsTwoMinutes) {
     servers.web().answer("/res/app.xml", R"(<Root><Config>
         <server version="2.0.0" value="true" msg="127.0.0.1"/><addFriend version="2.0.0" value="true"/>

@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "net/ServerLinks.h"
 #include "proto/Role.h"
+#include "proto/RoomType.h"
 #include "support/Journey.h"
 #include "support/ScreensOpened.h"
 #include "table/tutorial/GuideLayer.h"
@@ -21,6 +22,7 @@
 #include "ui/dialogs/QxDialog.h"
 
 using namespace engine;
+using standin::DealerRooms;
 
 namespace {
 
@@ -238,6 +240,7 @@ private:
     }
 
     void makeTrouble() {
+        noteRooms();
         standin::TcpServer& server = below(2) == 0 ? static_cast<standin::TcpServer&>(servers.login()) : servers.room();
         switch (below(6)) {
             case 0: return server.cut();
@@ -250,23 +253,22 @@ private:
                 for (const std::string& path : m_failingPaths) servers.web().fail(path);
                 return;
             default:
-                // Or he loses his chips at a multi-table match, which offers him a rebuy.
-                if (const standin::Table* table = servers.room().table();
-                    table && table->room().type == standin::RoomType::MultiTable) {
-                    servers.room().matches().offerRebuy(1 + below(3));
-                }
-                return;  // Else a quiet round.
+                // Or he loses his chips the next time that he plays at a multi-table match, which offers him a rebuy.
+                return servers.room().matches().offerRebuyAtMatch(1 + below(3));
         }
     }
 
     /// Between rounds his world moves on as a real server's does, through what the stand-ins say and hold: his chips
     /// run out or come back, he gains a level, a club makes him its head, a maintenance is announced, and now and then
-    /// the server sends him back to log in afresh, as a player who has never played.
+    /// the server sends him back to log in afresh, as a player who has never played or with one relief left. The
+    /// platform offers a new version, the live dealer moves to the rooms of the type that he played last, a parcel
+    /// restocks his bag, and a match that he has signed up for is brought forward to start late in the round, when he
+    /// may well be at a table, or one that has been played is listed again.
     void changeWorld() {
         standin::Player& player = servers.player();
         if (m_maintenance) servers.web().restore("/res/maintenance.xml");
         m_maintenance = false;
-        switch (below(10)) {
+        switch (below(14)) {
             case 0: player.chips = below(standin::Player::kBrokeLine); return servers.login().tellChips();
             case 1: player.chips = 123'456; return servers.login().tellChips();
             case 2: {
@@ -277,13 +279,14 @@ private:
                 return servers.login().send(upgrade);
             }
             case 3: {
-                // A club with join requests waiting for its head, while one is left: he may have dissolved them.
+                // A club with join requests waiting for its head, while one is left, or else any club whose head
+                // hands it over: he may have dissolved or left them.
                 std::vector<standin::Club>& clubs = servers.clubs().all();
+                if (clubs.empty() || servers.clubs().of(player.charID)) return;
                 const auto waiting =
                     std::ranges::find_if(clubs, [](const auto& club) { return !club.applicants.empty(); });
-                if (waiting != clubs.end() && !servers.clubs().of(player.charID))
-                    servers.clubs().makeHead(waiting->id, player.charID);
-                return;
+                const standin::Club& club = waiting != clubs.end() ? *waiting : clubs[below(clubs.size())];
+                return servers.clubs().makeHead(club.id, player.charID);
             }
             case 4:
                 m_maintenance = true;
@@ -293,6 +296,42 @@ private:
             case 5:
                 player.makeNew();
                 player.hallTipSeen = false;
+                return servers.login().kick();
+            case 6:
+                // Mostly of a new major version, which he may not decline, so that the download mostly follows.
+                return java.offerUpdate(below(3) == 0 ? "2.1.3" : "3.0.1", "18.6 MB",
+                                        "1. 牌桌动画更流畅\n2. 修复了弱网下的重连问题");
+            case 7:
+                // To the plain rooms of the type that he played last, of every blind.
+                if (m_lastRooms) {
+                    servers.dealerRooms() = *m_lastRooms;
+                    servers.login().tellDealers();
+                }
+                return;
+            case 8: {
+                // A match that he has signed up for starts late in the round, or else one that has been played is
+                // listed again, for a run of its own in twenty minutes.
+                standin::TournamentDesk& matches = servers.login().tournaments();
+                for (standin::MttPlan& match : matches.mtts()) {
+                    if (matches.isSignedUp(match.id) && !matches.hasStarted(match.id))
+                        return matches.reschedule(match, 45 + below(40));
+                }
+                for (standin::MttPlan& match : matches.mtts()) {
+                    if (matches.hasStarted(match.id)) return matches.reschedule(match, 20 * 60);
+                }
+                return;
+            }
+            case 9: {
+                // A parcel that brings the props of his first bag again: the rich-man card and the dragon balls.
+                const standin::Player fresh;
+                player.bag = fresh.bag;
+                player.richCardLeft = fresh.richCardLeft;
+                return servers.login().tellBag();
+            }
+            case 10:
+                // Or he comes back today with one relief left, whose grant says that none is left after it.
+                player.chips = below(standin::Player::kBrokeLine);
+                player.reliefLeft = 1;
                 return servers.login().kick();
             default: return;
         }
@@ -306,7 +345,15 @@ private:
         java.setOwnVip(below(2) == 0);
     }
 
+    /// The type of the cash table that he is at, for the dealer to move to.
+    void noteRooms() {
+        const standin::Table* table = servers.room().table();
+        if (table && table->playerSeat() != standin::kNoSeat && !Proto::isTournament(table->room().type))
+            m_lastRooms = DealerRooms{table->room().type, 0};
+    }
+
     void endTrouble() {
+        noteRooms();
         for (standin::TcpServer* server : std::array<standin::TcpServer*, 2>{&servers.login(), &servers.room()}) {
             server->delay(0);
             server->splitFrames(0);
@@ -320,6 +367,7 @@ private:
     std::map<std::string, int> m_presses;
     std::map<std::string, int> m_typed;
     bool m_maintenance = false;
+    std::optional<DealerRooms> m_lastRooms;
     double m_lastFreeAt = Clock::steadySeconds();
 };
 

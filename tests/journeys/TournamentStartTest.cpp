@@ -66,4 +66,24 @@ TEST_F(TournamentStart, TheWarningsAndTheNoticeLeadFromACashTableIntoTheMatch) {
     EXPECT_EQ(driver.find("onEnter"), nullptr);
 }
 
+TEST_F(TournamentStart, AMatchBroughtForwardStartsAtItsNewTimeAndOncePlayedRunsAgain) {
+    logIn();
+    signUp(kDailyMatch);
+    sitDown();
+    desk().reschedule(*desk().findMtt(kDailyMatch), 90);
+    driver.step(80);
+    EXPECT_FALSE(clientState().isMttStart(kDailyMatch));
+    waitFor("the start notice", [] { return GameSystemMttStartNotice::INTANCE.get() != nullptr; });
+    EXPECT_TRUE(clientState().isMttStart(kDailyMatch));
+
+    // Once played, it runs again for those who sign up anew.
+    desk().reschedule(*desk().findMtt(kDailyMatch), 90);
+    EXPECT_FALSE(desk().isSignedUp(kDailyMatch));
+    signUp(kDailyMatch);
+    waitFor("the sign-up for the next run", [this] { return desk().isSignedUp(kDailyMatch); });
+    EXPECT_FALSE(desk().hasStarted(kDailyMatch));
+    waitFor(
+        "the next run", [this] { return desk().hasStarted(kDailyMatch); }, 120);
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "support/EventRecorder.h"
 #include "support/Journey.h"
 #include "tournament/hall/GameSystemMain.h"
+#include "tournament/match/GameSystemNeedBuy.h"
 #include "tournament/notices/GameSystemMttStartNotice.h"
 #include "tournament/rank/GameSystemRankDialog.h"
 #include "tournament/standings/GameSystemSituation.h"
@@ -208,6 +209,13 @@ TEST_F(TournamentTable, ARebuyIsBoughtOnceAndTheNextOfferRunsOutIntoTheDefaultPr
     driver.step(1);
     EXPECT_EQ(match().rebuys, 1);
     EXPECT_EQ(driver.text("desLabel"), fmt::format("第{}名：参赛奖500金币", standin::MatchDesk::kWalkOutPlace));
+}
+
+TEST_F(TournamentTable, ARebuyOfferedAwayFromTheMatchComesOnceHeIsAtItsTable) {
+    match().offerRebuyAtMatch(2);
+    enterMultiTable();
+    waitFor("the rebuy offer", [this] { return driver.find("onOk") != nullptr; });
+    EXPECT_TRUE(driver.findKind<GameSystemNeedBuy>());
 }
 
 TEST_P(TableAtWidth, ASitAndGoEndsInItsRankDialogAndPlaysAgainOnce) {

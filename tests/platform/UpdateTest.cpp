@@ -14,10 +14,10 @@ protected:
 };
 
 TEST_F(Update, AnAcceptedOfferIsDownloadedInAWindowThatThenCloses) {
-    nativeUpdateGame(
+    java.offerUpdate(
         "2.5", "18.6 MB",
         "1. 新增俱乐部与好友赛，约上牌友随时开一桌\n2. 牌桌动画更流畅\n3. 修复了弱网下的重连问题\n4. 最后一行");
-    driver.step();
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findKind<GameUpdateDialog>(); }));
     EXPECT_TRUE(driver.hasText("最新版本 : V2.5"));
     saveScreen("update_offer");
     const auto* notes = driver.get<engine::ScrollView>("notesView");

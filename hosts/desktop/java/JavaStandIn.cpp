@@ -85,6 +85,12 @@ void JavaStandIn::deliverUsers() {
     m_answers.push_back(PlatformAnswers::users);
 }
 
+void JavaStandIn::offerUpdate(std::string version, std::string size, std::string notes) {
+    m_answers.push_back([version = std::move(version), size = std::move(size), notes = std::move(notes)] {
+        Native::nativeUpdateGame(version, size, notes);
+    });
+}
+
 void JavaStandIn::holdBackUser(std::string id) {
     PlatformAnswers::holdBack(std::move(id));
 }

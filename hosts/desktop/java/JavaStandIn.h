@@ -31,6 +31,8 @@ public:
     void announceStart();
     /// Reports the own user and the other players. This happens by itself when the main menu opens after a login.
     void deliverUsers();
+    /// Offers a newer version of the app, as the platform does when its store has one.
+    void offerUpdate(std::string version, std::string size, std::string notes);
 
     std::optional<engine::JavaValue> invoke(const engine::JavaCall& call) override;
 
