@@ -345,5 +345,48 @@ TEST_F(Drawing, NineSeatsAndWhatLiesOverEachShareTheirCallsAndUnseenQuadsCostNot
     EXPECT_TRUE(pictureInOrder() == batched);
 }
 
+TEST_F(Drawing, AWideQuadIsDrawnFromItsTextureAloneWhileSmallOnesShare) {
+    const std::vector textures = {make<Texture>(Image(40, 40, {200, 0, 0, 200})),
+                                  make<Texture>(Image(30, 50, {0, 0, 90, 170})),
+                                  make<Texture>(Image(44, 20, {10, 220, 90, 220}))};
+    // Three rows of three, across a box.
+    const auto scatter = [&](const Rect& box) {
+        for (int i = 0; i < 9; ++i) {
+            Sprite* sprite = show<Sprite>();
+            sprite->setTexture(textures[i % textures.size()]);
+            sprite->setPosition({box.x + box.width * (i % 3 + 1) / 4, box.y + box.height * (i / 3 + 1) / 4});
+        }
+    };
+    // The menu below, a dimming layer and a panel, and the panel's own pictures over it.
+    scatter({0, 0, 1136, 640});
+    show<ColorLayer>(Color{0, 0, 0, 160});
+    Sprite* panel = showPicture(Image(700, 420, {60, 40, 20, 230}));
+    panel->setPosition({200, 100});
+    scatter(panel->worldBox());
+
+    const Size surface = Director::shared().surfaceSize();
+    const float widePixels = surface.width * surface.height / BatchList::kWideShare;
+    std::vector<std::pair<int, float>> batches;  // The textures of each and its widest quad.
+    Renderer::shared().onSubmit = [&](const BatchList::Batch& batch) {
+        float widest = 0;
+        for (std::size_t i = 0; i + 3 < batch.vertices.size(); i += 4) {
+            const Point from = batch.vertices[i].pixel;
+            const Point to = batch.vertices[i + 2].pixel;
+            widest = std::max(widest, std::abs((to.x - from.x) * (to.y - from.y)));
+        }
+        batches.emplace_back(batch.textureCount, widest);
+    };
+    driver.picture();
+    batches.clear();
+    const Image batched = driver.picture();
+    Renderer::shared().onSubmit = nullptr;
+
+    ASSERT_EQ(batches.size(), 4u) << "the pictures below, the dimming, the panel and the pictures above";
+    for (const auto& [textureCount, widest] : batches) {
+        EXPECT_EQ(textureCount, widest > widePixels ? 1 : 3) << "widest quad " << widest << " pixels";
+    }
+    EXPECT_TRUE(pictureInOrder() == batched);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,5 +1,6 @@
 // The hunt for the dragon balls, from the main menu.
 #include "common/SceneManager.h"
+#include "common/text/PictureNames.h"
 #include "proto/Props.h"
 #include "proto/Social.h"
 #include "shop/dragon/DragonItem.h"
@@ -69,8 +70,14 @@ TEST_P(HuntAtWidth, ListsTheSevenBallsWithTheirHoldersAndTheTimeTheyKeepThem) {
     EXPECT_FALSE(inRow(2, "ownerName"));
     EXPECT_EQ(inRow(3, "day")->shownText(), "5天");
     EXPECT_EQ(inRow(3, "ownerName")->shownText(), standin::regulars()[1].name);
-    EXPECT_THAT(inRow(3, "ownerSprite")->pictureName(),
-                testing::EndsWith(fmt::format("head{}.png", standin::regulars()[1].headID)));
+    // The sheet's small head: a row never decodes a large loose icon.
+    EXPECT_EQ(inRow(3, "ownerSprite")->pictureName(),
+              Tools::smallHeadPicture(fmt::format("{}", standin::regulars()[1].headID)));
+    for (std::size_t row : {1u, 2u, 3u, 4u, 5u, 6u, 7u}) {
+        if (const auto* owner = inRow(row, "ownerSprite")) {
+            EXPECT_THAT(owner->pictureName(), testing::StartsWith("small_head")) << row;
+        }
+    }
     EXPECT_TRUE(inRow(3, "followBtn"));
     EXPECT_EQ(inRow(4, "day")->shownText(), "5小时");
     for (std::size_t free : {5u, 6u, 7u}) EXPECT_TRUE(inRow(free, "getBtn")) << free;

@@ -69,10 +69,11 @@ TEST_F(Jackpot, TheWinnersTabShowsTheLast21FromTheLastBackwards) {
     const auto lookups = servers.web().requests("/vorn_sync_kw_changeinfo.php");
     EXPECT_TRUE(std::ranges::any_of(
         lookups, [&](const auto& lookup) { return lookup.field("kwaccount") == winners[29].account.str(); }));
-    // The platform's own head may come after it and take its place.
+    // The platform's own head may come after it and take its place. The icon is the sheet's small head, so that no
+    // large loose picture is decoded in the frame that fills the rows.
     waitFor("a head icon", [&] {
         return std::ranges::any_of(shown, [](const LuckyPoolItem* row) {
-            return row->find("headerframe")->pictureName().find("headicon/head") != std::string::npos;
+            return row->find("headerframe")->pictureName().starts_with("small_head");
         });
     });
     saveScreen("jackpot_winners");

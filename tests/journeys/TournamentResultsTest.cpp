@@ -123,6 +123,16 @@ TEST_F(TournamentResults, RunsAreGroupedLatestFirstWithThePlacesInOrder) {
         });
     });
     EXPECT_FALSE(window(kMatchWithRuns).find("tip")->isVisible());
+    // Each head is the sheet's small one: a row never decodes a large loose icon.
+    int heads = 0;
+    for (const auto& row : window(kMatchWithRuns).list().m_nodeVec) {
+        const engine::Node* holder = row->find("userHead");
+        for (const auto& head : holder ? holder->children() : std::vector<engine::Ref<engine::Node>>{}) {
+            EXPECT_THAT(head->pictureName(), testing::StartsWith("small_head"));
+            ++heads;
+        }
+    }
+    EXPECT_GT(heads, 0);
     saveScreen("tournament_results");
 
     // Within 300 s the answer is taken from the cache, and after them the service is asked again.

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "common/text/Money.h"
+#include "common/text/PictureNames.h"
 #include "net/CDownLoadFile.h"
 #include "platform/channel/ChannelManager.h"
 #include "platform/vorn/CVornGenerate.h"
@@ -67,9 +68,10 @@ void LuckyPoolItem::onEventDone(Event id, const EventData& data) {
     if (id != Event::HeadPictureAnswered) return;
     const auto* head = data.as<HeadData>();
     if (!head || m_account.empty() || head->vornid != m_account) return;
-    // A head icon is drawn large; the row shows it at the frame's size.
+    // The sheet's small head, at the frame's size: a large loose icon would be decoded in the frame that fills the
+    // rows.
     const Size size = m_head->size();
-    m_head->setPicture("Images/images_kw/headicon/head" + head->faceid + ".png");
+    m_head->setPicture(Tools::smallHeadPicture(head->faceid));
     m_head->setSize(size);
     Utilities::onCutShowText(head->nickname, m_name, kNameWidth);
 }

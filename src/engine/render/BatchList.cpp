@@ -29,18 +29,20 @@ struct Cells {
 
 void BatchList::reset(Size targetPixels) {
     m_cellsPerPixel = {kGridSide / targetPixels.width, kGridSide / targetPixels.height};
+    m_widePixels = targetPixels.width * targetPixels.height / kWideShare;
     m_order.clear();
 }
 
 BatchList::Placement BatchList::place(const Material& material, const Rect& bounds) {
     const Cells cells = Cells::under(bounds, m_cellsPerPixel);
+    const bool isWide = bounds.width * bounds.height > m_widePixels;
     // The lowest place is taken, which leaves the most room for what will be drawn over this.
     Batch* chosen = nullptr;
     int unit = 0;
     std::size_t position = m_order.size();
     for (; position > 0; --position) {
         Batch* below = m_order[position - 1];
-        if (const int its = unitFor(*below, material); its >= 0) {
+        if (const int its = unitFor(*below, material, isWide); its >= 0) {
             chosen = below;
             unit = its;
         }
@@ -51,12 +53,15 @@ BatchList::Placement BatchList::place(const Material& material, const Rect& boun
         unit = 0;
     }
     if (unit == chosen->textureCount) chosen->textures[chosen->textureCount++] = material.texture;
+    chosen->isWide |= isWide;
     for (int row = cells.firstRow; row <= cells.lastRow; ++row) chosen->covered[row] |= cells.columns;
     return {chosen->vertices, static_cast<float>(unit)};
 }
 
-int BatchList::unitFor(const Batch& batch, const Material& material) {
+int BatchList::unitFor(const Batch& batch, const Material& material, bool isWide) {
     if (batch.blend != material.blend || batch.scissor != material.scissor) return -1;
+    // A software rasteriser reads every unit of a batch for each pixel, which a wide quad pays for over its area.
+    if (isWide || batch.isWide) return batch.textureCount == 1 && batch.textures[0] == material.texture ? 0 : -1;
     for (int unit = 0; unit < batch.textureCount; ++unit) {
         if (batch.textures[unit] == material.texture) return unit;
     }
@@ -69,6 +74,7 @@ BatchList::Batch* BatchList::insert(std::size_t position, const Material& materi
     batch->blend = material.blend;
     batch->scissor = material.scissor;
     batch->textureCount = 0;
+    batch->isWide = false;
     batch->vertices.clear();
     batch->covered.fill(0);
     m_order.insert(m_order.begin() + position, batch);

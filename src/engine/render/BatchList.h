@@ -42,6 +42,9 @@ public:
     /// Every GL ES 2 device gives a fragment shader eight units; a software rasteriser reads from each unit that a
     /// program may pick, so more would cost it more than the calls that they save.
     static constexpr int kTexturesPerBatch = 4;
+    /// A quad over more than this share of the target (a panel, a dimming layer, a background) is drawn by a batch of
+    /// its texture alone.
+    static constexpr float kWideShare = 32;
 
     /// What the quads of one draw call have in common.
     struct Batch {
@@ -51,6 +54,7 @@ public:
         int textureCount = 0;
         std::vector<Vertex> vertices;                  ///< Four to a quad.
         std::array<std::uint64_t, kGridSide> covered;  ///< A bit for each cell of a grid over the target.
+        bool isWide = false;                           ///< Holds a quad that covers much of the target.
     };
 
     /// Where a quad's vertices go.
@@ -69,9 +73,10 @@ public:
 private:
     Batch* insert(std::size_t position, const Material& material);
     /// The unit that `material`'s texture has or would take in `batch`, or -1 when the quad cannot join it.
-    static int unitFor(const Batch& batch, const Material& material);
+    static int unitFor(const Batch& batch, const Material& material, bool isWide);
 
     Point m_cellsPerPixel;
+    float m_widePixels = 0;
     std::vector<Batch*> m_order;
     std::vector<std::unique_ptr<Batch>> m_pool;
 };

@@ -1,6 +1,7 @@
 #include "shop/dragon/DragonItem.h"
 
 #include "common/config/ServerUrls.h"
+#include "common/text/PictureNames.h"
 #include "engine/core/Log.h"
 #include "net/CDownLoadFile.h"
 #include "net/ServerLinks.h"
@@ -114,9 +115,9 @@ void DragonItem::onEventDone(Event id, const EventData& data) {
     if (id != Event::HeadPictureAnswered) return;
     const auto* head = data.as<HeadData>();
     if (!head || m_account.empty() || head->vornid != m_account) return;
-    // A head picture is drawn large; the row shows it at the layout's size.
+    // The sheet's small head, at the layout's size.
     const Size size = m_ownerSprite->size();
-    m_ownerSprite->setPicture("Images/images_kw/headicon/head" + head->faceid + ".png");
+    m_ownerSprite->setPicture(Tools::smallHeadPicture(head->faceid));
     m_ownerSprite->setSize(size);
     m_ownerName->setText(head->nickname);
 }

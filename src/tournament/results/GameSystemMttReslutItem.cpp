@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "common/config/ServerUrls.h"
+#include "common/text/PictureNames.h"
 #include "net/CDownLoadFile.h"
 #include "platform/channel/ChannelManager.h"
 #include "state/features/WebRecords.h"
@@ -69,7 +70,7 @@ void GameSystemMttReslutItem::updateUserInfo() {
 
 void GameSystemMttReslutItem::nodeChangeHead(std::string_view headId) {
     m_userHead->removeChildByTag(kHeadTag);
-    const auto head = make<Sprite>(fmt::format("Images/images_kw/headicon/head{}.png", headId));
+    const auto head = make<Sprite>(Tools::smallHeadPicture(headId));
     if (head->pictureSize().width > 0) head->setScale(m_userHead->width() / head->pictureSize().width);
     head->setAnchor({0, 0});
     head->setTag(kHeadTag);
