@@ -257,10 +257,22 @@ void settle() {
     for (int frame = 0; frame < 100 && currentScene() == SceneType::Loading; ++frame) runFrame();
 }
 
-/// The opening and the ten frames after it, the longest whole frame among them.
+/// The opening and the ten frames after it, the longest whole frame among them. A window that waits for its pictures
+/// (the slot machine's) comes some frames later, and the ten frames count from the one that it came in.
 double openAndTime(const std::function<void()>& open) {
+    constexpr int kFramesAfter = 10;
+    const auto nodes = [] { return runningGame().driver.tree().size(); };
+    std::size_t before = nodes();
     double longest = runFrame(open).wholeMilliseconds;
-    for (int frame = 0; frame < 10; ++frame) longest = std::max(longest, runFrame().wholeMilliseconds);
+    bool hasArrived = nodes() > before;
+    for (int left = kFramesAfter; left > 0; --left) {
+        before = nodes();
+        longest = std::max(longest, runFrame().wholeMilliseconds);
+        if (!hasArrived && nodes() > before) {
+            hasArrived = true;
+            left = kFramesAfter + 1;
+        }
+    }
     return longest;
 }
 

@@ -315,6 +315,54 @@ TEST_F(Drawing, BatchingNeverChangesThePicture) {
     EXPECT_GT(Renderer::shared().statistics().drawCalls, 500);
 }
 
+TEST_F(Drawing, WhatAQuadOfOpaquePixelsOverTheWholeTargetHidesIsNotSent) {
+    const auto opaque = make<Texture>(quarters());
+    const auto translucent = make<Texture>(Image(8, 8, {200, 10, 10, 250}));
+    struct Cover {
+        const char* name;
+        std::function<void(Node&)> add;
+        bool hides;
+    };
+    const auto colour = [](Color color, Size size = windowSize()) {
+        return [color, size](Node& under) { under.add<ColorLayer>(color, size); };
+    };
+    const auto stretched = [](const Ref<Texture>& texture) {
+        return [texture](Node& under) {
+            Sprite* sprite = under.add<Sprite>();
+            sprite->setTexture(texture);
+            sprite->setAnchor({});
+            sprite->setSize(windowSize());
+        };
+    };
+    const Cover covers[] = {
+        {"an opaque colour", colour(kWhite), true},
+        {"an opaque picture, stretched", stretched(opaque), true},
+        {"a colour of alpha 254", colour({255, 255, 255, 254}), false},
+        {"a picture with alpha", stretched(translucent), false},
+        {"a colour a pixel short", colour(kWhite, {windowSize().width - 1, windowSize().height}), false},
+        {"a colour inside a clip",
+         [&](Node& under) {
+             colour(kWhite)(*under.add<ClipNode>(Size{500, 500}));
+         },
+         false},
+    };
+    constexpr int kBeneath = 30;
+    for (const Cover& cover : covers) {
+        setWidth(1136);
+        for (int i = 0; i < kBeneath; ++i) {
+            Sprite* sprite = show<Sprite>();
+            sprite->setTexture(i % 2 ? opaque : translucent);
+            sprite->setPosition({30.f * i, 15.f * i});
+        }
+        cover.add(*scene());
+        show<ColorLayer>(kRed, Size{40, 40})->setPosition({100, 100});
+        driver.picture();  // Uploads the textures, after which the opaque ones are known.
+        const Image drawn = driver.picture();
+        EXPECT_EQ(Renderer::shared().statistics().quads, cover.hides ? 2 : kBeneath + 2) << cover.name;
+        EXPECT_TRUE(pictureInOrder() == drawn) << cover.name;
+    }
+}
+
 TEST_F(Drawing, NineSeatsAndWhatLiesOverEachShareTheirCallsAndUnseenQuadsCostNothing) {
     const auto frame = make<Texture>(Image(90, 110, {40, 40, 90, 200}));
     const auto face = make<Texture>(Image(50, 50, {200, 180, 0, 220}));

@@ -2,10 +2,13 @@
 #include <filesystem>
 
 #include "desktop/driver/DriveProtocol.h"
+#include "engine/io/Files.h"
+#include "engine/render/Renderer.h"
 #include "net/CDownLoadFile.h"
 #include "social/share/CCameraShareLayer.h"
 #include "social/share/ShareDialog.h"
 #include "support/Journey.h"
+#include "ui/base/Screenshots.h"
 
 using testing::Contains;
 using testing::SizeIs;
@@ -70,6 +73,39 @@ TEST_F(CameraShare, TheAlbumTappedAtOnceWaitsForThePictureToBeWritten) {
     driver.step(1);
     EXPECT_THAT(java.callsOf("onRequestSavePhoto"), SizeIs(1));
     EXPECT_GT(std::filesystem::file_size(Utilities::getShareImageFile()), 0u);
+}
+
+TEST_F(CameraShare, ItsOpeningFrameDrawsTheSceneOnceAndWritesWhatThePlayerSaw) {
+    logIn();
+    driver.step(1);
+    const engine::Image seen = driver.picture();
+    std::filesystem::remove(Utilities::getShareImageFile());
+    ASSERT_EQ(DriveProtocol{driver}.answer("open CCameraShareLayer"), R"({"ok":true})");
+    // The flash covers the window at first, and nothing beneath it is drawn to the screen.
+    const engine::Image opening = driver.picture();
+    EXPECT_EQ(engine::Renderer::shared().statistics().quads, 1);
+    EXPECT_EQ(opening.at(opening.width() / 2, opening.height() / 2), engine::kWhite);
+
+    driver.step(0.1);
+    const auto written = engine::Files::read(Utilities::getShareImageFile());
+    ASSERT_TRUE(written);
+    const auto picture = engine::Image::decode(*written);
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->width(), seen.width());
+    ASSERT_EQ(picture->height(), seen.height());
+    double difference = 0;
+    for (int y = 0; y < seen.height(); ++y) {
+        for (int x = 0; x < seen.width(); ++x) {
+            const engine::Color a = picture->at(x, y);
+            const engine::Color b = seen.at(x, y);
+            difference += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+        }
+    }
+    // What the encoding loses is some units a pixel.
+    EXPECT_LT(difference / (3.0 * seen.width() * seen.height()), 5) << "the picture differs from the screen";
+    driver.step(1);
+    driver.picture();
+    EXPECT_GT(engine::Renderer::shared().statistics().quads, 50) << "the panel and the scene show once the flash fades";
 }
 
 TEST_F(CameraShare, TheAlbumAndAFriendEachTakeThePictureAndCloseTheDialog) {

@@ -1,10 +1,13 @@
 // The slot machine, opened by name as a driver opens it, played against the stand-in login server.
 #include "activity/slots/Game1.h"
 #include "activity/slots/slotMachine.h"
+#include "common/SceneManager.h"
 #include "common/config/SaveDataManger.h"
 #include "desktop/driver/DriveProtocol.h"
 #include "engine/core/Clock.h"
 #include "engine/nodes/Progress.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/widgets/Slider.h"
 #include "proto/Slots.h"
 #include "state/DataManager.h"
@@ -126,6 +129,7 @@ TEST_F(SlotMachine, AMissingConfigurationShowsASpinnerUntilItArrives) {
     logIn();
     servers.web().restore("/res/tiger/tiger.xml");
     ASSERT_EQ(protocol.answer("open Game1"), R"({"ok":true})");
+    waitFor("the window", [] { return Game1::instance() != nullptr; });
     EXPECT_TRUE(driver.findKind<Waitting>());
     EXPECT_FALSE(window().reels()[0]);
     waitFor("the reels", [this] { return window().reels()[0] != nullptr; });
@@ -143,6 +147,46 @@ TEST_F(SlotMachine, OpeningAgainReplacesTheWindowAndKeepsItsMusic) {
     const auto windows = std::ranges::count_if(
         driver.tree(), [](const auto& node) { return dynamic_cast<const Game1*>(node.get()) != nullptr; });
     EXPECT_EQ(windows, 1);
+    EXPECT_THAT(audio.music, testing::HasSubstr("slots"));
+}
+
+TEST_F(SlotMachine, TheWindowWaitsForItsSheetsSoThatItsOpeningFrameDecodesNone) {
+    logIn();
+    for (int opening = 0; opening < 2; ++opening) {
+        const Game1* before = Game1::instance();
+        ASSERT_EQ(protocol.answer("open Game1"), R"({"ok":true})");
+        waitFor("the window", [before] { return Game1::instance() && Game1::instance() != before; });
+        for (const char* sheet : {"Images/game2.png", "animation/laohuji_ranshao_001/laohuji_ranshao_0010.png"}) {
+            const engine::Texture* texture = engine::TextureCache::shared().find(sheet);
+            ASSERT_TRUE(texture) << sheet;
+            EXPECT_TRUE(!texture->image().isEmpty() || texture->isOnGl())
+                << sheet << " is decoded in the opening frame";
+        }
+        driver.step(1);
+    }
+    EXPECT_EQ(std::ranges::count_if(driver.tree(),
+                                    [](const auto& node) { return dynamic_cast<const Game1*>(node.get()) != nullptr; }),
+              1);
+}
+
+TEST_F(SlotMachine, ASceneLeftWhileTheSheetsLoadGetsNoWindow) {
+    logIn();
+    ASSERT_EQ(protocol.answer("open Game1"), R"({"ok":true})");
+    engine::Director::shared().replaceScene(engine::make<engine::Scene>());
+    driver.step(1);
+    EXPECT_FALSE(Game1::instance());
+}
+
+TEST_F(SlotMachine, OpenedInTheFrameOfASceneChangeItShowsOverTheSceneThatComes) {
+    logIn();
+    SceneManager::sharedSceneManager()->changeScene(SceneType::MainHall);
+    driver.step(1);
+    // The hall stays the running scene until the next frame starts.
+    SceneManager::sharedSceneManager()->changeScene(SceneType::MainMenu);
+    ASSERT_EQ(protocol.answer("open Game1"), R"({"ok":true})");
+    waitFor("the window", [] { return Game1::instance() != nullptr; });
+    EXPECT_EQ(window().parent(), engine::runningScene());
+    EXPECT_EQ(currentScene(), SceneType::MainMenu);
     EXPECT_THAT(audio.music, testing::HasSubstr("slots"));
 }
 

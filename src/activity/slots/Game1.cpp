@@ -27,6 +27,10 @@ namespace {
 
 constexpr std::string_view kSheet = "Images/game2.plist";
 constexpr std::string_view kSheetPicture = "Images/game2.png";
+// The window's animations, each with a sheet of its own.
+constexpr std::array<std::string_view, 7> kAnimations{
+    "laohuji_ranshao_001",  "laohuji_anniu_01",  "laohuji_zhizhen",       "laohuji_Eff_miss",
+    "laohuji_Eff_shandian", "laohuji_Eff_huode", "laohuji_Eff_jinbi_shou"};
 constexpr float kNameWidth = 140;
 constexpr int kListSpacing = 30;  // Seconds between two requests of one list.
 constexpr float kNextAutomaticSpin = 0.5f;
@@ -64,9 +68,25 @@ void Game1::_configValue::addHistory(int colour) {
 }
 
 void Game1::show(Node* parent) {
-    if (m_Instance) m_Instance->removeFromParent();
-    make<Game1>()->open(parent);
-    Utilities::PlayBackGroundSound(enumBackGroundSound::SlotMachine, true);
+    // The sheets are decoded and sent to GL in the background first, so that the window does not decode them in its
+    // opening frame; it shows a few frames after the touch. Only the latest touch opens one.
+    const int showing = ++m_showings;
+    std::vector<std::string> sheets{std::string(kSheetPicture)};
+    for (std::string_view name : kAnimations) sheets.push_back(fmt::format("animation/{0}/{0}0.png", name));
+    // In the frame of a scene change the window belongs to the scene that comes, not to the one that leaves.
+    const Weak<Node> scene = Director::shared().upcomingScene();
+    TextureCache::shared().loadAhead(
+        std::move(sheets), [showing, scene, parent = Weak<Node>(parent), wasGiven = parent != nullptr] {
+            if (showing != m_showings) return;
+            // Not over a scene that has gone or is going meanwhile, nor into a parent that has.
+            if (!scene || scene.get() != Director::shared().upcomingScene() || (wasGiven && !parent)) return;
+            // The older window leaves after the newer exists, so that it leaves the sheets loaded.
+            Ref<Game1> older = m_Instance;
+            const auto window = make<Game1>();
+            if (older) older->removeFromParent();
+            window->open(wasGiven ? parent.get() : scene.get());
+            Utilities::PlayBackGroundSound(enumBackGroundSound::SlotMachine, true);
+        });
 }
 
 Game1::Game1() : m_tab2(*this), m_panels(*this) {

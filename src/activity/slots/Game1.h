@@ -36,7 +36,7 @@ public:
         void addHistory(int colour);
     };
 
-    /// Replaces a window that exists, and starts the slot machine's music.
+    /// Replaces a window that exists, and starts the slot machine's music, once the window's sheets are loaded.
     static void show(engine::Node* parent = nullptr);
     static Game1* instance() { return m_Instance; }
 
@@ -90,6 +90,7 @@ private:
     void onClose();
 
     static inline Game1* m_Instance = nullptr;
+    static inline int m_showings = 0;
 
     engine::Ref<engine::Node> m_waiting;
     _configValue m_values;

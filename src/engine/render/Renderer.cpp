@@ -101,8 +101,19 @@ std::optional<BatchList::Placement> Renderer::destination(const Paint& paint, co
     return m_batches.place(material, pixelBounds.intersection(clip));
 }
 
+bool Renderer::hidesTarget(const Paint& paint, const Transform& t, const Quad& quad) const {
+    const bool isOpaque = paint.color.a == 255 && (paint.blend == Blend::normal() || paint.blend == Blend::replace()) &&
+                          (!paint.texture || paint.texture->isKnownOpaque());
+    const Rect& target = m_clips.front();
+    const Rect box = t.bounds(quad.place);
+    return isOpaque && t.b == 0 && t.c == 0 && m_clips.back() == target && box.contains(target.origin()) &&
+           box.contains({target.right(), target.top()});
+}
+
 void Renderer::draw(const Paint& paint, const Transform& toWorld, std::span<const Quad> quads, const Rect& bounds) {
     const Transform t = toPixels(toWorld);
+    // What lies beneath a quad that covers the whole target with opaque pixels cannot be seen, and is not sent.
+    if (quads.size() == 1 && hidesTarget(paint, t, quads.front())) m_batches.reset(m_clips.front().size());
     const auto placement = quads.empty() ? std::nullopt : destination(paint, t.bounds(bounds));
     if (!placement) return;
     const auto& [vertices, unit] = *placement;

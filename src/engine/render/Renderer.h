@@ -80,6 +80,8 @@ public:
 private:
     void beginPass(Size pixels, Size units);
     Transform toPixels(const Transform& toWorld) const;
+    /// Whether the quad, drawn in pixels by `t`, covers the whole target with opaque pixels.
+    bool hidesTarget(const Paint& paint, const Transform& t, const Quad& quad) const;
     /// Where the vertices go; none when nothing would be seen.
     std::optional<BatchList::Placement> destination(const Paint& paint, const Rect& pixelBounds);
 

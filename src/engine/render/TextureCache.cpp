@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/render/TextureUploads.h"
@@ -50,6 +52,29 @@ void TextureCache::loadAsync(std::string_view name, Callback callback) {
             if (done) done(texture);
         };
     });
+}
+
+void TextureCache::loadAhead(std::vector<std::string> files, std::function<void()> ready) {
+    Ahead& ahead = m_ahead.emplace_back();
+    ahead.ready = std::move(ready);
+    ahead.left = files.size();
+    const auto waitForGl = [this, &ahead] {
+        ahead.timers.everyFrame("toGl", [this, &ahead](float) {
+            const bool onGl =
+                std::ranges::all_of(ahead.textures, [](const auto& texture) { return texture->isOnGl(); });
+            if (!onGl && ++ahead.frames < kMostFramesToGl) return;
+            const auto done = std::move(ahead.ready);
+            m_ahead.remove_if([&ahead](const Ahead& entry) { return &entry == &ahead; });
+            if (done) done();
+        });
+    };
+    if (files.empty()) return waitForGl();
+    for (const std::string& file : files) {
+        loadAsync(file, [&ahead, waitForGl](Ref<Texture> texture) {
+            if (texture) ahead.textures.push_back(std::move(texture));
+            if (--ahead.left == 0) waitForGl();
+        });
+    }
 }
 
 Ref<Texture> TextureCache::store(std::string_view file, std::optional<Texture::Encoded> contents) {

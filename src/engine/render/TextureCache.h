@@ -2,10 +2,13 @@
 #pragma once
 
 #include <functional>
+#include <list>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/Timers.h"
 #include "engine/core/Worker.h"
 #include "engine/render/Texture.h"
 
@@ -23,6 +26,11 @@ public:
     /// Decodes on the loader's thread. `callback` gets the texture or null in a later frame, in the order of the calls.
     /// The pixels then go to GL in the frames that follow, before the texture is drawn.
     void loadAsync(std::string_view file, Callback callback);
+    /// Loads the files as loadAsync() does, and calls `ready` in a later frame, once GL has them all or
+    /// kMostFramesToGl frames after the last was decoded, since frames that are not drawn send nothing. A window that
+    /// waits for its sheets this way opens without decoding or sending them in its opening frame.
+    void loadAhead(std::vector<std::string> files, std::function<void()> ready);
+    static constexpr int kMostFramesToGl = 8;
     /// Reads the file again, into the texture that is cached for it if there is one.
     Ref<Texture> reload(std::string_view file);
     /// Null unless the file is cached.
@@ -39,8 +47,19 @@ public:
 private:
     Ref<Texture> store(std::string_view file, std::optional<Texture::Encoded> contents);
 
+    /// A loadAhead() under way. It holds what has arrived, so that nothing drops it before `ready`.
+    struct Ahead {
+        std::vector<Ref<Texture>> textures;
+        std::function<void()> ready;
+        std::size_t left = 0;  // Files still being decoded.
+        int frames = 0;        // Since the last arrived.
+        Timers timers;
+    };
+
     std::map<std::string, Ref<Texture>, std::less<>> m_textures;
-    std::deque<Callback> m_waiting;  // Kept off the loader's thread, since callbacks hold counted objects.
+    // Both kept off the loader's thread, since callbacks hold counted objects.
+    std::deque<Callback> m_waiting;
+    std::list<Ahead> m_ahead;
     Worker m_loader;
 };
 

@@ -33,6 +33,9 @@ public:
     void pushScene(Ref<Scene> scene);
     /// Null before the first frame.
     Scene* runningScene() const { return m_running; }
+    /// The scene that the next frame shows: the one that a change of this frame brings, else the running one. What
+    /// opens over the running scene while it is being replaced goes with it.
+    Scene* upcomingScene() const { return m_next ? m_next.get() : m_running.get(); }
 
     /// A node above every scene, which outlasts scene changes. It enters and the earlier one exits at once.
     void setFloatingNode(Ref<Node> node);
