@@ -397,7 +397,7 @@ void idleAllocations(benchmark::State& state) {
         report(state, name, allocations[allocations.size() * 9 / 10], 0);
     }
     // While the bubbles, the emoticons and the props of a lively table play out, once nothing more is said. A prop
-    // builds its animation as it goes, a petal or a piece of shell at a time, so this is a figure without a limit.
+    // makes its pieces and their animations as it is thrown, so its frames in the air and at the target make nothing.
     bool quiet = false;
     keepTableBusy(runningGame(), &quiet);
     runningGame().driver.step(3);
@@ -406,7 +406,7 @@ void idleAllocations(benchmark::State& state) {
     for (int frame = 0; frame < 80; ++frame) allocations.push_back(runFrame().allocations);
     std::ranges::sort(allocations);
     state.counters["table_talking_busy_frames"] = allocations.size() - std::ranges::count(allocations, 0);
-    state.counters["table_talking"] = allocations[allocations.size() * 9 / 10];
+    report(state, "table_talking", allocations[allocations.size() * 9 / 10], 0);
 }
 
 void actionMessageAllocations(benchmark::State& state) {

@@ -268,11 +268,18 @@ TEST_F(Drawing, PictureDrawnNowIsSavedLaterAsOneSavedAtOnce) {
     };
     const std::string first = later("later.jpg");
     const std::string second = later("later.png");
+    // One that nothing shows is drawn over the next frames, from what the node drew at the call.
+    const std::string third = Files::writableFolder() + "over_frames.jpg";
+    RenderTexture::saveOverFrames(*holder, size, third,
+                                  [&results, third](bool saved) { results.emplace_back(third, saved); });
+    holder->children().front()->setPosition({40, 70});
+    driver.step(0.05);
     holder->removeFromParent();
-    driver.step(0.1);
-    ASSERT_EQ(results, (std::vector{std::pair{first, true}, {second, true}}));
+    driver.step(0.5);
+    ASSERT_EQ(results, (std::vector{std::pair{first, true}, {second, true}, {third, true}}));
 
     EXPECT_EQ(Files::read(first), Files::read(pathAtOnce));
+    EXPECT_EQ(Files::read(third), Files::read(pathAtOnce));
     const Image saved = Image::decode(Files::read(second).value()).value();
     EXPECT_EQ(saved.size(), (Size{90, 150}));
     EXPECT_THAT(saved.at(10, 90), looksLike(kRed, 0));

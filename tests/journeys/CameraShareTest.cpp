@@ -86,7 +86,8 @@ TEST_F(CameraShare, ItsOpeningFrameDrawsTheSceneOnceAndWritesWhatThePlayerSaw) {
     EXPECT_EQ(engine::Renderer::shared().statistics().quads, 1);
     EXPECT_EQ(opening.at(opening.width() / 2, opening.height() / 2), engine::kWhite);
 
-    driver.step(0.1);
+    // The picture is read back a band of rows a frame, then written on the saver's thread.
+    driver.step(0.5);
     const auto written = engine::Files::read(Utilities::getShareImageFile());
     ASSERT_TRUE(written);
     const auto picture = engine::Image::decode(*written);

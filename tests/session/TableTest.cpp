@@ -1,47 +1,9 @@
-#include <cstdlib>
-#include <new>
-
 #include "engine/core/Log.h"
 #include "net/ServerLinks.h"
 #include "session/CCommandHandle.h"
 #include "state/rooms/TableDataManager.h"
+#include "support/CountedNew.h"
 #include "support/SessionStage.h"
-
-// ThreadSanitizer brings an operator new of its own, which a program may not replace.
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define COUNTS_NO_ALLOCATIONS
-#endif
-#endif
-
-namespace {
-
-thread_local long allocations = 0;
-
-}  // namespace
-
-#ifndef COUNTS_NO_ALLOCATIONS
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(size);
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-
-#endif
 
 namespace {
 
@@ -318,9 +280,9 @@ TEST_F(Table, AnActionAllocatesNothingFromTheSocketToItsEvents) {
     driver.step();
 
     roomServer.write(Wire(round).append(action(23, 3).framed()).append(action(25, 3).framed()));
-    const long before = allocations;
+    const long before = countedNew::allocations;
     engine::Timers::stepAll(0);
-    EXPECT_EQ(allocations, before);
+    EXPECT_EQ(countedNew::allocations, before);
     EXPECT_EQ(state.getPlayer(3)->status, PlayerStatus::AllIn);
 }
 

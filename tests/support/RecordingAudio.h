@@ -1,8 +1,8 @@
 // Notes what the game would have played. It is the installed audio for as long as it lives.
 #pragma once
 
-#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/host/Audio.h"
@@ -44,7 +44,8 @@ public:
     bool effectsPaused = false;
 
 private:
-    static std::string nameOf(const std::string& path) { return std::filesystem::path(path).filename(); }
+    /// Without a path object, so that noting a short name allocates nothing and a frame's count stays the game's own.
+    static std::string nameOf(std::string_view path) { return std::string(path.substr(path.find_last_of('/') + 1)); }
 
     EffectId m_lastEffect = 0;
 };

@@ -1,6 +1,7 @@
 // Props that players throw at one another: the flight from seat to seat and the charm that each leaves behind.
 #include "common/text/Money.h"
 #include "state/DataManager.h"
+#include "support/CountedNew.h"
 #include "support/DeskStage.h"
 #include "support/Screens.h"
 #include "table/props/DesktopEffect.h"
@@ -67,6 +68,40 @@ TEST_F(PropFlight, EachKindFliesForItsDistanceAndEndsInOneCharmNumber) {
         EXPECT_FALSE(driver.hasText(charm)) << name;
     }
     EXPECT_NEAR(DesktopEffect::flightSeconds(DESKTOPEFFECTTYPE::Egg, 420), 1 / 1.5, 1e-5);
+}
+
+// A lively table has props in the air most of the time; once a kind's pictures and sound are loaded, its flight, its
+// play at the target and its rising number make nothing.
+TEST_F(PropFlight, APropPlaysOutWithoutAllocating) {
+#ifdef COUNTS_NO_ALLOCATIONS
+    GTEST_SKIP() << "allocations are not counted under ThreadSanitizer";
+#endif
+    openDesk(9, 1, {1, 3, 5});
+    clientState().setBlinds(100);
+    audio.effects.reserve(100);  // The stand-in's own note of each sound.
+    for (const auto& [kind, name, charm] :
+         {std::tuple{DESKTOPEFFECTTYPE::Flower, "flower", "+100"}, std::tuple{DESKTOPEFFECTTYPE::Rock, "rock", "-100"},
+          std::tuple{DESKTOPEFFECTTYPE::Kiss, "kiss", "+500"}, std::tuple{DESKTOPEFFECTTYPE::Egg, "egg", "-500"}}) {
+        for (const bool loaded : {false, true}) {
+            desk->playInteract(thrown(5, 3, kind));
+            ASSERT_TRUE(flying()) << name;
+            long most = 0;
+            int frames = 0;
+            bool numberShown = false;
+            for (; (flying() || driver.hasText(charm)) && frames < 26 * 8; ++frames) {
+                numberShown = numberShown || driver.hasText(charm);
+                const long before = countedNew::allocations;
+                Director::shared().update(Director::shared().frameInterval());
+                Director::shared().draw();
+                most = std::max(most, countedNew::allocations - before);
+            }
+            ASSERT_LT(frames, 26 * 8) << name << " plays out";
+            EXPECT_TRUE(numberShown) << name;
+            if (loaded) {
+                EXPECT_EQ(most, 0) << name;
+            }
+        }
+    }
 }
 
 TEST_F(PropFlight, CharmFollowsTheSmallBlindButIsAtLeastFifty) {

@@ -14,24 +14,22 @@ namespace {
 constexpr int kMale = 0;
 constexpr int kUnknownSex = 2;
 
-void readItems(const XmlElement& parent, std::map<int, std::vector<std::string>>& alternatives) {
-    for (const XmlElement& item : parent.children("Item")) {
-        std::ranges::move(StringTool::split(item.text("sound"), ";"),
-                          std::back_inserter(alternatives[item.number("Type")]));
-    }
-}
-
-template <class Id>
-std::string pick(const std::map<int, std::vector<std::string>>& alternatives, Id id) {
-    const auto found = alternatives.find(static_cast<int>(id));
-    if (found == alternatives.end() || found->second.empty()) return "";
-    const std::string& name = found->second[static_cast<std::size_t>(System::getCurrTime()) % found->second.size()];
-    std::string path = engine::Files::fullPath(name);
-    if (path.empty()) engine::log::error("the sound {} is missing", name);
-    return path;
-}
+const std::string kNone;
 
 }  // namespace
+
+template <class Id>
+const std::string& CSoundConfig::pick(const Alternatives& alternatives, Id id) {
+    const auto found = alternatives.find(static_cast<int>(id));
+    if (found == alternatives.end() || found->second.empty()) return kNone;
+    const File& file = found->second[static_cast<std::size_t>(System::getCurrTime()) % found->second.size()];
+    if (!file.looked) {
+        file.path = engine::Files::fullPath(file.name);
+        file.looked = true;
+    }
+    if (file.path.empty()) engine::log::error("the sound {} is missing", file.name);
+    return file.path;
+}
 
 CSoundConfig* CSoundConfig::sharedSoundConfig() {
     static auto* instance = [] {
@@ -41,6 +39,19 @@ CSoundConfig* CSoundConfig::sharedSoundConfig() {
     }();
     return instance;
 }
+
+namespace {
+
+template <class Alternatives>
+void readItems(const XmlElement& parent, Alternatives& alternatives) {
+    for (const XmlElement& item : parent.children("Item")) {
+        for (std::string& name : StringTool::split(item.text("sound"), ";")) {
+            alternatives[item.number("Type")].push_back({std::move(name)});
+        }
+    }
+}
+
+}  // namespace
 
 void CSoundConfig::LoadSoundConfigData(std::string_view file) {
     *this = {};
@@ -59,17 +70,17 @@ void CSoundConfig::LoadSoundConfigData(std::string_view file) {
     }
 }
 
-std::string CSoundConfig::GetBackGroundSound(enumBackGroundSound id) const {
+const std::string& CSoundConfig::GetBackGroundSound(enumBackGroundSound id) const {
     return pick(m_music, id);
 }
 
-std::string CSoundConfig::GetCommonSound(enumCommonSound id) const {
+const std::string& CSoundConfig::GetCommonSound(enumCommonSound id) const {
     return pick(m_common, id);
 }
 
-std::string CSoundConfig::GetPersonSound(enumPersonSound type, int sex) const {
+const std::string& CSoundConfig::GetPersonSound(enumPersonSound type, int sex) const {
     const auto voice = m_voices.find({sex, SaveDataManger::sharedSaveDataManger()->getSoundLanguage()});
-    return voice == m_voices.end() ? "" : pick(voice->second, type);
+    return voice == m_voices.end() ? kNone : pick(voice->second, type);
 }
 
 const std::vector<ShortcutChatItemInfo>& CSoundConfig::GetShortcutChatItemSound(int sex) const {

@@ -21,19 +21,28 @@ public:
 
     void LoadSoundConfigData(std::string_view file = "Sounds/config.xml");
 
-    /// The full path of one of the id's files, picked by the clock; empty when it has none.
-    std::string GetBackGroundSound(enumBackGroundSound id) const;
-    std::string GetCommonSound(enumCommonSound id) const;
+    /// The full path of one of the id's files, picked by the clock; empty when it has none. A file's path is looked up
+    /// the first time it is picked and kept, so that a sound played in a frame costs no allocation.
+    const std::string& GetBackGroundSound(enumBackGroundSound id) const;
+    const std::string& GetCommonSound(enumCommonSound id) const;
     /// In the language that the player has chosen.
-    std::string GetPersonSound(enumPersonSound type, int sex) const;
+    const std::string& GetPersonSound(enumPersonSound type, int sex) const;
 
     const std::vector<ShortcutChatItemInfo>& GetShortcutChatItemSound(int sex) const;
     /// `index` counts from 1; one outside the list gives an empty phrase.
     ShortcutChatItemInfo GetShortcutChatItem(int index, int sex) const;
 
 private:
+    struct File {
+        std::string name;
+        mutable std::string path;
+        mutable bool looked = false;
+    };
     /// The files of each id.
-    using Alternatives = std::map<int, std::vector<std::string>>;
+    using Alternatives = std::map<int, std::vector<File>>;
+
+    template <class Id>
+    static const std::string& pick(const Alternatives& alternatives, Id id);
 
     Alternatives m_music;
     Alternatives m_common;

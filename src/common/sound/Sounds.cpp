@@ -34,7 +34,7 @@ void PlayTrackWhellSound() {
 }
 
 void PlayBackGroundSound(enumBackGroundSound id, bool loop) {
-    const std::string file = CSoundConfig::sharedSoundConfig()->GetBackGroundSound(id);
+    const std::string& file = CSoundConfig::sharedSoundConfig()->GetBackGroundSound(id);
     if (!file.empty()) engine::Audio::shared().playMusic(file, loop);
 }
 

@@ -62,10 +62,10 @@ private:
 
 class Spawn : public Group {
 public:
-    using Group::Group;
+    explicit Spawn(std::vector<Action> members) : Group(std::move(members)), m_ended(m_members.size()) {}
 
     void start(Node& node) override {
-        m_ended.assign(m_members.size(), false);
+        std::fill(m_ended.begin(), m_ended.end(), false);
         for (const Action& member : m_members) member->start(node);
     }
 

@@ -10,6 +10,9 @@ namespace {
 
 // A GPU may still be drawing the frame before the last; reading earlier would make the game thread wait for it.
 constexpr int kFramesBeforeReading = 2;
+// A picture that is drawn or read over several frames takes a band of its rows in each, so that no frame pays for the
+// whole of it.
+constexpr int kBands = 4;
 
 int wholePixels(float units) {
     return std::clamp<long>(std::lround(units), 1, Image::kMaxSide);
@@ -33,33 +36,76 @@ public:
 
     /// Reads `drawn` back once GL has had the time to draw it.
     void saveLater(Ref<Texture> drawn, std::string path, std::function<void(bool)> done) {
-        m_drawn.push_back(
-            {std::move(drawn), GlContext::generation(), kFramesBeforeReading, std::move(path), std::move(done)});
-        if (!m_timers.isScheduled("read")) m_timers.everyFrame("read", [this](float) { readWhatIsDrawn(); });
+        add({.texture = std::move(drawn), .path = std::move(path), .done = std::move(done)});
+    }
+
+    /// Sends `recording` to `picture` a band a frame, and then reads it back as saveLater() does.
+    void drawAndSaveLater(Renderer::Recording recording, Ref<Texture> picture, std::string path,
+                          std::function<void(bool)> done) {
+        add({.texture = std::move(picture),
+             .path = std::move(path),
+             .done = std::move(done),
+             .recording = std::move(recording),
+             .bandsToDraw = kBands});
     }
 
 private:
     struct Drawn {
         Ref<Texture> texture;
-        int generation;
-        int framesLeft;
         std::string path;
         std::function<void(bool)> done;
+        std::optional<Renderer::Recording> recording;
+        int bandsToDraw = 0;
+        int framesLeft = kFramesBeforeReading;
+        int generation = GlContext::generation();
+        std::optional<Image> picture;
+        int rowsRead = 0;
+        bool isLost = false;
+
+        bool isRead() const { return isLost || (picture && rowsRead >= picture->height()); }
     };
 
+    void add(Drawn drawn) {
+        m_drawn.push_back(std::move(drawn));
+        if (!m_timers.isScheduled("read")) m_timers.everyFrame("read", [this](float) { readWhatIsDrawn(); });
+    }
+
+    static int bandRows(const Texture& texture) {
+        return (static_cast<int>(texture.size().height) + kBands - 1) / kBands;
+    }
+
+    /// Takes each picture a step further: a band drawn, a frame waited or a band read.
+    static void step(Drawn& drawn) {
+        if (drawn.generation != GlContext::generation()) {
+            if (!drawn.isLost) log::warning("the picture for {} was lost with the graphics context", drawn.path);
+            drawn.isLost = true;
+            return;
+        }
+        Renderer& renderer = Renderer::shared();
+        Texture& texture = *drawn.texture;
+        const int rows = bandRows(texture);
+        if (drawn.bandsToDraw > 0) {
+            const int band = kBands - drawn.bandsToDraw--;
+            renderer.sendRows(*drawn.recording, texture, band * rows, rows, band == 0);
+            if (drawn.bandsToDraw == 0) drawn.recording.reset();
+        } else if (drawn.framesLeft > 0) {
+            --drawn.framesLeft;
+        } else if (!drawn.isRead()) {
+            if (!drawn.picture) drawn.picture.emplace(texture.size().width, texture.size().height);
+            renderer.readRows(texture, *drawn.picture, drawn.rowsRead, rows);
+            drawn.rowsRead += rows;
+        }
+    }
+
     void readWhatIsDrawn() {
-        for (Drawn& drawn : m_drawn) --drawn.framesLeft;
-        while (!m_drawn.empty() && m_drawn.front().framesLeft <= 0) {
+        for (Drawn& drawn : m_drawn) step(drawn);
+        // Written in the order of the calls.
+        while (!m_drawn.empty() && m_drawn.front().isRead()) {
             Drawn drawn = std::move(m_drawn.front());
             m_drawn.pop_front();
-            std::optional<Image> picture;
-            if (drawn.generation == GlContext::generation()) {
-                picture = Renderer::shared().readPixels(*drawn.texture);
-                if (!drawn.texture.isOnlyOwner()) drawn.texture->keepDrawnImage(*picture);
-            } else {
-                log::warning("the picture for {} was lost with the graphics context", drawn.path);
-            }
-            save(std::move(picture), std::move(drawn.path), std::move(drawn.done));
+            if (drawn.isLost) drawn.picture.reset();
+            if (drawn.picture && !drawn.texture.isOnlyOwner()) drawn.texture->keepDrawnImage(*drawn.picture);
+            save(std::move(drawn.picture), std::move(drawn.path), std::move(drawn.done));
         }
         if (m_drawn.empty()) m_timers.cancel("read");
     }
@@ -104,6 +150,16 @@ Ref<Texture> RenderTexture::drawAndSave(Node& node, Size size, std::string path,
     renderer.end();
     Saver::shared().saveLater(picture, std::move(path), std::move(done));
     return picture;
+}
+
+void RenderTexture::saveOverFrames(Node& node, Size size, std::string path, std::function<void(bool)> done) {
+    const Size pixels{static_cast<float>(wholePixels(size.width)), static_cast<float>(wholePixels(size.height))};
+    Renderer& renderer = Renderer::shared();
+    Renderer::Recording recording;
+    renderer.beginRecording(pixels, pixels, recording);
+    node.visit(renderer, {});
+    renderer.end();
+    Saver::shared().drawAndSaveLater(std::move(recording), make<Texture>(pixels), std::move(path), std::move(done));
 }
 
 }  // namespace engine

@@ -178,11 +178,16 @@ void GlPipeline::apply(const BatchList::Batch& batch) const {
     glUseProgram(m_programs[ways].name);
     setEnabled(GL_BLEND, batch.blend != Blend::replace());
     glBlendFunc(toGl(batch.blend.source), toGl(batch.blend.destination));
-    setEnabled(GL_SCISSOR_TEST, batch.scissor.has_value());
-    if (const auto& box = batch.scissor) {
-        const float y = m_toTexture ? m_area.height - box->top() : box->y;
-        glScissor(m_area.x + box->x, m_area.y + y, box->width, box->height);
+    setEnabled(GL_SCISSOR_TEST, batch.scissor.has_value() || m_rows.has_value());
+    Rect box = m_area;
+    if (const auto& cut = batch.scissor) {
+        const float y = m_toTexture ? m_area.height - cut->top() : cut->y;
+        box = {m_area.x + cut->x, m_area.y + y, cut->width, cut->height};
     }
+    if (const auto& rows = m_rows) {
+        box = box.intersection({box.x, static_cast<float>(rows->first), box.width, static_cast<float>(rows->second)});
+    }
+    if (batch.scissor || m_rows) glScissor(box.x, box.y, std::max(0.f, box.width), std::max(0.f, box.height));
 }
 
 int GlPipeline::submit(const BatchList::Batch& batch) {
@@ -208,15 +213,21 @@ Image GlPipeline::readTarget() const {
 }
 
 Image GlPipeline::readTexture(Texture& texture) {
+    Image image(texture.size().width, texture.size().height);
+    readTextureRows(texture, image, 0, image.height());
+    return image;
+}
+
+void GlPipeline::readTextureRows(Texture& texture, Image& image, int firstRow, int rows) {
     GlContext::require();
     if (m_generation != GlContext::generation()) createObjects();
-    Image image(texture.size().width, texture.size().height);
+    rows = std::clamp(rows, 0, image.height() - firstRow);
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.bind(), 0);
-    glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels());
+    glReadPixels(0, firstRow, image.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels() + static_cast<std::size_t>(firstRow) * image.width());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return image;
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "engine/render/BatchList.h"
 #include "engine/render/Image.h"
@@ -20,6 +22,12 @@ public:
     Image readTarget() const;
     /// What `texture` holds, upright. Between passes.
     Image readTexture(Texture& texture);
+    /// Reads `rows` rows of `texture` from `firstRow` into the same rows of `image`, which has its size. Between
+    /// passes.
+    void readTextureRows(Texture& texture, Image& image, int firstRow, int rows);
+    /// Until it is reset, draws only the rows of the target from `firstRow` on, `rows` of them, counted as in
+    /// readTextureRows().
+    void limitToRows(std::optional<std::pair<int, int>> rows) { m_rows = rows; }
 
 private:
     void prepare(Rect pixels, bool toTexture);
@@ -37,6 +45,7 @@ private:
     unsigned m_indices = 0;
     unsigned m_framebuffer = 0;
     Rect m_area;
+    std::optional<std::pair<int, int>> m_rows;
     bool m_toTexture = false;  // Then drawing is upside down, since a texture's rows run from the top.
 };
 

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -41,6 +43,7 @@ Renderer& Renderer::shared() {
 void Renderer::begin(Size surfacePixels, Size units) {
     beginPass(surfacePixels, units);
     m_targetTexture = nullptr;
+    m_counted.timeInDriver = std::exchange(m_driverTimeBetweenPasses, {});
     const Stopwatch stopwatch(m_counted.timeInDriver);
     m_pipeline.targetSurface(Rect::of(m_surfaceOrigin, surfacePixels));
 }
@@ -49,6 +52,26 @@ void Renderer::begin(Texture& texture, Size units, bool clear) {
     beginPass(texture.size(), units);
     m_targetTexture = &texture;
     m_pipeline.targetTexture(texture, clear);
+}
+
+void Renderer::beginRecording(Size pixels, Size units, Recording& into) {
+    beginPass(pixels, units);
+    m_targetTexture = nullptr;
+    m_recording = &into;
+    into = {};
+}
+
+void Renderer::sendRows(const Recording& recording, Texture& texture, int firstRow, int rows, bool clear) {
+    const Stopwatch stopwatch(m_driverTimeBetweenPasses);
+    m_pipeline.targetTexture(texture, clear);
+    m_pipeline.limitToRows(std::pair{firstRow, rows});
+    for (const BatchList::Batch& batch : recording.batches) m_pipeline.submit(batch);
+    m_pipeline.limitToRows(std::nullopt);
+}
+
+void Renderer::readRows(Texture& texture, Image& image, int firstRow, int rows) {
+    const Stopwatch stopwatch(m_driverTimeBetweenPasses);
+    m_pipeline.readTextureRows(texture, image, firstRow, rows);
 }
 
 void Renderer::beginPass(Size pixels, Size units) {
@@ -60,6 +83,15 @@ void Renderer::beginPass(Size pixels, Size units) {
 }
 
 void Renderer::flush() {
+    if (m_recording) {
+        for (const BatchList::Batch* batch : m_batches.batches()) {
+            m_recording->batches.push_back(*batch);
+            for (int unit = 0; unit < batch->textureCount; ++unit)
+                m_recording->textures.emplace_back(batch->textures[unit]);
+        }
+        m_batches.reset(m_clips.front().size());
+        return;
+    }
     const Stopwatch stopwatch(m_counted.timeInDriver);
     for (const BatchList::Batch* batch : m_batches.batches()) {
         if (onSubmit) onSubmit(*batch);
@@ -71,6 +103,10 @@ void Renderer::flush() {
 
 void Renderer::end() {
     flush();
+    if (m_recording) {
+        m_recording = nullptr;
+        return;
+    }
     if (!m_targetTexture) m_statistics = m_counted;
 }
 

@@ -49,6 +49,20 @@ public:
     /// Sends what has been drawn so far.
     void flush();
     void end();
+
+    /// What a pass drew, kept to be sent later; it holds the textures that it reads.
+    struct Recording {
+        std::vector<BatchList::Batch> batches;
+        std::vector<Ref<Texture>> textures;
+    };
+    /// A pass over a target of `pixels` that GL does not see: its batches go into `into` at its end.
+    void beginRecording(Size pixels, Size units, Recording& into);
+    /// Between passes, sends a recording to `texture`, limited to `rows` rows from `firstRow` on, counted as
+    /// readPixels() counts them; the first call for a texture may clear it. The time counts as the driver's in the
+    /// next pass to the surface.
+    void sendRows(const Recording& recording, Texture& texture, int firstRow, int rows, bool clear);
+    /// Between passes, reads rows of a texture into the same rows of `image`, as sendRows() counts them.
+    void readRows(Texture& texture, Image& image, int firstRow, int rows);
     /// The pixels of the pass that ended last. For the surface, call it before the host shows the frame.
     Image readPixels() const { return m_pipeline.readTarget(); }
     /// The pixels of a texture that passes have drawn into, upright. Between passes; it waits for GL to finish them.
@@ -89,6 +103,8 @@ private:
     BatchList m_batches;
     Ref<Texture> m_white = make<Texture>(Image(1, 1, kWhite));
     Texture* m_targetTexture = nullptr;
+    Recording* m_recording = nullptr;
+    std::chrono::nanoseconds m_driverTimeBetweenPasses{};
     Point m_surfaceOrigin;
     Transform m_toPixels;
     std::vector<Rect> m_clips;  // Whole pixels; the first is the target.

@@ -24,6 +24,20 @@ float radians(float degrees) {
     return degrees * std::numbers::pi_v<float> / 180;
 }
 
+template <class Visit>
+void forEachChild(const std::vector<Ref<Node>>& children, Visit visit) {
+    // A child's entry or exit may change the list, so this walks a copy; each depth of the walk keeps its copy's
+    // memory for the next one.
+    static auto& copies = *new std::vector<std::vector<Ref<Node>>>;  // Nodes may leave the stage at exit.
+    static std::size_t depth = 0;
+    const std::size_t level = depth++;
+    if (copies.size() <= level) copies.resize(level + 1);
+    copies[level].assign(children.begin(), children.end());
+    for (std::size_t i = 0; i < copies[level].size(); ++i) visit(*copies[level][i]);
+    copies[level].clear();
+    --depth;
+}
+
 }  // namespace
 
 struct Node::Activity {
@@ -241,9 +255,9 @@ void Node::enterStage() {
     if (m_onStage) return;
     m_onStage = true;
     if (m_activity) m_activity->setPaused(false);
-    for (const Ref<Node>& child : std::vector(m_children)) {
-        if (m_onStage && child->m_parent == this) child->enterStage();
-    }
+    forEachChild(m_children, [this](Node& child) {
+        if (m_onStage && child.m_parent == this) child.enterStage();
+    });
     if (m_onStage) entered();
 }
 
@@ -251,9 +265,9 @@ void Node::exitStage() {
     if (!m_onStage) return;
     m_onStage = false;
     if (m_activity) m_activity->setPaused(true);
-    for (const Ref<Node>& child : std::vector(m_children)) {
-        if (child->m_parent == this) child->exitStage();
-    }
+    forEachChild(m_children, [this](Node& child) {
+        if (child.m_parent == this) child.exitStage();
+    });
     removeTouchActive();
     if (g_exitHook) g_exitHook(this);
     exited();

@@ -1,6 +1,7 @@
 #include "table/props/DesktopEffect.h"
 
 #include <cmath>
+#include <utility>
 
 #include "common/sound/Sounds.h"
 #include "engine/action/Actions.h"
@@ -49,6 +50,29 @@ std::vector<std::string> rockFrames(int from, int to) {
     return frames;
 }
 
+/// Ends at once and gives none of the frame's time to what follows, which so starts with the next frame, as an action
+/// run from a callback does.
+class RestOfFrame : public ActionStep {
+public:
+    void start(Node&) override {}
+    bool step(Node&, float& seconds) override {
+        seconds = 0;
+        return true;
+    }
+    float duration() const override { return 0; }
+};
+
+/// What a piece does once the prop has landed, started with the flight so that nothing is made at the target. The
+/// wait is as long as the flight, so both end in the same frame.
+Action afterLanding(float flight, Action atTarget) {
+    return act::sequence(act::delay(flight), std::make_unique<RestOfFrame>(), std::move(atTarget));
+}
+
+/// The same, `seconds` after the landing, as a timer started there would.
+Action afterLanding(float flight, float seconds, Action then) {
+    return afterLanding(flight, act::sequence(act::delay(seconds), std::make_unique<RestOfFrame>(), std::move(then)));
+}
+
 }  // namespace
 
 DesktopEffect::DesktopEffect() {
@@ -67,45 +91,42 @@ void DesktopEffect::playInteract(DesktopLayer& desk, const Proto::stDesktopEffec
     const auto kind = static_cast<DESKTOPEFFECTTYPE>(prop.effect);
     if (!isThrown(kind)) return;
 
-    const auto effect = create();
-    effect->setEffect(kind);
     const Point from = worldPlace(*thrower);
     Point to = worldPlace(*target);
     const float seconds = flightSeconds(kind, std::hypot(to.x - from.x, to.y - from.y));
     if (kind == DESKTOPEFFECTTYPE::Rock) to.x += kRockOffset;
+    const auto effect = create();
+    // Made before the pieces start, so that its clock comes first in a frame and it rises from the frame after the
+    // prop ends, as a number made at the end would.
+    effect->m_amount = deskEffects::makeRisingAmount(desk.toLocal(to), propCharm::text(kind, 3));
+    const auto glamour = make<Sprite>("glammourfont.png");
+    glamour->setAnchor({1, 0});
+    glamour->setPosition({0, -3});
+    // Beside the digits and over the plate, so it goes with the plate and the digits need no draw call of their own.
+    effect->m_amount->addChild(glamour, -1);
+
+    effect->setEffect(kind, seconds);
     effect->setPosition(desk.toLocal(from));
     desk.addChild(effect, kNumberOrder);
 
     Action flight = act::moveTo(seconds, desk.toLocal(to));
     if (kind == DESKTOPEFFECTTYPE::Flower) flight = act::spawn(std::move(flight), act::scaleTo(seconds, kFlowerGrowth));
-    effect->run(act::sequence(std::move(flight), act::call([raw = effect.get()] { raw->callback(); })));
+    effect->run(act::sequence(std::move(flight), act::call([raw = effect.get()] { raw->landed(); })));
 }
 
-void DesktopEffect::setEffect(DESKTOPEFFECTTYPE kind) {
+void DesktopEffect::setEffect(DESKTOPEFFECTTYPE kind, float flight) {
     m_type = kind;
     switch (kind) {
-        case DESKTOPEFFECTTYPE::Flower:
-            m_sprite->setPicture("flower1.png");
-            m_burst = make<Sprite>("flowereffect.png");
-            m_burst->setScale(1.5f);
-            m_burst->setVisible(false);
-            addChild(m_burst, 10);
-            break;
-        case DESKTOPEFFECTTYPE::Rock: m_sprite->setPicture("rock1.png"); break;
-        case DESKTOPEFFECTTYPE::Egg: m_sprite->setPicture("dest_egg.png"); break;
-        case DESKTOPEFFECTTYPE::Kiss:
-            if (!m_kiss) m_kiss = add<Sprite>("dest_kiss.png");
-            break;
-        default: break;
+        case DESKTOPEFFECTTYPE::Flower: return prepareFlower(flight);
+        case DESKTOPEFFECTTYPE::Rock: return prepareRock(flight);
+        case DESKTOPEFFECTTYPE::Kiss: return prepareKiss(flight);
+        case DESKTOPEFFECTTYPE::Egg: return prepareEgg(flight);
+        default: return;
     }
 }
 
-void DesktopEffect::callback() {
+void DesktopEffect::landed() {
     log::debug("a prop of kind {} has arrived", static_cast<int>(m_type));
-    runEffect();
-}
-
-void DesktopEffect::runEffect() {
     constexpr std::pair<DESKTOPEFFECTTYPE, enumCommonSound> kSounds[] = {
         {DESKTOPEFFECTTYPE::Flower, enumCommonSound::FlowerLands},
         {DESKTOPEFFECTTYPE::Rock, enumCommonSound::RockLands},
@@ -115,50 +136,59 @@ void DesktopEffect::runEffect() {
     for (const auto& [kind, sound] : kSounds) {
         if (kind == m_type) Utilities::PlayCommonSound(sound);
     }
-    switch (m_type) {
-        case DESKTOPEFFECTTYPE::Flower: return runFlower();
-        case DESKTOPEFFECTTYPE::Rock: return runRock();
-        case DESKTOPEFFECTTYPE::Kiss: return runKiss();
-        case DESKTOPEFFECTTYPE::Egg: return runEgg();
-        default: return;
+    if (m_type == DESKTOPEFFECTTYPE::Egg) {
+        m_sprite->setVisible(false);
+        for (Sprite* piece : m_pieces) piece->setVisible(true);
     }
 }
 
-void DesktopEffect::runFlower() {
-    m_step = 0;
-    timers().every("bloom", kFlowerTick, [this] { timer(); });
-}
-
-void DesktopEffect::timer() {
-    ++m_step;
-    if (m_step < kFlowerSteps) {
-        const FlowerPiece& piece = kFlowerEffect[m_step];
+/// A petal opens at each tick, while a glint moves over it; the bouquet holds, and every piece fades at once.
+void DesktopEffect::prepareFlower(float flight) {
+    m_sprite->setPicture("flower1.png");
+    m_burst = make<Sprite>("flowereffect.png");
+    m_burst->setScale(1.5f);
+    m_burst->setVisible(false);
+    addChild(m_burst, 10);
+    for (int step = 1; step < kFlowerSteps; ++step) {
+        const FlowerPiece& piece = kFlowerEffect[step];
         const auto petal = make<Sprite>(piece.picture);
+        petal->setVisible(false);
         petal->setOpacity(0);
-        petal->run(act::fadeIn(kFlowerTick));
         addChild(petal, piece.z);
-        m_burst->setVisible(true);
-        m_burst->setOpacity(0);
-        m_burst->setPosition({Random::real() * petal->width() / 2, Random::real() * petal->height() / 2});
-        m_burst->run(act::spawn(act::rotateTo(kFlowerTick, 90), act::fadeIn(kFlowerTick)));
-        return;
+        const float tick = kFlowerTick * static_cast<float>(step);
+        petal->run(afterLanding(flight, tick,
+                                act::sequence(act::show(), std::make_unique<RestOfFrame>(), act::fadeIn(kFlowerTick))));
+        m_burst->run(afterLanding(flight, tick,
+                                  act::sequence(act::call([this] { placeBurst(); }), std::make_unique<RestOfFrame>(),
+                                                act::spawn(act::rotateTo(kFlowerTick, 90), act::fadeIn(kFlowerTick)))));
+        m_petals.push_back(petal.get());
     }
-    timers().cancel("bloom");
+    const float bloom = kFlowerTick * kFlowerSteps;
     for (const Ref<Node>& child : children()) {
-        child->run(act::sequence(act::delay(kFlowerHold), act::fadeOut(kFlowerFade)));
+        child->run(afterLanding(flight, bloom, act::sequence(act::delay(kFlowerHold), act::fadeOut(kFlowerFade))));
     }
     // All pieces fade together, and the bouquet ends once.
-    run(deskEffects::after(kFlowerHold + kFlowerFade, [this] { end(); }));
+    run(afterLanding(flight, bloom, deskEffects::after(kFlowerHold + kFlowerFade, [this] { end(); })));
 }
 
-void DesktopEffect::runRock() {
-    m_sprite->run(act::sequence(act::animate(rockFrames(1, 4), 0.1f), act::animate(rockFrames(5, 8), 0.05f),
-                                act::fadeOut(0.5f), act::call([this] { end(); })));
+void DesktopEffect::placeBurst() {
+    const Sprite& petal = *m_petals[static_cast<std::size_t>(m_step++) % m_petals.size()];
+    m_burst->setVisible(true);
+    m_burst->setOpacity(0);
+    m_burst->setPosition({Random::real() * petal.width() / 2, Random::real() * petal.height() / 2});
 }
 
-void DesktopEffect::runKiss() {
-    m_kiss->run(act::fadeOut(1.2f));
-    const auto kissAt = [this](float x, float rotation, float wait, bool ends) {
+void DesktopEffect::prepareRock(float flight) {
+    m_sprite->setPicture("rock1.png");
+    m_sprite->run(
+        afterLanding(flight, act::sequence(act::animate(rockFrames(1, 4), 0.1f), act::animate(rockFrames(5, 8), 0.05f),
+                                           act::fadeOut(0.5f), act::call([this] { end(); }))));
+}
+
+void DesktopEffect::prepareKiss(float flight) {
+    m_kiss = add<Sprite>("dest_kiss.png");
+    m_kiss->run(afterLanding(flight, act::fadeOut(1.2f)));
+    const auto kissAt = [this, flight](float x, float rotation, float wait, bool ends) {
         auto* kiss = add<Sprite>("dest_kiss.png");
         kiss->setOpacity(0);
         kiss->setScale(2);
@@ -170,38 +200,39 @@ void DesktopEffect::runKiss() {
         steps.push_back(act::scaleTo(0.2f, 1));
         steps.push_back(act::fadeOut(1.5f));
         if (ends) steps.push_back(act::call([this] { end(); }));
-        kiss->run(act::sequence(std::move(steps)));
+        kiss->run(afterLanding(flight, act::sequence(std::move(steps))));
     };
     kissAt(50, 0, 1.2f, false);
     kissAt(-50, -30, 2, true);
 }
 
-void DesktopEffect::runEgg() {
-    m_sprite->setVisible(false);
+void DesktopEffect::prepareEgg(float flight) {
+    m_sprite->setPicture("dest_egg.png");
     for (const int side : {-1, 1}) {
         auto* shell = add<Sprite>("dest_egg_shell.png");
         shell->setPosition({30.f * side, 0});
         if (side > 0) shell->setRotation(180);
-        shell->run(
-            act::spawn(act::rotateBy(0.2f, 30.f * side), act::moveBy(0.2f, {105.f * side, 0}), act::fadeOut(1.5f)));
+        shell->run(afterLanding(flight, act::spawn(act::rotateBy(0.2f, 30.f * side),
+                                                   act::moveBy(0.2f, {105.f * side, 0}), act::fadeOut(1.5f))));
+        m_pieces.push_back(shell);
     }
     auto* broken = add<Sprite>("dest_egg_broken.png");
     broken->setScale(0.2f);
-    broken->run(act::sequence(act::scaleTo(0.2f, 1), act::spawn(act::scaleTo(1.6f, 1, 1.5f),
-                                                                act::moveTo(1.6f, {0, -50}), act::fadeOut(1.5f))));
+    broken->run(afterLanding(
+        flight, act::sequence(act::scaleTo(0.2f, 1), act::spawn(act::scaleTo(1.6f, 1, 1.5f),
+                                                                act::moveTo(1.6f, {0, -50}), act::fadeOut(1.5f)))));
     auto* point = add<Sprite>("dest_egg_point.png");
     point->setScale(0.2f);
-    point->run(act::sequence(act::scaleTo(0.2f, 1), act::fadeOut(1.5f), act::call([this] { end(); })));
+    point->run(
+        afterLanding(flight, act::sequence(act::scaleTo(0.2f, 1), act::fadeOut(1.5f), act::call([this] { end(); }))));
+    m_pieces.push_back(broken);
+    m_pieces.push_back(point);
+    for (Sprite* piece : m_pieces) piece->setVisible(false);
 }
 
 void DesktopEffect::end() {
     Node* desk = parent();
-    if (!desk) return;
-    ChipNode* number = deskEffects::showRisingAmount(*desk, position(), propCharm::text(m_type, 3));
-    // Beside the digits and over the plate, so it goes with the plate and the digits need no draw call of their own.
-    const auto glamour = make<Sprite>("glammourfont.png");
-    glamour->setAnchor({1, 0});
-    glamour->setPosition({0, -3});
-    number->addChild(glamour, -1);
+    if (!desk || !m_amount) return;
+    desk->addChild(std::exchange(m_amount, nullptr), deskEffects::kRisingAmountOrder);
     removeFromParent();
 }

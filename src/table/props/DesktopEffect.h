@@ -2,9 +2,12 @@
 // target's change of charm.
 #pragma once
 
+#include <vector>
+
 #include "engine/nodes/Sprite.h"
 #include "proto/TableExtras.h"
 #include "table/props/DesktopEffectType.h"
+#include "ui/widgets/ChipNode.h"
 
 class DesktopLayer;
 
@@ -18,23 +21,26 @@ public:
     /// Seconds for a flight of that length.
     static float flightSeconds(DESKTOPEFFECTTYPE kind, float distance);
 
-    void setEffect(DESKTOPEFFECTTYPE kind);
-    /// At the target.
-    void runEffect();
+    /// Makes the prop's pieces and starts what each does at the target after `flight` seconds, so that nothing is
+    /// made while it plays.
+    void setEffect(DESKTOPEFFECTTYPE kind, float flight = 0);
 
 private:
-    void callback();
-    void timer();
+    void landed();
     void end();
 
-    void runFlower();
-    void runRock();
-    void runKiss();
-    void runEgg();
+    void prepareFlower(float flight);
+    void prepareRock(float flight);
+    void prepareKiss(float flight);
+    void prepareEgg(float flight);
+    void placeBurst();
 
     DESKTOPEFFECTTYPE m_type = DESKTOPEFFECTTYPE::Flower;
     int m_step = 0;
     engine::Ref<engine::Sprite> m_sprite = engine::make<engine::Sprite>();
     engine::Ref<engine::Sprite> m_burst;
     engine::Ref<engine::Sprite> m_kiss;
+    std::vector<engine::Sprite*> m_petals;
+    std::vector<engine::Sprite*> m_pieces;  // An egg's, shown as it breaks.
+    engine::Ref<ChipNode> m_amount;         // The target's change of charm, shown at the end.
 };

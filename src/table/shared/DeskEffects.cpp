@@ -36,18 +36,23 @@ void addPlate(Node& node, Size size) {
     node.addChild(plate, -1);
 }
 
-ChipNode* showRisingAmount(Node& parent, Point at, std::string_view text, float hold, float rise) {
-    constexpr int kZOrder = 10;
+Ref<ChipNode> makeRisingAmount(Point at, std::string_view text, float hold, float rise) {
     const auto amount = ChipNode::create();
     amount->setString(text);
     addPlate(*amount, {amount->width() + 20, 30});
     amount->setAnchor({0.5f, 0.5f});
     amount->setPosition(at);
     amount->setOpacity(0);
+    // Off the stage its actions are paused, so they start with the frame after it is added.
     amount->run(act::sequence(act::fadeIn(0.2f), act::easeInOut(act::moveBy(1, {0, rise}), 3), act::delay(hold),
                               act::fadeOut(0.2f), act::removeSelf()));
-    parent.addChild(amount, kZOrder);
     return amount;
+}
+
+ChipNode* showRisingAmount(Node& parent, Point at, std::string_view text, float hold, float rise) {
+    const Ref<ChipNode> amount = makeRisingAmount(at, text, hold, rise);
+    parent.addChild(amount, kRisingAmountOrder);
+    return amount.get();
 }
 
 Node* tableLayer() {

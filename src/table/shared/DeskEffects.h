@@ -22,6 +22,10 @@ void addPlate(engine::Node& node, engine::Size size);
 /// Lets an amount rise from a point of `parent` and vanish, after resting for `hold` seconds.
 ChipNode* showRisingAmount(engine::Node& parent, engine::Point at, std::string_view text, float hold = 0,
                            float rise = 30);
+/// The same amount made ahead: it waits off the stage and rises once it is added, at `at` of its parent, with the
+/// z-order that `showRisingAmount` gives.
+engine::Ref<ChipNode> makeRisingAmount(engine::Point at, std::string_view text, float hold = 0, float rise = 30);
+inline constexpr int kRisingAmountOrder = 10;
 
 /// The layer that holds the desk, its controls and its dialogs.
 engine::Node* tableLayer();

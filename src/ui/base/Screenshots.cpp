@@ -62,8 +62,9 @@ void Utilities::whenShareSaved(std::function<void(bool)> then) {
 void Utilities::onScreenshot(Node* node, const std::string& path) {
     if (!node) node = runningScene();
     if (!node) return;
-    // The same file may be written again, and a cached texture would then show an earlier picture.
-    RenderTexture::drawAndSave(*node, windowSize(), path, [path](bool) { TextureCache::shared().remove(path); });
+    // The same file may be written again, and a cached texture would then show an earlier picture. Nothing shows this
+    // one as it is drawn, so GL draws it over the next frames rather than with the frame that asks for it.
+    RenderTexture::saveOverFrames(*node, windowSize(), path, [path](bool) { TextureCache::shared().remove(path); });
 }
 
 std::string Utilities::getFullFileName(std::string_view name) {
