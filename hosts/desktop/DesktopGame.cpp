@@ -49,7 +49,7 @@ void DesktopGame::play() {
     Director& director = Director::shared();
     const auto interval = std::chrono::duration_cast<steady_clock::duration>(Seconds(director.frameInterval()));
     auto previous = steady_clock::now();
-    for (auto due = previous; !isCloseRequested(); sleepUntil(due)) {
+    for (auto due = previous; !isCloseRequested() && !director.hasEnded(); sleepUntil(due)) {
         const auto now = steady_clock::now();
         m_driver.runHooks();
         director.update(Seconds(now - std::exchange(previous, now)).count());
@@ -61,7 +61,9 @@ void DesktopGame::play() {
 
 void DesktopGame::serve(std::istream& commands, std::ostream& answers) {
     DriveProtocol protocol(m_driver);
-    for (std::string line; !protocol.hasQuit() && !isCloseRequested() && std::getline(commands, line);) {
+    // The game may end the application too, as a notice's button does.
+    const auto hasEnded = [] { return Director::shared().hasEnded(); };
+    for (std::string line; !protocol.hasQuit() && !isCloseRequested() && !hasEnded() && std::getline(commands, line);) {
         answers << protocol.answer(line) << std::endl;
         if (m_events) m_events->pump();
         show();

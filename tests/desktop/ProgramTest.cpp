@@ -101,6 +101,18 @@ TEST(Program, ANewPlayerIsOfferedTheTutorialAndCanStartIt) {
     EXPECT_EQ(game.wait(), 0) << game.errors();
 }
 
+TEST(Program, EndsWhenTheGameEndsTheApplication) {
+    Game game = start({"--headless", "--drive"});
+    // The second of the rankings' notices, which only the first opens, ends the application with its confirm button.
+    for (const char* command :
+         {"step 7", "tap _SeverLoginNone", "step 2", "open rankNotice", "step 1", "tap Cancel", "step 1", "tap Sure"}) {
+        EXPECT_TRUE(ask(game, command)["ok"].boolean()) << command;
+    }
+    game.writeLine("step 1");
+    EXPECT_EQ(game.readLine(), "") << "no empty window is left to drive";
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+}
+
 TEST(Program, EndsWithItsInputAndKeepsToItsDataFolder) {
     Game game = start({"--headless", "--drive", "--data-dir", Files::writableFolder() + "elsewhere"});
     EXPECT_EQ(game.wait(), 0) << game.errors();

@@ -132,9 +132,9 @@ TEST_F(Privileges, TheDiamondNoticeFollowsAPurchaseAndTheShopsButton) {
 }
 
 TEST_F(Privileges, ThePlatformVipAndInstructionPanelsCloseOnlyWellBesideTheirFrames) {
+    // Only a member of the platform's VIP finds the button on his profile; the platform's login says that he is one.
+    java.setOwnVip(true);
     logIn();
-    // Only a member of the platform's VIP finds the button on his profile.
-    CVornGenerate::sharedVornGenerate()->GetVornMainUserData()->vip = true;
     tapAndWait("_headbtn");
     tapAndWait("onVornVipSmall");
     ASSERT_TRUE(driver.findKind<vip::VornVipPanel>());

@@ -1,6 +1,7 @@
 // A player who knows no screen taps, drags, types and presses the back key while the network misbehaves.
 // VEZIV_RANDOM_MINUTES sets how much game time he plays, and VEZIV_RANDOM_SEED what he does. At the end he lists the
-// screens that he never opened; in two hours or more he must have opened all but those that only `open` shows.
+// screens that he never opened; in two hours or more he must have opened all but those that only `open` shows, in his
+// play or in a spell of it in one of those.
 
 #include <random>
 
@@ -15,6 +16,7 @@
 #include "proto/RoomType.h"
 #include "support/Journey.h"
 #include "support/ScreensOpened.h"
+#include "table/tutorial/GuideLayer.h"
 #include "ui/base/Popup.h"
 #include "ui/dialogs/ProgressHUD.h"
 #include "ui/dialogs/QxDialog.h"
@@ -28,8 +30,13 @@ constexpr double kRoundSeconds = 90;
 /// Longer than a spell of trouble and the time-outs that it sets off.
 constexpr double kLongestWaitSeconds = 90;
 constexpr double kLongestWayHomeSeconds = 900;
+constexpr std::string_view kNoWayHome = "there is no way to the main menu";
 /// Of game time, in which he must open every screen that something other than `open NAME` opens.
 constexpr int kMinutesToFindEveryScreen = 120;
+/// Of play in each screen that only `open` shows, for each minute of the run: a minute in a run of two hours.
+constexpr double kSpellInOpenedPerMinute = 0.5;
+/// Of the control that the tutorial points out, against at most 1 for each of the others.
+constexpr double kWeightOfPointedOut = 20;
 
 int fromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -53,6 +60,7 @@ protected:
 
     void playRound() {
         changeWorld();
+        changeStanding();
         const double start = Clock::steadySeconds();
         const double troubleAt = start + below(60);
         actUntil(troubleAt);
@@ -68,7 +76,7 @@ protected:
     void findWayHome() {
         const double deadline = Clock::steadySeconds() + kLongestWayHomeSeconds;
         while (!isHome()) {
-            if (Clock::steadySeconds() > deadline) giveUp("there is no way to the main menu");
+            if (Clock::steadySeconds() > deadline) giveUp(kNoWayHome);
             switch (below(4)) {
                 case 0: driver.touch(anywhere()); break;
                 case 1: tapSomething(); break;
@@ -78,15 +86,52 @@ protected:
         }
     }
 
-    /// After the play, the screens that the driver's `open` shows: those that no button reaches.
-    ScreensOpened openEachByName() {
+    /// After the play, the screens that the driver's `open` shows: those that no button reaches. He plays a while in
+    /// each, as a tester with the driver would, opening it again whenever he has left it, and so finds what lies behind
+    /// them: those go into `behind`.
+    ScreensOpened openEachByName(double spellSeconds, ScreensOpened& behind) {
         ScreensOpened opened;
         for (const std::string& name : ScreenTable::shared().names()) {
+            const std::vector<std::string> before = ScreensOpened::onShow(driver);
             ScreenTable::shared().open(name);
             driver.step(1);
             opened.look(driver);
+            // The screens that the name brought, and none that were there before it.
+            std::set<std::string> shown;
+            for (std::string& screen : ScreensOpened::onShow(driver)) shown.insert(std::move(screen));
+            for (const std::string& screen : before) shown.erase(screen);
+            const auto isShown = [&] {
+                return std::ranges::any_of(ScreensOpened::onShow(driver),
+                                           [&](const std::string& screen) { return shown.contains(screen); });
+            };
+            for (const double end = Clock::steadySeconds() + spellSeconds;
+                 !shown.empty() && Clock::steadySeconds() < end;) {
+                if (!isShown()) {
+                    ScreenTable::shared().open(name);
+                    driver.step(1);
+                }
+                act();
+                driver.step(below(4) == 0 ? 0 : below(15) / 10.);
+                behind.look(driver);
+            }
+            leaveOpened(name);
         }
         return opened;
+    }
+
+    /// As findWayHome(), but a screen that only `open` shows may leave no way back, since nothing of the game put it
+    /// there: a row that takes the back key and every touch and has no close. The tester then starts the main menu
+    /// afresh, and says so. A wait indicator that stays fails the run all the same.
+    void leaveOpened(std::string_view name) {
+        try {
+            findWayHome();
+        } catch (const Driver::Error& error) {
+            if (!std::string_view(error.what()).starts_with(kNoWayHome)) throw;
+            fmt::print("no way back after `open {}`: {}\n", name, error.what());
+            SceneManager::sharedSceneManager()->changeScene(SceneType::MainMenu);
+            driver.step(1);
+            findWayHome();
+        }
     }
 
     ScreensOpened screens;
@@ -115,14 +160,21 @@ private:
 
     void act() {
         // A room's password may be any of these, and no log may show one, so none is a number as common in the log
-        // as a player's id or a prop's kind.
-        static const std::array<std::string, 7> kTexts{"",      "4417",     "44172093",           "13800138000",
-                                                       "-4417", "a&b=%s%n", std::string(300, '9')};
+        // as a player's id or a prop's kind. A contact form takes a name and an address only in characters beyond
+        // ASCII, as a player of this country types them.
+        static const std::array<std::string, 8> kTexts{
+            "", "4417", "44172093", "13800138000", "-4417", "a&b=%s%n", std::string(300, '9'), "北京市海淀区"};
         // Nor may a log show what goes into a password field, so it gets words that nothing else is given: a chip
         // amount that the game may well log is never mistaken for a password typed elsewhere.
         static const std::array<std::string, 4> kSecrets{"pw123456", "-1pw", "a&b=%s%npw", std::string(300, '7')};
         if (Keyboard::Client* field = Keyboard::shared().client(); field && below(4) != 0) {
-            return driver.type(field->isSecret() ? kSecrets[below(kSecrets.size())] : kTexts[below(kTexts.size())]);
+            return driver.type(field->isSecret() ? leastTyped(*field, kSecrets) : leastTyped(*field, kTexts));
+        }
+        // The tutorial asks him for one press after another, and he mostly gives them. While it plays a step of its
+        // own it asks for none, and he watches.
+        if (const GuideLayer* tutorial = GuideLayer::current()) {
+            if (!tutorial->pointedOut() || !tutorial->pointedOut()->isEnabled()) return;
+            if (below(10) != 0) return tapSomething();
         }
         switch (below(20)) {
             case 0: return driver.back();
@@ -135,25 +187,45 @@ private:
         }
     }
 
-    /// Prefers the controls that he has pressed least, so that in time he finds what lies behind each of them.
+    /// Of those texts, one that he has typed least into such a field on the screen on top, so that in time each field
+    /// gets each of them, as each control gets pressed.
+    template <std::size_t N>
+    const std::string& leastTyped(const Keyboard::Client& field, const std::array<std::string, N>& texts) {
+        const std::vector<std::string> shown = ScreensOpened::onShow(driver);
+        const std::string place = fmt::format("{}/{}", shown.empty() ? "" : shown.back(), typeid(field).name());
+        std::vector<double> weights;
+        for (const std::string& text : texts) weights.push_back(1. / (1 + m_typed[place + '/' + text]));
+        const std::size_t chosen = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_dice);
+        ++m_typed[place + '/' + texts[chosen]];
+        return texts[chosen];
+    }
+
+    /// Prefers the controls that he has pressed least, so that in time he finds what lies behind each of them. In the
+    /// tutorial he rather presses the one that it points out, however often he has pressed it before.
     void tapSomething() {
         std::vector<Point> targets;
         std::vector<std::string> controls;
+        std::vector<bool> pointedOut;
+        const GuideLayer* tutorial = GuideLayer::current();
         for (const Ref<Node>& node : driver.tree()) {
             if (node->isModal()) {
                 targets.clear();
                 controls.clear();
+                pointedOut.clear();
             }
             const bool invites = node->touchOptions() || !node->handlerName().empty();
             const Point center = node->worldBox().center();
             if (invites && node->isEnabled() && Rect::of({}, windowSize()).contains(center)) {
                 targets.push_back(center);
                 controls.push_back(controlOf(*node));
+                pointedOut.push_back(tutorial && node.get() == tutorial->pointedOut());
             }
         }
         if (targets.empty()) return driver.touch(anywhere());
         std::vector<double> weights;
-        for (const std::string& control : controls) weights.push_back(1. / (1 + m_presses[control]));
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            weights.push_back(pointedOut[i] ? kWeightOfPointedOut : 1. / (1 + m_presses[controls[i]]));
+        }
         const std::size_t chosen = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_dice);
         ++m_presses[controls[chosen]];
         driver.touch(targets[chosen]);
@@ -265,6 +337,14 @@ private:
         }
     }
 
+    /// His standing moves on too: he wins master score enough for the exchange's dearer goods, and he joins the
+    /// platform's VIP membership or lets it lapse. His next login tells the game.
+    void changeStanding() {
+        if (below(4) != 0) return;
+        servers.player().points += 25'000;
+        java.setOwnVip(below(2) == 0);
+    }
+
     /// The type of the cash table that he is at, for the dealer to move to.
     void noteRooms() {
         const standin::Table* table = servers.room().table();
@@ -285,6 +365,7 @@ private:
     std::mt19937 m_dice{seed()};
     std::set<std::string> m_failingPaths;
     std::map<std::string, int> m_presses;
+    std::map<std::string, int> m_typed;
     bool m_maintenance = false;
     std::optional<DealerRooms> m_lastRooms;
     double m_lastFreeAt = Clock::steadySeconds();
@@ -299,15 +380,22 @@ TEST_F(RandomPlayer, NeverCrashesAndAlwaysFindsHisWayBack) {
         findWayHome();
     }
     const std::vector<std::string> neverOpened = screens.neverOpened();
-    const ScreensOpened byName = openEachByName();
+    ScreensOpened behindByName;
+    const ScreensOpened byName = openEachByName(kSpellInOpenedPerMinute * minutes, behindByName);
     std::vector<std::string> unreached;
+    std::size_t foundBehind = 0;
     for (const std::string& screen : neverOpened) {
         const bool onlyByName = byName.hasOpened(screen);
-        fmt::print("never opened: {}{}\n", screen, onlyByName ? " (only `open` shows it)" : "");
-        if (!onlyByName) unreached.push_back(screen);
+        const bool isBehind = !onlyByName && behindByName.hasOpened(screen);
+        fmt::print("never opened: {}{}\n", screen,
+                   onlyByName ? " (only `open` shows it)"
+                   : isBehind ? " (found behind one that only `open` shows)"
+                              : "");
+        if (isBehind) ++foundBehind;
+        if (!onlyByName && !isBehind) unreached.push_back(screen);
     }
-    fmt::print("{} of {} screens opened\n", ScreensOpened::all().size() - neverOpened.size(),
-               ScreensOpened::all().size());
+    fmt::print("{} of {} screens opened in play, {} more behind those that only `open` shows\n",
+               ScreensOpened::all().size() - neverOpened.size(), ScreensOpened::all().size(), foundBehind);
     // A shorter run only lists them.
     if (minutes >= kMinutesToFindEveryScreen) {
         EXPECT_THAT(unreached, testing::IsEmpty()) << "he never found his way to these";

@@ -53,6 +53,7 @@ void mention(const engine::JavaCall& call) {
 
 JavaStandIn::JavaStandIn() {
     PlatformAnswers::holdBackNobody();
+    PlatformAnswers::ownIsVip = false;
     defineDevice();
     defineLogin();
     defineLists();
@@ -96,6 +97,10 @@ void JavaStandIn::holdBackUser(std::string id) {
 
 void JavaStandIn::deliverUser(std::string id) {
     m_answers.push_back([id = std::move(id)] { PlatformAnswers::tellOf(id); });
+}
+
+void JavaStandIn::setOwnVip(bool isVip) {
+    PlatformAnswers::ownIsVip = isVip;
 }
 
 std::optional<JavaValue> JavaStandIn::invoke(Call call) {

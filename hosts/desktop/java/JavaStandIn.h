@@ -46,6 +46,8 @@ public:
     void holdBackUser(std::string id);
     /// Delivers one held-back user by himself, as the platform does when it reaches him late.
     void deliverUser(std::string id);
+    /// The own user joins the platform's VIP membership, or leaves it; the platform tells so at his next login.
+    void setOwnVip(bool isVip);
     /// The latest calls, oldest first, without the text conversions.
     const std::vector<engine::JavaCall>& calls() const { return m_calls; }
     /// The arguments of each call of one method, as texts joined by "|".

@@ -43,8 +43,9 @@ std::vector<std::string> albumOf(const Person& person, std::string_view size) {
     return photos;
 }
 
-/// The first friend and the first player nearby are VIPs of the platform.
+/// The first friend and the first player nearby are VIPs of the platform, and the own user once he has joined.
 bool isPlatformVip(const Person& person) {
+    if (person.id == People::kOwn.id) return PlatformAnswers::ownIsVip;
     return person.id == People::kOthers[0].id || person.id == People::kOthers[5].id;
 }
 

@@ -15,6 +15,8 @@ void users();
 void friends();
 /// A test's crowd: this many more friends without the game, and as many more strangers nearby.
 inline std::atomic<int> listCrowd = 0;
+/// Whether the own user holds the platform's VIP membership, as its login reports him.
+inline std::atomic<bool> ownIsVip = false;
 void nearbyPlayers(int first, int count);
 /// Keeps a person out of every list and delivery, as a platform that has not reached him yet, until tellOf().
 void holdBack(std::string id);

@@ -19,6 +19,7 @@ Point Director::toDesign(Point pixel) const {
 }
 
 void Director::replaceScene(Ref<Scene> scene) {
+    m_ended = false;
     if (m_next) keepUntilFrameEnds(m_next);
     m_next = std::move(scene);
 }
@@ -78,6 +79,7 @@ void Director::releaseKept() {
 }
 
 void Director::end() {
+    m_ended = true;
     setFloatingNode(nullptr);
     m_covered.clear();
     m_next = nullptr;

@@ -55,8 +55,10 @@ public:
     /// For the host, once it has made a new graphics context. Posts kComeToForeground.
     void reloadAfterContextLoss();
 
-    /// Takes everything off the stage.
+    /// Takes everything off the stage: the game asks the host to end the application.
     void end();
+    /// Since end(), unless a scene has been given since. The host then ends.
+    bool hasEnded() const { return m_ended; }
 
 private:
     void switchScene();
@@ -66,6 +68,7 @@ private:
     Size m_designSize{1136, 640};
     float m_frameInterval = 1.f / 26;
     bool m_paused = false;
+    bool m_ended = false;
     Ref<Scene> m_running;
     Ref<Scene> m_next;
     std::vector<Ref<Scene>> m_covered;

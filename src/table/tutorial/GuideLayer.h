@@ -26,6 +26,8 @@ public:
 
     /// The index of the text shown, from 0.
     int textIndex() const { return m_textIndex; }
+    /// The one control of the step that the player is asked to press, lit while the others are greyed.
+    const engine::Button* pointedOut() const { return m_activeButton; }
 
 private:
     void bind(LayoutBindings& layout) override;
