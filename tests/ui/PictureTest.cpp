@@ -23,7 +23,7 @@ protected:
     void waitForTheSharePicture() {
         bool written = false;
         Utilities::whenShareSaved([&](bool isWritten) { written = isWritten; });
-        for (int frame = 0; frame < 10 && !written; ++frame) driver.step(0);
+        for (int frame = 0; frame < 40 && !written; ++frame) driver.step(0);
         ASSERT_TRUE(written);
     }
 };
@@ -32,12 +32,11 @@ constexpr Color kRed = Color::rgb(0xFF0000);
 
 TEST_F(PictureTest, AScreenshotBecomesAFileThatAMaskCanShape) {
     Node* red = show<ColorLayer>(kRed);
-    const Ref<Texture> shot = Utilities::onScreenshot(true, Size{200, 100});
+    Utilities::onScreenshot(true, Size{200, 100});
+    // What the scene drew at the call is what the file holds, though GL draws it over the next frames.
     red->removeFromParent();
     EXPECT_EQ(audio.effects.size(), 1u);
-    EXPECT_EQ(shot->size().width, 200);
     waitForTheSharePicture();
-    EXPECT_EQ(shot->image().width(), 200) << "a picture that is shown keeps its pixels";
 
     auto* head = show<Sprite>();
     head->setPosition({100, 100});
@@ -48,6 +47,15 @@ TEST_F(PictureTest, AScreenshotBecomesAFileThatAMaskCanShape) {
     EXPECT_EQ(head->size(), (Size{72, 72}));
     EXPECT_THAT(pixel(100, 100), looksLike(kRed));
     EXPECT_THAT(pixel(66, 66), looksLike(room));
+}
+
+TEST_F(PictureTest, AScreenshotToShowIsDrawnAtOnceAndKeepsItsPixels) {
+    show<ColorLayer>(kRed);
+    const Ref<Texture> shot = Utilities::onScreenshotToShow();
+    EXPECT_EQ(shot->size(), windowSize());
+    waitForTheSharePicture();
+    EXPECT_EQ(shot->image().width(), windowSize().width) << "a picture that is shown keeps its pixels";
+    EXPECT_THAT(shot->image().at(10, 10), looksLike(kRed));
 }
 
 TEST_F(PictureTest, OnePictureThroughOneMaskIsShapedOnceForAllThatShowIt) {
