@@ -288,6 +288,8 @@ void showPicture(std::string_view input) {
     const std::string path = asFile(input);
     engine::TextureCache::shared().remove(path);
     auto* sprite = engine::runningScene()->add<engine::Sprite>();
+    // A mask that is a file of its own is worked out by hand, one of a sheet is drawn.
+    onMaskedSpriteWithSprite(sprite, path, "Images/commons/mainMenuhead_bg_self.png");
     onMaskedSpriteWithSprite(sprite, path, "head_bg.png");
     sprite->removeFromParent();
     game().driver.step();

@@ -1,4 +1,6 @@
 // The jackpot panel at the table: the pool, the prizes and rules, the last winners, and the switch.
+#include <set>
+
 #include "activity/jackpot/LuckyPool.h"
 #include "activity/jackpot/LuckyPoolItem.h"
 #include "common/text/Money.h"
@@ -87,6 +89,20 @@ TEST_F(Jackpot, AWinnersListThatArrivesWhileRowsAreAddedStartsTheTabAgain) {
     servers.room().send(Proto::pack(Proto::stBonusList(), standin::jackpotWinners(3)));
     driver.step(2);
     EXPECT_EQ(rows().size(), 3u);
+}
+
+TEST_F(Jackpot, RowsTakeTheirPlacesWhileTheyAreAdded) {
+    openPanel();
+    driver.tap("rewardBtn");
+    driver.step(0.1);
+    const auto shown = rows();
+    ASSERT_GE(shown.size(), 3u);
+    ASSERT_LT(shown.size(), 21u) << "still adding";
+    std::set<float> heights;
+    for (const LuckyPoolItem* row : shown) heights.insert(row->worldBox().y);
+    EXPECT_EQ(heights.size(), shown.size()) << "no row lies on another";
+    EXPECT_TRUE(driver.find("list")->containsWorldPoint(shown.front()->toWorld(shown.front()->size().center())))
+        << "the first stays in view";
 }
 
 TEST_F(Jackpot, AnEmptyWinnersListSaysSo) {

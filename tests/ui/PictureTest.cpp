@@ -23,7 +23,7 @@ protected:
     void waitForTheSharePicture() {
         bool written = false;
         Utilities::whenShareSaved([&](bool isWritten) { written = isWritten; });
-        for (int frame = 0; frame < 10 && !written; ++frame) driver.step(0);
+        for (int frame = 0; frame < 40 && !written; ++frame) driver.step(0);
         ASSERT_TRUE(written);
     }
 };
@@ -32,12 +32,11 @@ constexpr Color kRed = Color::rgb(0xFF0000);
 
 TEST_F(PictureTest, AScreenshotBecomesAFileThatAMaskCanShape) {
     Node* red = show<ColorLayer>(kRed);
-    const Ref<Texture> shot = Utilities::onScreenshot(true, Size{200, 100});
+    Utilities::onScreenshot(true, Size{200, 100});
+    // What the scene drew at the call is what the file holds, though GL draws it over the next frames.
     red->removeFromParent();
     EXPECT_EQ(audio.effects.size(), 1u);
-    EXPECT_EQ(shot->size().width, 200);
     waitForTheSharePicture();
-    EXPECT_EQ(shot->image().width(), 200) << "a picture that is shown keeps its pixels";
 
     auto* head = show<Sprite>();
     head->setPosition({100, 100});
@@ -48,6 +47,15 @@ TEST_F(PictureTest, AScreenshotBecomesAFileThatAMaskCanShape) {
     EXPECT_EQ(head->size(), (Size{72, 72}));
     EXPECT_THAT(pixel(100, 100), looksLike(kRed));
     EXPECT_THAT(pixel(66, 66), looksLike(room));
+}
+
+TEST_F(PictureTest, AScreenshotToShowIsDrawnAtOnceAndKeepsItsPixels) {
+    show<ColorLayer>(kRed);
+    const Ref<Texture> shot = Utilities::onScreenshotToShow();
+    EXPECT_EQ(shot->size(), windowSize());
+    waitForTheSharePicture();
+    EXPECT_EQ(shot->image().width(), windowSize().width) << "a picture that is shown keeps its pixels";
+    EXPECT_THAT(shot->image().at(10, 10), looksLike(kRed));
 }
 
 TEST_F(PictureTest, OnePictureThroughOneMaskIsShapedOnceForAllThatShowIt) {
@@ -70,6 +78,54 @@ TEST_F(PictureTest, OnePictureThroughOneMaskIsShapedOnceForAllThatShowIt) {
     const std::uint64_t passes = Renderer::shared().passNumber();
     ASSERT_TRUE(onMaskedSpriteWithSprite(show<Sprite>(), file, "head_bg.png"));
     EXPECT_EQ(Renderer::shared().passNumber(), passes);
+}
+
+TEST_F(PictureTest, AHeadThroughAMaskFileLooksAsDrawnThroughItAndDrawsNothing) {
+    // Bands of colour, wider than high, so that a wrong scale, centre or side shows at their seams.
+    Image bands(300, 200);
+    for (int y = 0; y < bands.height(); ++y) {
+        for (int x = 0; x < bands.width(); ++x) {
+            bands.at(x, y) = {static_cast<std::uint8_t>(x / 30 * 25), static_cast<std::uint8_t>(y / 20 * 25), 128, 255};
+        }
+    }
+    const std::string file = CDownLoadFile::getDownLoadDir() + "/bands.png";
+    ASSERT_TRUE(bands.save(file));
+
+    const std::array masks{"Images/commons/mainMenuhead_bg_self.png", "Images/commons/gamehall_head_back.png"};
+    std::vector<Sprite*> heads;
+    for (const char* mask : masks) {
+        heads.push_back(show<Sprite>());
+        const std::uint64_t passes = Renderer::shared().passNumber();
+        ASSERT_TRUE(onMaskedSpriteWithSprite(heads.back(), file, mask));
+        EXPECT_EQ(Renderer::shared().passNumber(), passes) << "reading a drawing back waits for the rasteriser";
+    }
+    // Drawn as GL would, once every head has its shape.
+    for (std::size_t i = 0; i < masks.size(); ++i) {
+        const char* mask = masks[i];
+        SCOPED_TRACE(mask);
+        const Sprite* head = heads[i];
+        const auto drawn = make<Sprite>();
+        const auto picture = make<Sprite>(file);
+        const auto shape = make<Sprite>(mask);
+        picture->setScale(std::max(shape->width() / picture->width(), shape->height() / picture->height()));
+        maskedSpriteWithSprite(*picture, *shape, *drawn);
+
+        const Image& worked = head->texture()->image();
+        const Image& wanted = drawn->texture()->image();
+        ASSERT_EQ(worked.size(), wanted.size());
+        EXPECT_EQ(head->size(), drawn->size());
+        int worst = 0;
+        for (int y = 0; y < wanted.height(); ++y) {
+            for (int x = 0; x < wanted.width(); ++x) {
+                const Color a = worked.at(x, y);
+                const Color b = wanted.at(x, y);
+                for (const auto& [p, q] : {std::pair{a.r, b.r}, {a.g, b.g}, {a.b, b.b}, {a.a, b.a}}) {
+                    worst = std::max(worst, std::abs(p - q));
+                }
+            }
+        }
+        EXPECT_LE(worst, 4);
+    }
 }
 
 TEST_F(PictureTest, TheSnowFollowsItsScreenWithOneSetOfFlakes) {

@@ -129,6 +129,8 @@ void LuckyPool::showLines(const std::vector<RichTextFormat>& lines, Size view) {
 void LuckyPool::onReward() {
     m_nextRow = static_cast<int>(m_winners.size()) - 1;
     m_spinner->setVisible(true);
+    m_scroll->setSize({966, 340});
+    m_list->m_fMinHeight = 280;
     timers().everyFrame(kAddingRows, [this](float) { addWinnerRow(); });
 }
 
@@ -138,10 +140,12 @@ void LuckyPool::addWinnerRow() {
         m_list->addNode(row);
         row->setProperty(m_winners[static_cast<std::size_t>(m_nextRow)]);
         --m_nextRow;
+        // Each row takes its place as it comes, so the rows below the view are left undrawn rather than piled up on
+        // the first.
+        m_list->updateList(1);
+        m_scroll->scrollToTop();
         return;
     }
-    m_scroll->setSize({966, 340});
-    m_list->m_fMinHeight = 280;
     m_list->updateList(1);
     m_scroll->scrollToTop();
     stopAdding();

@@ -152,12 +152,13 @@ Ref<Texture> RenderTexture::drawAndSave(Node& node, Size size, std::string path,
     return picture;
 }
 
-void RenderTexture::saveOverFrames(Node& node, Size size, std::string path, std::function<void(bool)> done) {
+void RenderTexture::saveOverFrames(Node& node, Size size, std::string path, std::function<void(bool)> done,
+                                   Point offset) {
     const Size pixels{static_cast<float>(wholePixels(size.width)), static_cast<float>(wholePixels(size.height))};
     Renderer& renderer = Renderer::shared();
     Renderer::Recording recording;
     renderer.beginRecording(pixels, pixels, recording);
-    node.visit(renderer, {});
+    node.visit(renderer, {.toWorld = {.tx = offset.x, .ty = offset.y}});
     renderer.end();
     Saver::shared().drawAndSaveLater(std::move(recording), make<Texture>(pixels), std::move(path), std::move(done));
 }

@@ -35,7 +35,8 @@ public:
                                     Point offset = {});
     /// The same for a picture that nothing shows: what the node draws now is kept, and sent to GL and read back a band
     /// of rows a frame, so that the frame of the call does not draw the node twice.
-    static void saveOverFrames(Node& node, Size size, std::string path, std::function<void(bool)> done = {});
+    static void saveOverFrames(Node& node, Size size, std::string path, std::function<void(bool)> done = {},
+                               Point offset = {});
 
 private:
     Ref<Texture> m_texture;

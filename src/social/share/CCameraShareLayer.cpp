@@ -38,7 +38,7 @@ enumCameraShareType pictureOf(CCameraShareLayer::Kind kind) {
 }  // namespace
 
 CCameraShareLayer* CCameraShareLayer::showCameraShareLayer(engine::Node* parent, Kind kind) {
-    const auto layer = create(Utilities::onScreenshot(true), kind);
+    const auto layer = create(Utilities::onScreenshotToShow(), kind);
     (parent ? parent : engine::runningScene())->addChild(layer);
     return layer.get();
 }

@@ -1,6 +1,12 @@
 #include "ui/base/Pictures.h"
 
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+
 #include "common/text/Money.h"
+#include "engine/io/Files.h"
 #include "engine/nodes/RenderTexture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -22,6 +28,64 @@ std::vector<Shaped>& shapedPictures() {
     return shaped;
 }
 
+/// The pixels of a mask that is a file of its own, decoded once; nothing for a frame of a sheet.
+const Image* loosePixels(const std::string& mask) {
+    static std::map<std::string, std::optional<Image>, std::less<>> decoded;
+    auto found = decoded.find(mask);
+    if (found == decoded.end()) {
+        const auto bytes = Files::read(mask);
+        found = decoded.emplace(mask, bytes ? Image::decode(*bytes) : std::nullopt).first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+/// As GL's linear filter reads the picture at a point given in its pixels, the edges repeated beyond it.
+Color filtered(const Image& picture, float u, float v) {
+    const float x = u - 0.5f;
+    const float y = v - 0.5f;
+    const float left = std::floor(x);
+    const float top = std::floor(y);
+    const float across = x - left;
+    const float down = y - top;
+    const auto at = [&](float column, float row) {
+        return picture.at(std::clamp(static_cast<int>(column), 0, picture.width() - 1),
+                          std::clamp(static_cast<int>(row), 0, picture.height() - 1));
+    };
+    const Color corners[] = {at(left, top), at(left + 1, top), at(left, top + 1), at(left + 1, top + 1)};
+    const float weights[] = {(1 - across) * (1 - down), across * (1 - down), (1 - across) * down, across * down};
+    std::array<float, 4> sum{};
+    for (int corner = 0; corner < 4; ++corner) {
+        const Color c = corners[corner];
+        sum[0] += c.r * weights[corner];
+        sum[1] += c.g * weights[corner];
+        sum[2] += c.b * weights[corner];
+        sum[3] += c.a * weights[corner];
+    }
+    const auto channel = [&](int i) { return static_cast<std::uint8_t>(std::lround(std::clamp(sum[i], 0.f, 255.f))); };
+    return {channel(0), channel(1), channel(2), channel(3)};
+}
+
+/// What drawing the picture, scaled to cover the mask and centred on it, through the mask's alpha gives; worked out
+/// here rather than drawn, since reading a drawing back waits for every frame that the rasteriser has in hand. A
+/// hall's tables and a list's rows shape a dozen heads in one frame.
+Image shapedByHand(const Image& picture, const Image& mask) {
+    const float scale = std::max(static_cast<float>(mask.width()) / static_cast<float>(picture.width()),
+                                 static_cast<float>(mask.height()) / static_cast<float>(picture.height()));
+    Image shaped(mask.width(), mask.height());
+    for (int y = 0; y < mask.height(); ++y) {
+        const float v = (static_cast<float>(y) + 0.5f - static_cast<float>(mask.height()) / 2) / scale +
+                        static_cast<float>(picture.height()) / 2;
+        for (int x = 0; x < mask.width(); ++x) {
+            const std::uint8_t alpha = mask.at(x, y).a;
+            if (alpha == 0) continue;
+            const float u = (static_cast<float>(x) + 0.5f - static_cast<float>(mask.width()) / 2) / scale +
+                            static_cast<float>(picture.width()) / 2;
+            shaped.at(x, y) = filtered(picture, u, v) * Color{alpha, alpha, alpha, alpha};
+        }
+    }
+    return shaped;
+}
+
 }  // namespace
 
 bool onMaskedSpriteWithSprite(Node* node, const std::string& path, const std::string& mask) {
@@ -38,6 +102,12 @@ bool onMaskedSpriteWithSprite(Node* node, const std::string& path, const std::st
         made, [&](const Shaped& entry) { return entry.picture.get() == texture.get() && entry.mask == mask; });
     if (found != made.end()) {
         sprite->setTexture(found->shaped, path);
+        return true;
+    }
+    const Image* maskPixels = loosePixels(mask);
+    if (maskPixels && !texture->image().isEmpty() && !maskPixels->isEmpty()) {
+        sprite->setTexture(make<Texture>(shapedByHand(texture->image(), *maskPixels)), path);
+        made.push_back({texture.get(), mask, Ref<Texture>(sprite->texture())});
         return true;
     }
     const auto shape = make<Sprite>(mask);

@@ -18,36 +18,47 @@ int g_sharesBeingWritten = 0;
 bool g_lastShareWritten = true;
 std::vector<std::function<void(bool)>> g_waitingForShare;
 
-/// Draws at once and writes over the next frames, off the game thread; a share waits with whenShareSaved().
-Ref<Texture> saveForSharing(Node* node, Size size, Point offset, bool withSound) {
+enum class Showing { Now, Never };
+
+/// Writes the share picture over the next frames, off the game thread; a share waits with whenShareSaved(). A picture
+/// that is shown as it is taken is drawn at once; one that is only written is sent to GL a band of rows a frame, so
+/// that the frame of the tap does not draw the node twice.
+Ref<Texture> saveForSharing(Node* node, Size size, Point offset, bool withSound, Showing showing) {
     if (!node) node = runningScene();
     if (!node) return nullptr;
     ++g_sharesBeingWritten;
     const std::string file = Utilities::getShareImageFile();
-    const Ref<Texture> picture = RenderTexture::drawAndSave(
-        *node, size, file,
-        [file](bool isWritten) {
-            TextureCache::shared().remove(file);
-            if (!isWritten) log::warning("the share picture {} could not be written", file);
-            g_lastShareWritten = isWritten;
-            if (--g_sharesBeingWritten > 0) return;
-            for (const auto& waiting : std::exchange(g_waitingForShare, {})) waiting(isWritten);
-        },
-        offset);
+    auto written = [file](bool isWritten) {
+        TextureCache::shared().remove(file);
+        if (!isWritten) log::warning("the share picture {} could not be written", file);
+        g_lastShareWritten = isWritten;
+        if (--g_sharesBeingWritten > 0) return;
+        for (const auto& waiting : std::exchange(g_waitingForShare, {})) waiting(isWritten);
+    };
+    Ref<Texture> picture;
+    if (showing == Showing::Now) {
+        picture = RenderTexture::drawAndSave(*node, size, file, std::move(written), offset);
+    } else {
+        RenderTexture::saveOverFrames(*node, size, file, std::move(written), offset);
+    }
     if (withSound) Utilities::PlayCommonSound(enumCommonSound::Shutter);
     return picture;
 }
 
 }  // namespace
 
-Ref<Texture> Utilities::onTaskshot(bool withSound) {
+void Utilities::onTaskshot(bool withSound) {
     const Size size{windowSize().width - 300, windowSize().height - 190};
-    return saveForSharing(nullptr, size, {-100, -80}, withSound);
+    saveForSharing(nullptr, size, {-100, -80}, withSound, Showing::Never);
 }
 
-Ref<Texture> Utilities::onScreenshot(bool withSound, std::optional<Size> size, Node* node, Point offset) {
+void Utilities::onScreenshot(bool withSound, std::optional<Size> size, Node* node, Point offset) {
     const Size area = size.value_or(windowSize());
-    return saveForSharing(node, area, area.center() - windowSize().center() + offset, withSound);
+    saveForSharing(node, area, area.center() - windowSize().center() + offset, withSound, Showing::Never);
+}
+
+Ref<Texture> Utilities::onScreenshotToShow() {
+    return saveForSharing(nullptr, windowSize(), {}, true, Showing::Now);
 }
 
 void Utilities::whenShareSaved(std::function<void(bool)> then) {
