@@ -39,9 +39,8 @@ namespace {
 
 /// Half a frame: no frame of play may take longer, so that a device slower than this machine keeps the pace.
 constexpr double kHalfFrameMilliseconds = 19;
-/// Panels that load their own pictures, write a share picture, or open while other processes hold the processors still
-/// take more than half a frame.
-constexpr double kPanelMilliseconds = 38;
+/// Opening a panel is a frame of play like any other.
+constexpr double kPanelMilliseconds = kHalfFrameMilliseconds;
 
 double median(std::vector<double> values) {
     std::ranges::sort(values);
