@@ -1,18 +1,22 @@
-// A player who knows no screen taps, drags, types and presses the back key while the network misbehaves.
-// VEZIV_RANDOM_MINUTES sets how much game time he plays, and VEZIV_RANDOM_SEED what he does. At the end he lists the
-// screens that he never opened; in two hours or more he must have opened all but those that only `open` shows, in his
-// play or in a spell of it in one of those.
+// A player who knows no screen taps, drags, types and presses the back key while the network misbehaves, once in a
+// build of each channel that alone leads to some screen. VEZIV_RANDOM_MINUTES sets how much game time he plays, and
+// VEZIV_RANDOM_SEED what he does. At the end he lists the screens that he never opened; in two hours or more he must
+// have opened all but those that only `open` shows and those that no build of his channel leads to, in his play or in
+// a spell of it in one of those.
 
 #include <random>
 
 #include "app/ScreenTable.h"
 #include "common/SceneManager.h"
+#include "common/config/Settings.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Numbers.h"
 #include "engine/host/Keyboard.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/TableView.h"
 #include "net/ServerLinks.h"
+#include "platform/channel/ChannelManager.h"
+#include "platform/channel/ChannelScreens.h"
 #include "proto/Role.h"
 #include "proto/RoomType.h"
 #include "support/Journey.h"
@@ -40,15 +44,32 @@ constexpr int kMinutesToFindEveryScreen = 120;
 constexpr double kSpellInOpenedPerMinute = 0.5;
 /// Of the control that the tutorial points out, against at most 1 for each of the others.
 constexpr double kWeightOfPointedOut = 20;
+/// Of a text that a form takes, a phone number or an address, against 1 for each of the others.
+constexpr double kWeightOfValidText = 5;
 
 int fromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
     return parseNumber<int>(value ? value : "").value_or(fallback);
 }
 
-class RandomPlayer : public Journey {
+/// The desktop's channel, and each other that alone leads to some screen, of those that a build may have: the
+/// settings take no build of no channel, and none could log in.
+std::vector<ChannelType> channelsToPlay() {
+    std::vector<ChannelType> channels{ChannelType_Partner};
+    for (const ChannelScreens::Screen& screen : ChannelScreens::kScreens) {
+        for (const ChannelType channel : screen.channels) {
+            if (channel != ChannelType_None && std::ranges::find(channels, channel) == channels.end())
+                channels.push_back(channel);
+        }
+    }
+    return channels;
+}
+
+class RandomPlayer : public Journey, public testing::WithParamInterface<ChannelType> {
 protected:
     RandomPlayer() : Journey(1136, seed()) {
+        // As a phone's build fixes it. The game reads it at its launch, and keeps it for the life of the process.
+        Settings::shared()->channelType = GetParam();
         // The board and the sign-in calendar that a login brings are screens too.
         servers.login().pushesNoticesAtLogin = true;
         servers.login().pushesSignInAtLogin = true;
@@ -131,7 +152,10 @@ protected:
         } catch (const Driver::Error& error) {
             if (!std::string_view(error.what()).starts_with(kNoWayHome)) throw;
             fmt::print("no way back after `open {}`: {}\n", name, error.what());
-            SceneManager::sharedSceneManager()->changeScene(SceneType::MainMenu);
+            // Over the main menu, what `open` put there stays unless the scene is built anew.
+            SceneManager& scenes = *SceneManager::sharedSceneManager();
+            currentScene() == SceneType::MainMenu ? scenes.reloadScene()
+                                                  : void(scenes.changeScene(SceneType::MainMenu));
             driver.step(1);
             findWayHome();
         }
@@ -198,7 +222,10 @@ private:
         const std::vector<std::string> shown = ScreensOpened::onShow(driver);
         const std::string place = fmt::format("{}/{}", shown.empty() ? "" : shown.back(), typeid(field).name());
         std::vector<double> weights;
-        for (const std::string& text : texts) weights.push_back(1. / (1 + m_typed[place + '/' + text]));
+        for (const std::string& text : texts) {
+            const bool isValid = text == "13800138000" || text == "北京市海淀区";
+            weights.push_back((isValid ? kWeightOfValidText : 1) / (1 + m_typed[place + '/' + text]));
+        }
         const std::size_t chosen = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_dice);
         ++m_typed[place + '/' + texts[chosen]];
         return texts[chosen];
@@ -283,18 +310,40 @@ private:
     }
 
     /// A match holds him more than his presses say: he seldom withdraws from one that he has signed up for, and
-    /// mostly goes in when it starts, from its notice or its sign-up.
+    /// mostly goes in when it starts, from its notice or its sign-up. A form that he has filled in he mostly sends
+    /// rather than cancels, and he goes to his own club more often than to the others.
     static double leaning(std::string_view control) {
-        static constexpr std::pair<std::string_view, double> kLeanings[]{
-            {"/onExitMatch", 0.1},
-            {"/onEnter", 5},
-            {"/onEnterMath", 5},
+        struct Leaning {
+            std::string_view screen;  ///< Any when empty.
+            std::string_view handler;
+            double weight;
+        };
+        static constexpr Leaning kLeanings[]{
+            {"", "onExitMatch", 0.1},
+            {"", "onEnter", 5},
+            {"", "onEnterMath", 5},
+            {"GameSystemSignUpDialog", "onSignUp", 3},
             // The buttons of a club's tabs that act on the row selected in them, and on a request to join it.
-            {"/onCLinkRankBtn1", 5},
-            {"/onELinkBtn1", 5},
-            {"/onAgree", 5}};
-        for (const auto& [handler, weight] : kLeanings) {
-            if (control.ends_with(handler)) return weight;
+            {"", "onCLinkRankBtn1", 5},
+            {"", "onELinkBtn1", 5},
+            {"", "onAgree", 5},
+            // The club hall, and in it his own club, which the hall's button opens once he is in one.
+            {"MainMenuLayer", "onClub", 3},
+            {"ClubMain", "onCreate", 5},
+            // A contact form and the phone credit's number, and the confirmations that follow them.
+            {"", "onSumbit", 5},
+            {"", "clickExchange", 5},
+            {"", "onSure", 5},
+            {"", "onCancel", 0.2},
+            {"", "onReInput", 0.2},
+            // The rules of a blood room, and a dragon ball given away from the bag.
+            {"", "onBlood", 5},
+            {"", "onGive", 5}};
+        // The same button in each row of a list leans alike.
+        const std::string_view name = control.substr(0, control.rfind('#'));
+        const std::string_view screen = control.substr(0, control.find('/'));
+        for (const auto& [inScreen, handler, weight] : kLeanings) {
+            if (name.ends_with(fmt::format("/{}", handler)) && screen.ends_with(inScreen)) return weight;
         }
         return 1;
     }
@@ -492,7 +541,9 @@ private:
     double m_lastFreeAt = Clock::steadySeconds();
 };
 
-TEST_F(RandomPlayer, NeverCrashesAndAlwaysFindsHisWayBack) {
+TEST_P(RandomPlayer, NeverCrashesAndAlwaysFindsHisWayBack) {
+    ASSERT_EQ(ChannelManager::getIntance()->getType(), GetParam())
+        << "the game keeps the channel of its first launch: play one channel in a process";
     const int minutes = fromEnvironment("VEZIV_RANDOM_MINUTES", 20);
     const double end = Clock::steadySeconds() + 60 * minutes;
     launch();
@@ -505,22 +556,45 @@ TEST_F(RandomPlayer, NeverCrashesAndAlwaysFindsHisWayBack) {
     const ScreensOpened byName = openEachByName(kSpellInOpenedPerMinute * minutes, behindByName);
     std::vector<std::string> unreached;
     std::size_t foundBehind = 0;
+    std::size_t elsewhere = 0;
     for (const std::string& screen : neverOpened) {
         const bool onlyByName = byName.hasOpened(screen);
         const bool isBehind = !onlyByName && behindByName.hasOpened(screen);
+        const bool isOfOtherChannels = !onlyByName && !isBehind && !ChannelScreens::leadsTo(GetParam(), screen);
         fmt::print("never opened: {}{}\n", screen,
-                   onlyByName ? " (only `open` shows it)"
-                   : isBehind ? " (found behind one that only `open` shows)"
-                              : "");
+                   onlyByName          ? " (only `open` shows it)"
+                   : isBehind          ? " (found behind one that only `open` shows)"
+                   : isOfOtherChannels ? " (only other channels' builds lead to it)"
+                                       : "");
         if (isBehind) ++foundBehind;
-        if (!onlyByName && !isBehind) unreached.push_back(screen);
+        if (isOfOtherChannels) ++elsewhere;
+        if (!onlyByName && !isBehind && !isOfOtherChannels) unreached.push_back(screen);
     }
-    fmt::print("{} of {} screens opened in play, {} more behind those that only `open` shows\n",
-               ScreensOpened::all().size() - neverOpened.size(), ScreensOpened::all().size(), foundBehind);
+    fmt::print(
+        "channel {}: {} of {} screens opened in play, {} more behind those that only `open` shows, {} of other "
+        "channels\n",
+        static_cast<int>(GetParam()), ScreensOpened::all().size() - neverOpened.size(), ScreensOpened::all().size(),
+        foundBehind, elsewhere);
     // A shorter run only lists them.
     if (minutes >= kMinutesToFindEveryScreen) {
         EXPECT_THAT(unreached, testing::IsEmpty()) << "he never found his way to these";
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, RandomPlayer, testing::ValuesIn(channelsToPlay()),
+                         [](const testing::TestParamInfo<ChannelType>& channel) {
+                             return fmt::format("Channel{}", static_cast<int>(channel.param));
+                         });
+
+}  // namespace
+
+namespace {
+
+// A screen renamed in the game and not in the channels' table would be expected in every channel's run, and its
+// buttons would show in every build.
+TEST(ChannelScreens, NameScreensOfTheGame) {
+    for (const ChannelScreens::Screen& screen : ChannelScreens::kScreens)
+        EXPECT_THAT(ScreensOpened::all(), testing::Contains(screen.name));
 }
 
 }  // namespace
