@@ -17,6 +17,7 @@
 #include "net/ServerLinks.h"
 #include "platform/channel/ChannelManager.h"
 #include "platform/channel/ChannelScreens.h"
+#include "platform/channel/PayInfo.h"
 #include "proto/Role.h"
 #include "proto/RoomType.h"
 #include "support/Journey.h"
@@ -392,15 +393,15 @@ private:
     /// Between rounds his world moves on as a real server's does, through what the stand-ins say and hold: his chips
     /// run out or come back, he gains a level, a club makes him its head or a player asks to join the club that he
     /// heads, a maintenance is announced, and now and then the server sends him back to log in afresh, as a player who
-    /// has never played or with one relief left. The platform offers a new version, the live dealer moves to the rooms
-    /// of the type that he played last, a parcel restocks his bag, a blood room opens at the stakes that he played
-    /// last, and a match that he has signed up for is brought forward to start late in the round, when he may well be
-    /// at a table, or one that has been played is listed again.
+    /// has never played or with one relief left. A jewel pack that he bought on the web comes. The platform offers a
+    /// new version, the live dealer moves to the rooms of the type that he played last, a parcel restocks his bag, a
+    /// blood room opens at the stakes that he played last, and a match that he has signed up for is brought forward to
+    /// start late in the round, when he may well be at a table, or one that has been played is listed again.
     void changeWorld() {
         standin::Player& player = servers.player();
         if (m_maintenance) servers.web().restore("/res/maintenance.xml");
         m_maintenance = false;
-        switch (below(15)) {
+        switch (below(16)) {
             case 0: player.chips = below(standin::Player::kBrokeLine); return servers.login().tellChips();
             case 1:
                 // Enough to give a dragon ball away for a while.
@@ -413,7 +414,8 @@ private:
                 upgrade.rewardChips = 500;
                 return servers.login().send(upgrade);
             }
-            case 3: return changeClubs();
+            case 3:
+            case 15: return changeClubs();
             case 4:
                 m_maintenance = true;
                 servers.web().answer("/res/maintenance.xml",
@@ -450,6 +452,10 @@ private:
                 return servers.login().kick();
             case 11:
             case 13: return openBloodRoom();
+            case 14:
+                // A jewel pack that he has paid for on the web, which a build of phone accounts cannot sell him.
+                servers.login().deliver(stCards[below(std::size(stCards) - 1)].productId);
+                return;
             default: return;
         }
     }
