@@ -197,7 +197,13 @@ private:
         // amount that the game may well log is never mistaken for a password typed elsewhere.
         static const std::array<std::string, 4> kSecrets{"pw123456", "-1pw", "a&b=%s%npw", std::string(300, '7')};
         if (Keyboard::Client* field = Keyboard::shared().client(); field && below(4) != 0) {
-            return driver.type(field->isSecret() ? leastTyped(*field, kSecrets) : leastTyped(*field, kTexts));
+            const std::string& text = field->isSecret() ? leastTyped(*field, kSecrets) : leastTyped(*field, kTexts);
+            if (!text.empty()) {
+                for (const Ref<Node>& node : driver.tree()) {
+                    if (dynamic_cast<const Screen*>(node.get())) m_filledIn.insert(node.get());
+                }
+            }
+            return driver.type(text);
         }
         // The tutorial asks him for one press after another, and he mostly gives them. While it plays a step of its
         // own it asks for none, and he watches.
@@ -238,12 +244,14 @@ private:
         std::vector<Point> targets;
         std::vector<std::string> controls;
         std::vector<bool> pointedOut;
+        std::vector<bool> filledIn;
         const GuideLayer* tutorial = GuideLayer::current();
         for (const Ref<Node>& node : driver.tree()) {
             if (node->isModal()) {
                 targets.clear();
                 controls.clear();
                 pointedOut.clear();
+                filledIn.clear();
             }
             const bool invites = node->touchOptions() || !node->handlerName().empty() || isRowOfList(*node);
             const Point center = node->worldBox().center();
@@ -251,23 +259,29 @@ private:
                 targets.push_back(center);
                 controls.push_back(controlOf(*node));
                 pointedOut.push_back(tutorial && node.get() == tutorial->pointedOut());
+                filledIn.push_back(m_filledIn.contains(screenOf(*node)));
             }
         }
         if (targets.empty()) return driver.touch(anywhere());
         std::vector<double> weights;
         for (std::size_t i = 0; i < controls.size(); ++i) {
             weights.push_back(pointedOut[i] ? kWeightOfPointedOut
-                                            : leaning(controls[i]) / (1 + m_presses[controls[i]]));
+                                            : leaning(controls[i], filledIn[i]) / (1 + m_presses[controls[i]]));
         }
         const std::size_t chosen = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_dice);
         ++m_presses[controls[chosen]];
         driver.touch(targets[chosen]);
     }
 
-    /// The same control in every frame and every visit: the class of the screen that holds it, its own and its name.
-    static std::string controlOf(const Node& node) {
+    static const Node* screenOf(const Node& node) {
         const Node* screen = &node;
         while (screen && !dynamic_cast<const Screen*>(screen)) screen = screen->parent();
+        return screen;
+    }
+
+    /// The same control in every frame and every visit: the class of the screen that holds it, its own and its name.
+    static std::string controlOf(const Node& node) {
+        const Node* screen = screenOf(node);
         const std::string_view name = node.handlerName().empty() ? node.name() : node.handlerName();
         return fmt::format("{}/{}/{}{}", screen ? typeid(*screen).name() : "", typeid(node).name(), name, rowOf(node));
     }
@@ -313,11 +327,12 @@ private:
     /// A match holds him more than his presses say: he seldom withdraws from one that he has signed up for, and
     /// mostly goes in when it starts, from its notice or its sign-up. A form that he has filled in he mostly sends
     /// rather than cancels, and he goes to his own club more often than to the others.
-    static double leaning(std::string_view control) {
+    static double leaning(std::string_view control, bool isFilledIn) {
         struct Leaning {
             std::string_view screen;  ///< Any when empty.
             std::string_view handler;
             double weight;
+            bool whenFilledIn = false;  ///< Only on a screen into whose fields he has typed.
         };
         static constexpr Leaning kLeanings[]{
             {"", "onExitMatch", 0.1},
@@ -331,20 +346,24 @@ private:
             // The club hall, and in it his own club, which the hall's button opens once he is in one.
             {"MainMenuLayer", "onClub", 3},
             {"ClubMain", "onCreate", 5},
-            // A contact form and the phone credit's number, and the confirmations that follow them.
-            {"", "onSumbit", 5},
-            {"", "clickExchange", 5},
+            // Once he has typed into it: a contact form, the phone credit's number and the receiver of a dragon
+            // ball; then the confirmations that follow them.
+            {"", "onSumbit", 5, true},
+            {"", "clickExchange", 5, true},
+            {"Prop_TuHaoKa", "onOK", 5, true},
             {"", "onSure", 5},
             {"", "onCancel", 0.2},
             {"", "onReInput", 0.2},
             // The rules of a blood room, and a dragon ball given away from the bag.
             {"", "onBlood", 5},
+            {"MainMenuLayer", "onProp", 3},
             {"", "onGive", 5}};
         // The same button in each row of a list leans alike.
         const std::string_view name = control.substr(0, control.rfind('#'));
         const std::string_view screen = control.substr(0, control.find('/'));
-        for (const auto& [inScreen, handler, weight] : kLeanings) {
-            if (name.ends_with(fmt::format("/{}", handler)) && screen.ends_with(inScreen)) return weight;
+        for (const auto& [inScreen, handler, weight, whenFilledIn] : kLeanings) {
+            if (name.ends_with(fmt::format("/{}", handler)) && screen.ends_with(inScreen) && isFilledIn >= whenFilledIn)
+                return weight;
         }
         return 1;
     }
@@ -540,6 +559,8 @@ private:
     std::set<std::string> m_failingPaths;
     std::map<std::string, int> m_presses;
     std::map<std::string, int> m_typed;
+    /// The screens on show when he typed a text: the same address may be a later screen's, which then leans alike.
+    std::set<const Node*> m_filledIn;
     bool m_maintenance = false;
     std::optional<DealerRooms> m_lastRooms;
     std::optional<DealerRooms> m_lastStakes;
