@@ -47,6 +47,17 @@ constexpr double kSpellInOpenedPerMinute = 0.5;
 constexpr double kWeightOfPointedOut = 20;
 /// Of a text that a form takes, a phone number or an address, against 1 for each of the others.
 constexpr double kWeightOfValidText = 5;
+/// The buttons that act on the row selected in a list beside them: a club's gifts, its assets and its members.
+constexpr std::string_view kActOnSelectedRow[]{"onCLinkRankBtn1", "onELinkBtn1", "onDLinkBtn1", "onDLinkBtn2",
+                                               "onDLinkBtn3"};
+/// Of a row of a list beside such buttons while he has selected none in it, against at most 1 for each other
+/// control; the buttons weigh as little until he has selected one.
+constexpr double kWeightOfRowToSelect = 5;
+constexpr double kWeightOfActingOnNoRow = 0.2;
+/// Acts in which, when a list on show has a row that he has never had in view, he rather drags it toward that row.
+constexpr int kActsToScrollToUnseen = 6;
+/// What giving a dragon ball away asks of his chips.
+constexpr std::int64_t kChipsToGiveABall = 100'000;
 
 int fromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -211,6 +222,7 @@ private:
             if (!tutorial->pointedOut() || !tutorial->pointedOut()->isEnabled()) return;
             if (below(10) != 0) return tapSomething();
         }
+        if (below(kActsToScrollToUnseen) == 0 && scrollToUnseenRow()) return;
         switch (below(20)) {
             case 0: return driver.back();
             case 1: return driver.drag(anywhere(), anywhere());
@@ -245,6 +257,8 @@ private:
         std::vector<std::string> controls;
         std::vector<bool> pointedOut;
         std::vector<bool> filledIn;
+        std::vector<const Node*> listOfRow;
+        std::vector<bool> actsOnRow;
         const GuideLayer* tutorial = GuideLayer::current();
         for (const Ref<Node>& node : driver.tree()) {
             if (node->isModal()) {
@@ -252,6 +266,8 @@ private:
                 controls.clear();
                 pointedOut.clear();
                 filledIn.clear();
+                listOfRow.clear();
+                actsOnRow.clear();
             }
             const bool invites = node->touchOptions() || !node->handlerName().empty() || isRowOfList(*node);
             const Point center = node->worldBox().center();
@@ -260,17 +276,74 @@ private:
                 controls.push_back(controlOf(*node));
                 pointedOut.push_back(tutorial && node.get() == tutorial->pointedOut());
                 filledIn.push_back(m_filledIn.contains(screenOf(*node)));
+                listOfRow.push_back(isRowOfList(*node) ? node->parent()->parent() : nullptr);
+                actsOnRow.push_back(std::ranges::find(kActOnSelectedRow, node->handlerName()) !=
+                                    std::end(kActOnSelectedRow));
             }
         }
         if (targets.empty()) return driver.touch(anywhere());
+        // Buttons that act on a selected row do nothing but say so until he has selected one in a list on show.
+        const bool asksForRow = std::ranges::find(actsOnRow, true) != actsOnRow.end();
+        const bool hasSelected = m_selectedIn && std::ranges::find(listOfRow, m_selectedIn) != listOfRow.end();
         std::vector<double> weights;
         for (std::size_t i = 0; i < controls.size(); ++i) {
-            weights.push_back(pointedOut[i] ? kWeightOfPointedOut
-                                            : leaning(controls[i], filledIn[i]) / (1 + m_presses[controls[i]]));
+            double weight =
+                pointedOut[i] ? kWeightOfPointedOut : leaning(controls[i], filledIn[i]) / (1 + m_presses[controls[i]]);
+            if (asksForRow && !hasSelected && listOfRow[i]) weight *= kWeightOfRowToSelect;
+            if (actsOnRow[i] && !hasSelected) weight *= kWeightOfActingOnNoRow;
+            weights.push_back(weight);
         }
         const std::size_t chosen = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_dice);
         ++m_presses[controls[chosen]];
+        if (listOfRow[chosen]) m_selectedIn = listOfRow[chosen];
         driver.touch(targets[chosen]);
+    }
+
+    /// Drags a list on show toward a row of it that he has never had in view, when one has such a row: so he comes
+    /// to the foot of his bag or of a long list as readily as to its head. False when none has.
+    bool scrollToUnseenRow() {
+        std::vector<const ScrollView*> lists;
+        for (const Ref<Node>& node : driver.tree()) {
+            if (node->isModal()) lists.clear();
+            if (const auto* list = dynamic_cast<const ScrollView*>(node.get())) lists.push_back(list);
+        }
+        for (const ScrollView* list : lists) {
+            const Rect box = list->worldBox();
+            const std::string name = controlOf(*list);
+            // A table keeps only the rows in view, and the others lie beyond its last or before its first.
+            std::vector<std::pair<int, Point>> inView;
+            int count = 0;
+            if (const auto* table = dynamic_cast<const TableView*>(list)) {
+                count = table->cellCount();
+                for (const auto& [index, cell] : table->cellsInView())
+                    inView.emplace_back(index, cell->worldBox().center());
+            } else {
+                const auto& rows = list->container()->children();
+                count = static_cast<int>(rows.size());
+                for (int index = 0; index < count; ++index)
+                    inView.emplace_back(index, rows[static_cast<std::size_t>(index)]->worldBox().center());
+            }
+            std::erase_if(inView, [&](const auto& row) { return !box.contains(row.second); });
+            for (const auto& [index, center] : inView) m_rowsInView.insert(fmt::format("{}#{}", name, index));
+            if (inView.empty()) continue;
+            const auto [first, last] = std::ranges::minmax(inView, {}, &std::pair<int, Point>::first);
+            for (int index = 0; index < count; ++index) {
+                if (m_rowsInView.contains(fmt::format("{}#{}", name, index))) continue;
+                // Pulls the rows beyond toward the first in view, or those before it toward the last.
+                const Point from = box.center();
+                const bool beyond = index > last.first;
+                Point along = beyond ? Point{first.second.x - last.second.x, first.second.y - last.second.y}
+                                     : Point{last.second.x - first.second.x, last.second.y - first.second.y};
+                // With one row in view, which way is which is not to be seen.
+                if (along.x == 0 && along.y == 0) {
+                    scrollAList();
+                    return true;
+                }
+                driver.drag(from, {from.x + along.x, from.y + along.y});
+                return true;
+            }
+        }
+        return false;
     }
 
     static const Node* screenOf(const Node& node) {
@@ -531,6 +604,12 @@ private:
     void changeStanding() {
         if (below(4) != 0) return;
         servers.player().points += 25'000;
+        // And chips enough to give a dragon ball away, when he has lost them at the tables but is not broke.
+        if (standin::Player& player = servers.player();
+            player.chips >= standin::Player::kBrokeLine && player.chips < 2 * kChipsToGiveABall) {
+            player.chips = 1'234'567;
+            servers.login().tellChips();
+        }
         java.setOwnVip(below(2) == 0);
     }
 
@@ -561,6 +640,10 @@ private:
     std::map<std::string, int> m_typed;
     /// The screens on show when he typed a text: the same address may be a later screen's, which then leans alike.
     std::set<const Node*> m_filledIn;
+    /// The list in which he last touched a row, which selects it.
+    const Node* m_selectedIn = nullptr;
+    /// Each list's rows that he has had in view, by the list's control and the row's place.
+    std::set<std::string> m_rowsInView;
     bool m_maintenance = false;
     std::optional<DealerRooms> m_lastRooms;
     std::optional<DealerRooms> m_lastStakes;
