@@ -25,7 +25,7 @@ namespace {
 /// |------------|-----------|----------------------------------------------------------------------------------|
 /// | the table  | any       | leaves with the table: what only a table shows is not carried into another place |
 /// | any        | the login | leaves with the scene: the session that it belongs to has ended                  |
-/// | other      | other     | opens over the scene that comes: the menu, a hall or the table in its loading     |
+/// | other      | other     | opens over the scene that comes: the menu, a hall, the loading scene or the table |
 bool staysWithTheLeavingScene() {
     const SceneManager& scenes = *SceneManager::sharedSceneManager();
     return scenes.m_ePreScene == SceneType::Table || scenes.m_eCurScene == SceneType::Login;
