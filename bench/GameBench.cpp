@@ -583,7 +583,7 @@ void reportGrowth(benchmark::State& state, const std::function<void()>& warmUp, 
         runningGame().audio.effects = std::vector<std::string>();  // Gives its memory back too.
         runningGame().java.forgetCalls();
         // Pictures go to GL a share of each frame that is drawn, and the frames of the hands and the trips draw
-        // nothing, so a sheet decoded at the table's start would still wait here: the count whose frame sent its first
+        // nothing, so a sheet decoded after the login would still wait here: the count whose frame sent its first
         // share would meet GL's whole texture beside the decoded copy, 14 MB each for the largest. A game that draws
         // every frame has sent them within a few frames of their loading.
         for (int frame = 0; frame < 60 && TextureUploads::shared().waiting() > 0; ++frame) runFrame();
