@@ -42,7 +42,15 @@ void expectNoneIn(std::string_view log, const std::vector<std::string>& secrets,
         EXPECT_FALSE(!secret.empty() && log.find(secret) != std::string_view::npos) << "the log gives away " << secret;
     }
     for (const std::string& password : passwords) {
-        EXPECT_FALSE(holdsWord(log, password)) << "the log gives away the password " << password;
+        if (!holdsWord(log, password)) continue;
+        // The first line that holds it, to tell a password logged from a number that only looks the same.
+        std::string_view line;
+        for (std::string_view rest = log; !rest.empty() && line.empty();) {
+            const std::string_view next = rest.substr(0, rest.find('\n'));
+            if (holdsWord(next, password)) line = next;
+            rest.remove_prefix(std::min(rest.size(), next.size() + 1));
+        }
+        ADD_FAILURE() << "the log gives away the password " << password << ": " << line;
     }
 }
 
