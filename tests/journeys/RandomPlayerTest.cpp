@@ -45,7 +45,7 @@ constexpr int kMinutesToFindEveryScreen = 120;
 constexpr double kSpellInOpenedPerMinute = 0.5;
 /// Of the control that the tutorial points out, against at most 1 for each of the others.
 constexpr double kWeightOfPointedOut = 20;
-/// Of a text that a form takes, a phone number or an address, against 1 for each of the others.
+/// Of a text that a form takes, a phone number or an address, against at most 1 for each of the others.
 constexpr double kWeightOfValidText = 5;
 /// The buttons that act on the row selected in a list beside them: a club's gifts, its assets and its members.
 constexpr std::string_view kActOnSelectedRow[]{"onCLinkRankBtn1", "onELinkBtn1", "onDLinkBtn1", "onDLinkBtn2",
@@ -223,7 +223,12 @@ private:
             if (below(10) != 0) return tapSomething();
         }
         if (below(kActsToScrollToUnseen) == 0 && scrollToUnseenRow()) return;
-        switch (below(20)) {
+        const int choice = below(20);
+        // A screen with a button that he has never pressed holds him: he mostly presses one rather than leave by the
+        // back key or a touch beside its box, which close many a panel after a press or two.
+        const bool leaves = choice == 0 || (choice >= 3 && choice <= 5);
+        if (leaves && below(4) != 0 && hasUnpressedButton()) return tapSomething();
+        switch (choice) {
             case 0: return driver.back();
             case 1: return driver.drag(anywhere(), anywhere());
             case 2: return scrollAList();
@@ -235,15 +240,18 @@ private:
     }
 
     /// Of those texts, one that he has typed least into such a field on the screen on top, so that in time each field
-    /// gets each of them, as each control gets pressed.
+    /// gets each of them, as each control gets pressed. A form whose fields share one input tells them by the button
+    /// that he pressed to type. A phone number or an address he types as readily however often he has, since a form
+    /// takes nothing else and asks them in each of its fields at once.
     template <std::size_t N>
     const std::string& leastTyped(const Keyboard::Client& field, const std::array<std::string, N>& texts) {
         const std::vector<std::string> shown = ScreensOpened::onShow(driver);
-        const std::string place = fmt::format("{}/{}", shown.empty() ? "" : shown.back(), typeid(field).name());
+        const std::string place =
+            fmt::format("{}/{}/{}", shown.empty() ? "" : shown.back(), typeid(field).name(), m_lastPressed);
         std::vector<double> weights;
         for (const std::string& text : texts) {
             const bool isValid = text == "13800138000" || text == "北京市海淀区";
-            weights.push_back((isValid ? kWeightOfValidText : 1) / (1 + m_typed[place + '/' + text]));
+            weights.push_back(isValid ? kWeightOfValidText : 1. / (1 + m_typed[place + '/' + text]));
         }
         const std::size_t chosen = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_dice);
         ++m_typed[place + '/' + texts[chosen]];
@@ -269,9 +277,8 @@ private:
                 listOfRow.clear();
                 actsOnRow.clear();
             }
-            const bool invites = node->touchOptions() || !node->handlerName().empty() || isRowOfList(*node);
-            const Point center = node->worldBox().center();
-            if (invites && node->isEnabled() && Rect::of({}, windowSize()).contains(center)) {
+            if ((takesTouches(*node) || isRowOfList(*node)) && isReachable(*node)) {
+                const Point center = node->worldBox().center();
                 targets.push_back(center);
                 controls.push_back(controlOf(*node));
                 pointedOut.push_back(tutorial && node.get() == tutorial->pointedOut());
@@ -295,6 +302,7 @@ private:
         }
         const std::size_t chosen = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_dice);
         ++m_presses[controls[chosen]];
+        m_lastPressed = controls[chosen];
         if (listOfRow[chosen]) m_selectedIn = listOfRow[chosen];
         driver.touch(targets[chosen]);
     }
@@ -344,6 +352,26 @@ private:
             }
         }
         return false;
+    }
+
+    /// A control of its own; a row of a list is none by itself.
+    static bool takesTouches(const Node& node) { return node.touchOptions() || !node.handlerName().empty(); }
+
+    static bool isReachable(const Node& node) {
+        return node.isEnabled() && Rect::of({}, windowSize()).contains(node.worldBox().center());
+    }
+
+    /// Among the controls on show, above the last modal screen, one outside the rows of lists that he has never
+    /// pressed.
+    bool hasUnpressedButton() const {
+        bool unpressed = false;
+        for (const Ref<Node>& node : driver.tree()) {
+            if (node->isModal()) unpressed = false;
+            if (!unpressed && takesTouches(*node) && isReachable(*node) && rowOf(*node).empty() &&
+                !m_presses.contains(controlOf(*node)))
+                unpressed = true;
+        }
+        return unpressed;
     }
 
     static const Node* screenOf(const Node& node) {
@@ -409,6 +437,10 @@ private:
         };
         static constexpr Leaning kLeanings[]{
             {"", "onExitMatch", 0.1},
+            // Nor does he often give up the club that he is in or heads, nor hand it over.
+            {"", "onJiesanClub", 0.2},
+            {"", "onOutClub", 0.2},
+            {"", "onDLinkBtn3", 0.2},
             {"", "onEnter", 5},
             {"", "onEnterMath", 5},
             {"GameSystemSignUpDialog", "onSignUp", 3},
@@ -638,6 +670,7 @@ private:
     std::set<std::string> m_failingPaths;
     std::map<std::string, int> m_presses;
     std::map<std::string, int> m_typed;
+    std::string m_lastPressed;
     /// The screens on show when he typed a text: the same address may be a later screen's, which then leans alike.
     std::set<const Node*> m_filledIn;
     /// The list in which he last touched a row, which selects it.
