@@ -1,7 +1,5 @@
 #include "table/seat/TurnRing.h"
 
-#include <limits>
-
 #include "common/sound/Sounds.h"
 #include "table/shared/DeskEffects.h"
 
@@ -38,10 +36,8 @@ void TurnRing::bind(LayoutBindings& layout, std::function<void()> ranOut) {
                              deskEffects::scaleThrough({0.98f, 1.02f, 0.99f, 1.01f, 1}, 0.1f));
     m_glowOut =
         act::sequence(act::scaleTo(0.1f, 1.02f), act::spawn(act::fadeOut(0.1f), act::scaleTo(0.1f, 0.2f)), act::hide());
-    // One timer for the seat's whole stay, since one started each turn would be made each turn. Ahead of the others,
-    // as a node's actions are, so that a turn that a message starts counts from the next frame.
-    m_activeBack->timers().everyFrame(
-        "turn", [this](float seconds) { step(seconds); }, std::numeric_limits<int>::min());
+    // One timer for the seat's whole stay, since one started each turn would be made each turn.
+    m_activeBack->timers().everyFrame("turn", [this](float seconds) { step(seconds); });
 }
 
 void TurnRing::start(int secondsLeft, bool isOwn) {
@@ -74,12 +70,15 @@ void TurnRing::stop() {
 }
 
 void TurnRing::glow(ActionStep& effect) {
+    m_firstStep = Timers::steps() + 1;
     if (m_glowing) m_glowing->stop();
     m_glowing = &effect;
     effect.start(*m_activeBack);
 }
 
 void TurnRing::step(float seconds) {
+    // What starts in a frame moves from the next, as a timer or an action started then would.
+    if (Timers::steps() < m_firstStep) return;
     if (m_glowing) {
         float left = seconds;
         if (m_glowing->step(*m_activeBack, left)) m_glowing = nullptr;

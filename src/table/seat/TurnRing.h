@@ -36,6 +36,7 @@ private:
     engine::Action m_glowIn;
     engine::Action m_glowOut;
     engine::ActionStep* m_glowing = nullptr;
+    std::uint64_t m_firstStep = 0;  // Of the timers' steps, the first in which the turn and the glow move.
     float m_fTimerElapsed = 0;
     bool m_isCounting = false;
     bool m_isOwn = false;
