@@ -180,6 +180,7 @@ void MatchDesk::reseat() {
 
 void MatchDesk::endMtt(std::uint16_t place) {
     isMttOver = true;
+    m_mttPlace = place;
     m_running.isOver = true;
     stMttResult result;
     result.place = place;

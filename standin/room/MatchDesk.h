@@ -71,6 +71,8 @@ public:
     static constexpr std::uint16_t kWalkOutPlace = 24;
     /// Since endMtt(), until the player is seated at a match again.
     bool isMttOver = false;
+    /// The place of the last endMtt().
+    std::uint16_t mttPlace() const { return m_mttPlace; }
     /// The player's sit-and-go is over at that place; it comes on the login link.
     void endSng(std::uint8_t place);
 
@@ -102,6 +104,7 @@ private:
     std::map<Proto::RoomID, MatchPlan> m_plans;
     Running m_running;
     std::uint32_t m_rebuyDue = 0;
+    std::uint16_t m_mttPlace = 0;
     RoomServer& m_server;
     LoginServer& m_login;
     World& m_world;

@@ -91,10 +91,12 @@ void RoomServer::addEntryHandlers() {
     on<stTableReliefC>([this](auto&) { m_login.grantRelief(); });
     // Reports go to the moderators; the traffic keeps them for tests.
     on<stReportC>([](auto&) {});
-    // The client ignores its own leave at a multi-table table, so the server ends the match first.
+    // The client ignores its own leave at a multi-table table and goes only on the match's result, so the server tells
+    // it first: the walk-out place while the match goes on, or once more the place at which it ended, whose first
+    // telling the client drops when it comes while no table shows.
     onTable<stUserLeave>([this](auto&) {
-        if (m_table->room().type == RoomType::MultiTable && !m_matches.isMttOver) {
-            m_matches.endMtt(MatchDesk::kWalkOutPlace);
+        if (m_table->room().type == RoomType::MultiTable) {
+            m_matches.endMtt(m_matches.isMttOver ? m_matches.mttPlace() : MatchDesk::kWalkOutPlace);
         }
         leave();
     });

@@ -1,5 +1,5 @@
-// A signed-up multi-table tournament: the warnings before it starts, and the start notice that takes the player from
-// his cash table to the tournament's.
+// A signed-up multi-table tournament: the warnings before it starts, the start notice that takes the player from his
+// cash table to the tournament's, and the way out of a match that ended before its table showed.
 #include "common/SceneManager.h"
 #include "net/ServerLinks.h"
 #include "proto/Seats.h"
@@ -64,6 +64,36 @@ TEST_F(TournamentStart, TheWarningsAndTheNoticeLeadFromACashTableIntoTheMatch) {
     driver.step(0.5);
     EXPECT_TRUE(driver.hasText("MTT“已开赛¸请前往比赛界面进入比赛"));
     EXPECT_EQ(driver.find("onEnter"), nullptr);
+}
+
+TEST_F(TournamentStart, AMatchOverWhileItsTableLoadsStillLetsThePlayerLeaveIt) {
+    logIn();
+    signUp(kQuickMatch);
+    sitDown();
+    desk().startMatch(*desk().findMtt(kQuickMatch));
+    waitFor("the start notice", [] { return GameSystemMttStartNotice::INTANCE.get() != nullptr; });
+    driver.step(1);
+    driver.tap("onEnter");
+    // The result comes while the loading scene shows, so that no table is there to show it.
+    waitFor("the match's table at the server",
+            [this] { return servers.room().table() && servers.room().table()->isMatch(); });
+    ASSERT_EQ(currentScene(), SceneType::Loading);
+    servers.room().matches().endMtt(5);
+    waitFor("the tournament table",
+            [this] { return currentScene() == SceneType::Table && roomIsOfType(ServerRoomType::MultiTable); });
+    driver.step(2);
+
+    driver.tap("onMenu");
+    driver.step(0.5);
+    driver.tap("onLeave");
+    driver.step(0.5);
+    ASSERT_TRUE(driver.hasText("是否退出比赛？"));
+    driver.tap("onRightBtnClicked");
+    waitFor("the rank dialog", [this] { return driver.find("goBackBtn") != nullptr; });
+    driver.step(1);
+    EXPECT_EQ(driver.text("matchRankNum"), "5");
+    driver.tap("goBackBtn");
+    waitFor("the tournament hall", [] { return currentScene() == SceneType::TournamentHall; });
 }
 
 TEST_F(TournamentStart, AMatchBroughtForwardStartsAtItsNewTimeAndOncePlayedRunsAgain) {
