@@ -188,8 +188,8 @@ void MatchTableFrame(benchmark::State& state) {
 }
 BENCHMARK(MatchTableFrame)->UseManualTime()->Iterations(26 * 20)->Unit(benchmark::kMillisecond);
 
-void againstBareGl(benchmark::State& state) {
-    RunningGame& game = playAtFullTable();
+/// The whole frame of a lively table against the bare loop, at the cash table and at the match table.
+void againstBareGl(benchmark::State& state, RunningGame& game) {
     keepTableBusy(game);
     game.driver.step(10);
     std::vector<BatchList::Batch> batches;
@@ -625,7 +625,8 @@ void growthOverTrips(benchmark::State& state) {
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
-    once("TableFrameAgainstBareGl", againstBareGl);
+    once("TableFrameAgainstBareGl", [](benchmark::State& state) { againstBareGl(state, playAtFullTable()); });
+    once("MatchTableFrameAgainstBareGl", [](benchmark::State& state) { againstBareGl(state, playAtMatchTable()); });
     once("LongestFrameOfAHand", longestFrameOfAHand);
     once("OpeningAPanel", openingAPanel);
     once("IdleAllocations", idleAllocations);
