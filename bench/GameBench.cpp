@@ -21,6 +21,7 @@
 #include "engine/io/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/TableView.h"
 #include "net/ServerLinks.h"
 #include "proto/Hand.h"
 #include "proto/TableExtras.h"
@@ -222,13 +223,43 @@ void longestFrameOfAHand(benchmark::State& state) {
     report(state, "longest_ms", longest, kHalfFrameMilliseconds);
 }
 
-/// The buttons that a player can reach, by handler name.
+constexpr std::string_view kRowOfList = "row of list ";
+
+/// The first row in view of each list on show, in the order of the lists.
+std::vector<const Node*> firstRows(const Driver& driver) {
+    std::vector<const Node*> rows;
+    std::set<const TableView*> lists;
+    for (const Ref<Node>& node : driver.tree()) {
+        const Node* container = node->parent();
+        const auto* list = container ? dynamic_cast<const TableView*>(container->parent()) : nullptr;
+        if (list && list->container() == container && list->isEnabled() &&
+            list->worldBox().contains(node->worldBox().center()) && lists.insert(list).second) {
+            rows.push_back(node.get());
+        }
+    }
+    return rows;
+}
+
+/// The buttons that a player can reach, by handler name, and the first row of each list, which he touches as one.
 std::set<std::string> buttonsOnScreen(const Driver& driver) {
     std::set<std::string> names;
     for (const Ref<Node>& node : driver.tree()) {
         if (!node->handlerName().empty() && node->isEnabled()) names.emplace(node->handlerName());
     }
+    for (std::size_t list = 0; list < firstRows(driver).size(); ++list)
+        names.insert(fmt::format("{}{}", kRowOfList, list));
     return names;
+}
+
+bool canPress(const Driver& driver, std::string_view button) {
+    if (!button.starts_with(kRowOfList)) return driver.find(button) != nullptr;
+    return std::stoul(std::string(button.substr(kRowOfList.size()))) < firstRows(driver).size();
+}
+
+void press(Driver& driver, std::string_view button) {
+    if (!button.starts_with(kRowOfList)) return driver.tap(button);
+    const Node* row = firstRows(driver).at(std::stoul(std::string(button.substr(kRowOfList.size()))));
+    driver.touch(row->worldBox().center());
 }
 
 /// How to reach a panel or a scene afresh: from a place, open a screen that no button reaches if there is one, then
@@ -276,7 +307,7 @@ double openAndTime(const std::function<void()>& open) {
 }
 
 double pressAndTime(Driver& driver, const std::string& button) {
-    return openAndTime([&] { driver.tap(button); });
+    return openAndTime([&] { press(driver, button); });
 }
 
 /// Starts afresh and goes the way again; false when a button is gone or the way ends elsewhere. Gives the frames of
@@ -304,7 +335,7 @@ bool goAgain(RunningGame& game, const Way& way, double* screenOpening = nullptr,
         }
     }
     for (const std::string& button : way.presses) {
-        if (!game.driver.find(button)) return false;
+        if (!canPress(game.driver, button)) return false;
         pressAndTime(game.driver, button);
         settle();
     }
@@ -348,7 +379,7 @@ void openingAPanel(benchmark::State& state) {
         for (; !toExplore.empty(); toExplore.pop_front()) {
             const Opened& parent = toExplore.front();
             for (const std::string& button : parent.buttons) {
-                if (!goAgain(game, parent.way) || !game.driver.find(button)) continue;
+                if (!goAgain(game, parent.way) || !canPress(game.driver, button)) continue;
                 const std::size_t nodesBefore = game.driver.tree().size();
                 const std::set<std::string> buttonsBefore = buttonsOnScreen(game.driver);
                 const double longest = pressAndTime(game.driver, button);
