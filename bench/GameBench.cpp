@@ -246,8 +246,8 @@ std::set<std::string> buttonsOnScreen(const Driver& driver) {
     for (const Ref<Node>& node : driver.tree()) {
         if (!node->handlerName().empty() && node->isEnabled()) names.emplace(node->handlerName());
     }
-    for (std::size_t list = 0; list < firstRows(driver).size(); ++list)
-        names.insert(fmt::format("{}{}", kRowOfList, list));
+    const std::size_t lists = firstRows(driver).size();
+    for (std::size_t list = 0; list < lists; ++list) names.insert(fmt::format("{}{}", kRowOfList, list));
     return names;
 }
 
