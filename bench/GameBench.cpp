@@ -20,6 +20,7 @@
 #include "common/events/EventManager.h"
 #include "engine/io/Files.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureUploads.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/TableView.h"
 #include "net/ServerLinks.h"
@@ -612,6 +613,11 @@ void reportGrowth(benchmark::State& state, const std::function<void()>& warmUp, 
         servers.web().clearRequests();
         runningGame().audio.effects = std::vector<std::string>();  // Gives its memory back too.
         runningGame().java.forgetCalls();
+        // Pictures go to GL a share of each frame that is drawn, and the frames of the hands and the trips draw
+        // nothing, so a sheet decoded after the login would still wait here: the count whose frame sent its first
+        // share would meet GL's whole texture beside the decoded copy, 14 MB each for the largest. A game that draws
+        // every frame has sent them within a few frames of their loading.
+        for (int frame = 0; frame < 60 && TextureUploads::shared().waiting() > 0; ++frame) runFrame();
         runFrame();
         const struct mallinfo2 heap = mallinfo2();
         return std::array<double, 3>{static_cast<double>(heap.uordblks + heap.hblkhd),

@@ -37,6 +37,8 @@ public:
     void disconnect();
     bool isConnected() const { return m_state == State::Connected; }
     bool isConnecting() const { return m_state == State::Connecting; }
+    /// Changes whenever a connection ends: what was sent on an earlier one will have no answer on this one.
+    unsigned generation() const { return m_generation; }
     int getSocket() const { return m_descriptor; }
     const std::string& getIP() const { return m_ip; }
     int getPort() const { return m_port; }

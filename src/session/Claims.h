@@ -1,5 +1,6 @@
 // A claim of chips or a prize goes to its server once: a second tap while it waits for its answer sends nothing.
-// Its answer frees it, and so does a time-out, for an answer that never comes.
+// Its answer frees it, and so does a time-out, for an answer that never comes, and the end of the connection that it
+// went out on, since no answer comes on the next one.
 //
 //     Proto::stClaimAchievementC request;
 //     request.achieveID = id;

@@ -124,6 +124,12 @@ void RoomServer::addTableHandlers() {
     onTable<stShowCard>([this](auto& request) { m_table->playerShows({request.cards[0], request.cards[1]}); });
 
     onTable<stDealerTip>([this](auto&) { tipDealer(); });
+    onTable<stOpenBoxC>([this](auto&) {
+        if (const Chips reward = m_table->openBox(); reward > 0) {
+            m_world.player.chips += reward;
+            m_login.tellChips();
+        }
+    });
     onTable<stGuessHandC>([this](auto& request) { m_world.guessHand.place(request); });
     onTable<stBuyLuckyPoolC>([this](auto& request) { jackpotSwitch = request.on != 0; });
     on<stBonusListC>([this](auto&) { send(pack(stBonusList(), jackpotWinners())); });

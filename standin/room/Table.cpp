@@ -114,9 +114,24 @@ void Table::tellBox() {
     const SeatID seat = playerSeat();
     if (seat == kNoSeat) return;
     auto box = m_messages.about<Proto::stBoxTime>(seat);
-    box.boxIndex = 1;
+    box.boxIndex = m_boxLevel;
     box.seconds = static_cast<std::int32_t>(std::max(0.0, m_boxOpensAt - engine::Clock::steadySeconds()));
     announce(box);
+}
+
+Chips Table::openBox() {
+    // By level, as the client's texts name them; the last level comes again.
+    constexpr Chips kRewards[] = {100, 200, 400, 800, 1'500, 3'000};
+    if (playerSeat() == kNoSeat) return 0;
+    const double now = engine::Clock::steadySeconds();
+    Chips reward = 0;
+    if (now >= m_boxOpensAt) {
+        reward = kRewards[m_boxLevel - 1];
+        m_boxLevel = static_cast<std::uint8_t>(std::min<std::size_t>(m_boxLevel + 1, std::size(kRewards)));
+        m_boxOpensAt = now + kBoxSeconds;
+    }
+    tellBox();
+    return reward;
 }
 
 void Table::throwProp() {

@@ -64,6 +64,9 @@ public:
 
     /// The online-time box that each hand start tells the seated player of opens after so many seconds from now.
     void setBoxSeconds(double seconds) { m_boxOpensAt = engine::Clock::steadySeconds() + seconds; }
+    /// The player asks to open the box: once its time has run out, the reward of its level, and the next level's box
+    /// starts; before, nothing. Either way he is told the box as it then is. Returns the reward.
+    Chips openBox();
     /// The jackpot's pool, told on entry and after each hand. The client reads only its lower half.
     Chips jackpot = (Chips{3} << 32) + 2'468'000;
 
@@ -108,6 +111,7 @@ private:
     Dice m_props{29};
     static constexpr double kBoxSeconds = 10 * 60;
     double m_boxOpensAt = engine::Clock::steadySeconds() + kBoxSeconds;
+    std::uint8_t m_boxLevel = 1;
     BySeat<Seat> m_seats;
     TableMessages m_messages{m_room, m_seats};
     std::optional<Croupier> m_croupier;

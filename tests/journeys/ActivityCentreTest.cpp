@@ -14,6 +14,8 @@
 #include "activity/winners/GameActivityRewardList.h"
 #include "app/ScreenTable.h"
 #include "common/Routes.h"
+#include "common/SceneManager.h"
+#include "engine/core/Clock.h"
 #include "engine/nodes/ColorLayer.h"
 #include "engine/widgets/Button.h"
 #include "platform/vorn/CVornGenerate.h"
@@ -188,6 +190,36 @@ TEST_F(ActivityCentre, AClaimTappedAgainWaitsForItsAnswerOrItsTimeOut) {
     driver.tap(claim);
     waitForText("已成功领取奖励");
     EXPECT_EQ(sent(), 2) << "an answer that never came frees the claim, and one claim is sent for two taps";
+}
+
+TEST_F(ActivityCentre, AClaimThatALinkCutLeftUnansweredMayBeSentAgainOnceTheLinkIsBack) {
+    servers.cardParty().find(1)->status = 1;
+    sitDown();
+    const auto tapClaim = [&] {
+        ASSERT_TRUE(ScreenTable::shared().open("GameActivity"));
+        driver.step(1);
+        GameActivityCentre* centre = driver.findKind<GameActivityCentre>();
+        ASSERT_TRUE(centre);
+        servers.room().send(Proto::pack(
+            Proto::stCardPartyStatus(),
+            std::vector<Proto::tCardPartyItem>{{.itemID = 1, .progress = 3, .status = 1, .awardsLeft = 42}}));
+        driver.step(1);
+        driver.tap(centre->pages().front()->find("getBtn"));
+        driver.step(0.2);
+    };
+    const auto sent = [&] { return servers.login().requests().count<Proto::stActivityClaimC>(); };
+    servers.login().silence();
+    tapClaim();
+    ASSERT_EQ(sent(), 1);
+
+    const double cutAt = engine::Clock::steadySeconds();
+    servers.login().silence(false);
+    servers.login().cut();
+    waitFor("the loss", [] { return clientState().getSelfSeat() == 0; });
+    waitFor("the seat", [] { return currentScene() == SceneType::Table && clientState().getSelfSeat() != 0; });
+    tapClaim();
+    ASSERT_LT(engine::Clock::steadySeconds() - cutAt, claims::kPatienceSeconds);
+    EXPECT_EQ(sent(), 2);
 }
 
 TEST_F(ActivityCentre, AFileWithoutActivitiesLeavesItEmptyAndOfMoreThanFourTheFirstFourHaveTabs) {

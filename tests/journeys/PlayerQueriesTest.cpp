@@ -2,12 +2,14 @@
 // event makes each row redraw its frame, so a redraw that asked again would answer itself without end.
 #include "account/profile/OthersInfoLayer.h"
 #include "common/Routes.h"
+#include "common/text/PictureNames.h"
 #include "desktop/driver/DriveProtocol.h"
 #include "desktop/java/PlatformAnswers.h"
 #include "engine/core/Clock.h"
 #include "platform/vorn/CVornGenerate.h"
 #include "proto/Role.h"
 #include "social/friends/PlayerCell.h"
+#include "standin/world/Person.h"
 #include "state/player/RoleStore.h"
 #include "support/Journey.h"
 
@@ -97,6 +99,23 @@ TEST_F(PlayerQueries, APlayerWhoseAnswerNeverCameIsAskedAgainLater) {
     const std::map<std::string, int> times = asked();
     EXPECT_EQ(times.size(), rows());
     for (const auto& [account, count] : times) EXPECT_EQ(count, 2) << account;
+}
+
+TEST_F(PlayerQueries, EachSeatAsksForItsPlayersHeadOnceWhileThePlatformDescribesThePlayers) {
+    sitDown();
+    driver.step(5);
+    std::map<std::string, int> heads;
+    for (const standin::WebRequest& request : servers.web().requests()) {
+        if (request.field("isget") == "1" && !request.field("kwaccount").empty()) ++heads[request.field("kwaccount")];
+    }
+    ASSERT_GE(heads.size(), 2u);
+    EXPECT_EQ(most(heads), 1) << "heads asked for: " << heads.size();
+    // The seats pass their players round as the player sits down, and each keeps his head.
+    for (const standin::Person& regular : standin::regulars()) {
+        if (heads.contains(regular.account)) {
+            EXPECT_TRUE(driver.hasPicture(Tools::smallHeadPicture(std::to_string(regular.headID)))) << regular.account;
+        }
+    }
 }
 
 }  // namespace

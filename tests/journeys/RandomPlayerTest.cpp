@@ -1,18 +1,23 @@
-// A player who knows no screen taps, drags, types and presses the back key while the network misbehaves.
-// VEZIV_RANDOM_MINUTES sets how much game time he plays, and VEZIV_RANDOM_SEED what he does. At the end he lists the
-// screens that he never opened; in two hours or more he must have opened all but those that only `open` shows, in his
-// play or in a spell of it in one of those.
+// A player who knows no screen taps, drags, types and presses the back key while the network misbehaves, once in a
+// build of each channel that alone leads to some screen. VEZIV_RANDOM_MINUTES sets how much game time he plays, and
+// VEZIV_RANDOM_SEED what he does. At the end he lists the screens that he never opened; in two hours or more he must
+// have opened all but those that only `open` shows and those that no build of his channel leads to, in his play or in
+// a spell of it in one of those.
 
 #include <random>
 
 #include "app/ScreenTable.h"
 #include "common/SceneManager.h"
+#include "common/config/Settings.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Numbers.h"
 #include "engine/host/Keyboard.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/TableView.h"
 #include "net/ServerLinks.h"
+#include "platform/channel/ChannelManager.h"
+#include "platform/channel/ChannelScreens.h"
+#include "platform/channel/PayInfo.h"
 #include "proto/Role.h"
 #include "proto/RoomType.h"
 #include "support/Journey.h"
@@ -40,15 +45,32 @@ constexpr int kMinutesToFindEveryScreen = 120;
 constexpr double kSpellInOpenedPerMinute = 0.5;
 /// Of the control that the tutorial points out, against at most 1 for each of the others.
 constexpr double kWeightOfPointedOut = 20;
+/// Of a text that a form takes, a phone number or an address, against 1 for each of the others.
+constexpr double kWeightOfValidText = 5;
 
 int fromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
     return parseNumber<int>(value ? value : "").value_or(fallback);
 }
 
-class RandomPlayer : public Journey {
+/// The desktop's channel, and each other that alone leads to some screen, of those that a build may have: the
+/// settings take no build of no channel, and none could log in.
+std::vector<ChannelType> channelsToPlay() {
+    std::vector<ChannelType> channels{ChannelType_Partner};
+    for (const ChannelScreens::Screen& screen : ChannelScreens::kScreens) {
+        for (const ChannelType channel : screen.channels) {
+            if (channel != ChannelType_None && std::ranges::find(channels, channel) == channels.end())
+                channels.push_back(channel);
+        }
+    }
+    return channels;
+}
+
+class RandomPlayer : public Journey, public testing::WithParamInterface<ChannelType> {
 protected:
     RandomPlayer() : Journey(1136, seed()) {
+        // As a phone's build fixes it. The game reads it at its launch, and keeps it for the life of the process.
+        Settings::shared()->channelType = GetParam();
         // The board and the sign-in calendar that a login brings are screens too.
         servers.login().pushesNoticesAtLogin = true;
         servers.login().pushesSignInAtLogin = true;
@@ -131,7 +153,10 @@ protected:
         } catch (const Driver::Error& error) {
             if (!std::string_view(error.what()).starts_with(kNoWayHome)) throw;
             fmt::print("no way back after `open {}`: {}\n", name, error.what());
-            SceneManager::sharedSceneManager()->changeScene(SceneType::MainMenu);
+            // Over the main menu, what `open` put there stays unless the scene is built anew.
+            SceneManager& scenes = *SceneManager::sharedSceneManager();
+            currentScene() == SceneType::MainMenu ? scenes.reloadScene()
+                                                  : void(scenes.changeScene(SceneType::MainMenu));
             driver.step(1);
             findWayHome();
         }
@@ -172,7 +197,13 @@ private:
         // amount that the game may well log is never mistaken for a password typed elsewhere.
         static const std::array<std::string, 4> kSecrets{"pw123456", "-1pw", "a&b=%s%npw", std::string(300, '7')};
         if (Keyboard::Client* field = Keyboard::shared().client(); field && below(4) != 0) {
-            return driver.type(field->isSecret() ? leastTyped(*field, kSecrets) : leastTyped(*field, kTexts));
+            const std::string& text = field->isSecret() ? leastTyped(*field, kSecrets) : leastTyped(*field, kTexts);
+            if (!text.empty()) {
+                for (const Ref<Node>& node : driver.tree()) {
+                    if (dynamic_cast<const Screen*>(node.get())) m_filledIn.insert(node.get());
+                }
+            }
+            return driver.type(text);
         }
         // The tutorial asks him for one press after another, and he mostly gives them. While it plays a step of its
         // own it asks for none, and he watches.
@@ -198,7 +229,10 @@ private:
         const std::vector<std::string> shown = ScreensOpened::onShow(driver);
         const std::string place = fmt::format("{}/{}", shown.empty() ? "" : shown.back(), typeid(field).name());
         std::vector<double> weights;
-        for (const std::string& text : texts) weights.push_back(1. / (1 + m_typed[place + '/' + text]));
+        for (const std::string& text : texts) {
+            const bool isValid = text == "13800138000" || text == "北京市海淀区";
+            weights.push_back((isValid ? kWeightOfValidText : 1) / (1 + m_typed[place + '/' + text]));
+        }
         const std::size_t chosen = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_dice);
         ++m_typed[place + '/' + texts[chosen]];
         return texts[chosen];
@@ -210,12 +244,14 @@ private:
         std::vector<Point> targets;
         std::vector<std::string> controls;
         std::vector<bool> pointedOut;
+        std::vector<bool> filledIn;
         const GuideLayer* tutorial = GuideLayer::current();
         for (const Ref<Node>& node : driver.tree()) {
             if (node->isModal()) {
                 targets.clear();
                 controls.clear();
                 pointedOut.clear();
+                filledIn.clear();
             }
             const bool invites = node->touchOptions() || !node->handlerName().empty() || isRowOfList(*node);
             const Point center = node->worldBox().center();
@@ -223,23 +259,29 @@ private:
                 targets.push_back(center);
                 controls.push_back(controlOf(*node));
                 pointedOut.push_back(tutorial && node.get() == tutorial->pointedOut());
+                filledIn.push_back(m_filledIn.contains(screenOf(*node)));
             }
         }
         if (targets.empty()) return driver.touch(anywhere());
         std::vector<double> weights;
         for (std::size_t i = 0; i < controls.size(); ++i) {
             weights.push_back(pointedOut[i] ? kWeightOfPointedOut
-                                            : leaning(controls[i]) / (1 + m_presses[controls[i]]));
+                                            : leaning(controls[i], filledIn[i]) / (1 + m_presses[controls[i]]));
         }
         const std::size_t chosen = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_dice);
         ++m_presses[controls[chosen]];
         driver.touch(targets[chosen]);
     }
 
-    /// The same control in every frame and every visit: the class of the screen that holds it, its own and its name.
-    static std::string controlOf(const Node& node) {
+    static const Node* screenOf(const Node& node) {
         const Node* screen = &node;
         while (screen && !dynamic_cast<const Screen*>(screen)) screen = screen->parent();
+        return screen;
+    }
+
+    /// The same control in every frame and every visit: the class of the screen that holds it, its own and its name.
+    static std::string controlOf(const Node& node) {
+        const Node* screen = screenOf(node);
         const std::string_view name = node.handlerName().empty() ? node.name() : node.handlerName();
         return fmt::format("{}/{}/{}{}", screen ? typeid(*screen).name() : "", typeid(node).name(), name, rowOf(node));
     }
@@ -283,18 +325,45 @@ private:
     }
 
     /// A match holds him more than his presses say: he seldom withdraws from one that he has signed up for, and
-    /// mostly goes in when it starts, from its notice or its sign-up.
-    static double leaning(std::string_view control) {
-        static constexpr std::pair<std::string_view, double> kLeanings[]{
-            {"/onExitMatch", 0.1},
-            {"/onEnter", 5},
-            {"/onEnterMath", 5},
+    /// mostly goes in when it starts, from its notice or its sign-up. A form that he has filled in he mostly sends
+    /// rather than cancels, and he goes to his own club more often than to the others.
+    static double leaning(std::string_view control, bool isFilledIn) {
+        struct Leaning {
+            std::string_view screen;  ///< Any when empty.
+            std::string_view handler;
+            double weight;
+            bool whenFilledIn = false;  ///< Only on a screen into whose fields he has typed.
+        };
+        static constexpr Leaning kLeanings[]{
+            {"", "onExitMatch", 0.1},
+            {"", "onEnter", 5},
+            {"", "onEnterMath", 5},
+            {"GameSystemSignUpDialog", "onSignUp", 3},
             // The buttons of a club's tabs that act on the row selected in them, and on a request to join it.
-            {"/onCLinkRankBtn1", 5},
-            {"/onELinkBtn1", 5},
-            {"/onAgree", 5}};
-        for (const auto& [handler, weight] : kLeanings) {
-            if (control.ends_with(handler)) return weight;
+            {"", "onCLinkRankBtn1", 5},
+            {"", "onELinkBtn1", 5},
+            {"", "onAgree", 5},
+            // The club hall, and in it his own club, which the hall's button opens once he is in one.
+            {"MainMenuLayer", "onClub", 3},
+            {"ClubMain", "onCreate", 5},
+            // Once he has typed into it: a contact form, the phone credit's number and the receiver of a dragon
+            // ball; then the confirmations that follow them.
+            {"", "onSumbit", 5, true},
+            {"", "clickExchange", 5, true},
+            {"Prop_TuHaoKa", "onOK", 5, true},
+            {"", "onSure", 5},
+            {"", "onCancel", 0.2},
+            {"", "onReInput", 0.2},
+            // The rules of a blood room, and a dragon ball given away from the bag.
+            {"", "onBlood", 5},
+            {"MainMenuLayer", "onProp", 3},
+            {"", "onGive", 5}};
+        // The same button in each row of a list leans alike.
+        const std::string_view name = control.substr(0, control.rfind('#'));
+        const std::string_view screen = control.substr(0, control.find('/'));
+        for (const auto& [inScreen, handler, weight, whenFilledIn] : kLeanings) {
+            if (name.ends_with(fmt::format("/{}", handler)) && screen.ends_with(inScreen) && isFilledIn >= whenFilledIn)
+                return weight;
         }
         return 1;
     }
@@ -343,15 +412,15 @@ private:
     /// Between rounds his world moves on as a real server's does, through what the stand-ins say and hold: his chips
     /// run out or come back, he gains a level, a club makes him its head or a player asks to join the club that he
     /// heads, a maintenance is announced, and now and then the server sends him back to log in afresh, as a player who
-    /// has never played or with one relief left. The platform offers a new version, the live dealer moves to the rooms
-    /// of the type that he played last, a parcel restocks his bag, a blood room opens at the stakes that he played
-    /// last, and a match that he has signed up for is brought forward to start late in the round, when he may well be
-    /// at a table, or one that has been played is listed again.
+    /// has never played or with one relief left. A jewel pack that he bought on the web comes. The platform offers a
+    /// new version, the live dealer moves to the rooms of the type that he played last, a parcel restocks his bag, a
+    /// blood room opens at the stakes that he played last, and a match that he has signed up for is brought forward to
+    /// start late in the round, when he may well be at a table, or one that has been played is listed again.
     void changeWorld() {
         standin::Player& player = servers.player();
         if (m_maintenance) servers.web().restore("/res/maintenance.xml");
         m_maintenance = false;
-        switch (below(15)) {
+        switch (below(16)) {
             case 0: player.chips = below(standin::Player::kBrokeLine); return servers.login().tellChips();
             case 1:
                 // Enough to give a dragon ball away for a while.
@@ -364,7 +433,8 @@ private:
                 upgrade.rewardChips = 500;
                 return servers.login().send(upgrade);
             }
-            case 3: return changeClubs();
+            case 3:
+            case 15: return changeClubs();
             case 4:
                 m_maintenance = true;
                 servers.web().answer("/res/maintenance.xml",
@@ -401,6 +471,10 @@ private:
                 return servers.login().kick();
             case 11:
             case 13: return openBloodRoom();
+            case 14:
+                // A jewel pack that he has paid for on the web, which a build of phone accounts cannot sell him.
+                servers.login().deliver(stCards[below(std::size(stCards) - 1)].productId);
+                return;
             default: return;
         }
     }
@@ -485,6 +559,8 @@ private:
     std::set<std::string> m_failingPaths;
     std::map<std::string, int> m_presses;
     std::map<std::string, int> m_typed;
+    /// The screens on show when he typed a text: the same address may be a later screen's, which then leans alike.
+    std::set<const Node*> m_filledIn;
     bool m_maintenance = false;
     std::optional<DealerRooms> m_lastRooms;
     std::optional<DealerRooms> m_lastStakes;
@@ -492,7 +568,9 @@ private:
     double m_lastFreeAt = Clock::steadySeconds();
 };
 
-TEST_F(RandomPlayer, NeverCrashesAndAlwaysFindsHisWayBack) {
+TEST_P(RandomPlayer, NeverCrashesAndAlwaysFindsHisWayBack) {
+    ASSERT_EQ(ChannelManager::getIntance()->getType(), GetParam())
+        << "the game keeps the channel of its first launch: play one channel in a process";
     const int minutes = fromEnvironment("VEZIV_RANDOM_MINUTES", 20);
     const double end = Clock::steadySeconds() + 60 * minutes;
     launch();
@@ -505,22 +583,45 @@ TEST_F(RandomPlayer, NeverCrashesAndAlwaysFindsHisWayBack) {
     const ScreensOpened byName = openEachByName(kSpellInOpenedPerMinute * minutes, behindByName);
     std::vector<std::string> unreached;
     std::size_t foundBehind = 0;
+    std::size_t elsewhere = 0;
     for (const std::string& screen : neverOpened) {
         const bool onlyByName = byName.hasOpened(screen);
         const bool isBehind = !onlyByName && behindByName.hasOpened(screen);
+        const bool isOfOtherChannels = !onlyByName && !isBehind && !ChannelScreens::leadsTo(GetParam(), screen);
         fmt::print("never opened: {}{}\n", screen,
-                   onlyByName ? " (only `open` shows it)"
-                   : isBehind ? " (found behind one that only `open` shows)"
-                              : "");
+                   onlyByName          ? " (only `open` shows it)"
+                   : isBehind          ? " (found behind one that only `open` shows)"
+                   : isOfOtherChannels ? " (only other channels' builds lead to it)"
+                                       : "");
         if (isBehind) ++foundBehind;
-        if (!onlyByName && !isBehind) unreached.push_back(screen);
+        if (isOfOtherChannels) ++elsewhere;
+        if (!onlyByName && !isBehind && !isOfOtherChannels) unreached.push_back(screen);
     }
-    fmt::print("{} of {} screens opened in play, {} more behind those that only `open` shows\n",
-               ScreensOpened::all().size() - neverOpened.size(), ScreensOpened::all().size(), foundBehind);
+    fmt::print(
+        "channel {}: {} of {} screens opened in play, {} more behind those that only `open` shows, {} of other "
+        "channels\n",
+        static_cast<int>(GetParam()), ScreensOpened::all().size() - neverOpened.size(), ScreensOpened::all().size(),
+        foundBehind, elsewhere);
     // A shorter run only lists them.
     if (minutes >= kMinutesToFindEveryScreen) {
         EXPECT_THAT(unreached, testing::IsEmpty()) << "he never found his way to these";
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, RandomPlayer, testing::ValuesIn(channelsToPlay()),
+                         [](const testing::TestParamInfo<ChannelType>& channel) {
+                             return fmt::format("Channel{}", static_cast<int>(channel.param));
+                         });
+
+}  // namespace
+
+namespace {
+
+// A screen renamed in the game and not in the channels' table would be expected in every channel's run, and its
+// buttons would show in every build.
+TEST(ChannelScreens, NameScreensOfTheGame) {
+    for (const ChannelScreens::Screen& screen : ChannelScreens::kScreens)
+        EXPECT_THAT(ScreensOpened::all(), testing::Contains(screen.name));
 }
 
 }  // namespace

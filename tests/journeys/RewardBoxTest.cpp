@@ -62,6 +62,24 @@ TEST_F(RewardBox, TheCountdownShowsHoursOnlyWhenThereAreAnyAndOffersTheBoxAtZero
     EXPECT_EQ(driver.findKind<GamingRewardNode>(), box);
 }
 
+TEST_F(RewardBox, AnOpenedBoxPaysItsRewardAndStartsTheNextLevelsCountdown) {
+    auto resting = threeHanded();
+    resting.hands = 0;
+    sitDown(resting);
+    table().setBoxSeconds(0);
+    Proto::stBoxTime time;
+    time.boxIndex = 1;
+    servers.room().send(time);
+    openBox();
+    const Proto::Chips before = servers.player().chips;
+    driver.tap("btn1");
+    waitFor("the next box", [&] { return driver.text("pro1") == "+200"; });
+    EXPECT_EQ(servers.player().chips, before + 100);
+    EXPECT_THAT(driver.text("desc1"), testing::AnyOf("10:00", "09:59"));
+    EXPECT_FALSE(driver.find("btn1"));
+    waitFor("the chips", [&] { return clientState().role().chips == before + 100; });
+}
+
 TEST_F(RewardBox, TheTaskRowsShowAClaimableTaskFirstAndClaimIt) {
     sitDown();
     // A claimable, B under way, D and E claimed: D and E, then B over the first row, then A over it.

@@ -429,8 +429,10 @@ TEST_F(SlotMachine, ListsFillAndAreAskedForAtMostEveryThirtySecondsAcrossOpening
     open();
     driver.step(2);
     EXPECT_EQ(Game1Data::getInstance()->rankTexts.size(), 8u);
-    EXPECT_TRUE(driver.hasText("  1     赌神阿杰"));
-    EXPECT_TRUE(driver.hasText("  小李飞刀"));
+    // A name and an amount share a row, and both show whole.
+    EXPECT_TRUE(driver.hasText("  1     赌神阿杰 1,280,000"));
+    EXPECT_TRUE(driver.hasText("  7     牌桌新秀 150,000"));
+    EXPECT_TRUE(driver.hasText("  小李飞刀 赢得 50,000"));
     EXPECT_EQ(listRequests(Proto::stSlotListC::Ranking), 1);
     EXPECT_EQ(listRequests(Proto::stSlotListC::History), 1);
 

@@ -53,10 +53,19 @@ std::vector<std::string> roomPasswords(const standin::Rooms& rooms) {
 
 bool holdsWord(std::string_view text, std::string_view word) {
     const auto isWordByte = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    // A comma or point between digits belongs to the number it groups: 123 is not found in 123,456 or 1.123.
+    const auto isGrouping = [&](char c) { return c == ',' || c == '.'; };
     if (word.empty()) return false;
     for (auto at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
         const auto end = at + word.size();
-        if ((at == 0 || !isWordByte(text[at - 1])) && (end == text.size() || !isWordByte(text[end]))) return true;
+        const bool joinedBefore =
+            at > 0 && (isWordByte(text[at - 1]) ||
+                       (at > 1 && isGrouping(text[at - 1]) && isDigit(text[at - 2]) && isDigit(word.front())));
+        const bool joinedAfter =
+            end < text.size() && (isWordByte(text[end]) || (end + 1 < text.size() && isGrouping(text[end]) &&
+                                                            isDigit(text[end + 1]) && isDigit(word.back())));
+        if (!joinedBefore && !joinedAfter) return true;
     }
     return false;
 }
@@ -67,7 +76,15 @@ void expectNoneIn(std::string_view log, const std::vector<std::string>& secrets,
         EXPECT_FALSE(!secret.empty() && log.find(secret) != std::string_view::npos) << "the log gives away " << secret;
     }
     for (const std::string& password : passwords) {
-        EXPECT_FALSE(holdsWord(log, password)) << "the log gives away the password " << password;
+        if (!holdsWord(log, password)) continue;
+        // The first line that holds it, to tell a password logged from a number that only looks the same.
+        std::string_view line;
+        for (std::string_view rest = log; !rest.empty() && line.empty();) {
+            const std::string_view next = rest.substr(0, rest.find('\n'));
+            if (holdsWord(next, password)) line = next;
+            rest.remove_prefix(std::min(rest.size(), next.size() + 1));
+        }
+        ADD_FAILURE() << "the log gives away the password " << password << ": " << line;
     }
 }
 

@@ -19,7 +19,7 @@ std::vector<std::string> settingsSecrets();
 std::vector<std::string> roomPasswords(const standin::Rooms& rooms);
 
 /// Whether `text` holds `word` with no letter or digit right before or after it, so that a short password such as
-/// 123 is not found inside 12345.
+/// 123 is not found inside 12345, nor inside an amount written 123,456.
 bool holdsWord(std::string_view text, std::string_view word);
 
 /// Fails the running test for each secret in the log, and for each password that stands alone in it.

@@ -128,6 +128,47 @@ TEST_F(PictureTest, AHeadThroughAMaskFileLooksAsDrawnThroughItAndDrawsNothing) {
     }
 }
 
+TEST_F(PictureTest, ADownloadedHeadShapedThroughAMaskFileSendsGlOnlyItsShapeUnlessThePhotoShowsToo) {
+    const std::string file = CDownLoadFile::getDownLoadDir() + "/photo.png";
+    Image photo(512, 512);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x) photo.at(x, y) = kRed;
+    }
+    ASSERT_TRUE(photo.save(file));
+    // As the downloader shows a picture: decoded in the background, then given to each sprite that waits for it.
+    const auto showDownloaded = [&](std::vector<std::pair<Sprite*, std::string>> waiters) {
+        bool done = false;
+        TextureCache::shared().loadAsync(file, [&](const Ref<Texture>& texture) {
+            ASSERT_TRUE(texture);
+            for (const auto& [sprite, mask] : waiters) ASSERT_TRUE(onMaskedSpriteWithSprite(sprite, file, mask));
+            done = true;
+        });
+        for (int frame = 0; frame < 40 && !done; ++frame) driver.step(0);
+        ASSERT_TRUE(done);
+        driver.step(0.5);
+    };
+    const char* mask = "Images/commons/mainMenuhead_bg_self.png";
+
+    Sprite* head = show<Sprite>();
+    head->setPosition({100, 100});
+    showDownloaded({{head, mask}});
+    EXPECT_THAT(pixel(100, 100), looksLike(kRed));
+    EXPECT_TRUE(head->texture()->isOnGl());
+    EXPECT_FALSE(TextureCache::shared().find(file)->isOnGl()) << "the photo itself shows nowhere";
+
+    TextureCache::shared().remove(file);
+    Sprite* whole = show<Sprite>();
+    whole->setPosition({300, 300});
+    Sprite* shaped = show<Sprite>();
+    showDownloaded({{whole, ""}, {shaped, mask}});
+    // A frame in which the photo is not drawn yet still sends it.
+    whole->setVisible(false);
+    pixel(300, 300);
+    EXPECT_TRUE(TextureCache::shared().find(file)->isOnGl()) << "shown as it is, it goes to GL before it is drawn";
+    whole->setVisible(true);
+    EXPECT_THAT(pixel(300, 300), looksLike(kRed));
+}
+
 TEST_F(PictureTest, TheSnowFollowsItsScreenWithOneSetOfFlakes) {
     show<Node>()->addChild(SnowEffect::show());
     SnowEffect::show()->parent()->removeFromParent();

@@ -9,6 +9,7 @@
 #include "net/CHttpHandle.h"
 #include "net/HttpTag.h"
 #include "platform/channel/ChannelManager.h"
+#include "platform/channel/ChannelScreens.h"
 #include "platform/vorn/CVornGenerate.h"
 #include "state/DataManager.h"
 #include "ui/widgets/HeadCell.h"
@@ -26,6 +27,11 @@ constexpr int kMaxSuggestions = 3;
 
 ChannelType channelType() {
     return ChannelManager::getIntance()->getType();
+}
+
+/// The big winners take the place of the friends where their profiles can be opened.
+bool listsWinners() {
+    return ChannelScreens::leadsTo(channelType(), "WinRankLayer");
 }
 
 }  // namespace
@@ -49,14 +55,14 @@ void HeadList::bind(LayoutBindings& layout) {
     holder->setSize({m_strip->box().x + m_strip->width(), holder->height()});
     m_emptyText->setPosition(m_strip->box().center());
 
-    if (channelType() != ChannelType_Kw) return;
+    if (!listsWinners()) return;
     Ref<Label> caption;
     layout.member("headListCaption", caption);
     caption->setText("赢\n家");
 }
 
 void HeadList::freshFreindHeadList() {
-    if (channelType() == ChannelType_Kw) return freshWinRankHeadList(true);
+    if (listsWinners()) return freshWinRankHeadList(true);
     clear();
     const CVornGenerate* platform = CVornGenerate::sharedVornGenerate();
     for (const stVornUserData* user : platform->GetVornFriendListData()) {

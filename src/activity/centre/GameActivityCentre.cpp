@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "net/ServerLinks.h"
 #include "platform/channel/ChannelManager.h"
+#include "platform/channel/ChannelScreens.h"
 #include "proto/Rewards.h"
 #include "state/DataManager.h"
 #include "state/Records.h"
@@ -207,7 +208,8 @@ void GameActivityCentre::refresh() {
     } else {
         showRows(m_activity.type == ActivityType::HandsPlayed && rewards ? pickHandsPlayed(*rewards) : m_items);
     }
-    if (ChannelManager::getIntance()->getType() != ChannelType_None) m_shareButton->setVisible(false);
+    if (!ChannelScreens::leadsTo(ChannelManager::getIntance()->getType(), "CActivityShareDlg"))
+        m_shareButton->setVisible(false);
 }
 
 std::vector<GameActivityProperty> GameActivityCentre::pickHandsPlayed(

@@ -73,8 +73,8 @@ void Game1::show(Node* parent) {
     const int showing = ++m_showings;
     std::vector<std::string> sheets{std::string(kSheetPicture)};
     for (std::string_view name : kAnimations) sheets.push_back(fmt::format("animation/{0}/{0}0.png", name));
-    // In the frame of a scene change the window belongs to the scene that comes, not to the one that leaves.
-    const Weak<Node> scene = Director::shared().upcomingScene();
+    // Where a popup opened now would go; one that would leave with the scene that leaves is not opened.
+    const Weak<Node> scene = parent ? Director::shared().upcomingScene() : Popup::placeOf(nullptr);
     TextureCache::shared().loadAhead(
         std::move(sheets), [showing, scene, parent = Weak<Node>(parent), wasGiven = parent != nullptr] {
             if (showing != m_showings) return;

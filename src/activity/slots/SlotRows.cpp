@@ -20,7 +20,9 @@ std::string listCell_t::rowText(int number, std::string_view text) {
 }
 
 void listCell_t::setTitle(int number, std::string_view text) {
-    Utilities::onCutShowText(rowText(number, text), m_title, kTextWidth);
+    // A line holds a name and an amount, so it may take the whole row: at the row's font that keeps a name of four
+    // characters and a seven-digit amount whole.
+    Utilities::onCutShowText(rowText(number, text), m_title, width());
 }
 
 void rank2Cell_t::setInfo(int index, const rank2Info_t& row) {

@@ -7,8 +7,6 @@
 
 class listCell_t : public View {
 public:
-    static constexpr float kTextWidth = 130;  ///< Units.
-
     listCell_t() { loadLayout("rank_laohuji_cell"); }
 
     /// Numbered from 1; 0 or less shows no number.

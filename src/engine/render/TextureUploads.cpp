@@ -13,6 +13,10 @@ void TextureUploads::add(Texture& texture) {
     if (!texture.isOnGl()) m_waiting.emplace_back(&texture);
 }
 
+void TextureUploads::withdraw(const Texture& texture) {
+    std::erase_if(m_waiting, [&](const Weak<Texture>& waiting) { return waiting.get() == &texture; });
+}
+
 void TextureUploads::send(std::size_t bytes) {
     while (!m_waiting.empty()) {
         Texture* texture = m_waiting.front();

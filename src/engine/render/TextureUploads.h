@@ -18,6 +18,8 @@ public:
 
     /// The texture goes in turn after those asked before it. It is not kept alive by waiting.
     void add(Texture& texture);
+    /// For a texture that nothing is to draw after all; one that is drawn is sent whole at its first draw.
+    void withdraw(const Texture& texture);
     /// Sends whole rows of what waits, in turn, up to `bytes`, and at least one row. The director calls it before it
     /// draws a frame.
     void send(std::size_t bytes = kBytesPerFrame);

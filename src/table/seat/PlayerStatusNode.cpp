@@ -1,10 +1,12 @@
 #include "table/seat/PlayerStatusNode.h"
 
 #include <fmt/format.h>
+#include <map>
 
 #include "common/Routes.h"
 #include "common/text/Encoding.h"
 #include "common/text/Money.h"
+#include "engine/core/Clock.h"
 #include "net/ServerLinks.h"
 #include "platform/channel/ChannelManager.h"
 #include "platform/vorn/CVornGenerate.h"
@@ -26,9 +28,14 @@ constexpr Color kGrey{200, 200, 200};
 constexpr int kGreyOpacity = 150;
 constexpr int kMasterNameOpacity = 100;
 
-void requestHeadPicture(const PlayerData& player, bool isOwn) {
-    const std::string account = isOwn ? clientState().getVornID() : player.platformID;
-    if (!account.empty()) ChannelManager::getIntance()->getDeskHeadPhp(account);
+/// As long as a web request may take.
+constexpr double kHeadAnswerWaitSeconds = 10;
+
+/// The heads that the web service has named for the players at this table, by account, so that a player whom the
+/// seats pass round as the own player sits down keeps his head without asking again.
+std::map<std::string, std::string, std::less<>>& namedHeads() {
+    static std::map<std::string, std::string, std::less<>> heads;
+    return heads;
 }
 
 }  // namespace
@@ -96,6 +103,12 @@ void PlayerStatusNode::setDisplayPosition(int position, int positions, std::func
     m_bubble.setOnLeft(position == 1 || position > lastOnTheLeft);
 }
 
+void PlayerStatusNode::exited() {
+    View::exited();
+    // The seats leave with their table, and the next table asks afresh.
+    namedHeads().clear();
+}
+
 void PlayerStatusNode::setSeat(int seat, bool animate) {
     const bool isOtherSeat = std::exchange(m_seat, seat) != seat;
     const Proto::CharID charId = player() ? player()->charID : 0;
@@ -104,6 +117,7 @@ void PlayerStatusNode::setSeat(int seat, bool animate) {
         m_touGuanNode->setVisible(false);
         m_bubble.hide();
         m_head.forgetPlayer();
+        m_headAskedFor.clear();
     }
     if (player()) meetPlayer();
     updatePlayerInfo();
@@ -118,10 +132,26 @@ void PlayerStatusNode::meetPlayer() {
         CVornGenerate::sharedVornGenerate()->onRequestUserData(player()->platformID);
         clientState().OnRequestOtherRoleData(m_charId);
     }
-    requestHeadPicture(*player(), isOwn());
+    requestHeadPicture();
     Proto::stLastMasterLevelC masterLevel;
     masterLevel.charID = m_charId;
     SendLoginServerData(masterLevel);
+}
+
+void PlayerStatusNode::requestHeadPicture() {
+    const std::string account = isOwn() ? clientState().getVornID() : player()->platformID;
+    if (account.empty()) return;
+    if (m_head.hasPicture()) return;
+    if (const auto named = namedHeads().find(account); named != namedHeads().end()) {
+        return m_head.nodeChangeHead(named->second);
+    }
+    const double now = engine::Clock::steadySeconds();
+    // A platform record says nothing of the head, which the game's web service keeps.
+    const bool isAwaited = account == m_headAskedFor && now - m_headAskedAt < kHeadAnswerWaitSeconds;
+    if (isAwaited) return;
+    m_headAskedFor = account;
+    m_headAskedAt = now;
+    ChannelManager::getIntance()->getDeskHeadPhp(account);
 }
 
 void PlayerStatusNode::playSitAnimation() {
@@ -306,7 +336,7 @@ void PlayerStatusNode::onHandEvent(Event id, const EventData& data) {
 
 void PlayerStatusNode::onProfileEvent(Event id, const EventData& data) {
     switch (id) {
-        case Event::UserDataArrived: requestHeadPicture(*player(), isOwn()); break;
+        case Event::UserDataArrived: requestHeadPicture(); break;
         case Event::VipHeadFrames: m_head.updateVipFrame(*player()); break;
         case Event::LastMasterLevel: {
             const auto* master = data.as<Proto::stLastMasterLevel>();
@@ -317,6 +347,7 @@ void PlayerStatusNode::onProfileEvent(Event id, const EventData& data) {
         case Event::HeadPictureAnswered: {
             const auto* head = data.as<HeadData>();
             if (!head || head->vornid.empty() || head->vornid != player()->platformID) return;
+            namedHeads().insert_or_assign(head->vornid, head->faceid);
             m_head.nodeChangeHead(head->faceid);
             break;
         }

@@ -52,6 +52,7 @@ public:
 
 private:
     void bind(LayoutBindings& layout) override;
+    void exited() override;
 
     /// Null while the seat is empty.
     PlayerData* player() const;
@@ -59,6 +60,8 @@ private:
     const stVornUserBaseData* user() const;
 
     void meetPlayer();
+    /// Asks the web service for the player's head, unless it has come or its answer is still awaited.
+    void requestHeadPicture();
     void playSitAnimation();
     void refreshPlates();
     void refreshStatus();
@@ -76,6 +79,8 @@ private:
     int m_position = 0;
     std::function<int(int)> m_seatAt;
     Proto::CharID m_charId = 0;
+    std::string m_headAskedFor;  ///< The account whose head was last asked for.
+    double m_headAskedAt = 0;    ///< Steady seconds.
     /// What the server has told the own seat to show until the next hand; 0 for nothing.
     Chips m_nShownChips = 0;
 

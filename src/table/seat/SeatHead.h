@@ -14,6 +14,8 @@ public:
     void show(const PlayerData& player, bool isOwn, const stVornUserBaseData* user);
     bool hasVipFrame() const { return m_pVipFrame->isVisible(); }
     bool isMaster() const { return m_isMaster; }
+    /// Whether the web service has named the player's head.
+    bool hasPicture() const { return !m_headFile.empty(); }
 
     // Each counts from the next show().
     void forgetPlayer();

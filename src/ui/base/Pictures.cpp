@@ -9,6 +9,7 @@
 #include "engine/io/Files.h"
 #include "engine/nodes/RenderTexture.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/TextureUploads.h"
 #include "engine/scene/Director.h"
 
 using namespace engine;
@@ -26,6 +27,21 @@ struct Shaped {
 std::vector<Shaped>& shapedPictures() {
     static std::vector<Shaped> shaped;
     return shaped;
+}
+
+/// The pictures that some sprite shows as they are, which GL must have ahead of their first draw.
+std::vector<Weak<Texture>>& shownWhole() {
+    static std::vector<Weak<Texture>> shown;
+    return shown;
+}
+
+/// A picture that is shown only as masks shape it stays off GL: a photo of 512 pixels would take a megabyte there
+/// for nothing.
+void sendOnlyTheShape(const Texture& picture) {
+    std::erase_if(shownWhole(), [](const Weak<Texture>& shown) { return !shown.get(); });
+    if (std::ranges::find(shownWhole(), &picture, &Weak<Texture>::get) == shownWhole().end()) {
+        TextureUploads::shared().withdraw(picture);
+    }
 }
 
 /// The pixels of a mask that is a file of its own, decoded once; nothing for a frame of a sheet.
@@ -95,19 +111,27 @@ bool onMaskedSpriteWithSprite(Node* node, const std::string& path, const std::st
     if (!texture) return false;
 
     sprite->setTexture(texture, path);
-    if (mask.empty()) return true;
+    if (mask.empty()) {
+        if (std::ranges::find(shownWhole(), texture.get(), &Weak<Texture>::get) == shownWhole().end()) {
+            shownWhole().emplace_back(texture.get());
+        }
+        TextureUploads::shared().add(*texture);
+        return true;
+    }
     std::vector<Shaped>& made = shapedPictures();
     std::erase_if(made, [](const Shaped& entry) { return !entry.picture.get(); });
     const auto found = std::ranges::find_if(
         made, [&](const Shaped& entry) { return entry.picture.get() == texture.get() && entry.mask == mask; });
     if (found != made.end()) {
         sprite->setTexture(found->shaped, path);
+        sendOnlyTheShape(*texture);
         return true;
     }
     const Image* maskPixels = loosePixels(mask);
     if (maskPixels && !texture->image().isEmpty() && !maskPixels->isEmpty()) {
         sprite->setTexture(make<Texture>(shapedByHand(texture->image(), *maskPixels)), path);
         made.push_back({texture.get(), mask, Ref<Texture>(sprite->texture())});
+        sendOnlyTheShape(*texture);
         return true;
     }
     const auto shape = make<Sprite>(mask);

@@ -6,8 +6,12 @@
 
 class Popup : public Screen {
 public:
-    /// Adds the popup to `parent`, or to the running scene, and pops it in.
+    /// Adds the popup to `parent`, or to the scene that placeOf() names, and pops it in.
     void open(engine::Node* parent = nullptr, int zOrder = 0);
+    /// Where a popup opened now goes: into `parent`, or, given none or the running scene, over the scene that the next
+    /// frame shows. In the frame of a scene change that is the scene that comes, except where what is opened belongs
+    /// to the scene that leaves (see Popup.cpp); then the leaving scene, which takes it away with itself.
+    static engine::Node* placeOf(engine::Node* parent);
     /// Shrinks it away, taking no more touches, and removes it.
     virtual void close();
     bool isClosing() const { return m_closing; }
