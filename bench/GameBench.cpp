@@ -429,9 +429,10 @@ void idleAllocations(benchmark::State& state) {
     }
     // While the bubbles, the emoticons and the props of a lively table play out, once nothing more is said. A prop
     // makes its pieces and their animations as it is thrown, so its frames in the air and at the target make nothing.
+    // The frames of the talk are drawn as a player's are, so that what each line brings is drawn first in its own.
     bool quiet = false;
     keepTableBusy(runningGame(), &quiet);
-    runningGame().driver.step(3);
+    for (int frame = 0; frame < 3 * 26; ++frame) runFrame();
     quiet = true;
     std::vector<double> allocations;
     for (int frame = 0; frame < 80; ++frame) allocations.push_back(runFrame().allocations);

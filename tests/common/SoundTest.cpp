@@ -7,6 +7,7 @@
 #include "platform/vorn/CVornGenerate.h"
 #include "state/ClickSound.h"
 #include "state/DataManager.h"
+#include "support/CountedNew.h"
 #include "support/RecordingAudio.h"
 #include "support/TestWorld.h"
 
@@ -52,6 +53,26 @@ TEST_F(Sound, TheClockPicksAmongAlternatives) {
         Utilities::PlayCommonSound(enumCommonSound::ChipsMove);
     }
     EXPECT_THAT(audio.effects, ElementsAre("chips_short.ogg", "chips_short.ogg", "chips_long.ogg"));
+}
+
+// A player's voice is chosen among its files by the clock as he acts, in a frame of play.
+TEST_F(Sound, AVoiceIsFoundWithoutAllocating) {
+#ifdef COUNTS_NO_ALLOCATIONS
+    GTEST_SKIP() << "allocations are not counted under ThreadSanitizer";
+#endif
+    const CSoundConfig& config = *CSoundConfig::sharedSoundConfig();
+    SaveDataManger::sharedSaveDataManger();  // Made at its first use, as the config is.
+    const long before = countedNew::allocations;
+    std::size_t found = 0;
+    for (int second = 0; second < 6; ++second) {
+        engine::Clock::set(second);
+        for (int type = 1; type <= static_cast<int>(enumPersonSound::Fold); ++type) {
+            for (const int sex : {0, 1})
+                found += !config.GetPersonSound(static_cast<enumPersonSound>(type), sex).empty();
+        }
+    }
+    EXPECT_EQ(countedNew::allocations - before, 0);
+    EXPECT_EQ(found, 6 * 6 * 2);
 }
 
 TEST_F(Sound, APickedCardReplacesOneClick) {

@@ -4,6 +4,7 @@
 #include "engine/io/Files.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/text/GlyphCache.h"
+#include "support/CountedNew.h"
 #include "support/LogWatch.h"
 #include "support/Stage.h"
 
@@ -171,6 +172,24 @@ TEST_F(Labels, SurviveAFullGlyphCache) {
     const int grown = GlyphCache::shared().generation();
     EXPECT_TRUE(driver.picture() == first);
     EXPECT_EQ(GlyphCache::shared().generation(), grown);
+}
+
+// A line of chat brings glyphs that were never drawn. The cache keeps the memory of those that it let go.
+TEST_F(Labels, DrawNewGlyphsWithoutAllocatingOnceTheCacheHasTurnedOver) {
+#ifdef COUNTS_NO_ALLOCATIONS
+    GTEST_SKIP() << "allocations are not counted under ThreadSanitizer";
+#endif
+    Label* line = showAt({568, 300}, hanzi(0, 40), 30);
+    Director::shared().draw();
+    GlyphCache::shared().clear();
+    line->setText(hanzi(40, 20));
+    const long before = countedNew::allocations;
+    Director::shared().draw();
+    EXPECT_EQ(countedNew::allocations - before, 0);
+
+    const Image drawn = driver.picture();
+    GlyphCache::shared().clear();
+    EXPECT_TRUE(driver.picture() == drawn) << "a glyph is drawn as it was when it was made in memory of its own";
 }
 
 TEST_F(Labels, OfABitmapFontFollowItsOffsetsAndAdvances) {

@@ -5,6 +5,7 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Switch.h"
 #include "engine/widgets/TableView.h"
+#include "support/AllocationCount.h"
 #include "support/Stage.h"
 
 using namespace engine;
@@ -54,6 +55,26 @@ TEST_F(WidgetTest, AButtonShowsItsStateAndFiresOnlyWhenReleasedInside) {
     driver.touch({500, 300});
     driver.touch({500, 300});
     EXPECT_EQ(taps, "a");
+}
+
+// A bar's buttons are disabled, enabled and given their titles anew with every turn.
+TEST_F(WidgetTest, AButtonChangesStateAndTakesItsTitleAgainWithoutAllocating) {
+#ifdef COUNTS_NO_ALLOCATIONS
+    GTEST_SKIP() << "allocations are not counted under ThreadSanitizer";
+#endif
+    Button* raise = button('a');
+    raise->setPicture("button_gold_pressed.png", Button::State::Disabled);  // A name too long for a string's own bytes.
+    constexpr std::string_view kTitle = "加 注 到 底 了";
+    const auto turn = [&] {
+        raise->setEnabled(false);
+        raise->setTitle(kTitle);
+        raise->setEnabled(true);
+    };
+    turn();  // The background's name takes the longer picture's length once.
+    const long before = countedNew::allocations;
+    for (int again = 0; again < 3; ++again) turn();
+    EXPECT_EQ(countedNew::allocations - before, 0);
+    EXPECT_TRUE(driver.hasText(kTitle));
 }
 
 TEST_F(WidgetTest, TouchesGoByPriorityThenToWhatIsOnTopAndStopAtAModalNode) {

@@ -1,22 +1,11 @@
-// Counts the calls of operator new on each thread, by replacing it. Include it in one source of a test program only.
+// Counts the calls of operator new on each thread, by replacing it. Include it in one source of a test program only;
+// the others read the count through AllocationCount.h.
 #pragma once
 
 #include <cstdlib>
 #include <new>
 
-// ThreadSanitizer brings an operator new of its own, which a program may not replace.
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define COUNTS_NO_ALLOCATIONS
-#endif
-#endif
-
-namespace countedNew {
-
-/// Made by the calling thread so far.
-inline thread_local long allocations = 0;
-
-}  // namespace countedNew
+#include "support/AllocationCount.h"
 
 #ifndef COUNTS_NO_ALLOCATIONS
 

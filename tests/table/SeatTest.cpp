@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "state/props/PropManager.h"
 #include "state/rooms/TableDataManager.h"
+#include "support/AllocationCount.h"
 #include "support/DeskStage.h"
 #include "support/LogWatch.h"
 #include "table/buyin/CCarryChipDialog.h"
@@ -148,6 +149,43 @@ TEST_F(SeatTest, OnlyTheOwnRingWarnsAndTimesOut) {
     const std::pair<double, Color> kColors[] = {
         {0.5, {42, 255, 0}}, {0.525, {148, 255, 0}}, {0.7, {255, 255, 0}}, {0.775, {255, 127, 0}}, {0.9, {255, 0, 0}}};
     for (const auto& [share, color] : kColors) EXPECT_EQ(TurnRing::getTimerCurrentColor(share), color) << share;
+}
+
+// The ring and the glow behind it pass from seat to seat with every turn, and a turn may end while its glow still
+// grows. Once each seat has had a turn, one makes nothing, and the glow still ends whole or hidden. (The own turn
+// also shakes the phone, which is a call to the platform.)
+TEST_F(SeatTest, AnOpponentsTurnPassesWithoutAllocating) {
+#ifdef COUNTS_NO_ALLOCATIONS
+    GTEST_SKIP() << "allocations are not counted under ThreadSanitizer";
+#endif
+    openDesk(5, 1, {1, 2, 3, 4});
+    const auto frames = [](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            Director::shared().update(Director::shared().frameInterval());
+            Director::shared().draw();
+        }
+    };
+    for (const bool counted : {false, true}) {
+        for (const int seat : {2, 3, 4}) {
+            PlayerStatusNode* node = seatNode(seat);
+            const Node* glow = node->find("m_activeBack");
+            const long before = countedNew::allocations;
+            node->setActive(true, 12);
+            frames(2);
+            node->setActive(false);
+            frames(2);
+            node->setActive(true, 12);
+            frames(26);
+            EXPECT_TRUE(glow->isVisible() && glow->opacity() == 255 && glow->scaleX() == 1) << seat;
+            EXPECT_TRUE(shows(seat, "timerRing")) << seat;
+            node->setActive(false);
+            frames(26);
+            EXPECT_FALSE(glow->isVisible()) << seat;
+            if (counted) {
+                EXPECT_EQ(countedNew::allocations - before, 0) << seat;
+            }
+        }
+    }
 }
 
 TEST_F(SeatTest, AFoldOutlastsTheRoundAndACallDoesNot) {

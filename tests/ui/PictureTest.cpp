@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "net/CDownLoadFile.h"
+#include "support/CountedNew.h"
 #include "ui/UiTest.h"
 #include "ui/base/Pictures.h"
 #include "ui/base/Screenshots.h"
@@ -262,6 +263,44 @@ TEST_F(PictureTest, ACountdownReportsItsUserAfterItsLastSecond) {
     EXPECT_TRUE(TimerManager::shareTimerManager()->hasData("u1001"));
     driver.step(0.2);
     EXPECT_EQ(due, "u1001");
+}
+
+// A bet's stack changes with every turn: its chips are kept and shown anew, as a stack made afresh would show them.
+TEST_F(PictureTest, AChipStackChangesWithoutAllocating) {
+#ifdef COUNTS_NO_ALLOCATIONS
+    GTEST_SKIP() << "allocations are not counted under ThreadSanitizer";
+#endif
+    using Shown = std::tuple<std::string, Point, int, bool>;
+    const auto shown = [](const Node& holder) {
+        std::vector<Shown> chips;
+        for (const Ref<Node>& chip : holder.children()) {
+            const auto& sprite = static_cast<const Sprite&>(*chip);
+            chips.emplace_back(sprite.pictureName(), sprite.position(), sprite.opacity(), sprite.isVisible());
+        }
+        return chips;
+    };
+    const std::int64_t amounts[] = {100, 123'456, 50, 9'999'999, 2'000, 0, 75'000};
+    const auto bet = make<Node>();
+    const auto pot = make<Node>();
+    for (const std::int64_t amount : amounts) {
+        Utilities::changeChipsSprite(bet, amount);
+        Utilities::changeChipsSprite(pot, amount + 5);
+        driver.step();
+    }
+    std::map<std::int64_t, std::vector<Shown>> kept;
+    for (const std::int64_t amount : amounts) {
+        const long before = countedNew::allocations;
+        Utilities::changeChipsSprite(bet, amount);
+        Utilities::changeChipsSprite(pot, amount + 5);
+        EXPECT_EQ(countedNew::allocations - before, 0) << amount;
+        kept[amount] = shown(*bet);
+        driver.step();
+    }
+    for (const std::int64_t amount : amounts) {
+        const auto fresh = make<Node>();
+        Utilities::changeChipsSprite(fresh, amount);
+        EXPECT_EQ(kept[amount], shown(*fresh)) << amount;
+    }
 }
 
 }  // namespace

@@ -23,10 +23,6 @@ const std::string& CSoundConfig::pick(const Alternatives& alternatives, Id id) {
     const auto found = alternatives.find(static_cast<int>(id));
     if (found == alternatives.end() || found->second.empty()) return kNone;
     const File& file = found->second[static_cast<std::size_t>(System::getCurrTime()) % found->second.size()];
-    if (!file.looked) {
-        file.path = engine::Files::fullPath(file.name);
-        file.looked = true;
-    }
     if (file.path.empty()) engine::log::error("the sound {} is missing", file.name);
     return file.path;
 }
@@ -42,11 +38,14 @@ CSoundConfig* CSoundConfig::sharedSoundConfig() {
 
 namespace {
 
+/// Each file is looked up as it is read: a path made as a sound plays would be made in a frame of play, and one of
+/// several files for a sound is chosen at random.
 template <class Alternatives>
 void readItems(const XmlElement& parent, Alternatives& alternatives) {
     for (const XmlElement& item : parent.children("Item")) {
         for (std::string& name : StringTool::split(item.text("sound"), ";")) {
-            alternatives[item.number("Type")].push_back({std::move(name)});
+            std::string path = engine::Files::fullPath(name);
+            alternatives[item.number("Type")].push_back({std::move(name), std::move(path)});
         }
     }
 }

@@ -21,8 +21,8 @@ public:
 
     void LoadSoundConfigData(std::string_view file = "Sounds/config.xml");
 
-    /// The full path of one of the id's files, picked by the clock; empty when it has none. A file's path is looked up
-    /// the first time it is picked and kept, so that a sound played in a frame costs no allocation.
+    /// The full path of one of the id's files, picked by the clock; empty when it has none. Every file's path is looked
+    /// up as the table is read, so that a sound played in a frame costs no allocation.
     const std::string& GetBackGroundSound(enumBackGroundSound id) const;
     const std::string& GetCommonSound(enumCommonSound id) const;
     /// In the language that the player has chosen.
@@ -35,8 +35,7 @@ public:
 private:
     struct File {
         std::string name;
-        mutable std::string path;
-        mutable bool looked = false;
+        std::string path;  ///< Empty for a file that the bundle lacks.
     };
     /// The files of each id.
     using Alternatives = std::map<int, std::vector<File>>;

@@ -34,6 +34,7 @@ public:
     }
 
     void start(Node& node) override {
+        m_stopped = false;
         m_current = 0;
         m_roundsLeft = m_members.empty() ? 0 : m_rounds;
         if (m_roundsLeft > 0) m_members.front()->start(node);
@@ -65,6 +66,7 @@ public:
     explicit Spawn(std::vector<Action> members) : Group(std::move(members)), m_ended(m_members.size()) {}
 
     void start(Node& node) override {
+        m_stopped = false;
         std::fill(m_ended.begin(), m_ended.end(), false);
         for (const Action& member : m_members) member->start(node);
     }

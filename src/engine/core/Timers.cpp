@@ -36,6 +36,7 @@ struct Timers::Timer {
 struct Timers::Schedule {
     std::vector<std::shared_ptr<Timer>> running;
     std::vector<std::shared_ptr<Timer>> started;  // They join at the next step, so that `running` holds still.
+    std::uint64_t steps = 0;
 
     static Schedule& instance() {
         static auto* schedule = new Schedule;
@@ -84,8 +85,13 @@ void Timers::setPaused(bool paused) {
     for (const auto& timer : m_timers) timer->paused = paused;
 }
 
+std::uint64_t Timers::steps() {
+    return Schedule::instance().steps;
+}
+
 void Timers::stepAll(float seconds) {
-    auto& [running, started] = Schedule::instance();
+    auto& [running, started, steps] = Schedule::instance();
+    ++steps;
     for (auto& timer : started) {
         running.insert(std::ranges::upper_bound(running, timer->priority, {}, &Timer::priority), timer);
     }

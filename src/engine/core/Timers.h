@@ -1,6 +1,7 @@
 // The timed callbacks of one owner, which may be a node or any other object. They end with their owner.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,8 @@ public:
 
     /// Runs every timer that is due. The director calls this once a frame, and so may a test without a director.
     static void stepAll(float seconds);
+    /// How many times stepAll() has begun. A timer started now first runs in the next one.
+    static std::uint64_t steps();
 
 private:
     struct Timer;

@@ -102,6 +102,12 @@ Color straight(Color pixel) {
 Image::Image(int width, int height, Color fill)
     : m_width(width), m_height(height), m_pixels(static_cast<std::size_t>(width) * height, premultiplied(fill)) {}
 
+void Image::reset(int width, int height, Color fill) {
+    m_width = width;
+    m_height = height;
+    m_pixels.assign(static_cast<std::size_t>(width) * height, premultiplied(fill));
+}
+
 std::optional<Image> Image::decode(std::string_view bytes) {
     Image image;
     if (!read(bytes, &image)) return std::nullopt;

@@ -18,6 +18,9 @@ public:
 
     Image() = default;
     Image(int width, int height, Color fill = {0, 0, 0, 0});
+    /// The same in place: the memory is kept when it is large enough, so that a picture used over and over, as a
+    /// glyph's is, is allocated once.
+    void reset(int width, int height, Color fill = {0, 0, 0, 0});
 
     /// Nothing for what is neither PNG nor JPEG, is damaged, or is too large.
     static std::optional<Image> decode(std::string_view bytes);

@@ -60,26 +60,28 @@ Font::Glyph Font::lookUp(char32_t character) const {
     return {index, static_cast<float>(advance) / m_face->units_per_EM};
 }
 
-Font::Bitmap Font::rasterize(std::uint32_t index, float pixelSize) {
-    if (!m_face) return {};
+bool Font::rasterize(std::uint32_t index, float pixelSize, Bitmap& bitmap) {
+    bitmap.image.reset(0, 0);
+    if (!m_face) return false;
     if (std::exchange(m_pixelSize, pixelSize) != pixelSize) {
         FT_Set_Char_Size(m_face, 0, std::lround(pixelSize * 64), 72, 72);
     }
     // Light hinting sharpens the horizontal strokes and leaves the widths alone.
-    if (FT_Load_Glyph(m_face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return {};
+    if (FT_Load_Glyph(m_face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return false;
     const FT_GlyphSlotRec& slot = *m_face->glyph;
     const int width = slot.bitmap.width;
     const int height = slot.bitmap.rows;
-    if (width == 0 || height == 0) return {};
+    if (width == 0 || height == 0) return false;
 
-    Bitmap bitmap{Image(width + 2, height + 2), {slot.bitmap_left - 1.f, slot.bitmap_top - height - 1.f}};
+    bitmap.image.reset(width + 2, height + 2);
+    bitmap.corner = {slot.bitmap_left - 1.f, slot.bitmap_top - height - 1.f};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const std::uint8_t coverage = slot.bitmap.buffer[y * slot.bitmap.pitch + x];
             bitmap.image.at(x + 1, y + 1) = {coverage, coverage, coverage, coverage};
         }
     }
-    return bitmap;
+    return true;
 }
 
 }  // namespace engine

@@ -27,7 +27,8 @@ public:
     /// A character that the font lacks is logged once and gives a replacement.
     Glyph glyph(char32_t character);
     bool has(char32_t character) const;
-    Bitmap rasterize(std::uint32_t index, float pixelSize);
+    /// Into `bitmap`, whose memory is reused; false, with the image emptied, for a blank.
+    bool rasterize(std::uint32_t index, float pixelSize, Bitmap& bitmap);
 
 private:
     explicit Font(const char* file);

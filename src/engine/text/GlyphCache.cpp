@@ -7,6 +7,11 @@ namespace {
 
 constexpr int kSizeStepsPerPixel = 4;
 constexpr int kShelfStep = 4;
+// Room for the glyphs and shelves of a full texture at the common sizes, so that a new glyph seldom grows either.
+constexpr std::size_t kGlyphsAtFirst = 4096;
+constexpr std::size_t kShelvesAtFirst = 128;
+// Room for a glyph of any usual size, so that the first large one does not grow the memory it is made in.
+constexpr int kRoomyGlyphSide = 96;
 
 }  // namespace
 
@@ -20,8 +25,10 @@ Quad GlyphCache::glyph(Renderer& renderer, bool bold, std::uint32_t index, float
     const std::uint64_t key = steps << 33 | std::uint64_t{bold} << 32 | index;
     if (const auto found = m_glyphs.find(key); found != m_glyphs.end()) return found->second;
 
-    const auto [image, corner] = Font::shared(bold).rasterize(index, static_cast<float>(steps) / kSizeStepsPerPixel);
-    if (image.isEmpty()) return m_glyphs[key] = {};
+    if (!Font::shared(bold).rasterize(index, static_cast<float>(steps) / kSizeStepsPerPixel, m_bitmap)) {
+        return m_glyphs[key] = {};
+    }
+    const auto& [image, corner] = m_bitmap;
     Shelf* shelf = nullptr;
     while (!(shelf = shelfFor(image.width(), image.height()))) makeRoom(renderer);
 
@@ -48,6 +55,13 @@ void GlyphCache::makeRoom(Renderer& renderer) {
         m_side = std::min(m_side * 2, Image::kMaxSide);
     }
     m_lastFullPass = renderer.passNumber();
+    clear();
+}
+
+GlyphCache::GlyphCache() {
+    m_glyphs.reserve(kGlyphsAtFirst);
+    m_shelves.reserve(kShelvesAtFirst);
+    m_bitmap.image.reset(kRoomyGlyphSide, kRoomyGlyphSide);
     clear();
 }
 

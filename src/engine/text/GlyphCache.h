@@ -1,7 +1,10 @@
 // The one texture that holds the glyphs of every label, so that all text can share a draw call.
 #pragma once
 
+#include <memory_resource>
 #include <unordered_map>
+
+#include "engine/text/Font.h"
 
 #include "engine/render/Renderer.h"
 
@@ -31,14 +34,19 @@ private:
         int usedWidth = 0;
     };
 
-    GlyphCache() { clear(); }
+    GlyphCache();
     Shelf* shelfFor(int width, int height);
     void makeRoom(Renderer& renderer);
 
     int m_side = 1024;
     Ref<Texture> m_texture;
     std::vector<Shelf> m_shelves;
-    std::unordered_map<std::uint64_t, Quad> m_glyphs;
+    // A glyph's entry and its pixels come from memory that the cache keeps, so that a glyph drawn for the first time,
+    // as a new line of chat brings them, seldom allocates: the pool takes memory in ever larger blocks and keeps it
+    // when the cache is emptied.
+    std::pmr::unsynchronized_pool_resource m_entries;
+    std::pmr::unordered_map<std::uint64_t, Quad> m_glyphs{&m_entries};
+    Font::Bitmap m_bitmap;  // The last glyph rasterised.
     int m_generation = 0;
     std::uint64_t m_lastFullPass = 0;
 };

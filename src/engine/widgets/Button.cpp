@@ -7,6 +7,12 @@ constexpr float kTitleMargin = 8;
 /// Greys out a disabled button that has no picture for that state.
 constexpr Color kDisabledTint{140, 140, 140};
 
+/// A state's own text, else the normal state's, without a copy.
+std::string_view valueOf(const std::optional<std::string>& own, const std::optional<std::string>& normal) {
+    if (own) return *own;
+    return normal ? std::string_view(*normal) : std::string_view();
+}
+
 }  // namespace
 
 Button::Button(std::string_view picture, std::string_view title) {
@@ -17,9 +23,13 @@ Button::Button(std::string_view picture, std::string_view title) {
 }
 
 void Button::setTitle(std::string_view title) {
-    std::string text(title);
-    for (Look& look : m_looks) look.title.reset();
-    setTitle(text, State::Normal);
+    // Assigned in place, so that a title set again, as a bar's buttons are each turn, makes no new string.
+    std::optional<std::string>& normal = lookOf(State::Normal).title;
+    if (!normal || *normal != title) normal = title;
+    for (Look& look : m_looks) {
+        if (&look.title != &normal) look.title.reset();
+    }
+    stateChanged();
 }
 
 void Button::setTitle(std::string_view title, State state) {
@@ -62,13 +72,13 @@ Button::State Button::state() const {
 void Button::stateChanged() {
     const Look& look = lookOf(state());
     const Look& normal = lookOf(State::Normal);
-    const std::string picture = look.picture.value_or(normal.picture.value_or(""));
+    const std::string_view picture = valueOf(look.picture, normal.picture);
     if (picture != m_background->pictureName()) {
         m_background->setPicture(picture);
         if (size() != Size{}) m_background->setSize(size());
     }
     m_background->setColor(state() == State::Disabled && !look.picture ? kDisabledTint : kWhite);
-    m_title->setText(look.title.value_or(normal.title.value_or("")));
+    m_title->setText(valueOf(look.title, normal.title));
     m_title->setColor(look.titleColor.value_or(normal.titleColor.value_or(kWhite)));
 }
 

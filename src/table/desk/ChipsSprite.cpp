@@ -1,5 +1,7 @@
 #include "table/desk/ChipsSprite.h"
 
+#include <utility>
+
 #include "engine/action/Actions.h"
 #include "ui/base/Pictures.h"
 
@@ -51,6 +53,9 @@ void ChipsSprite::stop() {
 }
 
 void ChipsSprite::backCall() {
-    // A copy, since the callback may set another.
-    if (const Callback callback = m_callback) callback(*this);
+    const Ref<Node> alive = this;  // The callback may take the stack off the stage.
+    // Moved out while it runs, since it may set another, and not copied, since a copy of a callback allocates.
+    Callback callback = std::exchange(m_callback, nullptr);
+    if (callback) callback(*this);
+    if (!m_callback) m_callback = std::move(callback);
 }

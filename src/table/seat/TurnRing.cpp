@@ -23,11 +23,21 @@ Color TurnRing::getTimerCurrentColor(double share) {
             0};
 }
 
+TurnRing::~TurnRing() {
+    if (m_activeBack) m_activeBack->timers().cancel("turn");
+}
+
 void TurnRing::bind(LayoutBindings& layout, std::function<void()> ranOut) {
     layout.member("timerRing", m_ring);
     layout.member("timerProgress", m_spent);
     layout.member("m_activeBack", m_activeBack);
     m_ranOut = std::move(ranOut);
+    m_glowIn = act::sequence(act::spawn(act::fadeIn(0.2f), act::scaleTo(0.1f, 1.05f)),
+                             deskEffects::scaleThrough({0.98f, 1.02f, 0.99f, 1.01f, 1}, 0.1f));
+    m_glowOut =
+        act::sequence(act::scaleTo(0.1f, 1.02f), act::spawn(act::fadeOut(0.1f), act::scaleTo(0.1f, 0.2f)), act::hide());
+    // One timer for the seat's whole stay, since one started each turn would be made each turn.
+    m_activeBack->timers().everyFrame("turn", [this](float seconds) { step(seconds); });
 }
 
 void TurnRing::start(int secondsLeft, bool isOwn) {
@@ -39,31 +49,44 @@ void TurnRing::start(int secondsLeft, bool isOwn) {
     m_spent->setSize(m_ring->size());
     m_spent->setPosition(m_ring->size().center());
     m_ring->setVisible(true);
-    m_ring->timers().everyFrame("turn", [this](float seconds) { step(seconds); });
+    m_isCounting = true;
     paint();
     if (isOwn) alert(enumCommonSound::TurnStarts);
 
-    m_activeBack->stopAllActions();
     m_activeBack->setVisible(true);
     m_activeBack->setScale(0.4f);
     m_activeBack->setOpacity(0);
-    m_activeBack->run(act::sequence(act::spawn(act::fadeIn(0.2f), act::scaleTo(0.1f, 1.05f)),
-                                    deskEffects::scaleThrough({0.98f, 1.02f, 0.99f, 1.01f, 1}, 0.1f)));
+    glow(*m_glowIn);
 }
 
 void TurnRing::stop() {
     if (!m_ring->isVisible()) return;
     m_ring->setVisible(false);
-    m_ring->timers().cancel("turn");
+    m_isCounting = false;
 
-    m_activeBack->stopAllActions();
     m_activeBack->setOpacity(255);
     m_activeBack->setScale(1);
-    m_activeBack->run(act::sequence(act::scaleTo(0.1f, 1.02f), act::spawn(act::fadeOut(0.1f), act::scaleTo(0.1f, 0.2f)),
-                                    act::hide()));
+    glow(*m_glowOut);
+}
+
+void TurnRing::glow(ActionStep& effect) {
+    m_firstStep = Timers::steps() + 1;
+    if (m_glowing) m_glowing->stop();
+    m_glowing = &effect;
+    effect.start(*m_activeBack);
 }
 
 void TurnRing::step(float seconds) {
+    // What starts in a frame moves from the next, as a timer or an action started then would.
+    if (Timers::steps() < m_firstStep) return;
+    if (m_glowing) {
+        float left = seconds;
+        if (m_glowing->step(*m_activeBack, left)) m_glowing = nullptr;
+    }
+    if (m_isCounting) count(seconds);
+}
+
+void TurnRing::count(float seconds) {
     const int before = static_cast<int>(m_fTimerElapsed);
     m_fTimerElapsed = std::min<float>(kTurnSeconds, m_fTimerElapsed + seconds);
     const int now = static_cast<int>(m_fTimerElapsed);

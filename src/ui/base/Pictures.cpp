@@ -157,14 +157,40 @@ void maskedSpriteWithSprite(Sprite& picture, Sprite& mask, Sprite& target) {
 void Utilities::changeChipsSprite(Node* holder, std::int64_t amount, bool red) {
     constexpr std::size_t kMostChips = 5;
     constexpr float kChipThickness = 3;
+    // The chips that stacks let go, shared by all, so that a stack that changes, as a bet does with every turn,
+    // makes nothing.
+    constexpr std::size_t kMostSpares = 64;
+    static auto& spares = *[] {
+        auto* made = new std::vector<Ref<Sprite>>;  // Never destroyed: nodes may outlive the statics at exit.
+        made->reserve(kMostSpares);
+        return made;
+    }();
 
-    std::vector<std::int64_t> chips;
-    for (; amount > 0 && chips.size() < kMostChips; amount -= chips.back()) chips.push_back(getBaseNumber(amount));
+    std::array<std::int64_t, kMostChips> chips{};
+    std::size_t count = 0;
+    for (; amount > 0 && count < kMostChips; amount -= chips[count++]) chips[count] = getBaseNumber(amount);
 
-    holder->removeAllChildren();
+    // The holder's chips are its only children.
+    while (holder->children().size() > count) {
+        Ref<Node> chip = holder->children().back();
+        chip->removeFromParent();
+        if (spares.size() < kMostSpares) spares.push_back(Ref<Sprite>(static_cast<Sprite*>(chip.get())));
+    }
+    while (holder->children().size() < count) {
+        if (spares.empty()) {
+            holder->add<Sprite>();
+            continue;
+        }
+        holder->addChild(spares.back());
+        spares.pop_back();
+    }
     float raised = 0;
-    for (auto chip = chips.rbegin(); chip != chips.rend(); ++chip) {
-        auto* sprite = holder->add<Sprite>(getchipImageFileName(*chip, red));
+    for (std::size_t i = 0; i < count; ++i) {
+        auto* sprite = static_cast<Sprite*>(holder->children()[i].get());
+        sprite->stopAllActions();
+        sprite->setVisible(true);
+        sprite->setOpacity(255);
+        sprite->setPicture(getchipImageFileName(chips[count - 1 - i], red));
         raised += kChipThickness;
         sprite->setPosition(sprite->size().center() + Point{0, raised});
     }
