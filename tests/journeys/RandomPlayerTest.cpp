@@ -45,8 +45,19 @@ constexpr int kMinutesToFindEveryScreen = 120;
 constexpr double kSpellInOpenedPerMinute = 0.5;
 /// Of the control that the tutorial points out, against at most 1 for each of the others.
 constexpr double kWeightOfPointedOut = 20;
-/// Of a text that a form takes, a phone number or an address, against 1 for each of the others.
+/// Of a text that a form takes, a phone number or an address, against at most 1 for each of the others.
 constexpr double kWeightOfValidText = 5;
+/// The buttons that act on the row selected in a list beside them: a club's gifts, its assets and its members.
+constexpr std::string_view kActOnSelectedRow[]{"onCLinkRankBtn1", "onELinkBtn1", "onDLinkBtn1", "onDLinkBtn2",
+                                               "onDLinkBtn3"};
+/// Of a row of a list beside such buttons while he has selected none in it, against at most 1 for each other
+/// control; the buttons weigh as little until he has selected one.
+constexpr double kWeightOfRowToSelect = 5;
+constexpr double kWeightOfActingOnNoRow = 0.2;
+/// Acts in which, when a list on show has a row that he has never had in view, he rather drags it toward that row.
+constexpr int kActsToScrollToUnseen = 6;
+/// What giving a dragon ball away asks of his chips.
+constexpr std::int64_t kChipsToGiveABall = 100'000;
 
 int fromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -211,7 +222,13 @@ private:
             if (!tutorial->pointedOut() || !tutorial->pointedOut()->isEnabled()) return;
             if (below(10) != 0) return tapSomething();
         }
-        switch (below(20)) {
+        if (below(kActsToScrollToUnseen) == 0 && scrollToUnseenRow()) return;
+        const int choice = below(20);
+        // A screen with a button that he has never pressed holds him: he mostly presses one rather than leave by the
+        // back key or a touch beside its box, which close many a panel after a press or two.
+        const bool leaves = choice == 0 || (choice >= 3 && choice <= 5);
+        if (leaves && below(4) != 0 && hasUnpressedButton()) return tapSomething();
+        switch (choice) {
             case 0: return driver.back();
             case 1: return driver.drag(anywhere(), anywhere());
             case 2: return scrollAList();
@@ -223,15 +240,18 @@ private:
     }
 
     /// Of those texts, one that he has typed least into such a field on the screen on top, so that in time each field
-    /// gets each of them, as each control gets pressed.
+    /// gets each of them, as each control gets pressed. A form whose fields share one input tells them by the button
+    /// that he pressed to type. A phone number or an address he types as readily however often he has, since a form
+    /// takes nothing else and asks them in each of its fields at once.
     template <std::size_t N>
     const std::string& leastTyped(const Keyboard::Client& field, const std::array<std::string, N>& texts) {
         const std::vector<std::string> shown = ScreensOpened::onShow(driver);
-        const std::string place = fmt::format("{}/{}", shown.empty() ? "" : shown.back(), typeid(field).name());
+        const std::string place =
+            fmt::format("{}/{}/{}", shown.empty() ? "" : shown.back(), typeid(field).name(), m_lastPressed);
         std::vector<double> weights;
         for (const std::string& text : texts) {
             const bool isValid = text == "13800138000" || text == "北京市海淀区";
-            weights.push_back((isValid ? kWeightOfValidText : 1) / (1 + m_typed[place + '/' + text]));
+            weights.push_back(isValid ? kWeightOfValidText : 1. / (1 + m_typed[place + '/' + text]));
         }
         const std::size_t chosen = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_dice);
         ++m_typed[place + '/' + texts[chosen]];
@@ -245,6 +265,8 @@ private:
         std::vector<std::string> controls;
         std::vector<bool> pointedOut;
         std::vector<bool> filledIn;
+        std::vector<const Node*> listOfRow;
+        std::vector<bool> actsOnRow;
         const GuideLayer* tutorial = GuideLayer::current();
         for (const Ref<Node>& node : driver.tree()) {
             if (node->isModal()) {
@@ -252,25 +274,104 @@ private:
                 controls.clear();
                 pointedOut.clear();
                 filledIn.clear();
+                listOfRow.clear();
+                actsOnRow.clear();
             }
-            const bool invites = node->touchOptions() || !node->handlerName().empty() || isRowOfList(*node);
-            const Point center = node->worldBox().center();
-            if (invites && node->isEnabled() && Rect::of({}, windowSize()).contains(center)) {
+            if ((takesTouches(*node) || isRowOfList(*node)) && isReachable(*node)) {
+                const Point center = node->worldBox().center();
                 targets.push_back(center);
                 controls.push_back(controlOf(*node));
                 pointedOut.push_back(tutorial && node.get() == tutorial->pointedOut());
                 filledIn.push_back(m_filledIn.contains(screenOf(*node)));
+                listOfRow.push_back(isRowOfList(*node) ? node->parent()->parent() : nullptr);
+                actsOnRow.push_back(std::ranges::find(kActOnSelectedRow, node->handlerName()) !=
+                                    std::end(kActOnSelectedRow));
             }
         }
         if (targets.empty()) return driver.touch(anywhere());
+        // Buttons that act on a selected row do nothing but say so until he has selected one in a list on show.
+        const bool asksForRow = std::ranges::find(actsOnRow, true) != actsOnRow.end();
+        const bool hasSelected = m_selectedIn && std::ranges::find(listOfRow, m_selectedIn) != listOfRow.end();
         std::vector<double> weights;
         for (std::size_t i = 0; i < controls.size(); ++i) {
-            weights.push_back(pointedOut[i] ? kWeightOfPointedOut
-                                            : leaning(controls[i], filledIn[i]) / (1 + m_presses[controls[i]]));
+            double weight =
+                pointedOut[i] ? kWeightOfPointedOut : leaning(controls[i], filledIn[i]) / (1 + m_presses[controls[i]]);
+            if (asksForRow && !hasSelected && listOfRow[i]) weight *= kWeightOfRowToSelect;
+            if (actsOnRow[i] && !hasSelected) weight *= kWeightOfActingOnNoRow;
+            weights.push_back(weight);
         }
         const std::size_t chosen = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_dice);
         ++m_presses[controls[chosen]];
+        m_lastPressed = controls[chosen];
+        if (listOfRow[chosen]) m_selectedIn = listOfRow[chosen];
         driver.touch(targets[chosen]);
+    }
+
+    /// Drags a list on show toward a row of it that he has never had in view, when one has such a row: so he comes
+    /// to the foot of his bag or of a long list as readily as to its head. False when none has.
+    bool scrollToUnseenRow() {
+        std::vector<const ScrollView*> lists;
+        for (const Ref<Node>& node : driver.tree()) {
+            if (node->isModal()) lists.clear();
+            if (const auto* list = dynamic_cast<const ScrollView*>(node.get())) lists.push_back(list);
+        }
+        for (const ScrollView* list : lists) {
+            const Rect box = list->worldBox();
+            const std::string name = controlOf(*list);
+            // A table keeps only the rows in view, and the others lie beyond its last or before its first.
+            std::vector<std::pair<int, Point>> inView;
+            int count = 0;
+            if (const auto* table = dynamic_cast<const TableView*>(list)) {
+                count = table->cellCount();
+                for (const auto& [index, cell] : table->cellsInView())
+                    inView.emplace_back(index, cell->worldBox().center());
+            } else {
+                const auto& rows = list->container()->children();
+                count = static_cast<int>(rows.size());
+                for (int index = 0; index < count; ++index)
+                    inView.emplace_back(index, rows[static_cast<std::size_t>(index)]->worldBox().center());
+            }
+            std::erase_if(inView, [&](const auto& row) { return !box.contains(row.second); });
+            for (const auto& [index, center] : inView) m_rowsInView.insert(fmt::format("{}#{}", name, index));
+            if (inView.empty()) continue;
+            const auto [first, last] = std::ranges::minmax(inView, {}, &std::pair<int, Point>::first);
+            for (int index = 0; index < count; ++index) {
+                if (m_rowsInView.contains(fmt::format("{}#{}", name, index))) continue;
+                // Pulls the rows beyond toward the first in view, or those before it toward the last.
+                const Point from = box.center();
+                const bool beyond = index > last.first;
+                Point along = beyond ? Point{first.second.x - last.second.x, first.second.y - last.second.y}
+                                     : Point{last.second.x - first.second.x, last.second.y - first.second.y};
+                // With one row in view, which way is which is not to be seen.
+                if (along.x == 0 && along.y == 0) {
+                    scrollAList();
+                    return true;
+                }
+                driver.drag(from, {from.x + along.x, from.y + along.y});
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// A control of its own; a row of a list is none by itself.
+    static bool takesTouches(const Node& node) { return node.touchOptions() || !node.handlerName().empty(); }
+
+    static bool isReachable(const Node& node) {
+        return node.isEnabled() && Rect::of({}, windowSize()).contains(node.worldBox().center());
+    }
+
+    /// Among the controls on show, above the last modal screen, one outside the rows of lists that he has never
+    /// pressed.
+    bool hasUnpressedButton() const {
+        bool unpressed = false;
+        for (const Ref<Node>& node : driver.tree()) {
+            if (node->isModal()) unpressed = false;
+            if (!unpressed && takesTouches(*node) && isReachable(*node) && rowOf(*node).empty() &&
+                !m_presses.contains(controlOf(*node)))
+                unpressed = true;
+        }
+        return unpressed;
     }
 
     static const Node* screenOf(const Node& node) {
@@ -336,6 +437,10 @@ private:
         };
         static constexpr Leaning kLeanings[]{
             {"", "onExitMatch", 0.1},
+            // Nor does he often give up the club that he is in or heads, nor hand it over.
+            {"", "onJiesanClub", 0.2},
+            {"", "onOutClub", 0.2},
+            {"", "onDLinkBtn3", 0.2},
             {"", "onEnter", 5},
             {"", "onEnterMath", 5},
             {"GameSystemSignUpDialog", "onSignUp", 3},
@@ -531,6 +636,12 @@ private:
     void changeStanding() {
         if (below(4) != 0) return;
         servers.player().points += 25'000;
+        // And chips enough to give a dragon ball away, when he has lost them at the tables but is not broke.
+        if (standin::Player& player = servers.player();
+            player.chips >= standin::Player::kBrokeLine && player.chips < 2 * kChipsToGiveABall) {
+            player.chips = 1'234'567;
+            servers.login().tellChips();
+        }
         java.setOwnVip(below(2) == 0);
     }
 
@@ -559,8 +670,13 @@ private:
     std::set<std::string> m_failingPaths;
     std::map<std::string, int> m_presses;
     std::map<std::string, int> m_typed;
+    std::string m_lastPressed;
     /// The screens on show when he typed a text: the same address may be a later screen's, which then leans alike.
     std::set<const Node*> m_filledIn;
+    /// The list in which he last touched a row, which selects it.
+    const Node* m_selectedIn = nullptr;
+    /// Each list's rows that he has had in view, by the list's control and the row's place.
+    std::set<std::string> m_rowsInView;
     bool m_maintenance = false;
     std::optional<DealerRooms> m_lastRooms;
     std::optional<DealerRooms> m_lastStakes;
