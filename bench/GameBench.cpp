@@ -22,6 +22,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureUploads.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/TableView.h"
 #include "net/ServerLinks.h"
 #include "proto/Hand.h"
 #include "proto/TableExtras.h"
@@ -189,8 +190,8 @@ void MatchTableFrame(benchmark::State& state) {
 }
 BENCHMARK(MatchTableFrame)->UseManualTime()->Iterations(26 * 20)->Unit(benchmark::kMillisecond);
 
-void againstBareGl(benchmark::State& state) {
-    RunningGame& game = playAtFullTable();
+/// The whole frame of a lively table against the bare loop, at the cash table and at the match table.
+void againstBareGl(benchmark::State& state, RunningGame& game) {
     keepTableBusy(game);
     game.driver.step(10);
     std::vector<BatchList::Batch> batches;
@@ -223,13 +224,43 @@ void longestFrameOfAHand(benchmark::State& state) {
     report(state, "longest_ms", longest, kHalfFrameMilliseconds);
 }
 
-/// The buttons that a player can reach, by handler name.
+constexpr std::string_view kRowOfList = "row of list ";
+
+/// The first row in view of each list on show, in the order of the lists.
+std::vector<const Node*> firstRows(const Driver& driver) {
+    std::vector<const Node*> rows;
+    std::set<const TableView*> lists;
+    for (const Ref<Node>& node : driver.tree()) {
+        const Node* container = node->parent();
+        const auto* list = container ? dynamic_cast<const TableView*>(container->parent()) : nullptr;
+        if (list && list->container() == container && list->isEnabled() &&
+            list->worldBox().contains(node->worldBox().center()) && lists.insert(list).second) {
+            rows.push_back(node.get());
+        }
+    }
+    return rows;
+}
+
+/// The buttons that a player can reach, by handler name, and the first row of each list, which he touches as one.
 std::set<std::string> buttonsOnScreen(const Driver& driver) {
     std::set<std::string> names;
     for (const Ref<Node>& node : driver.tree()) {
         if (!node->handlerName().empty() && node->isEnabled()) names.emplace(node->handlerName());
     }
+    const std::size_t lists = firstRows(driver).size();
+    for (std::size_t list = 0; list < lists; ++list) names.insert(fmt::format("{}{}", kRowOfList, list));
     return names;
+}
+
+bool canPress(const Driver& driver, std::string_view button) {
+    if (!button.starts_with(kRowOfList)) return driver.find(button) != nullptr;
+    return std::stoul(std::string(button.substr(kRowOfList.size()))) < firstRows(driver).size();
+}
+
+void press(Driver& driver, std::string_view button) {
+    if (!button.starts_with(kRowOfList)) return driver.tap(button);
+    const Node* row = firstRows(driver).at(std::stoul(std::string(button.substr(kRowOfList.size()))));
+    driver.touch(row->worldBox().center());
 }
 
 /// How to reach a panel or a scene afresh: from a place, open a screen that no button reaches if there is one, then
@@ -277,7 +308,7 @@ double openAndTime(const std::function<void()>& open) {
 }
 
 double pressAndTime(Driver& driver, const std::string& button) {
-    return openAndTime([&] { driver.tap(button); });
+    return openAndTime([&] { press(driver, button); });
 }
 
 /// Starts afresh and goes the way again; false when a button is gone or the way ends elsewhere. Gives the frames of
@@ -305,7 +336,7 @@ bool goAgain(RunningGame& game, const Way& way, double* screenOpening = nullptr,
         }
     }
     for (const std::string& button : way.presses) {
-        if (!game.driver.find(button)) return false;
+        if (!canPress(game.driver, button)) return false;
         pressAndTime(game.driver, button);
         settle();
     }
@@ -349,7 +380,7 @@ void openingAPanel(benchmark::State& state) {
         for (; !toExplore.empty(); toExplore.pop_front()) {
             const Opened& parent = toExplore.front();
             for (const std::string& button : parent.buttons) {
-                if (!goAgain(game, parent.way) || !game.driver.find(button)) continue;
+                if (!goAgain(game, parent.way) || !canPress(game.driver, button)) continue;
                 const std::size_t nodesBefore = game.driver.tree().size();
                 const std::set<std::string> buttonsBefore = buttonsOnScreen(game.driver);
                 const double longest = pressAndTime(game.driver, button);
@@ -632,7 +663,8 @@ void growthOverTrips(benchmark::State& state) {
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
-    once("TableFrameAgainstBareGl", againstBareGl);
+    once("TableFrameAgainstBareGl", [](benchmark::State& state) { againstBareGl(state, playAtFullTable()); });
+    once("MatchTableFrameAgainstBareGl", [](benchmark::State& state) { againstBareGl(state, playAtMatchTable()); });
     once("LongestFrameOfAHand", longestFrameOfAHand);
     once("OpeningAPanel", openingAPanel);
     once("IdleAllocations", idleAllocations);

@@ -1,3 +1,4 @@
+#include <deque>
 #include <fstream>
 
 #include "app/ScreenTable.h"
@@ -18,6 +19,7 @@
 #include "session/CConnectSocket.h"
 #include "state/config/CTableDataBase.h"
 #include "support/RunningGame.h"
+#include "support/ScreensOpened.h"
 #include "support/TestWorld.h"
 #include "ui/base/Pictures.h"
 
@@ -165,31 +167,129 @@ Seeds filesOf(const std::string& folder, std::string_view extension, std::uintma
 }
 
 /// Where a web answer arrives: in a place, or on a screen opened there. The opener names the buttons to press one
-/// after the other or, where no button is in view, a screen of the table of screens. These are the screens that ask
-/// for web answers.
+/// after the other or, first, a screen of the table of screens, opened over the main menu.
 struct Screen {
     Place place;
-    std::string_view opener;
+    std::vector<std::string> opener;
 };
-constexpr std::array kScreens{
-    Screen{Place::MainMenu, ""},
-    Screen{Place::MainMenu, "onShop"},
-    Screen{Place::MainMenu, "onProp"},
-    Screen{Place::MainMenu, "onRank"},
-    Screen{Place::MainMenu, "onTask"},
-    Screen{Place::MainMenu, "onMail"},
-    Screen{Place::MainMenu, "_headbtn"},
-    Screen{Place::MainMenu, "_vipBtn"},
-    Screen{Place::MainMenu, "onSetting onModifyPwd"},
-    Screen{Place::MainMenu, "VipGuiZuPanel"},
-    Screen{Place::MainMenu, "GameActivity"},
-    Screen{Place::Hall, ""},
-    Screen{Place::TournamentHall, ""},
-    Screen{Place::TournamentHall, "onMTTJP cardButton onReward"},
-    Screen{Place::ClubHall, ""},
-    Screen{Place::Table, ""},
-    Screen{Place::SlotMachine, ""},
-};
+
+std::set<std::string> screensOnShow() {
+    const std::vector<std::string> shown = ScreensOpened::onShow(game().driver);
+    return {shown.begin(), shown.end()};
+}
+
+/// The screens of the table as the player sits down.
+std::set<std::string>& bareTable() {
+    static std::set<std::string> screens;
+    return screens;
+}
+
+/// The place as it is when the player has just come: whatever was open over it would cover its buttons.
+void afresh(Place place) {
+    try {
+        if (game().isAt(place) && place == Place::Table) {
+            // No table follows a table, since the one before would take the pictures that the loading scene brought:
+            // the back key closes what is open, or else he sits down again.
+            for (int press = 0; press < 3 && game().isAt(place) && screensOnShow() != bareTable(); ++press) {
+                game().driver.back();
+                game().driver.step(1);
+            }
+            if (screensOnShow() != bareTable()) game().goOnTo(Place::MainMenu);
+        } else if (game().isAt(place)) {
+            SceneManager::sharedSceneManager()->reloadScene();
+            game().driver.step(1);
+        }
+        if (!game().isAt(place) && isLoginServerConnected()) game().goOnTo(place);
+    } catch (const Driver::Error&) {
+    }
+    if (!game().isAt(place)) game().startOverAt(place);
+}
+
+void press(std::string_view opener) {
+    if (game().driver.find(opener)) {
+        game().driver.tap(opener);
+    } else {
+        ScreenTable::shared().open(opener);
+    }
+    game().driver.step(1);
+}
+
+/// By handler: the rows of a list share one.
+std::multiset<std::string> buttonsOnShow() {
+    std::multiset<std::string> names;
+    for (const engine::Ref<engine::Node>& node : game().driver.tree()) {
+        if (!node->handlerName().empty() && node->isEnabled()) names.emplace(node->handlerName());
+    }
+    return names;
+}
+
+/// Every place, every screen of the table of screens over the main menu, every screen that a button of one of those
+/// opens, and then a button of that one: found by pressing them, so that a screen added later is among them. A button
+/// of a place that changes its buttons and opens nothing (a tab) leads to a place of its own. A way that shows the
+/// screens that one found before shows, from the same tab, is left out.
+const std::vector<Screen>& screens() {
+    constexpr int kDeepest = 2;
+    static const std::vector<Screen> found = [] {
+        struct Opened {
+            Screen screen;
+            std::set<std::string> screens;  // On show.
+            std::set<std::string> buttons;  // Those that came with it.
+            int depth;                      // Of screens opened one over the other.
+            std::set<std::string> tab;      // The buttons of the tab that it was opened from.
+        };
+        std::vector<Screen> all;
+        std::set<std::tuple<Place, std::set<std::string>, std::set<std::string>>> seen;
+        std::deque<Opened> toExplore;
+        const auto tryWay = [&](const Screen& screen, const Opened* parent) {
+            afresh(screen.place);
+            const std::multiset<std::string> buttonsBefore = buttonsOnShow();
+            try {
+                for (const std::string& name : screen.opener) press(name);
+            } catch (const Driver::Error&) {
+                return;
+            }
+            if (!game().isAt(screen.place)) return;
+            Opened opened{screen,
+                          screensOnShow(),
+                          {},
+                          parent ? parent->depth + 1 : 0,
+                          parent ? parent->tab : std::set<std::string>()};
+            // A place offers all of its buttons, and a tab those that it shows more of.
+            std::ranges::set_difference(buttonsOnShow(), parent ? buttonsBefore : std::multiset<std::string>(),
+                                        std::inserter(opened.buttons, opened.buttons.end()));
+            const bool isTab = parent && parent->screen.opener.empty() && opened.screens == parent->screens;
+            if (isTab) {
+                if (opened.buttons.empty() || !seen.emplace(screen.place, opened.screens, opened.buttons).second)
+                    return;
+                opened.depth = 0;
+                opened.tab = opened.buttons;
+            } else if (!seen.emplace(screen.place, opened.screens, opened.tab).second) {
+                return;
+            }
+            all.push_back(screen);
+            if (screen.place == Place::Table && !parent) bareTable() = opened.screens;
+            engine::log::info("web answers arrive at {} over place {}", fmt::join(screen.opener, " > "),
+                              static_cast<int>(screen.place));
+            if (opened.depth < kDeepest && !opened.buttons.empty()) toExplore.push_back(std::move(opened));
+        };
+        for (const Place place : RunningGame::kPlaces) tryWay({place, {}}, nullptr);
+        for (const std::string& name : ScreenTable::shared().names()) {
+            const Opened menu{{Place::MainMenu, {}}, {}, {}, 0, {}};
+            tryWay({Place::MainMenu, {name}}, &menu);
+        }
+        for (; !toExplore.empty(); toExplore.pop_front()) {
+            const Opened parent = toExplore.front();
+            for (const std::string& button : parent.buttons) {
+                Screen screen = parent.screen;
+                screen.opener.push_back(button);
+                tryWay(screen, &parent);
+            }
+        }
+        game().startOverAt(Place::MainMenu);
+        return all;
+    }();
+    return found;
+}
 
 void open(const Screen& screen) {
     static const Screen* shown = nullptr;
@@ -197,27 +297,16 @@ void open(const Screen& screen) {
     if (!hasArrived && shown == &screen) return;
     try {
         // The screen that was open would cover the button: the place starts afresh.
-        if (!hasArrived && shown && !shown->opener.empty()) {
-            SceneManager::sharedSceneManager()->reloadScene();
-            game().driver.step(1);
-        }
+        if (!hasArrived && shown && !shown->opener.empty()) afresh(screen.place);
         shown = &screen;
-        for (const auto name : std::views::split(screen.opener, ' ')) {
-            const std::string_view opener(name.begin(), name.end());
-            if (game().driver.find(opener)) {
-                game().driver.tap(opener);
-            } else {
-                ScreenTable::shared().open(opener);
-            }
-            game().driver.step(1);
-        }
+        for (const std::string& opener : screen.opener) press(opener);
     } catch (const Driver::Error&) {
         // The inputs before have left the place in a state where the screen does not open; the answer still comes.
     }
 }
 
 /// The first byte of an answer picks its tag and the second where it arrives. Each answer of the stand-in is tried
-/// with every tag, and each tag on every screen.
+/// with every tag, and each screen meets one of them.
 Seeds webSeeds() {
     traffic();
     const Seeds files = filesOf("/site", ".xml");
@@ -231,20 +320,27 @@ Seeds webSeeds() {
 
     // A body comes with every tag on the same screen: the fuzzer runs seeds of one size together, and a screen that
     // stays saves the way to it.
+    const std::size_t tags = CHttpHandle::shareHttpHandle()->tags().size();
+    const auto seed = [](std::size_t tag, std::size_t screen, const std::string& body) {
+        return std::string{static_cast<char>(tag), static_cast<char>(screen)} + body;
+    };
     Seeds seeds;
     std::size_t screen = 0;
     for (const std::string& body : bodies) {
         ++screen;
-        for (std::size_t tag = 0; tag < CHttpHandle::shareHttpHandle()->tags().size(); ++tag) {
-            seeds.push_back(std::string{static_cast<char>(tag), static_cast<char>(screen % kScreens.size())} + body);
-        }
+        for (std::size_t tag = 0; tag < tags; ++tag) seeds.push_back(seed(tag, screen % screens().size(), body));
+    }
+    // And every screen meets an answer.
+    const std::vector<std::string> some(bodies.begin(), bodies.end());
+    for (screen = 0; screen < screens().size(); ++screen) {
+        seeds.push_back(seed(screen % tags, screen, some[screen % some.size()]));
     }
     return seeds;
 }
 
 void answerWebRequest(std::string_view input) {
     if (input.size() < 2) return;
-    open(kScreens[bytesOf(input)[1] % kScreens.size()]);
+    open(screens()[bytesOf(input)[1] % screens().size()]);
     const std::vector<std::string> tags = CHttpHandle::shareHttpHandle()->tags();
     CHttpHandle::shareHttpHandle()->reciveHttpData(tags[bytesOf(input).front() % tags.size()],
                                                    {"http://127.0.0.1/answer", "1", input.substr(2)});

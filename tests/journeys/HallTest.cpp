@@ -258,7 +258,7 @@ TEST_F(Hall, ARoomCardOpensAPasswordRoom) {
     saveScreen("password_room_input");
 
     for (const auto& [typed, complaint] :
-         {std::pair{"12", "请输入一个非负的3位整数！"}, {"1a3", "请输入一个非负的整数！"}}) {
+         {std::pair{"9876543", "请输入一个非负的3位整数！"}, {"1a3", "请输入一个非负的整数！"}}) {
         typePassword(typed);
         EXPECT_TRUE(driver.hasText(complaint));
     }
@@ -289,6 +289,8 @@ TEST_F(Hall, OnlyTheRightPasswordOpensALockedRoom) {
     tryPassword("321");
     waitForText("密码错误！");
     EXPECT_EQ(servers.room().requests().count<Proto::stEnterPwdRoomC>(), 0);
+    // Typed as a password, so that the keyboard shows none of it and the log is searched for it, the wrong one too.
+    EXPECT_THAT(driver.typedSecrets(), testing::Contains("321"));
 
     tryPassword("123");
     waitForScene(SceneType::Table);

@@ -1,5 +1,6 @@
 #include "support/Journey.h"
 
+#include "common/config/Settings.h"
 #include "net/ServerLinks.h"
 #include "platform/CGameState.h"
 #include "session/Requests.h"
@@ -33,6 +34,8 @@ void Journey::TearDown() {
     for (std::string& secret : LogSecrets::settingsSecrets()) all.push_back(std::move(secret));
     std::vector<std::string> passwords = driver.typedSecrets();
     for (std::string& password : LogSecrets::roomPasswords(servers.rooms())) passwords.push_back(std::move(password));
+    // What a self-built table is locked with when the player types no password of his own.
+    passwords.push_back(Settings::shared()->fallbackRoomPassword);
     std::string log;
     for (const std::string& line : LogWatch::lines()) log += line + '\n';
     LogSecrets::expectNoneIn(log, all, passwords);

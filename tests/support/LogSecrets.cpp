@@ -13,9 +13,34 @@ std::vector<std::string> standInTokens() {
     return {"stand-in-web-token", "stand-in-user-token", "stand-in-login-token", "stand-in-session", "stand-in-device"};
 }
 
+namespace {
+
+/// As a log line would most likely show bytes that are not text.
+std::string hexOf(std::string_view bytes, const char* digits) {
+    std::string hex;
+    for (const char byte : bytes) {
+        hex += digits[static_cast<unsigned char>(byte) >> 4];
+        hex += digits[static_cast<unsigned char>(byte) & 0xF];
+    }
+    return hex;
+}
+
+}  // namespace
+
 std::vector<std::string> settingsSecrets() {
     const Settings& settings = *Settings::shared();
-    return {settings.loginSalt, settings.transportKey, settings.deviceKey};
+    const std::string_view deviceKey = settings.deviceKey;
+    // The device key is a vector and a key, which a line may show apart.
+    const std::string_view half = deviceKey.substr(0, deviceKey.size() / 2);
+    std::vector<std::string> secrets;
+    for (const std::string_view secret : {std::string_view(settings.loginSalt), std::string_view(settings.transportKey),
+                                          deviceKey, half, deviceKey.substr(half.size())}) {
+        if (secret.empty()) continue;
+        secrets.emplace_back(secret);
+        secrets.push_back(hexOf(secret, "0123456789abcdef"));
+        secrets.push_back(hexOf(secret, "0123456789ABCDEF"));
+    }
+    return secrets;
 }
 
 std::vector<std::string> roomPasswords(const standin::Rooms& rooms) {

@@ -14,7 +14,7 @@ namespace LogSecrets {
 
 /// The tokens that the stand-ins hand out.
 std::vector<std::string> standInTokens();
-/// The salt and the keys of the settings in use.
+/// The salt and the keys of the settings in use, as they are and in hexadecimal, as the settings file gives them.
 std::vector<std::string> settingsSecrets();
 std::vector<std::string> roomPasswords(const standin::Rooms& rooms);
 

@@ -57,7 +57,8 @@ void InputPwdLayer::exited() {
 
 void InputPwdLayer::onInputPwd() {
     TextFiled::getIntance()->m_pCurrentEvent = this;
-    TextFiled::getIntance()->show();
+    // A password: the keyboard's input line shows none of it, as the dialog's label shows only stars.
+    TextFiled::getIntance()->show(true);
 }
 
 void InputPwdLayer::onTextEditFinish() {
