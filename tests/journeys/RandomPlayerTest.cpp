@@ -58,7 +58,9 @@ constexpr double kWeightOfRowToSelect = 5;
 constexpr double kWeightOfActingOnNoRow = 0.2;
 /// Acts in which, when a list on show has a row that he has never had in view, he rather drags it toward that row.
 constexpr int kActsToScrollToUnseen = 6;
-/// After he sits down at a cash table, when a match that he has signed up for starts there.
+/// One round in so many lets a match that he has signed up for start while he sits at a cash table, so many seconds
+/// after he is found there.
+constexpr int kRoundsPerMatchAtTable = 3;
 constexpr std::int64_t kMatchStartsAtTableSeconds = 5;
 /// Of a blood room that opens for him: with all but one taken, more are seated there than in any other room of its
 /// blind that he may join.
@@ -104,6 +106,7 @@ protected:
     void playRound() {
         changeWorld();
         changeStanding();
+        m_matchMayStartAtTable = below(kRoundsPerMatchAtTable) == 0;
         const double start = Clock::steadySeconds();
         const double troubleAt = start + below(60);
         actUntil(troubleAt);
@@ -483,6 +486,9 @@ private:
             {"", "onSure", 5},
             {"", "onCancel", 0.2},
             {"", "onReInput", 0.2},
+            // The live dealer's figure holds him in her card as long as any screen with buttons that he has not
+            // pressed, and her room comes every few rounds.
+            {"DesktopLayer", "m_dealer", 0.2},
             // The rules of a blood room, and a dragon ball given away from the bag.
             {"", "onBlood", 5},
             {"MainMenuLayer", "onProp", 3},
@@ -508,12 +514,12 @@ private:
         while (isAtMatch() && Clock::steadySeconds() < deadline) driver.step(1);
     }
 
-    /// A match that he has signed up for starts while he sits at a cash table, as it may at any moment: its notice
-    /// comes to him there, and mostly takes him to the match.
+    /// In some rounds a match that he has signed up for starts while he sits at a cash table, as it may at any
+    /// moment: its notice comes to him there, and mostly takes him to the match, where he may sit a long while.
     void startMatchAtCashTable() {
         const standin::Table* table = servers.room().table();
-        if (currentScene() != SceneType::Table || !table || table->playerSeat() == standin::kNoSeat ||
-            Proto::isTournament(table->room().type))
+        if (!m_matchMayStartAtTable || currentScene() != SceneType::Table || !table ||
+            table->playerSeat() == standin::kNoSeat || Proto::isTournament(table->room().type))
             return;
         standin::TournamentDesk& matches = servers.login().tournaments();
         for (standin::MttPlan& match : matches.mtts()) {
@@ -726,6 +732,7 @@ private:
     std::optional<DealerRooms> m_lastRooms;
     std::optional<Proto::ServerRoomType> m_lastBloodType;
     Proto::RoomID m_lastMatchRoom = 0;
+    bool m_matchMayStartAtTable = false;
     double m_lastFreeAt = Clock::steadySeconds();
 };
 
