@@ -58,12 +58,10 @@ constexpr double kWeightOfRowToSelect = 5;
 constexpr double kWeightOfActingOnNoRow = 0.2;
 /// Acts in which, when a list on show has a row that he has never had in view, he rather drags it toward that row.
 constexpr int kActsToScrollToUnseen = 6;
-/// One round in so many lets a match that he has signed up for start while he sits at a cash table, so many seconds
-/// after he is found there.
-constexpr int kRoundsPerMatchAtTable = 3;
+/// After he is found at a cash table, when a match that he has signed up for starts.
 constexpr std::int64_t kMatchStartsAtTableSeconds = 5;
-/// Of a blood room that opens for him: with all but one taken, more are seated there than in any other room of its
-/// blind that he may join.
+/// Of the blood room at each blind: with all but one taken, more are seated there than in any other room of its blind
+/// that he may join.
 constexpr int kBloodRoomSeats = 9;
 /// What giving a dragon ball away asks of his chips.
 constexpr std::int64_t kChipsToGiveABall = 100'000;
@@ -106,7 +104,6 @@ protected:
     void playRound() {
         changeWorld();
         changeStanding();
-        m_matchMayStartAtTable = below(kRoundsPerMatchAtTable) == 0;
         const double start = Clock::steadySeconds();
         const double troubleAt = start + below(60);
         actUntil(troubleAt);
@@ -514,12 +511,12 @@ private:
         while (isAtMatch() && Clock::steadySeconds() < deadline) driver.step(1);
     }
 
-    /// In some rounds a match that he has signed up for starts while he sits at a cash table, as it may at any
-    /// moment: its notice comes to him there, and mostly takes him to the match, where he may sit a long while.
+    /// A match that he has signed up for starts while he sits at a cash table, as it may at any moment: its notice
+    /// comes to him there, and mostly takes him to the match.
     void startMatchAtCashTable() {
         const standin::Table* table = servers.room().table();
-        if (!m_matchMayStartAtTable || currentScene() != SceneType::Table || !table ||
-            table->playerSeat() == standin::kNoSeat || Proto::isTournament(table->room().type))
+        if (currentScene() != SceneType::Table || !table || table->playerSeat() == standin::kNoSeat ||
+            Proto::isTournament(table->room().type))
             return;
         standin::TournamentDesk& matches = servers.login().tournaments();
         for (standin::MttPlan& match : matches.mtts()) {
@@ -564,12 +561,12 @@ private:
     /// has never played or with one relief left. A jewel pack that he bought on the web comes. The platform offers a
     /// new version, and a parcel restocks his bag. A match that he has signed up for is brought forward to start late
     /// in the round, when he may well be at a table, or one that has been played is listed again. Every round the
-    /// live dealer and a blood room at each blind follow him to the type of rooms that he played last.
+    /// live dealer follows him to the type of rooms that he played last, and a blood room at each blind fills again.
     void changeWorld() {
         standin::Player& player = servers.player();
         if (m_maintenance) servers.web().restore("/res/maintenance.xml");
         m_maintenance = false;
-        followToLastStakes();
+        moveDealerAndFillBloodRooms();
         switch (below(16)) {
             case 0: player.chips = below(standin::Player::kBrokeLine); return servers.login().tellChips();
             case 1:
@@ -658,27 +655,27 @@ private:
         }
     }
 
-    /// What the rooms of his stakes offer follows him there: the live dealer moves to the plain rooms of every blind
-    /// of the type of the cash table that he played last, and at every blind of that type a blood room has one seat
-    /// left, so that the hall lists it among the liveliest rooms of whichever blind it shows.
-    void followToLastStakes() {
+    /// The live dealer moves to the plain rooms of every blind of the type of the cash table that he played last, and
+    /// at every blind of the lobby a blood room has one seat left, so that the halls list one among the liveliest
+    /// rooms of whichever blind they show.
+    void moveDealerAndFillBloodRooms() {
         if (const DealerRooms& hosted = servers.dealerRooms();
             m_lastRooms && (hosted.type != m_lastRooms->type || hosted.smallBlind != m_lastRooms->smallBlind)) {
             servers.dealerRooms() = *m_lastRooms;
             servers.login().tellDealers();
         }
-        if (!m_lastBloodType) return;
-        std::map<standin::Chips, standin::Room*> bloodRooms;
-        for (const standin::Room* room : servers.rooms().ofType(*m_lastBloodType)) {
-            if (room->kind == standin::RoomKind::Plain) bloodRooms.try_emplace(room->stakes.smallBlind);
+        std::map<std::pair<standin::RoomType, standin::Chips>, standin::Room*> bloodRooms;
+        for (const auto& [id, room] : servers.rooms().all()) {
+            if (room.kind == standin::RoomKind::Plain && hasBloodRooms(room))
+                bloodRooms.try_emplace({room.type, room.stakes.smallBlind});
         }
-        for (const standin::Room* room : servers.rooms().ofType(*m_lastBloodType)) {
-            if (room->kind == standin::RoomKind::Blood && room->capacity == kBloodRoomSeats)
-                bloodRooms[room->stakes.smallBlind] = servers.rooms().find(room->id);
+        for (const auto& [id, room] : servers.rooms().all()) {
+            if (room.kind == standin::RoomKind::Blood && room.capacity == kBloodRoomSeats)
+                bloodRooms[{room.type, room.stakes.smallBlind}] = servers.rooms().find(id);
         }
-        for (auto& [smallBlind, room] : bloodRooms) {
+        for (auto& [stakes, room] : bloodRooms) {
             if (!room)
-                room = &servers.rooms().add(*m_lastBloodType, standin::RoomKind::Blood, kBloodRoomSeats, smallBlind);
+                room = &servers.rooms().add(stakes.first, standin::RoomKind::Blood, kBloodRoomSeats, stakes.second);
             servers.rooms().seatRegulars(*room, room->capacity - 1 - room->playerCount());
         }
     }
@@ -697,15 +694,16 @@ private:
         java.setOwnVip(below(2) == 0);
     }
 
-    /// The type of the cash table that he is at, for the dealer and the blood rooms to follow him to.
+    /// The type of the cash table that he is at, for the dealer to move to.
     void noteRooms() {
         const standin::Table* table = servers.room().table();
-        if (table && table->playerSeat() != standin::kNoSeat && !Proto::isTournament(table->room().type)) {
+        if (table && table->playerSeat() != standin::kNoSeat && !Proto::isTournament(table->room().type))
             m_lastRooms = DealerRooms{table->room().type, 0};
-            // Rooms of his own making have no blood rooms beside them.
-            if (table->room().type != Proto::ServerRoomType::SelfCreated && !Proto::isPasswordRoom(table->room().id))
-                m_lastBloodType = table->room().type;
-        }
+    }
+
+    /// Rooms of a player's own making, and those of a match, have no blood rooms beside them.
+    static bool hasBloodRooms(const standin::Room& room) {
+        return !Proto::isTournament(room.type) && room.type != standin::RoomType::SelfCreated && room.password.empty();
     }
 
     void endTrouble() {
@@ -730,9 +728,7 @@ private:
     std::set<std::string> m_rowsInView;
     bool m_maintenance = false;
     std::optional<DealerRooms> m_lastRooms;
-    std::optional<Proto::ServerRoomType> m_lastBloodType;
     Proto::RoomID m_lastMatchRoom = 0;
-    bool m_matchMayStartAtTable = false;
     double m_lastFreeAt = Clock::steadySeconds();
 };
 
