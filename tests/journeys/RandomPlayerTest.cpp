@@ -65,6 +65,12 @@ constexpr std::int64_t kMatchStartsAtTableSeconds = 5;
 constexpr int kBloodRoomSeats = 9;
 /// What giving a dragon ball away asks of his chips.
 constexpr std::int64_t kChipsToGiveABall = 100'000;
+/// The tag of a blood room in a hall, and the weight of a room that shows it against at most 1 for each other
+/// control: among the many rooms of a hall, he sat at none in one run of eight, and its rules never opened.
+constexpr std::string_view kBloodRoomTag = "geneal4_bloodIcon.png";
+constexpr double kWeightOfBloodRoom = 5;
+/// Of a gift to the live dealer once he has sent it, against her other controls: the least costs him 990,000 chips.
+constexpr double kWeightOfGiftSent = 0.1;
 
 int fromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -276,6 +282,7 @@ private:
         std::vector<bool> filledIn;
         std::vector<const Node*> listOfRow;
         std::vector<bool> actsOnRow;
+        std::vector<bool> bloodRoom;
         const GuideLayer* tutorial = GuideLayer::current();
         for (const Ref<Node>& node : driver.tree()) {
             if (node->isModal()) {
@@ -285,6 +292,7 @@ private:
                 filledIn.clear();
                 listOfRow.clear();
                 actsOnRow.clear();
+                bloodRoom.clear();
             }
             if ((takesTouches(*node) || isRowOfList(*node)) && isReachable(*node)) {
                 const Point center = node->worldBox().center();
@@ -295,6 +303,7 @@ private:
                 listOfRow.push_back(isRowOfList(*node) ? node->parent()->parent() : nullptr);
                 actsOnRow.push_back(std::ranges::find(kActOnSelectedRow, node->handlerName()) !=
                                     std::end(kActOnSelectedRow));
+                bloodRoom.push_back(showsBloodRoom(*node));
             }
             // The live dealer's figure, which opens her card, is a control although the desk takes its touches.
             if (isLiveDealer(*node) && isReachable(*node)) {
@@ -304,6 +313,7 @@ private:
                 filledIn.push_back(false);
                 listOfRow.push_back(nullptr);
                 actsOnRow.push_back(false);
+                bloodRoom.push_back(false);
             }
         }
         if (targets.empty()) return driver.touch(anywhere());
@@ -316,6 +326,8 @@ private:
                 pointedOut[i] ? kWeightOfPointedOut : leaning(controls[i], filledIn[i]) / (1 + m_presses[controls[i]]);
             if (asksForRow && !hasSelected && listOfRow[i]) weight *= kWeightOfRowToSelect;
             if (actsOnRow[i] && !hasSelected) weight *= kWeightOfActingOnNoRow;
+            if (bloodRoom[i]) weight *= kWeightOfBloodRoom;
+            if (isGiftToDealer(controls[i]) && m_presses[controls[i]] > 0) weight *= kWeightOfGiftSent;
             weights.push_back(weight);
         }
         const std::size_t chosen = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_dice);
@@ -370,6 +382,28 @@ private:
             }
         }
         return false;
+    }
+
+    /// A room of a hall, or its button, beside the tag of a blood room.
+    static bool showsBloodRoom(const Node& node) {
+        const Node* item = nullptr;
+        for (const Node* row = &node; row->parent() && row->parent()->parent(); row = row->parent()) {
+            const auto* list = dynamic_cast<const ScrollView*>(row->parent()->parent());
+            if (list && list->container() == row->parent()) item = row;
+        }
+        return item && showsBloodTag(*item);
+    }
+
+    static bool showsBloodTag(const Node& node) {
+        return node.isVisible() &&
+               (node.pictureName() == kBloodRoomTag ||
+                std::ranges::any_of(node.children(), [](const Ref<Node>& child) { return showsBloodTag(*child); }));
+    }
+
+    /// A row of the gift list on the live dealer's card: a touch sends her that gift.
+    static bool isGiftToDealer(std::string_view control) {
+        return control.find("CMainChargeInfoLayer/") != std::string_view::npos &&
+               control.find('#') != std::string_view::npos;
     }
 
     /// The figure at the head of a table whose room has a live dealer.
@@ -467,6 +501,8 @@ private:
             {"", "onDLinkBtn3", 0.2},
             {"", "onEnter", 5},
             {"", "onEnterMath", 5},
+            // An empty seat, when he watches a table, which first asks how much he takes to it.
+            {"", "onSit", 5},
             {"GameSystemSignUpDialog", "onSignUp", 3},
             // The buttons of a club's tabs that act on the row selected in them, and on a request to join it.
             {"", "onCLinkRankBtn1", 5},
@@ -680,17 +716,20 @@ private:
         }
     }
 
-    /// His standing moves on too: he wins master score enough for the exchange's dearer goods, and he joins the
-    /// platform's VIP membership or lets it lapse. His next login tells the game.
+    /// His standing moves on too: his chips come back when he has lost them, he wins master score enough for the
+    /// exchange's dearer goods, and he joins the platform's VIP membership or lets it lapse. His next login tells the
+    /// game.
     void changeStanding() {
-        if (below(4) != 0) return;
-        servers.player().points += 25'000;
-        // And chips enough to give a dragon ball away, when he has lost them at the tables but is not broke.
+        // Chips enough to give a dragon ball away and to sit at any blind's blood room, when he has lost them at the
+        // tables or sent them to the dealer but is not broke (before, in a quarter of the rounds, and in a run he had
+        // 10,491 chips or less at the start of half his rounds).
         if (standin::Player& player = servers.player();
             player.chips >= standin::Player::kBrokeLine && player.chips < 2 * kChipsToGiveABall) {
             player.chips = 1'234'567;
             servers.login().tellChips();
         }
+        if (below(4) != 0) return;
+        servers.player().points += 25'000;
         java.setOwnVip(below(2) == 0);
     }
 
