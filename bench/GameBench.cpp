@@ -581,11 +581,15 @@ const std::vector<Stop>& everyStop() {
 }
 
 /// Above an empty window, after the hands or a few seconds there. Pictures take their memory when they are first drawn.
+/// A drawn frame is finished, as a window's swap has the software rasteriser do: unfinished, it bins every frame
+/// drawn since the last read-back into one scene, tens of megabytes that a shown game never holds.
 void reportResident(benchmark::State& state, const std::function<void()>& getThere) {
     runFrame();
     const double emptyWindow = residentMegabytes();
     runningGame().driver.beforeEachFrame([frame = 0]() mutable {
-        if (++frame % 10 == 0) Director::shared().draw();
+        if (++frame % 10 != 0) return;
+        Director::shared().draw();
+        glFinish();
     });
     getThere();
     report(state, "MB", residentMegabytes() - emptyWindow, 128);
