@@ -65,10 +65,11 @@ constexpr std::int64_t kMatchStartsAtTableSeconds = 5;
 constexpr int kBloodRoomSeats = 9;
 /// What giving a dragon ball away asks of his chips.
 constexpr std::int64_t kChipsToGiveABall = 100'000;
-/// The tag of a blood room in a hall, and the weight of a room that shows it against at most 1 for each other
-/// control: among the many rooms of a hall, he sat at none in one run of eight, and its rules never opened.
-constexpr std::string_view kBloodRoomTag = "geneal4_bloodIcon.png";
-constexpr double kWeightOfBloodRoom = 5;
+/// The tag of a blood room in a hall and the lock of a room with a password, and the weight of a room that shows one
+/// against at most 1 for each other control: among the many rooms of a hall, he sat at no blood room in one run of
+/// eight, so that its rules never opened, and asked for a password once a run or not at all.
+constexpr std::string_view kRareRoomTags[]{"geneal4_bloodIcon.png", "lock_icon1.png"};
+constexpr double kWeightOfRareRoom = 5;
 /// Of a gift to the live dealer once he has sent it, against her other controls: the least costs him 990,000 chips.
 constexpr double kWeightOfGiftSent = 0.1;
 
@@ -282,7 +283,7 @@ private:
         std::vector<bool> filledIn;
         std::vector<const Node*> listOfRow;
         std::vector<bool> actsOnRow;
-        std::vector<bool> bloodRoom;
+        std::vector<bool> rareRoom;
         const GuideLayer* tutorial = GuideLayer::current();
         for (const Ref<Node>& node : driver.tree()) {
             if (node->isModal()) {
@@ -292,7 +293,7 @@ private:
                 filledIn.clear();
                 listOfRow.clear();
                 actsOnRow.clear();
-                bloodRoom.clear();
+                rareRoom.clear();
             }
             if ((takesTouches(*node) || isRowOfList(*node)) && isReachable(*node)) {
                 const Point center = node->worldBox().center();
@@ -303,7 +304,7 @@ private:
                 listOfRow.push_back(isRowOfList(*node) ? node->parent()->parent() : nullptr);
                 actsOnRow.push_back(std::ranges::find(kActOnSelectedRow, node->handlerName()) !=
                                     std::end(kActOnSelectedRow));
-                bloodRoom.push_back(showsBloodRoom(*node));
+                rareRoom.push_back(showsRareRoom(*node));
             }
             // The live dealer's figure, which opens her card, is a control although the desk takes its touches.
             if (isLiveDealer(*node) && isReachable(*node)) {
@@ -313,7 +314,7 @@ private:
                 filledIn.push_back(false);
                 listOfRow.push_back(nullptr);
                 actsOnRow.push_back(false);
-                bloodRoom.push_back(false);
+                rareRoom.push_back(false);
             }
         }
         if (targets.empty()) return driver.touch(anywhere());
@@ -326,7 +327,7 @@ private:
                 pointedOut[i] ? kWeightOfPointedOut : leaning(controls[i], filledIn[i]) / (1 + m_presses[controls[i]]);
             if (asksForRow && !hasSelected && listOfRow[i]) weight *= kWeightOfRowToSelect;
             if (actsOnRow[i] && !hasSelected) weight *= kWeightOfActingOnNoRow;
-            if (bloodRoom[i]) weight *= kWeightOfBloodRoom;
+            if (rareRoom[i]) weight *= kWeightOfRareRoom;
             if (isGiftToDealer(controls[i]) && m_presses[controls[i]] > 0) weight *= kWeightOfGiftSent;
             weights.push_back(weight);
         }
@@ -384,20 +385,20 @@ private:
         return false;
     }
 
-    /// A room of a hall, or its button, beside the tag of a blood room.
-    static bool showsBloodRoom(const Node& node) {
+    /// A room of a hall, or its button, beside the tag of a blood room or a lock.
+    static bool showsRareRoom(const Node& node) {
         const Node* item = nullptr;
         for (const Node* row = &node; row->parent() && row->parent()->parent(); row = row->parent()) {
             const auto* list = dynamic_cast<const ScrollView*>(row->parent()->parent());
             if (list && list->container() == row->parent()) item = row;
         }
-        return item && showsBloodTag(*item);
+        return item && showsRareTag(*item);
     }
 
-    static bool showsBloodTag(const Node& node) {
+    static bool showsRareTag(const Node& node) {
         return node.isVisible() &&
-               (node.pictureName() == kBloodRoomTag ||
-                std::ranges::any_of(node.children(), [](const Ref<Node>& child) { return showsBloodTag(*child); }));
+               (std::ranges::find(kRareRoomTags, node.pictureName()) != std::end(kRareRoomTags) ||
+                std::ranges::any_of(node.children(), [](const Ref<Node>& child) { return showsRareTag(*child); }));
     }
 
     /// A row of the gift list on the live dealer's card: a touch sends her that gift.
