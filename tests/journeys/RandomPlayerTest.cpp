@@ -338,8 +338,10 @@ private:
         driver.touch(targets[chosen]);
     }
 
-    /// Drags a list on show toward a row of it that he has never had in view, when one has such a row: so he comes
-    /// to the foot of his bag or of a long list as readily as to its head. False when none has.
+    /// Drags a list on show toward a row of it that he has never had in view, or out of view with a button that he has
+    /// never pressed, when one has such a row: so he comes to the foot of his bag or of a long list as readily as to
+    /// its head, and back to it (before, a dragon ball's give button at the foot of the bag was in view in two frames
+    /// of a run, and never pressed). False when none has.
     bool scrollToUnseenRow() {
         std::vector<const ScrollView*> lists;
         for (const Ref<Node>& node : driver.tree()) {
@@ -352,6 +354,7 @@ private:
             // A table keeps only the rows in view, and the others lie beyond its last or before its first.
             std::vector<std::pair<int, Point>> inView;
             int count = 0;
+            std::vector<bool> holdsUnpressed;
             if (const auto* table = dynamic_cast<const TableView*>(list)) {
                 count = table->cellCount();
                 for (const auto& [index, cell] : table->cellsInView())
@@ -359,15 +362,19 @@ private:
             } else {
                 const auto& rows = list->container()->children();
                 count = static_cast<int>(rows.size());
-                for (int index = 0; index < count; ++index)
+                for (int index = 0; index < count; ++index) {
                     inView.emplace_back(index, rows[static_cast<std::size_t>(index)]->worldBox().center());
+                    holdsUnpressed.push_back(holdsUnpressedButton(*rows[static_cast<std::size_t>(index)]));
+                }
             }
             std::erase_if(inView, [&](const auto& row) { return !box.contains(row.second); });
             for (const auto& [index, center] : inView) m_rowsInView.insert(fmt::format("{}#{}", name, index));
             if (inView.empty()) continue;
             const auto [first, last] = std::ranges::minmax(inView, {}, &std::pair<int, Point>::first);
             for (int index = 0; index < count; ++index) {
-                if (m_rowsInView.contains(fmt::format("{}#{}", name, index))) continue;
+                const bool isInView = index >= first.first && index <= last.first;
+                const bool isToPress = !holdsUnpressed.empty() && holdsUnpressed[static_cast<std::size_t>(index)];
+                if (isInView || (m_rowsInView.contains(fmt::format("{}#{}", name, index)) && !isToPress)) continue;
                 // Pulls the rows beyond toward the first in view, or those before it toward the last.
                 const Point from = box.center();
                 const bool beyond = index > last.first;
@@ -405,6 +412,14 @@ private:
     static bool isGiftToDealer(std::string_view control) {
         return control.find("CMainChargeInfoLayer/") != std::string_view::npos &&
                control.find('#') != std::string_view::npos;
+    }
+
+    /// A button on show in that row that he has never pressed.
+    bool holdsUnpressedButton(const Node& node) const {
+        if (!node.isVisible()) return false;
+        if (takesTouches(node) && node.isEnabled() && !m_presses.contains(controlOf(node))) return true;
+        return std::ranges::any_of(node.children(),
+                                   [&](const Ref<Node>& child) { return holdsUnpressedButton(*child); });
     }
 
     /// The figure at the head of a table whose room has a live dealer.
