@@ -51,6 +51,10 @@ public:
         Blend blend;
         std::optional<Rect> scissor;
         std::array<Texture*, kTexturesPerBatch> textures{};  ///< The first `textureCount`; a vertex's unit picks one.
+        /// Whether a texture is read between its pixels anywhere in the batch, which needs GL's linear filter. Where
+        /// every quad shows it at its own size on whole pixels, the nearest pixel is the same picture and costs a
+        /// software rasteriser a quarter of the reads.
+        std::array<bool, kTexturesPerBatch> smooth{};
         int textureCount = 0;
         std::vector<Vertex> vertices;                  ///< Four to a quad.
         std::array<std::uint64_t, kGridSide> covered;  ///< A bit for each cell of a grid over the target.
@@ -65,8 +69,9 @@ public:
 
     /// Forgets the quads and keeps their memory.
     void reset(Size targetPixels);
-    /// Where to append quads that lie within `bounds`, which must lie within the target.
-    Placement place(const Material& material, const Rect& bounds);
+    /// Where to append quads that lie within `bounds`, which must lie within the target. `smooth` when they show
+    /// their texture scaled, turned or between whole pixels.
+    Placement place(const Material& material, const Rect& bounds, bool smooth = true);
     /// In drawing order.
     std::span<Batch* const> batches() const { return m_order; }
 
