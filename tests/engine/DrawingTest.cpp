@@ -138,6 +138,13 @@ TEST_F(Drawing, APictureShownPixelForPixelIsReadByItsNearestPixelsWhileOneScaled
     other->setRotation(90);
     draw();
     EXPECT_THAT(pictureSmooth, testing::ElementsAre(true));
+
+    // A batch of several textures reads them all through the filter, so that its program is one already made.
+    other->setRotation(0);
+    showPicture(Image(10, 10, kRed))->setPosition({300, 100});
+    draw();  // Known to be opaque once drawn, as the picture is.
+    draw();
+    EXPECT_THAT(pictureSmooth, testing::ElementsAre(true));
     Renderer::shared().onSubmit = nullptr;
 }
 

@@ -58,6 +58,7 @@ BatchList::Placement BatchList::place(const Material& material, const Rect& boun
         ++chosen->textureCount;
     }
     chosen->smooth[unit] |= smooth;
+    if (chosen->textureCount > 1) chosen->smooth.fill(true);
     chosen->isWide |= isWide;
     for (int row = cells.firstRow; row <= cells.lastRow; ++row) chosen->covered[row] |= cells.columns;
     return {chosen->vertices, static_cast<float>(unit)};

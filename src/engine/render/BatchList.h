@@ -51,9 +51,10 @@ public:
         Blend blend;
         std::optional<Rect> scissor;
         std::array<Texture*, kTexturesPerBatch> textures{};  ///< The first `textureCount`; a vertex's unit picks one.
-        /// Whether a texture is read between its pixels anywhere in the batch, which needs GL's linear filter. Where
-        /// every quad shows it at its own size on whole pixels, the nearest pixel is the same picture and costs a
-        /// software rasteriser a quarter of the reads.
+        /// Whether GL reads a texture with its linear filter. Where every quad shows it at its own size on whole
+        /// pixels, the nearest pixel is the same picture and costs a software rasteriser a quarter of the reads; but
+        /// that rasteriser compiles a program for each combination of filters in the frame that first draws it (some
+        /// 35 ms), so only a batch of one texture, the backgrounds, panels and text, reads by the nearest pixel.
         std::array<bool, kTexturesPerBatch> smooth{};
         int textureCount = 0;
         std::vector<Vertex> vertices;                  ///< Four to a quad.
