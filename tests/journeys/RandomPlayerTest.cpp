@@ -533,6 +533,8 @@ private:
             {"", "clickExchange", 5, true},
             {"Prop_TuHaoKa", "onOK", 5, true},
             {"", "onSure", 5},
+            // A room of his own with a password, whose form comes seldom: its confirmation asks for the password.
+            {"CreatePwdRoomLayer", "onOK", 5},
             {"", "onCancel", 0.2},
             {"", "onReInput", 0.2},
             // The live dealer's figure holds him in her card as long as any screen with buttons that he has not
