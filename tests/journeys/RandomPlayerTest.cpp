@@ -326,6 +326,7 @@ private:
                 controls.push_back(controlOf(*node));
                 pointedOut.push_back(false);
                 filledIn.push_back(false);
+                screenOfControl.push_back(screenOf(*node));
                 listOfRow.push_back(nullptr);
                 actsOnRow.push_back(false);
             }
