@@ -9,6 +9,7 @@
 #include <deque>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <numeric>
 
 #include "Allocations.h"
@@ -53,7 +54,11 @@ double median(std::vector<double> values) {
 void once(const char* name, void (*measure)(benchmark::State&)) {
     benchmark::RegisterBenchmark(name,
                                  [measure](benchmark::State& state) {
-                                     for (auto _ : state) measure(state);
+                                     for (auto _ : state) {
+                                         noteLoad(state, "start");
+                                         measure(state);
+                                         noteLoad(state, "end");
+                                     }
                                  })
         ->Iterations(1)
         ->Unit(benchmark::kSecond);
@@ -218,10 +223,14 @@ void againstBareGl(benchmark::State& state, RunningGame& game) {
 void longestFrameOfAHand(benchmark::State& state) {
     RunningGame& game = playAtFullTable();
     runFrame();
-    double longest = 0;
+    FrameCost longest{};
     // Up to the third settlement, so that two are played out in full.
-    while (game.table().handsSettled() < 3) longest = std::max(longest, runFrame().wholeMilliseconds);
-    report(state, "longest_ms", longest, kHalfFrameMilliseconds);
+    while (game.table().handsSettled() < 3) {
+        const FrameCost frame = runFrame();
+        if (frame.wholeMilliseconds > longest.wholeMilliseconds) longest = frame;
+    }
+    reportCpuOf(state, "longest", longest);
+    report(state, "longest_ms", longest.wholeMilliseconds, kHalfFrameMilliseconds);
 }
 
 constexpr std::string_view kRowOfList = "row of list ";
@@ -290,15 +299,16 @@ void settle() {
 
 /// The opening and the ten frames after it, the longest whole frame among them. A window that waits for its pictures
 /// (the slot machine's) comes some frames later, and the ten frames count from the one that it came in.
-double openAndTime(const std::function<void()>& open) {
+FrameCost openAndTime(const std::function<void()>& open) {
     constexpr int kFramesAfter = 10;
     const auto nodes = [] { return runningGame().driver.tree().size(); };
     std::size_t before = nodes();
-    double longest = runFrame(open).wholeMilliseconds;
+    FrameCost longest = runFrame(open);
     bool hasArrived = nodes() > before;
     for (int left = kFramesAfter; left > 0; --left) {
         before = nodes();
-        longest = std::max(longest, runFrame().wholeMilliseconds);
+        const FrameCost frame = runFrame();
+        if (frame.wholeMilliseconds > longest.wholeMilliseconds) longest = frame;
         if (!hasArrived && nodes() > before) {
             hasArrived = true;
             left = kFramesAfter + 1;
@@ -307,13 +317,13 @@ double openAndTime(const std::function<void()>& open) {
     return longest;
 }
 
-double pressAndTime(Driver& driver, const std::string& button) {
+FrameCost pressAndTime(Driver& driver, const std::string& button) {
     return openAndTime([&] { press(driver, button); });
 }
 
 /// Starts afresh and goes the way again; false when a button is gone or the way ends elsewhere. Gives the frames of
 /// the screen that opens first, and the buttons that came with it.
-bool goAgain(RunningGame& game, const Way& way, double* screenOpening = nullptr,
+bool goAgain(RunningGame& game, const Way& way, FrameCost* screenOpening = nullptr,
              std::set<std::string>* screenButtons = nullptr) {
     game.startOverAt(way.place);
     runFrame();
@@ -321,7 +331,7 @@ bool goAgain(RunningGame& game, const Way& way, double* screenOpening = nullptr,
         const std::size_t nodesBefore = game.driver.tree().size();
         const std::set<std::string> buttonsBefore = buttonsOnScreen(game.driver);
         const Scene* sceneBefore = Director::shared().runningScene();
-        const double longest = openAndTime([&] { ScreenTable::shared().open(way.screen); });
+        const FrameCost longest = openAndTime([&] { ScreenTable::shared().open(way.screen); });
         if (Director::shared().runningScene() != sceneBefore) {
             // A scene of its own, not a panel: starting over needs one of the game's scenes.
             SceneManager::sharedSceneManager()->changeScene(way.scene);
@@ -354,6 +364,18 @@ void openingAPanel(benchmark::State& state) {
     };
     RunningGame& game = runningGame();
     std::pair<double, std::string> slowest;
+    FrameCost slowestCost{};
+    // The whole time, then the processor time of the game thread and of every thread.
+    const auto note = [&](const FrameCost& cost, const std::string& name) {
+        if (cost.wholeMilliseconds > slowest.first) {
+            slowest = {cost.wholeMilliseconds, name};
+            slowestCost = cost;
+        }
+        if (getenv("VEZIV_PANELS")) {
+            fmt::print(stderr, "{:6.1f} {:5.1f} {:6.1f} {}\n", cost.wholeMilliseconds, cost.gameCpuMilliseconds,
+                       cost.processCpuMilliseconds, name);
+        }
+    };
     std::set<std::set<std::string>> explored;  // The same panel may open from several places.
     std::set<SceneType> scenes{SceneType::MainMenu, SceneType::MainHall, SceneType::Table};
     std::deque<Way> roots{{Place::MainMenu, {}, {}, SceneType::MainMenu},
@@ -366,15 +388,14 @@ void openingAPanel(benchmark::State& state) {
     int panels = 0;
     for (; !roots.empty(); roots.pop_front()) {
         const Way& root = roots.front();
-        double opening = 0;
+        FrameCost opening{};
         std::set<std::string> buttons;
         if (!goAgain(game, root, &opening, &buttons)) continue;
         if (root.screen.empty()) {
             buttons = buttonsOnScreen(game.driver);
         } else {
             ++panels;
-            slowest = std::max(slowest, {opening, root.name()});
-            if (getenv("VEZIV_PANELS")) fmt::print(stderr, "{:6.1f} {}\n", opening, root.name());
+            note(opening, root.name());
         }
         std::deque<Opened> toExplore{{root, std::move(buttons)}};
         for (; !toExplore.empty(); toExplore.pop_front()) {
@@ -383,7 +404,7 @@ void openingAPanel(benchmark::State& state) {
                 if (!goAgain(game, parent.way) || !canPress(game.driver, button)) continue;
                 const std::size_t nodesBefore = game.driver.tree().size();
                 const std::set<std::string> buttonsBefore = buttonsOnScreen(game.driver);
-                const double longest = pressAndTime(game.driver, button);
+                const FrameCost longest = pressAndTime(game.driver, button);
 
                 Opened opened{parent.way, {}};
                 opened.way.presses.push_back(button);
@@ -399,8 +420,7 @@ void openingAPanel(benchmark::State& state) {
                 std::ranges::set_difference(buttonsOnScreen(game.driver), buttonsBefore,
                                             std::inserter(opened.buttons, opened.buttons.end()));
                 ++panels;
-                slowest = std::max(slowest, {longest, opened.way.name()});
-                if (getenv("VEZIV_PANELS")) fmt::print(stderr, "{:6.1f} {}\n", longest, opened.way.name());
+                note(longest, opened.way.name());
                 if (opened.way.presses.size() - root.presses.size() < kDeepest &&
                     explored.insert(opened.buttons).second) {
                     toExplore.push_back(std::move(opened));
@@ -412,6 +432,7 @@ void openingAPanel(benchmark::State& state) {
     state.SetLabel(slowest.second);
     state.counters["panels"] = panels;
     state.counters["scenes"] = scenes.size();
+    reportCpuOf(state, "longest", slowestCost);
     report(state, "longest_ms", slowest.first, kPanelMilliseconds);
 }
 
@@ -581,11 +602,15 @@ const std::vector<Stop>& everyStop() {
 }
 
 /// Above an empty window, after the hands or a few seconds there. Pictures take their memory when they are first drawn.
+/// A drawn frame is finished, as a window's swap has the software rasteriser do: unfinished, it bins every frame
+/// drawn since the last read-back into one scene, tens of megabytes that a shown game never holds.
 void reportResident(benchmark::State& state, const std::function<void()>& getThere) {
     runFrame();
     const double emptyWindow = residentMegabytes();
     runningGame().driver.beforeEachFrame([frame = 0]() mutable {
-        if (++frame % 10 == 0) Director::shared().draw();
+        if (++frame % 10 != 0) return;
+        Director::shared().draw();
+        glFinish();
     });
     getThere();
     report(state, "MB", residentMegabytes() - emptyWindow, 128);
@@ -619,11 +644,19 @@ void reportGrowth(benchmark::State& state, const std::function<void()>& warmUp, 
         // share would meet GL's whole texture beside the decoded copy, 14 MB each for the largest. A game that draws
         // every frame has sent them within a few frames of their loading.
         for (int frame = 0; frame < 60 && TextureUploads::shared().waiting() > 0; ++frame) runFrame();
-        runFrame();
-        const struct mallinfo2 heap = mallinfo2();
-        return std::array<double, 3>{static_cast<double>(heap.uordblks + heap.hblkhd),
-                                     static_cast<double>(Census<Node>::count()),
-                                     static_cast<double>(Census<Texture>::count())};
+        // The least of three counts ten frames apart. Now and then one met a block of the window's size, 2.9 MB, that
+        // the next did not (a count 4 % above or below the other, once in some ten runs), while a leak is in all.
+        std::array<double, 3> least;
+        least.fill(std::numeric_limits<double>::max());
+        for (int count = 0; count < 3; ++count) {
+            for (int frame = 0; frame < 10; ++frame) runFrame();
+            const struct mallinfo2 heap = mallinfo2();
+            const std::array<double, 3> now{static_cast<double>(heap.uordblks + heap.hblkhd),
+                                            static_cast<double>(Census<Node>::count()),
+                                            static_cast<double>(Census<Texture>::count())};
+            for (std::size_t i = 0; i < now.size(); ++i) least[i] = std::min(least[i], now[i]);
+        }
+        return least;
     };
     warmUp();
     const auto before = census();
