@@ -1,8 +1,9 @@
 // A signed-up multi-table tournament: the warnings before it starts, the start notice that takes the player from his
-// cash table to the tournament's, the way back to its table after a lost link, and the way out of a match that ended
-// before its table showed.
+// cash table to the tournament's, also when its room answers late, the way back to its table after a lost link, and the
+// way out of a match that ended before its table showed.
 #include "common/SceneManager.h"
 #include "net/ServerLinks.h"
+#include "proto/RoomEntry.h"
 #include "proto/Seats.h"
 #include "proto/Tournament.h"
 #include "state/DataManager.h"
@@ -125,6 +126,38 @@ TEST_F(TournamentStart, AMatchOverWhileItsTableLoadsStillLetsThePlayerLeaveIt) {
     waitFor("the rank dialog", [this] { return driver.find("goBackBtn") != nullptr; });
     driver.step(1);
     EXPECT_EQ(driver.text("matchRankNum"), "5");
+    driver.tap("goBackBtn");
+    waitFor("the tournament hall", [] { return currentScene() == SceneType::TournamentHall; });
+}
+
+// The leave from the cash table has made the loading scene ready; the match's room must still be waited for, or the
+// table is built as a cash table and neither shows the result nor leads out of the match.
+TEST_F(TournamentStart, ASlowMatchRoomIsWaitedForAfterTheLeaveFromTheCashTable) {
+    logIn();
+    signUp(kQuickMatch);
+    sitDown();
+    desk().startMatch(*desk().findMtt(kQuickMatch));
+    waitFor("the start notice", [] { return GameSystemMttStartNotice::INTANCE.get() != nullptr; });
+    driver.step(1);
+    servers.room().withhold(Proto::stRoomInfo::id);
+    driver.tap("onEnter");
+    waitFor("the match's table at the server",
+            [this] { return servers.room().table() && servers.room().table()->isMatch(); });
+    driver.step(3);
+    EXPECT_EQ(currentScene(), SceneType::Loading) << "the table came before its room";
+    servers.room().release(Proto::stRoomInfo::id);
+    waitFor("the tournament table", [] { return currentScene() == SceneType::Table; });
+    EXPECT_TRUE(roomIsOfType(ServerRoomType::MultiTable));
+    driver.step(2);
+    EXPECT_TRUE(driver.hasText("锦标赛"));
+
+    driver.tap("onMenu");
+    driver.step(0.5);
+    driver.tap("onLeave");
+    driver.step(0.5);
+    ASSERT_TRUE(driver.hasText("是否退出比赛？"));
+    driver.tap("onRightBtnClicked");
+    waitFor("the rank dialog", [this] { return driver.find("goBackBtn") != nullptr; });
     driver.tap("goBackBtn");
     waitFor("the tournament hall", [] { return currentScene() == SceneType::TournamentHall; });
 }

@@ -78,6 +78,9 @@ void LoadingLayer::entered() {
 
 void LoadingLayer::SetJoinRoom(float duration) {
     m_nLoadingMode = Mode::Join;
+    // A leave may have made this scene ready before the join began, as when a match's start takes the player from his
+    // table; the table must wait for its own room, whose type it is built for.
+    m_bReady = false;
     m_fDuration = duration;
     CSpriteFileManager::shareSpriteFileManager()->LoadDesktopSpriteTexture();
     onScheduQuitRoom();
