@@ -20,8 +20,10 @@
 #include "platform/channel/PayInfo.h"
 #include "proto/Role.h"
 #include "proto/RoomType.h"
+#include "state/DataManager.h"
 #include "support/Journey.h"
 #include "support/ScreensOpened.h"
+#include "table/desk/DesktopLayer.h"
 #include "table/tutorial/GuideLayer.h"
 #include "ui/base/Popup.h"
 #include "ui/dialogs/ProgressHUD.h"
@@ -56,6 +58,11 @@ constexpr double kWeightOfRowToSelect = 5;
 constexpr double kWeightOfActingOnNoRow = 0.2;
 /// Acts in which, when a list on show has a row that he has never had in view, he rather drags it toward that row.
 constexpr int kActsToScrollToUnseen = 6;
+/// After he is found at a cash table, when a match that he has signed up for starts.
+constexpr std::int64_t kMatchStartsAtTableSeconds = 5;
+/// Of the blood room at each blind: with all but one taken, more are seated there than in any other room of its blind
+/// that he may join.
+constexpr int kBloodRoomSeats = 9;
 /// What giving a dragon ball away asks of his chips.
 constexpr std::int64_t kChipsToGiveABall = 100'000;
 
@@ -192,6 +199,8 @@ private:
 
     void actUntil(double time) {
         while (Clock::steadySeconds() < time) {
+            noteRooms();
+            startMatchAtCashTable();
             sitOutMatch();
             act();
             driver.step(below(4) == 0 ? 0 : below(15) / 10.);
@@ -287,6 +296,15 @@ private:
                 actsOnRow.push_back(std::ranges::find(kActOnSelectedRow, node->handlerName()) !=
                                     std::end(kActOnSelectedRow));
             }
+            // The live dealer's figure, which opens her card, is a control although the desk takes its touches.
+            if (isLiveDealer(*node) && isReachable(*node)) {
+                targets.push_back(node->worldBox().center());
+                controls.push_back(controlOf(*node));
+                pointedOut.push_back(false);
+                filledIn.push_back(false);
+                listOfRow.push_back(nullptr);
+                actsOnRow.push_back(false);
+            }
         }
         if (targets.empty()) return driver.touch(anywhere());
         // Buttons that act on a selected row do nothing but say so until he has selected one in a list on show.
@@ -352,6 +370,12 @@ private:
             }
         }
         return false;
+    }
+
+    /// The figure at the head of a table whose room has a live dealer.
+    static bool isLiveDealer(const Node& node) {
+        return node.name() == "m_dealer" && dynamic_cast<const DesktopLayer*>(screenOf(node)) &&
+               clientState().getHgByRoomID(clientState().roomInfo().roomID).charID != 0;
     }
 
     /// A control of its own; a row of a list is none by itself.
@@ -459,6 +483,9 @@ private:
             {"", "onSure", 5},
             {"", "onCancel", 0.2},
             {"", "onReInput", 0.2},
+            // The live dealer's figure holds him in her card as long as any screen with buttons that he has not
+            // pressed, and her room comes every few rounds.
+            {"DesktopLayer", "m_dealer", 0.2},
             // The rules of a blood room, and a dragon ball given away from the bag.
             {"", "onBlood", 5},
             {"MainMenuLayer", "onProp", 3},
@@ -484,6 +511,21 @@ private:
         while (isAtMatch() && Clock::steadySeconds() < deadline) driver.step(1);
     }
 
+    /// A match that he has signed up for starts while he sits at a cash table, as it may at any moment: its notice
+    /// comes to him there, and mostly takes him to the match.
+    void startMatchAtCashTable() {
+        const standin::Table* table = servers.room().table();
+        if (currentScene() != SceneType::Table || !table || table->playerSeat() == standin::kNoSeat ||
+            Proto::isTournament(table->room().type))
+            return;
+        standin::TournamentDesk& matches = servers.login().tournaments();
+        for (standin::MttPlan& match : matches.mtts()) {
+            if (matches.isSignedUp(match.id) && !matches.hasStarted(match.id) &&
+                matches.beginTime(match) > Clock::unixSeconds() + kMatchStartsAtTableSeconds)
+                return matches.reschedule(match, kMatchStartsAtTableSeconds);
+        }
+    }
+
     bool isAtMultiTableMatch() {
         const standin::Table* table = servers.room().table();
         return table && table->room().type == Proto::ServerRoomType::MultiTable;
@@ -496,7 +538,6 @@ private:
     }
 
     void makeTrouble() {
-        noteRooms();
         standin::TcpServer& server = below(2) == 0 ? static_cast<standin::TcpServer&>(servers.login()) : servers.room();
         switch (below(6)) {
             case 0: return server.cut();
@@ -518,13 +559,14 @@ private:
     /// run out or come back, he gains a level, a club makes him its head or a player asks to join the club that he
     /// heads, a maintenance is announced, and now and then the server sends him back to log in afresh, as a player who
     /// has never played or with one relief left. A jewel pack that he bought on the web comes. The platform offers a
-    /// new version, the live dealer moves to the rooms of the type that he played last, a parcel restocks his bag, a
-    /// blood room opens at the stakes that he played last, and a match that he has signed up for is brought forward to
-    /// start late in the round, when he may well be at a table, or one that has been played is listed again.
+    /// new version, and a parcel restocks his bag. A match that he has signed up for is brought forward to start late
+    /// in the round, when he may well be at a table, or one that has been played is listed again. Every round the
+    /// live dealer follows him to the type of rooms that he played last, and a blood room at each blind fills again.
     void changeWorld() {
         standin::Player& player = servers.player();
         if (m_maintenance) servers.web().restore("/res/maintenance.xml");
         m_maintenance = false;
+        moveDealerAndFillBloodRooms();
         switch (below(16)) {
             case 0: player.chips = below(standin::Player::kBrokeLine); return servers.login().tellChips();
             case 1:
@@ -553,13 +595,6 @@ private:
                 // Mostly of a new major version, which he may not decline, so that the download mostly follows.
                 return java.offerUpdate(below(3) == 0 ? "2.1.3" : "3.0.1", "18.6 MB",
                                         "1. 牌桌动画更流畅\n2. 修复了弱网下的重连问题");
-            case 7:
-                // To the plain rooms of the type that he played last, of every blind.
-                if (m_lastRooms) {
-                    servers.dealerRooms() = *m_lastRooms;
-                    servers.login().tellDealers();
-                }
-                return;
             case 8:
             case 12: return bringMatchForward();
             case 9: {
@@ -574,8 +609,6 @@ private:
                 player.chips = below(standin::Player::kBrokeLine);
                 player.reliefLeft = 1;
                 return servers.login().kick();
-            case 11:
-            case 13: return openBloodRoom();
             case 14:
                 // A jewel pack that he has paid for on the web, which a build of phone accounts cannot sell him.
                 servers.login().deliver(stCards[below(std::size(stCards) - 1)].productId);
@@ -622,13 +655,29 @@ private:
         }
     }
 
-    /// A blood room opens at the type and blind of the cash table that he played last, with one seat left, so that
-    /// the hall lists it among the liveliest rooms of that blind.
-    void openBloodRoom() {
-        if (!m_lastStakes) return;
-        standin::Room& room =
-            servers.rooms().add(m_lastStakes->type, standin::RoomKind::Blood, 6, m_lastStakes->smallBlind);
-        servers.rooms().seatRegulars(room, room.capacity - 1);
+    /// The live dealer moves to the plain rooms of every blind of the type of the cash table that he played last, and
+    /// at every blind of the lobby a blood room has one seat left, so that the halls list one among the liveliest
+    /// rooms of whichever blind they show.
+    void moveDealerAndFillBloodRooms() {
+        if (const DealerRooms& hosted = servers.dealerRooms();
+            m_lastRooms && (hosted.type != m_lastRooms->type || hosted.smallBlind != m_lastRooms->smallBlind)) {
+            servers.dealerRooms() = *m_lastRooms;
+            servers.login().tellDealers();
+        }
+        std::map<std::pair<standin::RoomType, standin::Chips>, standin::Room*> bloodRooms;
+        for (const auto& [id, room] : servers.rooms().all()) {
+            if (room.kind == standin::RoomKind::Plain && hasBloodRooms(room))
+                bloodRooms.try_emplace({room.type, room.stakes.smallBlind});
+        }
+        for (const auto& [id, room] : servers.rooms().all()) {
+            if (room.kind == standin::RoomKind::Blood && room.capacity == kBloodRoomSeats)
+                bloodRooms[{room.type, room.stakes.smallBlind}] = servers.rooms().find(id);
+        }
+        for (auto& [stakes, room] : bloodRooms) {
+            if (!room)
+                room = &servers.rooms().add(stakes.first, standin::RoomKind::Blood, kBloodRoomSeats, stakes.second);
+            servers.rooms().seatRegulars(*room, room->capacity - 1 - room->playerCount());
+        }
     }
 
     /// His standing moves on too: he wins master score enough for the exchange's dearer goods, and he joins the
@@ -648,16 +697,16 @@ private:
     /// The type of the cash table that he is at, for the dealer to move to.
     void noteRooms() {
         const standin::Table* table = servers.room().table();
-        if (table && table->playerSeat() != standin::kNoSeat && !Proto::isTournament(table->room().type)) {
+        if (table && table->playerSeat() != standin::kNoSeat && !Proto::isTournament(table->room().type))
             m_lastRooms = DealerRooms{table->room().type, 0};
-            // Rooms of his own making have no blood rooms beside them.
-            if (table->room().type != Proto::ServerRoomType::SelfCreated && !Proto::isPasswordRoom(table->room().id))
-                m_lastStakes = DealerRooms{table->room().type, table->room().stakes.smallBlind};
-        }
+    }
+
+    /// Rooms of a player's own making, and those of a match, have no blood rooms beside them.
+    static bool hasBloodRooms(const standin::Room& room) {
+        return !Proto::isTournament(room.type) && room.type != standin::RoomType::SelfCreated && room.password.empty();
     }
 
     void endTrouble() {
-        noteRooms();
         for (standin::TcpServer* server : std::array<standin::TcpServer*, 2>{&servers.login(), &servers.room()}) {
             server->delay(0);
             server->splitFrames(0);
@@ -679,7 +728,6 @@ private:
     std::set<std::string> m_rowsInView;
     bool m_maintenance = false;
     std::optional<DealerRooms> m_lastRooms;
-    std::optional<DealerRooms> m_lastStakes;
     Proto::RoomID m_lastMatchRoom = 0;
     double m_lastFreeAt = Clock::steadySeconds();
 };
