@@ -9,6 +9,7 @@
 #include <deque>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <numeric>
 
 #include "Allocations.h"
@@ -581,11 +582,15 @@ const std::vector<Stop>& everyStop() {
 }
 
 /// Above an empty window, after the hands or a few seconds there. Pictures take their memory when they are first drawn.
+/// A drawn frame is finished, as a window's swap has the software rasteriser do: unfinished, it bins every frame
+/// drawn since the last read-back into one scene, tens of megabytes that a shown game never holds.
 void reportResident(benchmark::State& state, const std::function<void()>& getThere) {
     runFrame();
     const double emptyWindow = residentMegabytes();
     runningGame().driver.beforeEachFrame([frame = 0]() mutable {
-        if (++frame % 10 == 0) Director::shared().draw();
+        if (++frame % 10 != 0) return;
+        Director::shared().draw();
+        glFinish();
     });
     getThere();
     report(state, "MB", residentMegabytes() - emptyWindow, 128);
@@ -619,11 +624,19 @@ void reportGrowth(benchmark::State& state, const std::function<void()>& warmUp, 
         // share would meet GL's whole texture beside the decoded copy, 14 MB each for the largest. A game that draws
         // every frame has sent them within a few frames of their loading.
         for (int frame = 0; frame < 60 && TextureUploads::shared().waiting() > 0; ++frame) runFrame();
-        runFrame();
-        const struct mallinfo2 heap = mallinfo2();
-        return std::array<double, 3>{static_cast<double>(heap.uordblks + heap.hblkhd),
-                                     static_cast<double>(Census<Node>::count()),
-                                     static_cast<double>(Census<Texture>::count())};
+        // The least of three counts ten frames apart. Now and then one met a block of the window's size, 2.9 MB, that
+        // the next did not (a count 4 % above or below the other, once in some ten runs), while a leak is in all.
+        std::array<double, 3> least;
+        least.fill(std::numeric_limits<double>::max());
+        for (int count = 0; count < 3; ++count) {
+            for (int frame = 0; frame < 10; ++frame) runFrame();
+            const struct mallinfo2 heap = mallinfo2();
+            const std::array<double, 3> now{static_cast<double>(heap.uordblks + heap.hblkhd),
+                                            static_cast<double>(Census<Node>::count()),
+                                            static_cast<double>(Census<Texture>::count())};
+            for (std::size_t i = 0; i < now.size(); ++i) least[i] = std::min(least[i], now[i]);
+        }
+        return least;
     };
     warmUp();
     const auto before = census();

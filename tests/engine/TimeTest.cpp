@@ -1,5 +1,7 @@
 #include "engine/action/Actions.h"
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Timers.h"
+#include "engine/core/Worker.h"
 #include "support/Stage.h"
 
 using namespace engine;
@@ -31,6 +33,19 @@ TEST_F(TimeTest, TimersFireOnTheFrameTheyAreDueAndEndWithTheirOwner) {
     EXPECT_EQ(thrice, 3);
     EXPECT_EQ(orphan, 1);
     EXPECT_FALSE(timers.isScheduled("thrice"));
+}
+
+// A count of the memory in use waits for the background work, so a job's work lasts until what it holds is gone.
+TEST_F(TimeTest, AJobCountsAsUnderWayUntilWhatItHoldsIsFreed) {
+    struct Holding {
+        bool* wasCounted;
+        ~Holding() { *wasCounted = !BackgroundWork::waitForAll(std::chrono::milliseconds(0)); }
+    };
+    bool wasCounted = false;
+    Worker worker;
+    worker.post([holding = std::make_shared<Holding>(&wasCounted)]() -> Worker::Result { return {}; });
+    ASSERT_TRUE(BackgroundWork::waitForAll(std::chrono::seconds(10)));
+    EXPECT_TRUE(wasCounted);
 }
 
 TEST_F(TimeTest, ASequenceCarriesLeftOverTimeIntoItsNextMember) {

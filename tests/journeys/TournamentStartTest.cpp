@@ -1,5 +1,6 @@
 // A signed-up multi-table tournament: the warnings before it starts, the start notice that takes the player from his
-// cash table to the tournament's, and the way out of a match that ended before its table showed.
+// cash table to the tournament's, the way back to its table after a lost link, and the way out of a match that ended
+// before its table showed.
 #include "common/SceneManager.h"
 #include "net/ServerLinks.h"
 #include "proto/Seats.h"
@@ -7,6 +8,7 @@
 #include "state/DataManager.h"
 #include "support/Journey.h"
 #include "tournament/notices/GameSystemMttStartNotice.h"
+#include "ui/dialogs/ProgressHUD.h"
 
 namespace {
 
@@ -64,6 +66,37 @@ TEST_F(TournamentStart, TheWarningsAndTheNoticeLeadFromACashTableIntoTheMatch) {
     driver.step(0.5);
     EXPECT_TRUE(driver.hasText("MTT“已开赛¸请前往比赛界面进入比赛"));
     EXPECT_EQ(driver.find("onEnter"), nullptr);
+}
+
+// The lost room link ends in one re-login, after which the login server sends the player back to the match's room.
+TEST_F(TournamentStart, ACutRoomLinkAtTheMatchTableLeadsBackToTheSameSeat) {
+    logIn();
+    signUp(kQuickMatch);
+    sitDown();
+    desk().startMatch(*desk().findMtt(kQuickMatch));
+    waitFor("the start notice", [] { return GameSystemMttStartNotice::INTANCE.get() != nullptr; });
+    driver.step(1);
+    driver.tap("onEnter");
+    waitFor("the seat at the tournament table", [this] {
+        return currentScene() == SceneType::Table && roomIsOfType(ServerRoomType::MultiTable) &&
+               clientState().getSelfSeat() != 0;
+    });
+    driver.step(2);
+    const auto seat = clientState().getSelfSeat();
+
+    servers.room().cut();
+    waitFor("the loss", [] { return clientState().getSelfSeat() == 0; });
+    waitFor(
+        "the same seat again",
+        [&] {
+            return currentScene() == SceneType::Table && roomIsOfType(ServerRoomType::MultiTable) &&
+                   clientState().getSelfSeat() == seat;
+        },
+        2);
+    EXPECT_EQ(clientState().currentMatchId, kQuickMatch);
+    driver.step(2);
+    EXPECT_FALSE(ProgressHUD::isShown());
+    EXPECT_EQ(currentScene(), SceneType::Table) << "the delayed change to the main menu was not called off";
 }
 
 TEST_F(TournamentStart, AMatchOverWhileItsTableLoadsStillLetsThePlayerLeaveIt) {

@@ -37,9 +37,11 @@ void Worker::run() {
     while (true) {
         m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
         if (m_stopping) return;
-        const Job job = std::move(m_jobs.front().job);
+        Job job = std::move(m_jobs.front().job);
         lock.unlock();
         Result result = job();
+        // What the job holds, a picture to write for one, goes before its work counts as done.
+        job = nullptr;
         lock.lock();
         if (result) m_results.push_back(std::move(result));
         m_jobs.pop_front();

@@ -1,7 +1,10 @@
 #include "engine/text/Font.h"
 
+#include <fcntl.h>
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
+#include <freetype/ftsystem.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
@@ -18,6 +21,19 @@ FT_Library library() {
     return instance;
 }
 
+/// FreeType's reader. A count of 0 asks only whether the offset lies in the file, and 0 answers yes.
+unsigned long readFont(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+    if (count == 0) return offset <= stream->size ? 0 : 1;
+    unsigned long done = 0;
+    while (done < count) {
+        const ssize_t read = pread(static_cast<int>(stream->descriptor.value), buffer + done, count - done,
+                                   static_cast<off_t>(offset + done));
+        if (read <= 0) break;
+        done += static_cast<unsigned long>(read);
+    }
+    return done;
+}
+
 }  // namespace
 
 Font& Font::shared(bool bold) {
@@ -26,8 +42,16 @@ Font& Font::shared(bool bold) {
     return *fonts[bold];
 }
 
-Font::Font(const char* file) {
-    if (FT_New_Face(library(), Files::fullPath(file).c_str(), 0, &m_face) != 0) {
+Font::Font(const char* file)
+    : m_file(open(Files::fullPath(file).c_str(), O_RDONLY | O_CLOEXEC)), m_stream(std::make_unique<FT_StreamRec>()) {
+    const off_t size = m_file < 0 ? -1 : lseek(m_file, 0, SEEK_END);
+    m_stream->size = size < 0 ? 0 : static_cast<unsigned long>(size);
+    m_stream->descriptor.value = m_file;
+    m_stream->read = readFont;
+    FT_Open_Args source{};
+    source.flags = FT_OPEN_STREAM;
+    source.stream = m_stream.get();
+    if (size <= 0 || FT_Open_Face(library(), &source, 0, &m_face) != 0) {
         m_face = nullptr;
         log::error("font {} is missing or damaged", file);
     }

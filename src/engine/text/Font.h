@@ -1,11 +1,13 @@
 // One of the two typefaces of the bundle: its glyphs, their widths and their pictures.
 #pragma once
 
+#include <memory>
 #include <unordered_map>
 
 #include "engine/render/Image.h"
 
 struct FT_FaceRec_;
+struct FT_StreamRec_;
 
 namespace engine {
 
@@ -34,6 +36,10 @@ private:
     explicit Font(const char* file);
     Glyph lookUp(char32_t character) const;
 
+    // The face reads its file as it needs it. A face opened on the file's path maps the whole file, and the system
+    // may count all of it as resident at the first glyph: megabytes for a font with every Chinese character.
+    int m_file = -1;
+    std::unique_ptr<FT_StreamRec_> m_stream;
     FT_FaceRec_* m_face = nullptr;
     float m_pixelSize = 0;
     std::unordered_map<char32_t, Glyph> m_glyphs;
