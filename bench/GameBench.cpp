@@ -54,7 +54,11 @@ double median(std::vector<double> values) {
 void once(const char* name, void (*measure)(benchmark::State&)) {
     benchmark::RegisterBenchmark(name,
                                  [measure](benchmark::State& state) {
-                                     for (auto _ : state) measure(state);
+                                     for (auto _ : state) {
+                                         noteLoad(state, "start");
+                                         measure(state);
+                                         noteLoad(state, "end");
+                                     }
                                  })
         ->Iterations(1)
         ->Unit(benchmark::kSecond);
@@ -219,10 +223,14 @@ void againstBareGl(benchmark::State& state, RunningGame& game) {
 void longestFrameOfAHand(benchmark::State& state) {
     RunningGame& game = playAtFullTable();
     runFrame();
-    double longest = 0;
+    FrameCost longest{};
     // Up to the third settlement, so that two are played out in full.
-    while (game.table().handsSettled() < 3) longest = std::max(longest, runFrame().wholeMilliseconds);
-    report(state, "longest_ms", longest, kHalfFrameMilliseconds);
+    while (game.table().handsSettled() < 3) {
+        const FrameCost frame = runFrame();
+        if (frame.wholeMilliseconds > longest.wholeMilliseconds) longest = frame;
+    }
+    reportCpuOf(state, "longest", longest);
+    report(state, "longest_ms", longest.wholeMilliseconds, kHalfFrameMilliseconds);
 }
 
 constexpr std::string_view kRowOfList = "row of list ";
@@ -291,15 +299,16 @@ void settle() {
 
 /// The opening and the ten frames after it, the longest whole frame among them. A window that waits for its pictures
 /// (the slot machine's) comes some frames later, and the ten frames count from the one that it came in.
-double openAndTime(const std::function<void()>& open) {
+FrameCost openAndTime(const std::function<void()>& open) {
     constexpr int kFramesAfter = 10;
     const auto nodes = [] { return runningGame().driver.tree().size(); };
     std::size_t before = nodes();
-    double longest = runFrame(open).wholeMilliseconds;
+    FrameCost longest = runFrame(open);
     bool hasArrived = nodes() > before;
     for (int left = kFramesAfter; left > 0; --left) {
         before = nodes();
-        longest = std::max(longest, runFrame().wholeMilliseconds);
+        const FrameCost frame = runFrame();
+        if (frame.wholeMilliseconds > longest.wholeMilliseconds) longest = frame;
         if (!hasArrived && nodes() > before) {
             hasArrived = true;
             left = kFramesAfter + 1;
@@ -308,13 +317,13 @@ double openAndTime(const std::function<void()>& open) {
     return longest;
 }
 
-double pressAndTime(Driver& driver, const std::string& button) {
+FrameCost pressAndTime(Driver& driver, const std::string& button) {
     return openAndTime([&] { press(driver, button); });
 }
 
 /// Starts afresh and goes the way again; false when a button is gone or the way ends elsewhere. Gives the frames of
 /// the screen that opens first, and the buttons that came with it.
-bool goAgain(RunningGame& game, const Way& way, double* screenOpening = nullptr,
+bool goAgain(RunningGame& game, const Way& way, FrameCost* screenOpening = nullptr,
              std::set<std::string>* screenButtons = nullptr) {
     game.startOverAt(way.place);
     runFrame();
@@ -322,7 +331,7 @@ bool goAgain(RunningGame& game, const Way& way, double* screenOpening = nullptr,
         const std::size_t nodesBefore = game.driver.tree().size();
         const std::set<std::string> buttonsBefore = buttonsOnScreen(game.driver);
         const Scene* sceneBefore = Director::shared().runningScene();
-        const double longest = openAndTime([&] { ScreenTable::shared().open(way.screen); });
+        const FrameCost longest = openAndTime([&] { ScreenTable::shared().open(way.screen); });
         if (Director::shared().runningScene() != sceneBefore) {
             // A scene of its own, not a panel: starting over needs one of the game's scenes.
             SceneManager::sharedSceneManager()->changeScene(way.scene);
@@ -355,6 +364,18 @@ void openingAPanel(benchmark::State& state) {
     };
     RunningGame& game = runningGame();
     std::pair<double, std::string> slowest;
+    FrameCost slowestCost{};
+    // The whole time, then the processor time of the game thread and of every thread.
+    const auto note = [&](const FrameCost& cost, const std::string& name) {
+        if (cost.wholeMilliseconds > slowest.first) {
+            slowest = {cost.wholeMilliseconds, name};
+            slowestCost = cost;
+        }
+        if (getenv("VEZIV_PANELS")) {
+            fmt::print(stderr, "{:6.1f} {:5.1f} {:6.1f} {}\n", cost.wholeMilliseconds, cost.gameCpuMilliseconds,
+                       cost.processCpuMilliseconds, name);
+        }
+    };
     std::set<std::set<std::string>> explored;  // The same panel may open from several places.
     std::set<SceneType> scenes{SceneType::MainMenu, SceneType::MainHall, SceneType::Table};
     std::deque<Way> roots{{Place::MainMenu, {}, {}, SceneType::MainMenu},
@@ -367,15 +388,14 @@ void openingAPanel(benchmark::State& state) {
     int panels = 0;
     for (; !roots.empty(); roots.pop_front()) {
         const Way& root = roots.front();
-        double opening = 0;
+        FrameCost opening{};
         std::set<std::string> buttons;
         if (!goAgain(game, root, &opening, &buttons)) continue;
         if (root.screen.empty()) {
             buttons = buttonsOnScreen(game.driver);
         } else {
             ++panels;
-            slowest = std::max(slowest, {opening, root.name()});
-            if (getenv("VEZIV_PANELS")) fmt::print(stderr, "{:6.1f} {}\n", opening, root.name());
+            note(opening, root.name());
         }
         std::deque<Opened> toExplore{{root, std::move(buttons)}};
         for (; !toExplore.empty(); toExplore.pop_front()) {
@@ -384,7 +404,7 @@ void openingAPanel(benchmark::State& state) {
                 if (!goAgain(game, parent.way) || !canPress(game.driver, button)) continue;
                 const std::size_t nodesBefore = game.driver.tree().size();
                 const std::set<std::string> buttonsBefore = buttonsOnScreen(game.driver);
-                const double longest = pressAndTime(game.driver, button);
+                const FrameCost longest = pressAndTime(game.driver, button);
 
                 Opened opened{parent.way, {}};
                 opened.way.presses.push_back(button);
@@ -400,8 +420,7 @@ void openingAPanel(benchmark::State& state) {
                 std::ranges::set_difference(buttonsOnScreen(game.driver), buttonsBefore,
                                             std::inserter(opened.buttons, opened.buttons.end()));
                 ++panels;
-                slowest = std::max(slowest, {longest, opened.way.name()});
-                if (getenv("VEZIV_PANELS")) fmt::print(stderr, "{:6.1f} {}\n", longest, opened.way.name());
+                note(longest, opened.way.name());
                 if (opened.way.presses.size() - root.presses.size() < kDeepest &&
                     explored.insert(opened.buttons).second) {
                     toExplore.push_back(std::move(opened));
@@ -413,6 +432,7 @@ void openingAPanel(benchmark::State& state) {
     state.SetLabel(slowest.second);
     state.counters["panels"] = panels;
     state.counters["scenes"] = scenes.size();
+    reportCpuOf(state, "longest", slowestCost);
     report(state, "longest_ms", slowest.first, kPanelMilliseconds);
 }
 

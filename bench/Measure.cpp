@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <ctime>
+#include <fstream>
 #include <numeric>
 
 #include "Allocations.h"
@@ -20,6 +22,12 @@ constexpr int kWarmUpFrames = 30;
 
 std::vector<std::string> g_misses;
 
+double cpuMilliseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
 }  // namespace
 
 FrameCost runFrame(const std::function<void()>& input) {
@@ -28,6 +36,8 @@ FrameCost runFrame(const std::function<void()>& input) {
     BackgroundWork::waitForAll(std::chrono::seconds(10));
     Clock::advance(director.frameInterval());
 
+    const double gameCpuBefore = cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+    const double processCpuBefore = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
     const std::uint64_t allocationsBefore = Allocations::count();
     const double issued = millisecondsOf([&] {
         if (input) input();
@@ -36,7 +46,20 @@ FrameCost runFrame(const std::function<void()>& input) {
     });
     const std::uint64_t allocations = Allocations::count() - allocationsBefore;
     const std::chrono::duration<double, std::milli> inDriver = Renderer::shared().statistics().timeInDriver;
-    return {issued - inDriver.count(), issued + millisecondsOf(glFinish), allocations};
+    const double whole = issued + millisecondsOf(glFinish);
+    return {issued - inDriver.count(), whole, allocations, cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - gameCpuBefore,
+            cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - processCpuBefore};
+}
+
+void noteLoad(benchmark::State& state, const char* at) {
+    double load = 0;
+    std::ifstream("/proc/loadavg") >> load;
+    state.counters[fmt::format("load_{}", at)] = load;
+}
+
+void reportCpuOf(benchmark::State& state, const char* name, const FrameCost& frame) {
+    state.counters[fmt::format("{}_game_cpu_ms", name)] = frame.gameCpuMilliseconds;
+    state.counters[fmt::format("{}_process_cpu_ms", name)] = frame.processCpuMilliseconds;
 }
 
 void measureFrames(benchmark::State& state, const std::function<void()>& beforeFrame) {
@@ -44,24 +67,29 @@ void measureFrames(benchmark::State& state, const std::function<void()>& beforeF
         if (beforeFrame) beforeFrame();
         return runFrame();
     };
+    noteLoad(state, "start");
     for (int frame = 0; frame < kWarmUpFrames; ++frame) nextFrame();
 
-    std::vector<double> times;
+    std::vector<double> times, gameCpu;
     double allocations = 0;
     int drawCalls = 0;
     for (auto _ : state) {
         const FrameCost cost = nextFrame();
         state.SetIterationTime(cost.milliseconds / 1000);
         times.push_back(cost.milliseconds);
+        gameCpu.push_back(cost.gameCpuMilliseconds);
         allocations += cost.allocations;
         drawCalls = std::max(drawCalls, Renderer::shared().statistics().drawCalls);
     }
     std::ranges::sort(times);
     state.counters["mean_ms"] = std::reduce(times.begin(), times.end()) / times.size();
     state.counters["p99_ms"] = times[times.size() * 99 / 100];
+    std::ranges::sort(gameCpu);
+    state.counters["p99_game_cpu_ms"] = gameCpu[gameCpu.size() * 99 / 100];
     state.counters["allocations"] = allocations / times.size();
     state.counters["drawCalls"] = drawCalls;
     state.counters["quads"] = Renderer::shared().statistics().quads;
+    noteLoad(state, "end");
 }
 
 void expectAtMost(benchmark::State& state, const char* counter, double limit) {

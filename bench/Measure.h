@@ -14,6 +14,8 @@ struct FrameCost {
     double milliseconds;       ///< Of the game thread, outside the GL driver.
     double wholeMilliseconds;  ///< Until the picture is finished.
     std::uint64_t allocations;
+    double gameCpuMilliseconds;     ///< The processor time of the game thread until then, the GL driver's included.
+    double processCpuMilliseconds;  ///< That of every thread, the rasteriser's included.
 };
 
 /// Lets the servers and the workers catch up, untimed; then runs `input`, one frame and its drawing.
@@ -28,8 +30,16 @@ double millisecondsOf(Work work) {
 
 /// Runs and draws a frame for each iteration, after `beforeFrame`, which is not timed. The reported time is the game
 /// thread's outside the GL driver, so register with UseManualTime(). Sets the counters "p99_ms", "drawCalls" (the
-/// most), "quads" and "allocations" (a frame), and "mean_ms".
+/// most), "quads" and "allocations" (a frame), "mean_ms", and "p99_game_cpu_ms", the game thread's processor time
+/// with the GL driver's, which a thread that waits for a processor does not add to.
 void measureFrames(benchmark::State& state, const std::function<void()>& beforeFrame = {});
+
+/// Sets the counter "load_start" or "load_end", as `at` says, to the machine's load over the last minute.
+void noteLoad(benchmark::State& state, const char* at);
+
+/// Gives the costs of the longest of some frames as counters beside its whole time: "<name>_game_cpu_ms" and
+/// "<name>_process_cpu_ms".
+void reportCpuOf(benchmark::State& state, const char* name, const FrameCost& frame);
 
 /// Makes the program name the counter and fail at its end when it lies above `limit`.
 void expectAtMost(benchmark::State& state, const char* counter, double limit);

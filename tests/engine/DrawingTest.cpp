@@ -97,6 +97,57 @@ TEST_F(Drawing, SpriteBetweenPixelsStaysSharp) {
     expectPixels({{119, 130, kRed}, {120, 130, kGreen}});
 }
 
+TEST_F(Drawing, APictureShownPixelForPixelIsReadByItsNearestPixelsWhileOneScaledOrTurnedBlends) {
+    const auto picture = make<Texture>(quarters());
+    const auto place = [&](Point at) {
+        Sprite* sprite = show<Sprite>();
+        sprite->setTexture(picture);
+        sprite->setAnchor({});
+        sprite->setPosition(at);
+        return sprite;
+    };
+    show<ColorLayer>(Color{0, 0, 90});
+    // The same texture twice in one batch, the one that may be scaled first.
+    Sprite* other = place({600, 100});
+    place({100.4f, 100.4f});
+    std::vector<bool> smooth, pictureSmooth;  // Of every unit of every batch, and of the picture's.
+    Renderer::shared().onSubmit = [&](const BatchList::Batch& batch) {
+        for (int unit = 0; unit < batch.textureCount; ++unit) {
+            smooth.push_back(batch.smooth[unit]);
+            if (batch.textures[unit] == picture.get()) pictureSmooth.push_back(batch.smooth[unit]);
+        }
+    };
+    const auto draw = [&] {
+        smooth.clear();
+        pictureSmooth.clear();
+        return driver.picture();
+    };
+
+    draw();
+    EXPECT_THAT(smooth, testing::Each(false)) << "the colour and the pictures at their own size";
+    EXPECT_EQ(pictureSmooth.size(), 1u);
+    expectPixels({{119, 130, kRed}, {120, 130, kGreen}, {619, 130, kRed}, {620, 130, kGreen}});
+
+    other->setScale(10);
+    const Color between = pixelOf(draw(), 799, 400);
+    EXPECT_THAT(pictureSmooth, testing::ElementsAre(true));
+    EXPECT_GT(between.r, 60) << "red and green blend where the scaled picture's halves meet";
+    EXPECT_GT(between.g, 60);
+
+    other->setScale(1);
+    other->setRotation(90);
+    draw();
+    EXPECT_THAT(pictureSmooth, testing::ElementsAre(true));
+
+    // A batch of several textures reads them all through the filter, so that its program is one already made.
+    other->setRotation(0);
+    showPicture(Image(10, 10, kRed))->setPosition({300, 100});
+    draw();  // Known to be opaque once drawn, as the picture is.
+    draw();
+    EXPECT_THAT(pictureSmooth, testing::ElementsAre(true));
+    Renderer::shared().onSubmit = nullptr;
+}
+
 TEST_F(Drawing, TintOpacityAndBlendsMixWithWhatLiesBeneath) {
     show<ColorLayer>(Color{0, 0, 200});
     Sprite* sprite = showPicture(Image(10, 10, {255, 255, 255, 128}));

@@ -33,7 +33,7 @@ void BatchList::reset(Size targetPixels) {
     m_order.clear();
 }
 
-BatchList::Placement BatchList::place(const Material& material, const Rect& bounds) {
+BatchList::Placement BatchList::place(const Material& material, const Rect& bounds, bool smooth) {
     const Cells cells = Cells::under(bounds, m_cellsPerPixel);
     const bool isWide = bounds.width * bounds.height > m_widePixels;
     // The lowest place is taken, which leaves the most room for what will be drawn over this.
@@ -52,7 +52,13 @@ BatchList::Placement BatchList::place(const Material& material, const Rect& boun
         chosen = insert(position, material);
         unit = 0;
     }
-    if (unit == chosen->textureCount) chosen->textures[chosen->textureCount++] = material.texture;
+    if (unit == chosen->textureCount) {
+        chosen->textures[unit] = material.texture;
+        chosen->smooth[unit] = false;
+        ++chosen->textureCount;
+    }
+    chosen->smooth[unit] |= smooth;
+    if (chosen->textureCount > 1) chosen->smooth.fill(true);
     chosen->isWide |= isWide;
     for (int row = cells.firstRow; row <= cells.lastRow; ++row) chosen->covered[row] |= cells.columns;
     return {chosen->vertices, static_cast<float>(unit)};

@@ -51,6 +51,11 @@ public:
         Blend blend;
         std::optional<Rect> scissor;
         std::array<Texture*, kTexturesPerBatch> textures{};  ///< The first `textureCount`; a vertex's unit picks one.
+        /// Whether GL reads a texture with its linear filter. Where every quad shows it at its own size on whole
+        /// pixels, the nearest pixel is the same picture and costs a software rasteriser a quarter of the reads; but
+        /// that rasteriser compiles a program for each combination of filters in the frame that first draws it (some
+        /// 35 ms), so only a batch of one texture, the backgrounds, panels and text, reads by the nearest pixel.
+        std::array<bool, kTexturesPerBatch> smooth{};
         int textureCount = 0;
         std::vector<Vertex> vertices;                  ///< Four to a quad.
         std::array<std::uint64_t, kGridSide> covered;  ///< A bit for each cell of a grid over the target.
@@ -65,8 +70,9 @@ public:
 
     /// Forgets the quads and keeps their memory.
     void reset(Size targetPixels);
-    /// Where to append quads that lie within `bounds`, which must lie within the target.
-    Placement place(const Material& material, const Rect& bounds);
+    /// Where to append quads that lie within `bounds`, which must lie within the target. `smooth` when they show
+    /// their texture scaled, turned or between whole pixels.
+    Placement place(const Material& material, const Rect& bounds, bool smooth = true);
     /// In drawing order.
     std::span<Batch* const> batches() const { return m_order; }
 

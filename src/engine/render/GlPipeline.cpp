@@ -169,6 +169,7 @@ void GlPipeline::apply(const BatchList::Batch& batch) const {
         glActiveTexture(GL_TEXTURE0 + unit);
         if (unit < batch.textureCount) {
             batch.textures[unit]->bind();
+            batch.textures[unit]->setSmooth(batch.smooth[unit]);
         } else {
             glBindTexture(GL_TEXTURE_2D, 0);
         }

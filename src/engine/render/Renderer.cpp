@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -18,6 +20,27 @@ private:
 
 bool isNearly(float value, float wanted) {
     return std::abs(value - wanted) < 1e-3f;
+}
+
+bool isWhole(float value) {
+    return isNearly(value, std::round(value));
+}
+
+/// Whether the quads, drawn in pixels by `t`, show each pixel of `texture` on one pixel of the target, so that every
+/// pixel of the target falls on the middle of a pixel of the texture.
+bool isPixelForPixel(const Transform& t, std::span<const Quad> quads, const Texture& texture) {
+    if (t.b != 0 || t.c != 0 || std::abs(t.a) != 1 || std::abs(t.d) != 1 || t.tx != std::floor(t.tx) ||
+        t.ty != std::floor(t.ty)) {
+        return false;
+    }
+    const float width = texture.size().width;
+    const float height = texture.size().height;
+    return std::ranges::all_of(quads, [&](const Quad& quad) {
+        const auto& [place, source] = quad;
+        return isWhole(place.x) && isWhole(place.y) && isNearly(place.width, source.width * width) &&
+               isNearly(place.height, source.height * height) && isWhole(source.x * width) &&
+               isWhole(source.y * height);
+    });
 }
 
 /// Under the normal blend a colour without alpha adds light, so glows need no batch of their own.
@@ -121,7 +144,7 @@ Transform Renderer::toPixels(const Transform& toWorld) const {
     return t;
 }
 
-std::optional<BatchList::Placement> Renderer::destination(const Paint& paint, const Rect& pixelBounds) {
+std::optional<BatchList::Placement> Renderer::destination(const Paint& paint, const Rect& pixelBounds, bool smooth) {
     const Rect& clip = m_clips.back();
     if (paint.color.a == 0 || !overlaps(pixelBounds, clip)) return std::nullopt;
 
@@ -134,7 +157,9 @@ std::optional<BatchList::Placement> Renderer::destination(const Paint& paint, co
     }
     const bool isCut = !clip.contains(pixelBounds.origin()) || !clip.contains({pixelBounds.right(), pixelBounds.top()});
     if (isCut && clip != m_clips.front()) material.scissor = clip;
-    return m_batches.place(material, pixelBounds.intersection(clip));
+    // A colour is a texture of one pixel, the same by any filter.
+    if (material.texture == m_white.get()) smooth = false;
+    return m_batches.place(material, pixelBounds.intersection(clip), smooth);
 }
 
 bool Renderer::hidesTarget(const Paint& paint, const Transform& t, const Quad& quad) const {
@@ -150,7 +175,8 @@ void Renderer::draw(const Paint& paint, const Transform& toWorld, std::span<cons
     const Transform t = toPixels(toWorld);
     // What lies beneath a quad that covers the whole target with opaque pixels cannot be seen, and is not sent.
     if (quads.size() == 1 && hidesTarget(paint, t, quads.front())) m_batches.reset(m_clips.front().size());
-    const auto placement = quads.empty() ? std::nullopt : destination(paint, t.bounds(bounds));
+    const bool smooth = !paint.texture || !isPixelForPixel(t, quads, *paint.texture);
+    const auto placement = quads.empty() ? std::nullopt : destination(paint, t.bounds(bounds), smooth);
     if (!placement) return;
     const auto& [vertices, unit] = *placement;
     const Color color = vertexColor(paint);
@@ -165,7 +191,7 @@ void Renderer::draw(const Paint& paint, const Transform& toWorld, std::span<cons
 
 void Renderer::draw(const Paint& paint, const Transform& toWorld, std::span<const Corner> corners, const Rect& bounds) {
     const Transform t = toPixels(toWorld);
-    const auto placement = corners.empty() ? std::nullopt : destination(paint, t.bounds(bounds));
+    const auto placement = corners.empty() ? std::nullopt : destination(paint, t.bounds(bounds), true);
     if (!placement) return;
     const auto& [vertices, unit] = *placement;
     const Color color = vertexColor(paint);

@@ -97,7 +97,7 @@ private:
     /// Whether the quad, drawn in pixels by `t`, covers the whole target with opaque pixels.
     bool hidesTarget(const Paint& paint, const Transform& t, const Quad& quad) const;
     /// Where the vertices go; none when nothing would be seen.
-    std::optional<BatchList::Placement> destination(const Paint& paint, const Rect& pixelBounds);
+    std::optional<BatchList::Placement> destination(const Paint& paint, const Rect& pixelBounds, bool smooth);
 
     GlPipeline m_pipeline;
     BatchList m_batches;

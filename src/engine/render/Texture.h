@@ -43,6 +43,8 @@ public:
 
     /// Makes this GL's current texture and returns its name there. Sends what GL lacks of the picture first.
     unsigned bind();
+    /// Between its pixels GL blends the nearest four when `smooth`, else takes the nearest. For the texture bound.
+    void setSmooth(bool smooth);
     /// Whether GL has the whole picture, in the context that is current.
     bool isOnGl() const;
     /// Sends up to `rows` more rows of the picture to GL, decoding it first if need be; returns the bytes sent.
@@ -57,6 +59,7 @@ private:
     Image m_image;
     std::string m_fileBytes;
     bool m_opaque = false;
+    bool m_smooth = true;
     unsigned m_name = 0;
     int m_generation = 0;  // Of the context that knows m_name.
     int m_rowsSent = 0;    // From the top, in that context.
