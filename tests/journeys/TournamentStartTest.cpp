@@ -3,6 +3,7 @@
 // before its table showed.
 #include "common/SceneManager.h"
 #include "net/ServerLinks.h"
+#include "proto/RoomEntry.h"
 #include "proto/Seats.h"
 #include "proto/Tournament.h"
 #include "state/DataManager.h"
@@ -127,6 +128,42 @@ TEST_F(TournamentStart, AMatchOverWhileItsTableLoadsStillLetsThePlayerLeaveIt) {
     EXPECT_EQ(driver.text("matchRankNum"), "5");
     driver.tap("goBackBtn");
     waitFor("the tournament hall", [] { return currentScene() == SceneType::TournamentHall; });
+}
+
+// A room link that stays silent is given up, and the entry on the new link, sent while the server is still silent, is
+// answered once it speaks again: so the player is seated again, and his leave is answered.
+TEST_F(TournamentStart, ASilentRoomLinkAtTheMatchTableStillLetsThePlayerLeaveIt) {
+    logIn();
+    signUp(kQuickMatch);
+    sitDown();
+    desk().startMatch(*desk().findMtt(kQuickMatch));
+    waitFor("the start notice", [] { return GameSystemMttStartNotice::INTANCE.get() != nullptr; });
+    driver.step(1);
+    driver.tap("onEnter");
+    waitFor("the seat at the tournament table", [this] {
+        return currentScene() == SceneType::Table && roomIsOfType(ServerRoomType::MultiTable) &&
+               clientState().getSelfSeat() != 0;
+    });
+    driver.step(2);
+
+    servers.room().silence();
+    const int entries = servers.room().requests().count<stEnterRoomC>();
+    waitFor(
+        "the entry again", [&] { return servers.room().requests().count<stEnterRoomC>() > entries; }, 60);
+    servers.room().silence(false);
+    waitFor("the seat again", [] { return clientState().getSelfSeat() != 0; });
+    driver.step(2);
+
+    driver.tap("onMenu");
+    driver.step(0.5);
+    driver.tap("onLeave");
+    driver.step(0.5);
+    ASSERT_TRUE(driver.hasText("是否退出比赛？"));
+    driver.tap("onRightBtnClicked");
+    waitFor("the rank dialog", [this] { return driver.find("goBackBtn") != nullptr; });
+    // Sent back to the room by the login server, he leaves it for the main menu.
+    driver.tap("goBackBtn");
+    waitFor("the main menu", [] { return currentScene() == SceneType::MainMenu; });
 }
 
 TEST_F(TournamentStart, AMatchBroughtForwardStartsAtItsNewTimeAndOncePlayedRunsAgain) {
