@@ -41,7 +41,7 @@ private:
     };
 
     /// Reading from one, two and four textures.
-    std::array<Program, 3> m_programs;
+    std::array<Program, 2> m_programs;
     unsigned m_indices = 0;
     unsigned m_framebuffer = 0;
     Rect m_area;
