@@ -4,6 +4,7 @@
 // have opened all but those that only `open` shows and those that no build of his channel leads to, in his play or in
 // a spell of it in one of those.
 
+#include <limits>
 #include <random>
 
 #include "app/ScreenTable.h"
@@ -14,6 +15,7 @@
 #include "engine/host/Keyboard.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/TableView.h"
+#include "engine/widgets/TextField.h"
 #include "net/ServerLinks.h"
 #include "platform/channel/ChannelManager.h"
 #include "platform/channel/ChannelScreens.h"
@@ -48,7 +50,9 @@ constexpr double kSpellInOpenedPerMinute = 0.5;
 /// Of the control that the tutorial points out, against at most 1 for each of the others.
 constexpr double kWeightOfPointedOut = 20;
 /// Of a text that a form takes, a phone number or an address, against at most 1 for each of the others.
-constexpr double kWeightOfValidText = 5;
+constexpr double kWeightOfValidText = 10;
+/// Of a control that opens a field that he has not typed into on the screen on show, against 1.
+constexpr double kWeightOfEmptyField = 5;
 /// The buttons that act on the row selected in a list beside them: a club's gifts, its assets and its members.
 constexpr std::string_view kActOnSelectedRow[]{"onCLinkRankBtn1", "onELinkBtn1", "onDLinkBtn1", "onDLinkBtn2",
                                                "onDLinkBtn3"};
@@ -65,6 +69,15 @@ constexpr std::int64_t kMatchStartsAtTableSeconds = 5;
 constexpr int kBloodRoomSeats = 9;
 /// What giving a dragon ball away asks of his chips.
 constexpr std::int64_t kChipsToGiveABall = 100'000;
+/// After a press, in which a screen that comes into view is taken for what the press brought.
+constexpr double kSecondsToLeadOn = 1.5;
+/// Of a control that brought a screen that he has never opened again, against 1 for one that brought none; the
+/// more often he has opened it, the nearer to 1.
+constexpr double kWeightOfRareScreen = 5;
+/// How much less he types a text into a field each time that it did not show after he typed it there.
+constexpr double kLessForRefused = 4;
+/// Rounds in which, besides the world's other changes, his next login brings what only a login brings.
+constexpr int kRoundsForALoginChange = 8;
 
 int fromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -95,7 +108,7 @@ protected:
         driver.beforeEachFrame([this] {
             if (!ProgressHUD::isShown()) m_lastFreeAt = Clock::steadySeconds();
             if (Clock::steadySeconds() - m_lastFreeAt > kLongestWaitSeconds) giveUp("the wait indicator stays");
-            screens.look(driver);
+            for (std::string& screen : screens.look(driver)) noteWhatPressBrought(std::move(screen));
         });
     }
 
@@ -103,6 +116,7 @@ protected:
 
     void playRound() {
         changeWorld();
+        changeAtLogin();
         changeStanding();
         const double start = Clock::steadySeconds();
         const double troubleAt = start + below(60);
@@ -216,9 +230,14 @@ private:
         // Nor may a log show what goes into a password field, so it gets words that nothing else is given: a chip
         // amount that the game may well log is never mistaken for a password typed elsewhere.
         static const std::array<std::string, 4> kSecrets{"pw123456", "-1pw", "a&b=%s%npw", std::string(300, '7')};
+        noteRefusedText();
         if (Keyboard::Client* field = Keyboard::shared().client(); field && below(4) != 0) {
             const std::string& text = field->isSecret() ? leastTyped(*field, kSecrets) : leastTyped(*field, kTexts);
+            m_opensField.insert(m_lastPressed);
             if (!text.empty()) {
+                m_typedVia.emplace(m_lastPressedIn, m_lastPressed);
+                m_lastTypedIn[m_lastPressedIn][m_justTyped.first.substr(0, m_justTyped.first.rfind('/'))] =
+                    m_justTyped.first;
                 for (const Ref<Node>& node : driver.tree()) {
                     if (dynamic_cast<const Screen*>(node.get())) m_filledIn.insert(node.get());
                 }
@@ -260,10 +279,12 @@ private:
         std::vector<double> weights;
         for (const std::string& text : texts) {
             const bool isValid = text == "13800138000" || text == "北京市海淀区";
-            weights.push_back(isValid ? kWeightOfValidText : 1. / (1 + m_typed[place + '/' + text]));
+            weights.push_back((isValid ? kWeightOfValidText : 1. / (1 + m_typed[place + '/' + text])) /
+                              (1 + kLessForRefused * m_refused[place + '/' + text]));
         }
         const std::size_t chosen = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_dice);
         ++m_typed[place + '/' + texts[chosen]];
+        m_justTyped = {place + '/' + texts[chosen], texts[chosen]};
         return texts[chosen];
     }
 
@@ -274,6 +295,7 @@ private:
         std::vector<std::string> controls;
         std::vector<bool> pointedOut;
         std::vector<bool> filledIn;
+        std::vector<const Node*> screenOfControl;
         std::vector<const Node*> listOfRow;
         std::vector<bool> actsOnRow;
         const GuideLayer* tutorial = GuideLayer::current();
@@ -283,6 +305,7 @@ private:
                 controls.clear();
                 pointedOut.clear();
                 filledIn.clear();
+                screenOfControl.clear();
                 listOfRow.clear();
                 actsOnRow.clear();
             }
@@ -292,6 +315,7 @@ private:
                 controls.push_back(controlOf(*node));
                 pointedOut.push_back(tutorial && node.get() == tutorial->pointedOut());
                 filledIn.push_back(m_filledIn.contains(screenOf(*node)));
+                screenOfControl.push_back(screenOf(*node));
                 listOfRow.push_back(isRowOfList(*node) ? node->parent()->parent() : nullptr);
                 actsOnRow.push_back(std::ranges::find(kActOnSelectedRow, node->handlerName()) !=
                                     std::end(kActOnSelectedRow));
@@ -302,6 +326,7 @@ private:
                 controls.push_back(controlOf(*node));
                 pointedOut.push_back(false);
                 filledIn.push_back(false);
+                screenOfControl.push_back(screenOf(*node));
                 listOfRow.push_back(nullptr);
                 actsOnRow.push_back(false);
             }
@@ -312,17 +337,62 @@ private:
         const bool hasSelected = m_selectedIn && std::ranges::find(listOfRow, m_selectedIn) != listOfRow.end();
         std::vector<double> weights;
         for (std::size_t i = 0; i < controls.size(); ++i) {
-            double weight =
-                pointedOut[i] ? kWeightOfPointedOut : leaning(controls[i], filledIn[i]) / (1 + m_presses[controls[i]]);
+            double weight = pointedOut[i] ? kWeightOfPointedOut
+                                          : leaning(controls[i], filledIn[i]) * curiosity(controls[i]) /
+                                                (1 + m_presses[controls[i]]);
             if (asksForRow && !hasSelected && listOfRow[i]) weight *= kWeightOfRowToSelect;
             if (actsOnRow[i] && !hasSelected) weight *= kWeightOfActingOnNoRow;
+            // A form's fields before its send: a control that opened a field weighs more until he has typed into
+            // that field on the screen on show.
+            if (m_opensField.contains(controls[i]) && !m_typedVia.contains({screenOfControl[i], controls[i]}))
+                weight *= kWeightOfEmptyField;
             weights.push_back(weight);
         }
         const std::size_t chosen = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_dice);
         ++m_presses[controls[chosen]];
         m_lastPressed = controls[chosen];
+        m_lastPressedAt = Clock::steadySeconds();
+        m_lastPressedIn = screenOfControl[chosen];
+        if (filledIn[chosen] && leaning(m_lastPressed, true) > leaning(m_lastPressed, false))
+            m_sentFrom = m_lastPressedIn;
+        m_brought.erase(m_lastPressed);
         if (listOfRow[chosen]) m_selectedIn = listOfRow[chosen];
         driver.touch(targets[chosen]);
+    }
+
+    /// A control that brought a screen that he has seldom opened draws him back, more the more seldom: so he goes
+    /// on from it to what lies behind that screen, as he does from a screen new to him. What a control brings is what
+    /// came into view soon after he last pressed it.
+    double curiosity(const std::string& control) const {
+        const auto brought = m_brought.find(control);
+        if (brought == m_brought.end()) return 1;
+        int fewest = std::numeric_limits<int>::max();
+        for (const std::string& screen : brought->second) fewest = std::min(fewest, screens.timesOpened(screen));
+        return 1 + (kWeightOfRareScreen - 1) / fewest;
+    }
+
+    void noteWhatPressBrought(std::string screen) {
+        if (!m_lastPressed.empty() && Clock::steadySeconds() - m_lastPressedAt < kSecondsToLeadOn)
+            m_brought[m_lastPressed].insert(std::move(screen));
+    }
+
+    /// A text that shows nowhere once he has typed it, such as an id that a field refuses, he types there less; and
+    /// so is the text of a form's only field when the form stays on show as he sends it. Of a form of more fields, he
+    /// cannot tell which refused its text.
+    void noteRefusedText() {
+        if (const Node* form = std::exchange(m_sentFrom, nullptr);
+            form && m_lastTypedIn[form].size() == 1 &&
+            std::ranges::any_of(driver.tree(), [&](const Ref<Node>& node) { return node.get() == form; })) {
+            ++m_refused[m_lastTypedIn[form].begin()->second];
+        }
+        const auto [place, text] = std::exchange(m_justTyped, {});
+        if (text.empty()) return;
+        // A long text shows cut, and a field may show it in a frame of its own.
+        const std::string_view shown = std::string_view(text).substr(0, 11);
+        const bool shows = std::ranges::any_of(driver.tree(), [&](const Ref<Node>& node) {
+            return !dynamic_cast<const TextField*>(node.get()) && node->shownText().find(shown) != std::string::npos;
+        });
+        if (!shows) ++m_refused[place];
     }
 
     /// Drags a list on show toward a row of it that he has never had in view, when one has such a row: so he comes
@@ -582,15 +652,8 @@ private:
             }
             case 3:
             case 15: return changeClubs();
-            case 4:
-                m_maintenance = true;
-                servers.web().answer("/res/maintenance.xml",
-                                     R"(<Root><t size="30" color="242,201,107" text="停机维护"/></Root>)");
-                return servers.login().kick();
-            case 5:
-                player.makeNew();
-                player.hallTipSeen = false;
-                return servers.login().kick();
+            case 4: return announceMaintenance();
+            case 5: return comeBackNew();
             case 6:
                 // Mostly of a new major version, which he may not decline, so that the download mostly follows.
                 return java.offerUpdate(below(3) == 0 ? "2.1.3" : "3.0.1", "18.6 MB",
@@ -609,13 +672,39 @@ private:
                 player.chips = below(standin::Player::kBrokeLine);
                 player.reliefLeft = 1;
                 return servers.login().kick();
-            case 14:
-                // A jewel pack that he has paid for on the web, which a build of phone accounts cannot sell him.
-                servers.login().deliver(stCards[below(std::size(stCards) - 1)].productId);
-                return;
+            case 14: return deliverJewelPack();
             default: return;
         }
     }
+
+    /// Now and then one of the changes that only a login or the web brings comes besides the round's other change:
+    /// each came in too few rounds for him to meet its screens every time (the maintenance notice, the tutorial and
+    /// the hall's tip, and in a build of phone accounts the jewel pack's awards).
+    void changeAtLogin() {
+        if (below(kRoundsForALoginChange) != 0) return;
+        switch (below(3)) {
+            case 0: return announceMaintenance();
+            case 1: return comeBackNew();
+            default: return deliverJewelPack();
+        }
+    }
+
+    void announceMaintenance() {
+        m_maintenance = true;
+        servers.web().answer("/res/maintenance.xml",
+                             R"(<Root><t size="30" color="242,201,107" text="停机维护"/></Root>)");
+        servers.login().kick();
+    }
+
+    /// As a player who has never played: the tutorial and the hall's tip.
+    void comeBackNew() {
+        servers.player().makeNew();
+        servers.player().hallTipSeen = false;
+        servers.login().kick();
+    }
+
+    /// A jewel pack that he has paid for on the web, which a build of phone accounts cannot sell him.
+    void deliverJewelPack() { servers.login().deliver(stCards[below(std::size(stCards) - 1)].productId); }
 
     /// A player asks to join the club that he heads; or else his club, or when he is in none another, makes him its
     /// head.
@@ -720,6 +809,20 @@ private:
     std::map<std::string, int> m_presses;
     std::map<std::string, int> m_typed;
     std::string m_lastPressed;
+    double m_lastPressedAt = 0;
+    const Node* m_lastPressedIn = nullptr;
+    /// The controls after whose press a field took his typing, and those of them, by the screen that holds them,
+    /// through which he has typed a text.
+    std::set<std::string> m_opensField;
+    std::set<std::pair<const Node*, std::string>> m_typedVia;
+    /// By control, the screens that came into view soon after he last pressed it.
+    std::map<std::string, std::set<std::string>> m_brought;
+    /// By place and text, how often a text did not show after he typed it; and the place and text of the last.
+    std::map<std::string, int> m_refused;
+    std::pair<std::string, std::string> m_justTyped;
+    /// By screen, the last text that he typed into each of its fields; and a form that he has just sent.
+    std::map<const Node*, std::map<std::string, std::string>> m_lastTypedIn;
+    const Node* m_sentFrom = nullptr;
     /// The screens on show when he typed a text: the same address may be a later screen's, which then leans alike.
     std::set<const Node*> m_filledIn;
     /// The list in which he last touched a row, which selects it.

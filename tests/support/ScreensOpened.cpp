@@ -74,10 +74,18 @@ std::vector<std::string> ScreensOpened::onShow(const Driver& driver) {
     return screens;
 }
 
-void ScreensOpened::look(const Driver& driver) {
+std::vector<std::string> ScreensOpened::look(const Driver& driver) {
+    std::vector<std::string> newlyShown;
+    std::set<const engine::Node*> onShow;
     for (const engine::Ref<engine::Node>& node : driver.tree()) {
         const auto* screen = dynamic_cast<const Screen*>(node.get());
-        if (!screen || !m_seenClasses.insert(typeid(*screen)).second) continue;
+        if (!screen) continue;
+        onShow.insert(screen);
+        if (!m_lastOnShow.contains(screen)) {
+            newlyShown.push_back(classNameOf(typeid(*screen)));
+            ++m_openings[newlyShown.back()];
+        }
+        if (!m_seenClasses.insert(typeid(*screen)).second) continue;
         std::vector<std::string> toMark{classNameOf(typeid(*screen))};
         while (!toMark.empty()) {
             const std::string name = std::move(toMark.back());
@@ -87,10 +95,17 @@ void ScreensOpened::look(const Driver& driver) {
             for (auto base = first; base != last; ++base) toMark.emplace_back(base->second);
         }
     }
+    m_lastOnShow = std::move(onShow);
+    return newlyShown;
 }
 
 bool ScreensOpened::hasOpened(std::string_view screen) const {
     return m_opened.contains(screen);
+}
+
+int ScreensOpened::timesOpened(std::string_view screen) const {
+    const auto found = m_openings.find(screen);
+    return found == m_openings.end() ? 0 : found->second;
 }
 
 std::vector<std::string> ScreensOpened::neverOpened() const {

@@ -2,6 +2,7 @@
 // so that a screen added later is counted without new code.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,14 +19,19 @@ public:
     /// The classes of the screens that are visible now, in drawing order.
     static std::vector<std::string> onShow(const Driver& driver);
 
-    /// Notes the class of each screen that is visible now. Call it once a frame.
-    void look(const Driver& driver);
+    /// Notes the class of each screen that is visible now. Call it once a frame. Returns the classes of the screens
+    /// that were not visible at the last call.
+    std::vector<std::string> look(const Driver& driver);
     /// A class that others derive from counts as opened once it or one of them has been, since its code ran then.
     bool hasOpened(std::string_view screen) const;
     /// Of all(), those that have not been opened.
     std::vector<std::string> neverOpened() const;
+    /// How many screens of the class have come into view, each counted from a call at which it was not visible.
+    int timesOpened(std::string_view screen) const;
 
 private:
     std::set<std::type_index> m_seenClasses;
     std::set<std::string, std::less<>> m_opened;
+    std::map<std::string, int, std::less<>> m_openings;
+    std::set<const engine::Node*> m_lastOnShow;
 };
