@@ -40,7 +40,7 @@ private:
         int projection = 0;
     };
 
-    /// Reading from one, two and four textures.
+    /// Reading from one and from two textures.
     std::array<Program, 2> m_programs;
     unsigned m_indices = 0;
     unsigned m_framebuffer = 0;
