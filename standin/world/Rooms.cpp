@@ -5,6 +5,8 @@ namespace {
 
 constexpr Proto::RoomID kIdsPerType = 1'000'000;
 constexpr Proto::RoomID kIdsPerKind = 100'000;
+/// Of a kind whose limits follow the blind: a band of its ids for each blind of the type, the lowest first.
+constexpr Proto::RoomID kIdsPerBlind = 10'000;
 constexpr Proto::RoomID kFirstLockedID = 9'000'000;
 /// Quick start picks stakes at which the player has this many big blinds.
 constexpr Chips kComfortableBigBlinds = 500;
@@ -42,6 +44,22 @@ constexpr std::pair<int, int> kPlainRooms[] = {{9, 6}, {6, 4}, {9, 4}, {5, 3}, {
 
 Proto::RoomID firstID(RoomType type, RoomKind kind) {
     return static_cast<int>(type) * kIdsPerType + static_cast<int>(kind) * kIdsPerKind;
+}
+
+/// The configuration gives a blood room the limits of its blind, and an ante room its ante, by the id.
+bool hasLimitsOfItsBlind(RoomKind kind) {
+    return kind == RoomKind::Blood || kind == RoomKind::Ante;
+}
+
+/// The first id and the number of ids of the rooms of that kind and blind. A blind that the type does not list takes
+/// the band of its highest.
+std::pair<Proto::RoomID, Proto::RoomID> idsOf(RoomType type, RoomKind kind, Chips smallBlind) {
+    const auto row = std::ranges::find(types(), type, &TypeRow::type);
+    if (!hasLimitsOfItsBlind(kind) || row == types().end()) return {firstID(type, kind), kIdsPerKind};
+    const auto blind = std::ranges::find(row->smallBlinds, smallBlind);
+    const auto band = (blind == row->smallBlinds.end() ? row->smallBlinds.size() - 1
+                                                       : static_cast<std::size_t>(blind - row->smallBlinds.begin()));
+    return {firstID(type, kind) + static_cast<Proto::RoomID>(band) * kIdsPerBlind, kIdsPerBlind};
 }
 
 Chips anteFor(Chips smallBlind) {
@@ -110,8 +128,8 @@ Room* Rooms::find(Proto::RoomID id) {
 
 Room& Rooms::add(RoomType type, RoomKind kind, int capacity, Chips smallBlind) {
     if (kind == RoomKind::Plain && capacity == 2) kind = RoomKind::HeadsUp;
-    Proto::RoomID id = firstID(type, kind);
-    if (const auto beyond = m_rooms.lower_bound(id + kIdsPerKind); beyond != m_rooms.begin()) {
+    auto [id, count] = idsOf(type, kind, smallBlind);
+    if (const auto beyond = m_rooms.lower_bound(id + count); beyond != m_rooms.begin()) {
         id = std::max(id, std::prev(beyond)->first);
     }
     ++id;
@@ -195,10 +213,16 @@ std::string Rooms::configurationXml() {
     std::string xml = "<Root>\n";
     for (const TypeRow& type : types()) {
         for (const KindRow& kind : kKinds) {
-            const Proto::RoomID first = firstID(type.type, kind.kind);
-            xml += fmt::format("  <Room id=\"{}-{}\" minMulti=\"{}\" maxMulti=\"{}\"{}/>\n", first,
-                               first + kIdsPerKind - 1, kind.minMultiple, kind.maxMultiple,
-                               attributesOf(kind, type.smallBlinds.back()));
+            const auto line = [&](Chips smallBlind) {
+                const auto [first, count] = idsOf(type.type, kind.kind, smallBlind);
+                xml +=
+                    fmt::format("  <Room id=\"{}-{}\" minMulti=\"{}\" maxMulti=\"{}\"{}/>\n", first, first + count - 1,
+                                kind.minMultiple, kind.maxMultiple, attributesOf(kind, smallBlind));
+            };
+            if (!hasLimitsOfItsBlind(kind.kind))
+                line(type.smallBlinds.back());
+            else
+                for (const Chips smallBlind : type.smallBlinds) line(smallBlind);
         }
     }
     const Proto::RoomID own = firstID(RoomType::SelfCreated, RoomKind::Plain);

@@ -6,6 +6,7 @@
 #include "journeys/TableJourney.h"
 #include "proto/Rewards.h"
 #include "proto/TableExtras.h"
+#include "state/rooms/TableDataManager.h"
 #include "support/LogWatch.h"
 #include "table/actions/AddChipsButton.h"
 #include "table/desk/DesktopLayer.h"
@@ -211,6 +212,32 @@ TEST_F(TableCorners, TheNoticeListBreaksLongBroadcastsAndATouchBesideItOnlyClose
     driver.tap(row->get());
     driver.step(1);
     EXPECT_TRUE(driver.findKind<OthersInfoLayer>()) << "a known sender's row opens her profile";
+}
+
+// The rules of a blood room below its type's highest blind once showed that blind's limits, which the room
+// configuration gave every blood room of the type.
+TEST_F(TableCorners, TheBloodRulesShowTheLimitsOfTheRoomsOwnBlind) {
+    sitDown({.kind = standin::RoomKind::Blood, .capacity = 5, .smallBlind = 5});
+    driver.step(2);
+    press("onBlood");
+    const standin::Chips leaveFrom = table().room().maxBuyIn();
+    EXPECT_EQ(driver.text("ttfMin1"), Utilities::GetMoneyString(leaveFrom, 4));
+    EXPECT_EQ(driver.text("ttfMax1"), Utilities::GetMoneyString(2 * leaveFrom, 4));
+    // And so at every blind of every type.
+    std::set<std::pair<standin::RoomType, standin::Chips>> stakes;
+    for (const auto& [id, room] : servers.rooms().all()) {
+        if (room.kind == standin::RoomKind::Plain && room.type != standin::RoomType::SelfCreated)
+            stakes.emplace(room.type, room.stakes.smallBlind);
+    }
+    for (const auto& [type, smallBlind] : stakes) servers.rooms().add(type, standin::RoomKind::Blood, 9, smallBlind);
+    for (const auto& [id, room] : servers.rooms().all()) {
+        if (room.kind != standin::RoomKind::Blood) continue;
+        SCOPED_TRACE(id);
+        const TableData* rules = TableDataManager::getIntance()->getTableData(id);
+        ASSERT_TRUE(rules);
+        EXPECT_EQ(rules->minLeaveChip, room.maxBuyIn());
+        EXPECT_EQ(rules->maxLeaveChip, 2 * room.maxBuyIn());
+    }
 }
 
 }  // namespace
