@@ -28,6 +28,8 @@ public:
     CardParty& cardParty() { return m_world.cardParty; }
     /// login().tellDealers() tells the client where she is now.
     DealerRooms& dealerRooms() { return m_world.dealerRooms; }
+    /// Every session key that the login server has handed out.
+    const std::vector<std::uint32_t>& sessionKeys() const { return m_world.sessionKeys; }
     LoginServer& login() { return m_login; }
     RoomServer& room() { return m_room; }
     WebServer& web() { return m_web; }

@@ -494,6 +494,7 @@ void LoginServer::tellRole() {
     stInitRole message;
     message.role = player.role();
     message.sessionKey = m_world.sessionKey = m_world.dice.between(1, INT32_MAX - 1);
+    m_world.sessionKeys.push_back(m_world.sessionKey);
     message.giftsLeft = static_cast<std::uint8_t>(m_giftsLeft);
     message.friendRequestsLeft = static_cast<std::uint8_t>(m_friendRequestsLeft);
     message.tutorialState = player.tutorialFinished && !player.isNew;

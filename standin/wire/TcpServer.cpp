@@ -11,6 +11,9 @@ TcpServer::TcpServer()
       m_writer(std::make_unique<FrameWriter>()) {}
 
 void TcpServer::receive() {
+    if (!m_isSilent) {
+        for (const Message& request : std::exchange(m_unread, {})) answer(request);
+    }
     readLink();
     while (Socket link = m_listener.accept()) {
         cut();
@@ -71,6 +74,7 @@ void TcpServer::cut() {
     m_link = {};
     m_isAdmitted = false;
     m_reader->clear();
+    m_unread.clear();
     m_outgoing.clear();
 }
 
@@ -97,7 +101,15 @@ void TcpServer::handle(Proto::Bytes request) {
         return;
     }
     m_requests.add(request);
-    if (m_isSilent || m_ignored.contains(id.key())) return;
+    // A silent server has stopped reading: what the client sends meanwhile waits in the link, as on a stalled path,
+    // and is answered once the server speaks again.
+    if (m_isSilent) return void(m_unread.emplace_back(request.begin(), request.end()));
+    answer(request);
+}
+
+void TcpServer::answer(Proto::Bytes request) {
+    const Proto::MessageId id = Proto::idOf(request);
+    if (m_ignored.contains(id.key())) return;
     if (m_isAdmitted && m_handlers.handles(id)) {
         m_handlers.dispatch(request);
     } else if (m_knockHandlers.handles(id)) {

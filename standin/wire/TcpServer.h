@@ -59,7 +59,8 @@ public:
     void splitFrames(std::size_t bytesPerFlush) { m_bytesPerFlush = bytesPerFlush; }
     /// Everything sent from now on leaves that much later.
     void delay(double seconds) { m_delaySeconds = seconds; }
-    /// While silent the server lists requests, handles none and sends nothing, not even a heartbeat.
+    /// While silent the server lists requests and sends nothing, not even a heartbeat; it answers the requests of the
+    /// same link once it is silent no more, as a link that stalled delivers them late.
     void silence(bool silent = true) { m_isSilent = silent; }
     /// Closes the link. The client may connect again.
     void cut();
@@ -82,6 +83,7 @@ private:
 
     void readLink();
     void handle(Proto::Bytes request);
+    void answer(Proto::Bytes request);
     void sendFrame(Proto::Bytes payload);
 
     Socket m_listener = Socket::listen();
@@ -91,6 +93,8 @@ private:
     std::unique_ptr<FrameReader> m_reader;
     std::unique_ptr<FrameWriter> m_writer;
     std::deque<Outgoing> m_outgoing;
+    /// The requests that came while the server was silent.
+    std::vector<Message> m_unread;
     CommandTable m_handlers;
     CommandTable m_knockHandlers;
 

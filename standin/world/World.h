@@ -26,6 +26,8 @@ struct World {
     DealerRooms dealerRooms;
     /// Handed out with the role data and shown at the room server; 0 before the first login.
     std::uint32_t sessionKey = 0;
+    /// Every one handed out, the last included: none may show in the client's log.
+    std::vector<std::uint32_t> sessionKeys;
 };
 
 }  // namespace standin

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/SceneManager.h"
+#include "common/config/Settings.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonValue.h"
 #include "standin/world/World.h"
@@ -20,8 +21,10 @@ public:
     ~Game() {
         // A fresh world has the rooms and passwords of the program's own.
         const standin::World world(0);
+        std::vector<std::string> passwords = LogSecrets::roomPasswords(world.rooms);
+        passwords.push_back(Settings::shared()->fallbackRoomPassword);
         LogSecrets::expectNoneIn(errors(), joined(LogSecrets::standInTokens(), LogSecrets::settingsSecrets()),
-                                 LogSecrets::roomPasswords(world.rooms));
+                                 passwords);
     }
 
 private:

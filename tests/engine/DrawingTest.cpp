@@ -444,17 +444,21 @@ TEST_F(Drawing, NineSeatsAndWhatLiesOverEachShareTheirCallsAndUnseenQuadsCostNot
     show<ColorLayer>(kRed)->setX(1136);
     driver.picture();  // Uploads the textures, after which the opaque heads are drawn without blending.
     const Image batched = driver.picture();
-    // The nine heads in calls of as many as a batch holds, the frames below them, and the rest above.
+    // The frames below the heads, the nine heads in calls of as many as a batch holds, and the rest above in three:
+    // the frames over the heads with the names, the emoticons with the bubbles, and the bubbles' words.
+    static_assert(BatchList::kTexturesPerBatch == 2, "the calls above the heads are counted for two textures a batch");
     constexpr int kHeadCalls = (9 + BatchList::kTexturesPerBatch - 1) / BatchList::kTexturesPerBatch;
-    EXPECT_EQ(Renderer::shared().statistics().drawCalls, 1 + kHeadCalls + 1);
+    EXPECT_EQ(Renderer::shared().statistics().drawCalls, 1 + kHeadCalls + 3);
     EXPECT_EQ(Renderer::shared().statistics().quads, 9 * (6 + 3));  // A quad for each glyph.
     EXPECT_TRUE(pictureInOrder() == batched);
 }
 
 TEST_F(Drawing, AWideQuadIsDrawnFromItsTextureAloneWhileSmallOnesShare) {
-    const std::vector textures = {make<Texture>(Image(40, 40, {200, 0, 0, 200})),
-                                  make<Texture>(Image(30, 50, {0, 0, 90, 170})),
-                                  make<Texture>(Image(44, 20, {10, 220, 90, 220}))};
+    // As many as a batch holds.
+    std::vector textures = {
+        make<Texture>(Image(40, 40, {200, 0, 0, 200})), make<Texture>(Image(30, 50, {0, 0, 90, 170})),
+        make<Texture>(Image(44, 20, {10, 220, 90, 220})), make<Texture>(Image(24, 36, {90, 20, 220, 200}))};
+    textures.resize(BatchList::kTexturesPerBatch);
     // Three rows of three, across a box.
     const auto scatter = [&](const Rect& box) {
         for (int i = 0; i < 9; ++i) {
@@ -489,7 +493,8 @@ TEST_F(Drawing, AWideQuadIsDrawnFromItsTextureAloneWhileSmallOnesShare) {
 
     ASSERT_EQ(batches.size(), 4u) << "the pictures below, the dimming, the panel and the pictures above";
     for (const auto& [textureCount, widest] : batches) {
-        EXPECT_EQ(textureCount, widest > widePixels ? 1 : 3) << "widest quad " << widest << " pixels";
+        EXPECT_EQ(textureCount, widest > widePixels ? 1 : BatchList::kTexturesPerBatch)
+            << "widest quad " << widest << " pixels";
     }
     EXPECT_TRUE(pictureInOrder() == batched);
 }

@@ -171,7 +171,32 @@ Seeds filesOf(const std::string& folder, std::string_view extension, std::uintma
 struct Screen {
     Place place;
     std::vector<std::string> opener;
+    std::set<std::string> tags = {};  // Of the web requests sent on the way there.
 };
+
+/// Runs `work` and gives the tags of the web requests that it sent, as the client's log names them.
+template <class Work>
+std::set<std::string> tagsSentBy(Work work) {
+    constexpr std::string_view kSent = "send http post data,tag:";
+    const bool isVerbose = std::getenv("VEZIV_VERBOSE") != nullptr;
+    std::set<std::string> tags;
+    engine::log::setSink([&](engine::log::Level level, std::string_view line) {
+        if (isVerbose) engine::log::writeToStandardError(level, line);
+        if (const auto at = line.find(kSent); at != std::string_view::npos) {
+            const std::string_view tag = line.substr(at + kSent.size());
+            tags.emplace(tag.substr(0, tag.find(' ')));
+        }
+    });
+    const auto quiet = [&] { isVerbose ? engine::log::setSink({}) : engine::log::setSink([](auto...) {}); };
+    try {
+        work();
+    } catch (...) {
+        quiet();
+        throw;
+    }
+    quiet();
+    return tags;
+}
 
 std::set<std::string> screensOnShow() {
     const std::vector<std::string> shown = ScreensOpened::onShow(game().driver);
@@ -240,11 +265,14 @@ const std::vector<Screen>& screens() {
         std::vector<Screen> all;
         std::set<std::tuple<Place, std::set<std::string>, std::set<std::string>>> seen;
         std::deque<Opened> toExplore;
-        const auto tryWay = [&](const Screen& screen, const Opened* parent) {
-            afresh(screen.place);
-            const std::multiset<std::string> buttonsBefore = buttonsOnShow();
+        const auto tryWay = [&](Screen screen, const Opened* parent) {
+            std::multiset<std::string> buttonsBefore;
             try {
-                for (const std::string& name : screen.opener) press(name);
+                screen.tags = tagsSentBy([&] {
+                    afresh(screen.place);
+                    buttonsBefore = buttonsOnShow();
+                    for (const std::string& name : screen.opener) press(name);
+                });
             } catch (const Driver::Error&) {
                 return;
             }
@@ -330,11 +358,21 @@ Seeds webSeeds() {
         ++screen;
         for (std::size_t tag = 0; tag < tags; ++tag) seeds.push_back(seed(tag, screen % screens().size(), body));
     }
-    // And every screen meets an answer.
+    // And every screen meets an answer, and every tag that it asked for on the way to it, the answer that it waits
+    // for there.
     const std::vector<std::string> some(bodies.begin(), bodies.end());
+    const std::vector<std::string> known = CHttpHandle::shareHttpHandle()->tags();
+    std::size_t asked = 0;
     for (screen = 0; screen < screens().size(); ++screen) {
         seeds.push_back(seed(screen % tags, screen, some[screen % some.size()]));
+        for (const std::string& tag : screens()[screen].tags) {
+            const auto found = std::ranges::find(known, tag);
+            if (found == known.end()) continue;
+            seeds.push_back(seed(found - known.begin(), screen, some[asked++ % some.size()]));
+        }
     }
+    // The tags are read from the log's line of each request; without them no screen would meet its own answers.
+    if (asked == 0) throw std::runtime_error("no screen was seen asking for a web answer");
     return seeds;
 }
 

@@ -178,14 +178,14 @@ TEST_F(ActivityCentre, AClaimTappedAgainWaitsForItsAnswerOrItsTimeOut) {
     engine::Node* claim = centre->pages().front()->find("getBtn");
     const auto sent = [&] { return servers.login().requests().count<Proto::stActivityClaimC>(); };
 
-    servers.login().silence();
+    servers.login().ignore(Proto::stActivityClaimC::id);
     driver.tap(claim);
     driver.step(0.2);
     driver.tap(claim);
     driver.step(0.2);
     EXPECT_EQ(sent(), 1);
     driver.step(claims::kPatienceSeconds);
-    servers.login().silence(false);
+    servers.login().ignore(Proto::stActivityClaimC::id, false);
     driver.tap(claim);
     driver.tap(claim);
     waitForText("已成功领取奖励");

@@ -3,6 +3,7 @@
 #include "common/SceneManager.h"
 #include "engine/io/Files.h"
 #include "engine/nodes/Progress.h"
+#include "engine/render/TextureCache.h"
 #include "engine/widgets/Slider.h"
 #include "journeys/TableJourney.h"
 #include "net/ServerLinks.h"
@@ -127,6 +128,18 @@ TEST_F(TableVisit, TheLoadingBarTakesASecondAndAHalfToJoinAndASecondToMoveOn) {
     press("onMenu");
     driver.tap("onLeave");
     EXPECT_NEAR(halfASecond(), 50, 3) << "leaving";
+}
+
+TEST_F(TableVisit, TheSheetsGoToGlBeforeTheTableOpens) {
+    // The journey draws no frame, so nothing else sends them; a shown game sends them a share a frame, and a sheet
+    // that comes late would otherwise go in the table's first frames.
+    quickStart();
+    waitForScene(SceneType::Table);
+    for (const char* sheet : {"Images/desk.png", "Images/general3.png"}) {
+        const engine::Texture* texture = engine::TextureCache::shared().find(sheet);
+        ASSERT_TRUE(texture) << sheet;
+        EXPECT_TRUE(texture->isOnGl()) << sheet;
+    }
 }
 
 TEST_F(TableVisit, WatchesAHandAtATableWithoutAFreeSeat) {

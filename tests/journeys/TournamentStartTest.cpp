@@ -33,6 +33,44 @@ protected:
         waitFor("the sign-up", [matchID] { return clientState().isSignUpMtt(matchID); });
     }
     bool roomIsOfType(ServerRoomType type) { return clientState().roomInfo().roomType == type; }
+
+    /// Whichever way the link to the match's room is lost, the entry sent on the new link while the room server is
+    /// silent is answered once it speaks again: so the player is seated again, and his leave is answered.
+    void loseTheMatchTableIntoASilentRoomServer(const std::function<void()>& loseTheLink) {
+        logIn();
+        signUp(kQuickMatch);
+        sitDown();
+        desk().startMatch(*desk().findMtt(kQuickMatch));
+        waitFor("the start notice", [] { return GameSystemMttStartNotice::INTANCE.get() != nullptr; });
+        driver.step(1);
+        driver.tap("onEnter");
+        waitFor("the seat at the tournament table", [this] {
+            return currentScene() == SceneType::Table && roomIsOfType(ServerRoomType::MultiTable) &&
+                   clientState().getSelfSeat() != 0;
+        });
+        driver.step(2);
+
+        const int entries = servers.room().requests().count<stEnterRoomC>();
+        servers.room().silence();
+        loseTheLink();
+        waitFor(
+            "the entry again", [&] { return servers.room().requests().count<stEnterRoomC>() > entries; }, 60);
+        driver.step(1);
+        servers.room().silence(false);
+        waitFor("the seat again", [] { return clientState().getSelfSeat() != 0; });
+        driver.step(2);
+
+        driver.tap("onMenu");
+        driver.step(0.5);
+        driver.tap("onLeave");
+        driver.step(0.5);
+        ASSERT_TRUE(driver.hasText("是否退出比赛？"));
+        driver.tap("onRightBtnClicked");
+        waitFor("the rank dialog", [this] { return driver.find("goBackBtn") != nullptr; });
+        // Sent back to the room by the login server, he leaves it for the main menu.
+        driver.tap("goBackBtn");
+        waitFor("the main menu", [] { return currentScene() == SceneType::MainMenu; });
+    }
 };
 
 TEST_F(TournamentStart, TheWarningsAndTheNoticeLeadFromACashTableIntoTheMatch) {
@@ -160,6 +198,16 @@ TEST_F(TournamentStart, ASlowMatchRoomIsWaitedForAfterTheLeaveFromTheCashTable) 
     waitFor("the rank dialog", [this] { return driver.find("goBackBtn") != nullptr; });
     driver.tap("goBackBtn");
     waitFor("the tournament hall", [] { return currentScene() == SceneType::TournamentHall; });
+}
+
+// A silent room link is given up after its time-out.
+TEST_F(TournamentStart, ASilentRoomLinkAtTheMatchTableStillLetsThePlayerLeaveIt) {
+    loseTheMatchTableIntoASilentRoomServer([] {});
+}
+
+// A cut login link takes the room link with it at once.
+TEST_F(TournamentStart, ACutLoginLinkAtTheMatchTableWhileTheRoomServerIsSilentStillLetsThePlayerLeaveIt) {
+    loseTheMatchTableIntoASilentRoomServer([this] { servers.login().cut(); });
 }
 
 TEST_F(TournamentStart, AMatchBroughtForwardStartsAtItsNewTimeAndOncePlayedRunsAgain) {

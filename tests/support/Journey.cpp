@@ -36,6 +36,8 @@ void Journey::TearDown() {
     for (std::string& password : LogSecrets::roomPasswords(servers.rooms())) passwords.push_back(std::move(password));
     // What a self-built table is locked with when the player types no password of his own.
     passwords.push_back(Settings::shared()->fallbackRoomPassword);
+    // A session key lets whoever holds it into the room server as the player.
+    for (const std::uint32_t key : servers.sessionKeys()) passwords.push_back(std::to_string(key));
     std::string log;
     for (const std::string& line : LogWatch::lines()) log += line + '\n';
     LogSecrets::expectNoneIn(log, all, passwords);

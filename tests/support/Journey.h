@@ -38,8 +38,8 @@ protected:
     /// The server's side of the table that the player is at.
     standin::Table& table();
 
-    /// No line of the log may hold one of these, nor the salt or a key of the settings, nor a room's password or one
-    /// typed into a password field.
+    /// No line of the log may hold one of these, nor the salt or a key of the settings, nor a session key, nor a room's
+    /// password or one typed into a password field.
     std::vector<std::string> secrets = LogSecrets::standInTokens();
     void TearDown() override;
 

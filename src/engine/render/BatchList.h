@@ -40,8 +40,9 @@ class BatchList {
 public:
     static constexpr int kGridSide = 64;
     /// Every GL ES 2 device gives a fragment shader eight units; a software rasteriser reads from each unit that a
-    /// program may pick, so more would cost it more than the calls that they save.
-    static constexpr int kTexturesPerBatch = 4;
+    /// program may pick, for every pixel, so a third or fourth unit costs it more than the calls that they save (a
+    /// table's seats take a few more calls, and their pixels half the reads).
+    static constexpr int kTexturesPerBatch = 2;
     /// A quad over more than this share of the target (a panel, a dimming layer, a background) is drawn by a batch of
     /// its texture alone.
     static constexpr float kWideShare = 32;

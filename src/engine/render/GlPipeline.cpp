@@ -108,7 +108,7 @@ void setEnabled(GLenum feature, bool enabled) {
 
 }  // namespace
 
-static_assert(1 << 2 == BatchList::kTexturesPerBatch, "the last program reads from every unit");
+static_assert(1 << 1 == BatchList::kTexturesPerBatch, "the last program reads from every unit");
 
 void GlPipeline::createObjects() {
     m_generation = GlContext::generation();

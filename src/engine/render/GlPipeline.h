@@ -40,8 +40,8 @@ private:
         int projection = 0;
     };
 
-    /// Reading from one, two and four textures.
-    std::array<Program, 3> m_programs;
+    /// Reading from one and from two textures.
+    std::array<Program, 2> m_programs;
     unsigned m_indices = 0;
     unsigned m_framebuffer = 0;
     Rect m_area;

@@ -1,8 +1,11 @@
 #include "table/loading/LoadingLayer.h"
 
+#include <limits>
+
 #include "common/SceneManager.h"
 #include "common/config/AppConfig.h"
 #include "engine/action/Actions.h"
+#include "engine/render/TextureUploads.h"
 #include "net/ServerLinks.h"
 #include "platform/CGameState.h"
 #include "platform/vorn/CVornGenerate.h"
@@ -137,6 +140,9 @@ void LoadingLayer::moveOn() const {
     switch (m_nLoadingMode) {
         case Mode::Join:
             if (!CSpriteFileManager::shareSpriteFileManager()->isLoaded(enumSpriteFileType::Desk)) return;
+            // What still waits for GL (the desk's sheet, when it came after the bar was full, or a large sheet of the
+            // login's) goes now, under a still bar, rather than in the table's first frames of play.
+            engine::TextureUploads::shared().send(std::numeric_limits<std::size_t>::max());
             return goTo(SceneType::Table, enumGameState::Table);
         case Mode::Leave: return goBackTo(s_eJoinGameType);
         case Mode::Match: return goToOrMainMenu(SceneType::TournamentHall);
