@@ -65,9 +65,10 @@ GamePlayLayer::GamePlayLayer() {
     m_controls->addChild(engine::make<TableCorners>(*this), kPartOrder);
     m_controls->addChild(engine::make<DealerTips>(), kPartOrder);
     m_controls->addChild(engine::make<ActionBar>(), kPartOrder);
+    // The broadcasts' button sits in the row of chat buttons, which the watcher's strip covers.
+    m_controls->addChild(engine::make<TableNotices>(), kPartOrder);
     m_controls->addChild(engine::make<WatcherStrip>(), kPartOrder);
     m_controls->addChild(engine::make<TimeBox>(*this), kPartOrder);
-    m_controls->addChild(engine::make<TableNotices>(), kPartOrder);
     m_controls->addChild(engine::make<MatchCorner>(*this, m_mode), kPartOrder);
     m_dropMsg = add<DropMsg>();
     addChild(engine::make<TableChat>(*this));

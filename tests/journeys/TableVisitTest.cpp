@@ -1,4 +1,6 @@
 // Coming to a table, sitting, standing and leaving, and what can go wrong on the way.
+#include <algorithm>
+
 #include "common/Routes.h"
 #include "common/SceneManager.h"
 #include "engine/io/Files.h"
@@ -154,6 +156,16 @@ TEST_F(TableVisit, WatchesAHandAtATableWithoutAFreeSeat) {
     driver.step(1.5);
     EXPECT_FALSE(isEnabled("m_quickSit"));
     EXPECT_FALSE(isEnabled("onChat"));
+    {
+        // The strip covers the row of chat buttons, the broadcasts' button included, and its text shows whole.
+        const auto drawn = driver.tree();
+        const auto at = [&](std::string_view name) {
+            const engine::Node* node = driver.get(name);
+            return std::find_if(drawn.begin(), drawn.end(), [&](const auto& each) { return each.get() == node; }) -
+                   drawn.begin();
+        };
+        EXPECT_LT(at("noticelist"), at("m_coverLayer"));
+    }
     EXPECT_NE(clientState().getGameData()->publicCards[0], kNoCard);
     saveScreen("table_watching");
 
