@@ -110,7 +110,7 @@ const Person& pickNewcomer(const BySeat<const Person*>& seated, Dice& dice) {
 
 Rooms::Rooms(Dice& dice) : m_dice(dice) {
     for (const TypeRow& row : types()) addRoomsOf(row.type, row.smallBlinds);
-    seatRegulars(*addLocked(RoomType::Junior, 6, types().front().smallBlinds.back(), "123"), 2);
+    seatRegulars(*addLocked(RoomType::Junior, 6, types().front().smallBlinds.back(), "864"), 2);
 }
 
 std::vector<const Room*> Rooms::ofType(RoomType type) const {
