@@ -69,6 +69,13 @@ constexpr std::int64_t kMatchStartsAtTableSeconds = 5;
 constexpr int kBloodRoomSeats = 9;
 /// What giving a dragon ball away asks of his chips.
 constexpr std::int64_t kChipsToGiveABall = 100'000;
+/// The tag of a blood room in a hall and the lock of a room with a password, and the weight of a room that shows one
+/// against at most 1 for each other control: among the many rooms of a hall, he sat at no blood room in one run of
+/// eight, so that its rules never opened, and asked for a password once a run or not at all.
+constexpr std::string_view kRareRoomTags[]{"geneal4_bloodIcon.png", "lock_icon1.png"};
+constexpr double kWeightOfRareRoom = 5;
+/// Of a gift to the live dealer once he has sent it, against her other controls: the least costs him 990,000 chips.
+constexpr double kWeightOfGiftSent = 0.1;
 /// After a press, in which a screen that comes into view is taken for what the press brought.
 constexpr double kSecondsToLeadOn = 1.5;
 /// Of a control that brought a screen that he has never opened again, against 1 for one that brought none; the
@@ -298,6 +305,7 @@ private:
         std::vector<const Node*> screenOfControl;
         std::vector<const Node*> listOfRow;
         std::vector<bool> actsOnRow;
+        std::vector<bool> rareRoom;
         const GuideLayer* tutorial = GuideLayer::current();
         for (const Ref<Node>& node : driver.tree()) {
             if (node->isModal()) {
@@ -308,6 +316,7 @@ private:
                 screenOfControl.clear();
                 listOfRow.clear();
                 actsOnRow.clear();
+                rareRoom.clear();
             }
             if ((takesTouches(*node) || isRowOfList(*node)) && isReachable(*node)) {
                 const Point center = node->worldBox().center();
@@ -319,6 +328,7 @@ private:
                 listOfRow.push_back(isRowOfList(*node) ? node->parent()->parent() : nullptr);
                 actsOnRow.push_back(std::ranges::find(kActOnSelectedRow, node->handlerName()) !=
                                     std::end(kActOnSelectedRow));
+                rareRoom.push_back(showsRareRoom(*node));
             }
             // The live dealer's figure, which opens her card, is a control although the desk takes its touches.
             if (isLiveDealer(*node) && isReachable(*node)) {
@@ -329,6 +339,7 @@ private:
                 screenOfControl.push_back(screenOf(*node));
                 listOfRow.push_back(nullptr);
                 actsOnRow.push_back(false);
+                rareRoom.push_back(false);
             }
         }
         if (targets.empty()) return driver.touch(anywhere());
@@ -342,6 +353,8 @@ private:
                                                 (1 + m_presses[controls[i]]);
             if (asksForRow && !hasSelected && listOfRow[i]) weight *= kWeightOfRowToSelect;
             if (actsOnRow[i] && !hasSelected) weight *= kWeightOfActingOnNoRow;
+            if (rareRoom[i]) weight *= kWeightOfRareRoom;
+            if (isGiftToDealer(controls[i]) && m_presses[controls[i]] > 0) weight *= kWeightOfGiftSent;
             // A form's fields before its send: a control that opened a field weighs more until he has typed into
             // that field on the screen on show.
             if (m_opensField.contains(controls[i]) && !m_typedVia.contains({screenOfControl[i], controls[i]}))
@@ -395,8 +408,10 @@ private:
         if (!shows) ++m_refused[place];
     }
 
-    /// Drags a list on show toward a row of it that he has never had in view, when one has such a row: so he comes
-    /// to the foot of his bag or of a long list as readily as to its head. False when none has.
+    /// Drags a list on show toward a row of it that he has never had in view, or out of view with a button that he has
+    /// never pressed, when one has such a row: so he comes to the foot of his bag or of a long list as readily as to
+    /// its head, and back to it (before, a dragon ball's give button at the foot of the bag was in view in two frames
+    /// of a run, and never pressed). False when none has.
     bool scrollToUnseenRow() {
         std::vector<const ScrollView*> lists;
         for (const Ref<Node>& node : driver.tree()) {
@@ -409,6 +424,7 @@ private:
             // A table keeps only the rows in view, and the others lie beyond its last or before its first.
             std::vector<std::pair<int, Point>> inView;
             int count = 0;
+            std::vector<bool> holdsUnpressed;
             if (const auto* table = dynamic_cast<const TableView*>(list)) {
                 count = table->cellCount();
                 for (const auto& [index, cell] : table->cellsInView())
@@ -416,15 +432,19 @@ private:
             } else {
                 const auto& rows = list->container()->children();
                 count = static_cast<int>(rows.size());
-                for (int index = 0; index < count; ++index)
+                for (int index = 0; index < count; ++index) {
                     inView.emplace_back(index, rows[static_cast<std::size_t>(index)]->worldBox().center());
+                    holdsUnpressed.push_back(holdsUnpressedButton(*rows[static_cast<std::size_t>(index)]));
+                }
             }
             std::erase_if(inView, [&](const auto& row) { return !box.contains(row.second); });
             for (const auto& [index, center] : inView) m_rowsInView.insert(fmt::format("{}#{}", name, index));
             if (inView.empty()) continue;
             const auto [first, last] = std::ranges::minmax(inView, {}, &std::pair<int, Point>::first);
             for (int index = 0; index < count; ++index) {
-                if (m_rowsInView.contains(fmt::format("{}#{}", name, index))) continue;
+                const bool isInView = index >= first.first && index <= last.first;
+                const bool isToPress = !holdsUnpressed.empty() && holdsUnpressed[static_cast<std::size_t>(index)];
+                if (isInView || (m_rowsInView.contains(fmt::format("{}#{}", name, index)) && !isToPress)) continue;
                 // Pulls the rows beyond toward the first in view, or those before it toward the last.
                 const Point from = box.center();
                 const bool beyond = index > last.first;
@@ -440,6 +460,36 @@ private:
             }
         }
         return false;
+    }
+
+    /// A room of a hall, or its button, beside the tag of a blood room or a lock.
+    static bool showsRareRoom(const Node& node) {
+        const Node* item = nullptr;
+        for (const Node* row = &node; row->parent() && row->parent()->parent(); row = row->parent()) {
+            const auto* list = dynamic_cast<const ScrollView*>(row->parent()->parent());
+            if (list && list->container() == row->parent()) item = row;
+        }
+        return item && showsRareTag(*item);
+    }
+
+    static bool showsRareTag(const Node& node) {
+        return node.isVisible() &&
+               (std::ranges::find(kRareRoomTags, node.pictureName()) != std::end(kRareRoomTags) ||
+                std::ranges::any_of(node.children(), [](const Ref<Node>& child) { return showsRareTag(*child); }));
+    }
+
+    /// A row of the gift list on the live dealer's card: a touch sends her that gift.
+    static bool isGiftToDealer(std::string_view control) {
+        return control.find("CMainChargeInfoLayer/") != std::string_view::npos &&
+               control.find('#') != std::string_view::npos;
+    }
+
+    /// A button on show in that row that he has never pressed.
+    bool holdsUnpressedButton(const Node& node) const {
+        if (!node.isVisible()) return false;
+        if (takesTouches(node) && node.isEnabled() && !m_presses.contains(controlOf(node))) return true;
+        return std::ranges::any_of(node.children(),
+                                   [&](const Ref<Node>& child) { return holdsUnpressedButton(*child); });
     }
 
     /// The figure at the head of a table whose room has a live dealer.
@@ -537,6 +587,8 @@ private:
             {"", "onDLinkBtn3", 0.2},
             {"", "onEnter", 5},
             {"", "onEnterMath", 5},
+            // An empty seat, when he watches a table, which first asks how much he takes to it.
+            {"", "onSit", 5},
             {"GameSystemSignUpDialog", "onSignUp", 3},
             // The buttons of a club's tabs that act on the row selected in them, and on a request to join it.
             {"", "onCLinkRankBtn1", 5},
@@ -551,6 +603,8 @@ private:
             {"", "clickExchange", 5, true},
             {"Prop_TuHaoKa", "onOK", 5, true},
             {"", "onSure", 5},
+            // A room of his own with a password, whose form comes seldom: its confirmation asks for the password.
+            {"CreatePwdRoomLayer", "onOK", 5},
             {"", "onCancel", 0.2},
             {"", "onReInput", 0.2},
             // The live dealer's figure holds him in her card as long as any screen with buttons that he has not
@@ -769,17 +823,20 @@ private:
         }
     }
 
-    /// His standing moves on too: he wins master score enough for the exchange's dearer goods, and he joins the
-    /// platform's VIP membership or lets it lapse. His next login tells the game.
+    /// His standing moves on too: his chips come back when he has lost them, he wins master score enough for the
+    /// exchange's dearer goods, and he joins the platform's VIP membership or lets it lapse. His next login tells the
+    /// game.
     void changeStanding() {
-        if (below(4) != 0) return;
-        servers.player().points += 25'000;
-        // And chips enough to give a dragon ball away, when he has lost them at the tables but is not broke.
+        // Chips enough to give a dragon ball away and to sit at any blind's blood room, when he has lost them at the
+        // tables or sent them to the dealer but is not broke (before, in a quarter of the rounds, and in a run he had
+        // 10,491 chips or less at the start of half his rounds).
         if (standin::Player& player = servers.player();
             player.chips >= standin::Player::kBrokeLine && player.chips < 2 * kChipsToGiveABall) {
             player.chips = 1'234'567;
             servers.login().tellChips();
         }
+        if (below(4) != 0) return;
+        servers.player().points += 25'000;
         java.setOwnVip(below(2) == 0);
     }
 
