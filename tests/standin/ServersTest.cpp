@@ -76,7 +76,7 @@ TEST_F(Servers, TheRoomServerChecksTheSessionAndThePassword) {
     entry.roomID = 9'000'001;
     const std::uint32_t key = servers.login().sent().last<stInitRole>()->sessionKey;
     for (const auto& [sessionKey, password, getsIn] :
-         {std::tuple(key + 1, "123", false), std::tuple(key, "124", false), std::tuple(key, "123", true)}) {
+         {std::tuple(key + 1, "864", false), std::tuple(key, "865", false), std::tuple(key, "864", true)}) {
         entry.visitor = OnlineEventManager::ownVisitor(sessionKey);
         entry.password.fill(password);
         knock(entry);
