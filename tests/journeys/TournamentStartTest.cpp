@@ -34,21 +34,42 @@ protected:
     }
     bool roomIsOfType(ServerRoomType type) { return clientState().roomInfo().roomType == type; }
 
-    /// Whichever way the link to the match's room is lost, the entry sent on the new link while the room server is
-    /// silent is answered once it speaks again: so the player is seated again, and his leave is answered.
-    void loseTheMatchTableIntoASilentRoomServer(const std::function<void()>& loseTheLink) {
+    /// Signed up to the quick match, the player sits at a cash table when it starts, and its notice shows.
+    void startTheMatchAtACashTable() {
         logIn();
         signUp(kQuickMatch);
         sitDown();
         desk().startMatch(*desk().findMtt(kQuickMatch));
         waitFor("the start notice", [] { return GameSystemMttStartNotice::INTANCE.get() != nullptr; });
         driver.step(1);
+    }
+
+    /// He follows the notice into the match, up to his seat at its table.
+    void takeTheSeatAtTheMatchTable() {
         driver.tap("onEnter");
         waitFor("the seat at the tournament table", [this] {
             return currentScene() == SceneType::Table && roomIsOfType(ServerRoomType::MultiTable) &&
                    clientState().getSelfSeat() != 0;
         });
         driver.step(2);
+    }
+
+    /// He leaves the match table through its menu and confirms it, up to the rank dialog.
+    void leaveTheMatchTable() {
+        driver.tap("onMenu");
+        driver.step(0.5);
+        driver.tap("onLeave");
+        driver.step(0.5);
+        ASSERT_TRUE(driver.hasText("是否退出比赛？"));
+        driver.tap("onRightBtnClicked");
+        waitFor("the rank dialog", [this] { return driver.find("goBackBtn") != nullptr; });
+    }
+
+    /// Whichever way the link to the match's room is lost, the entry sent on the new link while the room server is
+    /// silent is answered once it speaks again: so the player is seated again, and his leave is answered.
+    void loseTheMatchTableIntoASilentRoomServer(const std::function<void()>& loseTheLink) {
+        startTheMatchAtACashTable();
+        takeTheSeatAtTheMatchTable();
 
         const int entries = servers.room().requests().count<stEnterRoomC>();
         servers.room().silence();
@@ -60,13 +81,7 @@ protected:
         waitFor("the seat again", [] { return clientState().getSelfSeat() != 0; });
         driver.step(2);
 
-        driver.tap("onMenu");
-        driver.step(0.5);
-        driver.tap("onLeave");
-        driver.step(0.5);
-        ASSERT_TRUE(driver.hasText("是否退出比赛？"));
-        driver.tap("onRightBtnClicked");
-        waitFor("the rank dialog", [this] { return driver.find("goBackBtn") != nullptr; });
+        leaveTheMatchTable();
         // Sent back to the room by the login server, he leaves it for the main menu.
         driver.tap("goBackBtn");
         waitFor("the main menu", [] { return currentScene() == SceneType::MainMenu; });
@@ -109,18 +124,8 @@ TEST_F(TournamentStart, TheWarningsAndTheNoticeLeadFromACashTableIntoTheMatch) {
 
 // The lost room link ends in one re-login, after which the login server sends the player back to the match's room.
 TEST_F(TournamentStart, ACutRoomLinkAtTheMatchTableLeadsBackToTheSameSeat) {
-    logIn();
-    signUp(kQuickMatch);
-    sitDown();
-    desk().startMatch(*desk().findMtt(kQuickMatch));
-    waitFor("the start notice", [] { return GameSystemMttStartNotice::INTANCE.get() != nullptr; });
-    driver.step(1);
-    driver.tap("onEnter");
-    waitFor("the seat at the tournament table", [this] {
-        return currentScene() == SceneType::Table && roomIsOfType(ServerRoomType::MultiTable) &&
-               clientState().getSelfSeat() != 0;
-    });
-    driver.step(2);
+    startTheMatchAtACashTable();
+    takeTheSeatAtTheMatchTable();
     const auto seat = clientState().getSelfSeat();
 
     servers.room().cut();
@@ -139,12 +144,7 @@ TEST_F(TournamentStart, ACutRoomLinkAtTheMatchTableLeadsBackToTheSameSeat) {
 }
 
 TEST_F(TournamentStart, AMatchOverWhileItsTableLoadsStillLetsThePlayerLeaveIt) {
-    logIn();
-    signUp(kQuickMatch);
-    sitDown();
-    desk().startMatch(*desk().findMtt(kQuickMatch));
-    waitFor("the start notice", [] { return GameSystemMttStartNotice::INTANCE.get() != nullptr; });
-    driver.step(1);
+    startTheMatchAtACashTable();
     driver.tap("onEnter");
     // The result comes while the loading scene shows, so that no table is there to show it.
     waitFor("the match's table at the server",
@@ -155,13 +155,7 @@ TEST_F(TournamentStart, AMatchOverWhileItsTableLoadsStillLetsThePlayerLeaveIt) {
             [this] { return currentScene() == SceneType::Table && roomIsOfType(ServerRoomType::MultiTable); });
     driver.step(2);
 
-    driver.tap("onMenu");
-    driver.step(0.5);
-    driver.tap("onLeave");
-    driver.step(0.5);
-    ASSERT_TRUE(driver.hasText("是否退出比赛？"));
-    driver.tap("onRightBtnClicked");
-    waitFor("the rank dialog", [this] { return driver.find("goBackBtn") != nullptr; });
+    leaveTheMatchTable();
     driver.step(1);
     EXPECT_EQ(driver.text("matchRankNum"), "5");
     driver.tap("goBackBtn");
@@ -171,12 +165,7 @@ TEST_F(TournamentStart, AMatchOverWhileItsTableLoadsStillLetsThePlayerLeaveIt) {
 // The leave from the cash table has made the loading scene ready; the match's room must still be waited for, or the
 // table is built as a cash table and neither shows the result nor leads out of the match.
 TEST_F(TournamentStart, ASlowMatchRoomIsWaitedForAfterTheLeaveFromTheCashTable) {
-    logIn();
-    signUp(kQuickMatch);
-    sitDown();
-    desk().startMatch(*desk().findMtt(kQuickMatch));
-    waitFor("the start notice", [] { return GameSystemMttStartNotice::INTANCE.get() != nullptr; });
-    driver.step(1);
+    startTheMatchAtACashTable();
     servers.room().withhold(Proto::stRoomInfo::id);
     driver.tap("onEnter");
     waitFor("the match's table at the server",
@@ -189,13 +178,7 @@ TEST_F(TournamentStart, ASlowMatchRoomIsWaitedForAfterTheLeaveFromTheCashTable) 
     driver.step(2);
     EXPECT_TRUE(driver.hasText("锦标赛"));
 
-    driver.tap("onMenu");
-    driver.step(0.5);
-    driver.tap("onLeave");
-    driver.step(0.5);
-    ASSERT_TRUE(driver.hasText("是否退出比赛？"));
-    driver.tap("onRightBtnClicked");
-    waitFor("the rank dialog", [this] { return driver.find("goBackBtn") != nullptr; });
+    leaveTheMatchTable();
     driver.tap("goBackBtn");
     waitFor("the tournament hall", [] { return currentScene() == SceneType::TournamentHall; });
 }
