@@ -1,5 +1,6 @@
 // Pictures of the table's controls and dialogs at each width.
 #include "common/Routes.h"
+#include "common/text/Money.h"
 #include "journeys/TableJourney.h"
 #include "proto/TableExtras.h"
 #include "state/rooms/TableDataManager.h"
@@ -15,21 +16,34 @@ protected:
         driver.back();
         driver.step(0.5);
     }
-    /// The buttons in the table's corners that run into a seat's head, name or chips.
+    /// The buttons in the table's corners that run into a seat's head, name or chips, with what they hold: the
+    /// jackpot's pool on its button and the time box's countdown.
     std::vector<std::string> cornersOverSeats() const {
         std::vector<engine::Rect> seats;
         for (const auto& node : driver.tree()) {
             const std::string& name = node->name();
-            if (name == "m_nameImage" || name == "m_chipImage" || name == "onClickHead")
+            if (name == "m_nameImage" || name == "m_chipImage" || name == "onClickHead" || name == "m_roleNameLabel")
                 seats.push_back(node->worldBox());
         }
+        const auto isWithin = [](const engine::Node* node, const engine::Node* corner) {
+            for (; node; node = node->parent()) {
+                if (node == corner) return true;
+            }
+            return false;
+        };
         std::vector<std::string> over;
         for (const std::string_view corner :
-             {"onMenu", "onSetCry", "onLucky", "noticelist", "onMsg", "onGameActivity", "onBlood", "timebox", "onChat",
-              "onEmotion", "soundMeterButton", "onGuessHand"}) {
+             {"onMenu", "onSetCry", "luckyBg", "noticelist", "onMsg", "onGameActivity", "onBlood", "timebox",
+              "timelabel", "onChat", "onEmotion", "soundMeterButton", "onGuessHand"}) {
             const engine::Node* button = driver.find(corner);
-            const auto under = [&](const engine::Rect& seat) { return seat.overlaps(button->worldBox()); };
-            if (button && std::ranges::any_of(seats, under)) over.emplace_back(corner);
+            if (!button) continue;
+            for (const auto& node : driver.tree()) {
+                const auto under = [&](const engine::Rect& seat) { return seat.overlaps(node->worldBox()); };
+                if (isWithin(node.get(), button) && std::ranges::any_of(seats, under)) {
+                    over.emplace_back(corner);
+                    break;
+                }
+            }
         }
         return over;
     }
@@ -84,6 +98,24 @@ TEST_P(TableScreens, AHand) {
     servers.room().send(Proto::stAutoPlay());
     driver.step(0.2);
     save("auto_play");
+}
+
+// The pool and the countdown as wide as they come, at a full table of five (the nine of a hand are above).
+TEST_P(TableScreens, TheCornersLeaveEverySeatOfAFullTableClear) {
+    standin::TableSetup setup{.capacity = 5, .waitsForPlayer = false};
+    for (int seat = 2; seat <= 5; ++seat) setup.opponents.push_back({.seat = seat});
+    sitDown(setup);
+    Proto::stBonusInfo pool;
+    pool.amount = 4'294'967'295;
+    servers.room().send(pool);
+    Proto::stBoxTime box;
+    box.boxIndex = 1;
+    box.seconds = 35'999;
+    servers.room().send(box);
+    driver.step(1);
+    ASSERT_TRUE(driver.hasText(Utilities::GetMoneyString(4'294'967'295, 4)));
+    save("corners_five_seats");
+    EXPECT_THAT(cornersOverSeats(), testing::IsEmpty());
 }
 
 TEST_P(TableScreens, ABloodTable) {

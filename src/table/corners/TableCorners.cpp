@@ -23,7 +23,9 @@ bool isOn(AppSwitch which) {
     return AppConfig::getInstance()->isOn(which);
 }
 
-constexpr engine::Point kAmountPlace{32, -6};
+/// Over the foot of the jackpot's button, as a badge: below the button the pool ran into the name of the seat under the
+/// corner, and beside it into the seat's head in a narrow window.
+constexpr engine::Point kAmountPlace{32, 10};
 constexpr float kAmountScale = 0.8f;
 constexpr float kWinFlightSeconds = 1.0f;
 /// Where a win from the jackpot lands, below the middle of the seat.
@@ -41,7 +43,7 @@ TableCorners::TableCorners(engine::Node& table) : m_table(table) {
     m_luckyAmount = m_luckyBg->add<ChipNode>();
     m_luckyAmount->setPosition(kAmountPlace);
     m_luckyAmount->setScale(kAmountScale);
-    m_luckyAmount->setAnchor({0.5f, 1});
+    m_luckyAmount->setAnchor({0.5f, 0.5f});
     showAmount(clientState().getBounsInfo().amount);
     showRoomButtons();
     refrenshComButtonState();
