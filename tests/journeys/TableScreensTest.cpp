@@ -75,6 +75,10 @@ TEST_P(TableScreens, AHand) {
     press("onRaise");
     press("onAllPools");
     save("raise");
+    // The panel covers the time box; its countdown must not show beneath the panel's foot.
+    const engine::Rect countdown = driver.get("timelabel")->worldBox();
+    EXPECT_TRUE(driver.get("backSprite")->worldBox().intersection(countdown) == countdown)
+        << "the countdown reaches down to " << countdown.y;
     for (int i = 0; i < 30; ++i) driver.tap("on3Times");
     driver.step(0.8);
     save("raise_all_in");
