@@ -14,6 +14,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/host/Keyboard.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/EditBox.h"
 #include "engine/widgets/TableView.h"
 #include "engine/widgets/TextField.h"
 #include "net/ServerLinks.h"
@@ -64,6 +65,8 @@ constexpr double kWeightOfActingOnNoRow = 0.2;
 constexpr int kActsToScrollToUnseen = 6;
 /// After he is found at a cash table, when a match that he has signed up for starts.
 constexpr std::int64_t kMatchStartsAtTableSeconds = 5;
+/// Of the cash tables that he sits at signed up for no match, those at which a sign-up that he made elsewhere comes.
+constexpr int kCashTablesForASignUp = 5;
 /// Of the blood room at each blind: with all but one taken, more are seated there than in any other room of its blind
 /// that he may join.
 constexpr int kBloodRoomSeats = 9;
@@ -85,6 +88,13 @@ constexpr double kWeightOfRareScreen = 5;
 constexpr double kLessForRefused = 4;
 /// Rounds in which, besides the world's other changes, his next login brings what only a login brings.
 constexpr int kRoundsForALoginChange = 8;
+/// Rounds in which, besides the world's other changes, the platform offers a new version; and as many in which he
+/// comes back with his last relief of the day.
+constexpr int kRoundsForAnotherOffer = 16;
+/// Of the text that a field's caption asks for, against at most 1 for each of the others.
+constexpr double kWeightOfSuitedText = 40;
+/// After the round's changes, when the platform may offer a new version.
+constexpr double kSecondsToOfferAVersion = 10;
 
 int fromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -124,6 +134,7 @@ protected:
     void playRound() {
         changeWorld();
         changeAtLogin();
+        changeBesidesTheRound();
         changeStanding();
         const double start = Clock::steadySeconds();
         const double troubleAt = start + below(60);
@@ -221,7 +232,9 @@ private:
     void actUntil(double time) {
         while (Clock::steadySeconds() < time) {
             noteRooms();
+            signUpFromAfar();
             startMatchAtCashTable();
+            offerVersionWhenSettled();
             sitOutMatch();
             act();
             driver.step(below(4) == 0 ? 0 : below(15) / 10.);
@@ -238,11 +251,13 @@ private:
         // amount that the game may well log is never mistaken for a password typed elsewhere.
         static const std::array<std::string, 4> kSecrets{"pw123456", "-1pw", "a&b=%s%npw", std::string(300, '7')};
         noteRefusedText();
+        noteFieldsOnShow();
         if (Keyboard::Client* field = Keyboard::shared().client(); field && below(4) != 0) {
             const std::string& text = field->isSecret() ? leastTyped(*field, kSecrets) : leastTyped(*field, kTexts);
             m_opensField.insert(m_lastPressed);
             if (!text.empty()) {
                 m_typedVia.emplace(m_lastPressedIn, m_lastPressed);
+                m_textsTypedIn[m_lastPressedIn].insert(text);
                 m_lastTypedIn[m_lastPressedIn][m_justTyped.first.substr(0, m_justTyped.first.rfind('/'))] =
                     m_justTyped.first;
                 for (const Ref<Node>& node : driver.tree()) {
@@ -283,16 +298,50 @@ private:
         const std::vector<std::string> shown = ScreensOpened::onShow(driver);
         const std::string place =
             fmt::format("{}/{}/{}", shown.empty() ? "" : shown.back(), typeid(field).name(), m_lastPressed);
+        const std::string_view suited = textThatSuits(captionOf(m_lastPressed));
         std::vector<double> weights;
         for (const std::string& text : texts) {
-            const bool isValid = text == "13800138000" || text == "北京市海淀区";
-            weights.push_back((isValid ? kWeightOfValidText : 1. / (1 + m_typed[place + '/' + text])) /
+            const bool isValid = suited.empty() ? text == "13800138000" || text == "北京市海淀区" : text == suited;
+            const double validWeight = suited.empty() ? kWeightOfValidText : kWeightOfSuitedText;
+            weights.push_back((isValid ? validWeight : 1. / (1 + m_typed[place + '/' + text])) /
                               (1 + kLessForRefused * m_refused[place + '/' + text]));
         }
         const std::size_t chosen = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_dice);
         ++m_typed[place + '/' + texts[chosen]];
         m_justTyped = {place + '/' + texts[chosen], texts[chosen]};
         return texts[chosen];
+    }
+
+    /// What the caption of a form's field asks for, of the texts that he types: a phone number, a name or an address
+    /// (which the same characters fill), or a player's id; empty when it names none of them. Before, he typed the phone
+    /// number and the address as readily into each field, and a contact form of three fields came out right in one
+    /// try of eight at best.
+    static std::string_view textThatSuits(std::string_view caption) {
+        static constexpr std::pair<std::string_view, std::string_view> kAsks[]{
+            {"手机", "13800138000"},  {"电话", "13800138000"},  {"姓名", "北京市海淀区"},
+            {"名字", "北京市海淀区"}, {"地址", "北京市海淀区"}, {"ID", "44172093"}};
+        for (const auto& [word, text] : kAsks) {
+            if (caption.find(word) != std::string_view::npos) return text;
+        }
+        return {};
+    }
+
+    /// The text beside a control on its row, to its left, as a form labels its fields; empty when it has none.
+    std::string captionOf(std::string_view control) const {
+        const std::vector<Ref<Node>> nodes = driver.tree();
+        const auto field = std::ranges::find_if(
+            nodes, [&](const Ref<Node>& node) { return takesTouches(*node) && controlOf(*node) == control; });
+        if (field == nodes.end()) return "";
+        const Rect box = (*field)->worldBox();
+        const Node* caption = nullptr;
+        for (const Ref<Node>& node : nodes) {
+            const Rect at = node->worldBox();
+            if (node->shownText().empty() || at.center().x >= box.x || at.center().y < box.y ||
+                at.center().y > box.top())
+                continue;
+            if (!caption || at.center().x > caption->worldBox().center().x) caption = node.get();
+        }
+        return caption ? std::string(caption->shownText()) : "";
     }
 
     /// Prefers the controls that he has pressed least, so that in time he finds what lies behind each of them. In the
@@ -350,7 +399,7 @@ private:
         for (std::size_t i = 0; i < controls.size(); ++i) {
             double weight = pointedOut[i] ? kWeightOfPointedOut
                                           : leaning(controls[i], filledIn[i]) * curiosity(controls[i]) /
-                                                (1 + m_presses[controls[i]]);
+                                                (1 + timesToCount(controls[i], screenOfControl[i]));
             if (asksForRow && !hasSelected && listOfRow[i]) weight *= kWeightOfRowToSelect;
             if (actsOnRow[i] && !hasSelected) weight *= kWeightOfActingOnNoRow;
             if (rareRoom[i]) weight *= kWeightOfRareRoom;
@@ -371,6 +420,32 @@ private:
         m_brought.erase(m_lastPressed);
         if (listOfRow[chosen]) m_selectedIn = listOfRow[chosen];
         driver.touch(targets[chosen]);
+    }
+
+    /// How often he has pressed a control, as his choice counts it: the send of a form whose every field he has
+    /// typed into, and which shows what he typed, counts none, since each send carries what he typed last (before,
+    /// the phone credit's exchange, pressed with an empty number a few times, weighed less than a close or a link
+    /// once he had typed a right number, and in a run of seventeen visits he sent it with one never).
+    int timesToCount(const std::string& control, const Node* form) {
+        const bool isSend = leaning(control, true) > leaning(control, false);
+        return isSend && form && hasFilledEveryField(*form) && showsWhatHeTyped(form) ? 0 : m_presses[control];
+    }
+
+    bool hasFilledEveryField(const Node& form) const {
+        return std::ranges::all_of(driver.tree(), [&](const Ref<Node>& node) {
+            return !takesTouches(*node) || screenOf(*node) != &form || !m_opensField.contains(controlOf(*node)) ||
+                   m_typedVia.contains({&form, controlOf(*node)});
+        });
+    }
+
+    bool showsWhatHeTyped(const Node* form) const {
+        const auto typed = m_textsTypedIn.find(form);
+        if (!form || typed == m_textsTypedIn.end()) return false;
+        return std::ranges::any_of(driver.tree(), [&](const Ref<Node>& node) {
+            return screenOf(*node) == form && std::ranges::any_of(typed->second, [&](const std::string& text) {
+                       return node->shownText().find(std::string_view(text).substr(0, 11)) != std::string::npos;
+                   });
+        });
     }
 
     /// A control that brought a screen that he has seldom opened draws him back, more the more seldom: so he goes
@@ -394,9 +469,10 @@ private:
     /// cannot tell which refused its text.
     void noteRefusedText() {
         if (const Node* form = std::exchange(m_sentFrom, nullptr);
-            form && m_lastTypedIn[form].size() == 1 &&
-            std::ranges::any_of(driver.tree(), [&](const Ref<Node>& node) { return node.get() == form; })) {
-            ++m_refused[m_lastTypedIn[form].begin()->second];
+            form && std::ranges::any_of(driver.tree(), [&](const Ref<Node>& node) { return node.get() == form; })) {
+            if (m_lastTypedIn[form].size() == 1 && fieldsOf(*form) <= 1)
+                ++m_refused[m_lastTypedIn[form].begin()->second];
+            fillInAfresh(*form);
         }
         const auto [place, text] = std::exchange(m_justTyped, {});
         if (text.empty()) return;
@@ -406,6 +482,34 @@ private:
             return !dynamic_cast<const TextField*>(node.get()) && node->shownText().find(shown) != std::string::npos;
         });
         if (!shows) ++m_refused[place];
+    }
+
+    /// An input box on show is a field to him before he has typed into it, as a button after whose press a field
+    /// took his typing is (before, the phone credit's number, whose box is a plain control until he first types into
+    /// it, was pressed once in twenty visits of a run, and its exchange never sent a number).
+    void noteFieldsOnShow() {
+        for (const Ref<Node>& node : driver.tree()) {
+            if (dynamic_cast<const EditBox*>(node.get()) && takesTouches(*node)) m_opensField.insert(controlOf(*node));
+        }
+    }
+
+    /// The controls on show in a form after whose press a field took his typing: a form of more fields than he has
+    /// typed into may refuse his send for one that he left empty (before, a contact form sent with its name alone
+    /// made him type the name there a fifth as readily, however right it was).
+    std::size_t fieldsOf(const Node& form) const {
+        std::set<std::string> fields;
+        for (const Ref<Node>& node : driver.tree()) {
+            if (takesTouches(*node) && screenOf(*node) == &form && m_opensField.contains(controlOf(*node)))
+                fields.insert(controlOf(*node));
+        }
+        return fields.size();
+    }
+
+    /// A form that stays on show as he sends it has refused one of its fields, and he cannot tell which: he fills
+    /// each in again before he sends it anew, as he does a form new to him (before, he sent a contact form with a
+    /// wrong name in it again and again, and its confirmation came once or twice a run).
+    void fillInAfresh(const Node& form) {
+        std::erase_if(m_typedVia, [&](const auto& typed) { return typed.first == &form; });
     }
 
     /// Drags a list on show toward a row of it that he has never had in view, or out of view with a button that he has
@@ -650,6 +754,26 @@ private:
         }
     }
 
+    /// At one cash table in five that he sits at signed up for no match that is yet to start, a sign-up that he made
+    /// elsewhere, as on the web, comes through for the next, so that its start finds him there (before, he sat at a
+    /// cash table signed up for a match in 1 to 4 of some 35 visits a run, and its start notice came 1 to 6 times a
+    /// run, in one run of eight never).
+    void signUpFromAfar() {
+        const standin::Table* table = servers.room().table();
+        if (currentScene() != SceneType::Table || !table || table->playerSeat() == standin::kNoSeat ||
+            Proto::isTournament(table->room().type) || table->room().id == m_lastCashTable)
+            return;
+        m_lastCashTable = table->room().id;
+        standin::TournamentDesk& matches = servers.login().tournaments();
+        const auto isToStart = [&](const standin::MttPlan& match) { return !matches.hasStarted(match.id); };
+        const auto isWaiting = [&](const standin::MttPlan& match) {
+            return isToStart(match) && matches.isSignedUp(match.id);
+        };
+        if (below(kCashTablesForASignUp) != 0 || std::ranges::any_of(matches.mtts(), isWaiting)) return;
+        if (const auto next = std::ranges::find_if(matches.mtts(), isToStart); next != matches.mtts().end())
+            matches.signUpMtt(next->id);
+    }
+
     bool isAtMultiTableMatch() {
         const standin::Table* table = servers.room().table();
         return table && table->room().type == Proto::ServerRoomType::MultiTable;
@@ -708,10 +832,7 @@ private:
             case 15: return changeClubs();
             case 4: return announceMaintenance();
             case 5: return comeBackNew();
-            case 6:
-                // Mostly of a new major version, which he may not decline, so that the download mostly follows.
-                return java.offerUpdate(below(3) == 0 ? "2.1.3" : "3.0.1", "18.6 MB",
-                                        "1. 牌桌动画更流畅\n2. 修复了弱网下的重连问题");
+            case 6: return offerNewVersion();
             case 8:
             case 12: return bringMatchForward();
             case 9: {
@@ -721,14 +842,42 @@ private:
                 player.richCardLeft = fresh.richCardLeft;
                 return servers.login().tellBag();
             }
-            case 10:
-                // Or he comes back today with one relief left, whose grant says that none is left after it.
-                player.chips = below(standin::Player::kBrokeLine);
-                player.reliefLeft = 1;
-                return servers.login().kick();
+            case 10: return comeBackWithLastRelief();
             case 14: return deliverJewelPack();
             default: return;
         }
+    }
+
+    /// Besides the round's change, now and then the platform offers a new version, or he comes back with one relief
+    /// left: each came in one round in sixteen alone, and in eight runs the update's dialog came none to seven times
+    /// a run, the offer to buy by text message after the last relief none to twenty-one.
+    void changeBesidesTheRound() {
+        if (below(kRoundsForAnotherOffer) == 0) offerNewVersion();
+        if (below(kRoundsForAnotherOffer) == 0) comeBackWithLastRelief();
+    }
+
+    /// Mostly of a new major version, which he may not decline, so that the download mostly follows. The platform
+    /// offers it once a login that the round's change sets off has settled and no scene is loading: the dialog comes
+    /// over whatever scene runs, and goes with it (before, offered as the round began, three offers of 23 in four
+    /// runs went unseen).
+    void offerNewVersion() { m_versionOfferedAt = Clock::steadySeconds() + kSecondsToOfferAVersion; }
+
+    void offerVersionWhenSettled() {
+        constexpr SceneType kPassing[]{SceneType::None, SceneType::Splash, SceneType::Login, SceneType::Loading,
+                                       SceneType::Logo};
+        if (!m_versionOfferedAt || Clock::steadySeconds() < *m_versionOfferedAt || !isLoginServerConnected() ||
+            std::ranges::find(kPassing, currentScene()) != std::end(kPassing))
+            return;
+        m_versionOfferedAt.reset();
+        java.offerUpdate(below(3) == 0 ? "2.1.3" : "3.0.1", "18.6 MB", "1. 牌桌动画更流畅\n2. 修复了弱网下的重连问题");
+    }
+
+    /// He comes back today broke with one relief left, whose grant says that none is left after it and offers the
+    /// shop and a purchase by text message.
+    void comeBackWithLastRelief() {
+        servers.player().chips = below(standin::Player::kBrokeLine);
+        servers.player().reliefLeft = 1;
+        servers.login().kick();
     }
 
     /// Now and then one of the changes that only a login or the web brings comes besides the round's other change:
@@ -880,6 +1029,8 @@ private:
     /// By screen, the last text that he typed into each of its fields; and a form that he has just sent.
     std::map<const Node*, std::map<std::string, std::string>> m_lastTypedIn;
     const Node* m_sentFrom = nullptr;
+    /// By screen, the texts that he has typed into its fields.
+    std::map<const Node*, std::set<std::string>> m_textsTypedIn;
     /// The screens on show when he typed a text: the same address may be a later screen's, which then leans alike.
     std::set<const Node*> m_filledIn;
     /// The list in which he last touched a row, which selects it.
@@ -887,8 +1038,11 @@ private:
     /// Each list's rows that he has had in view, by the list's control and the row's place.
     std::set<std::string> m_rowsInView;
     bool m_maintenance = false;
+    /// When the platform offers a new version that it has for him.
+    std::optional<double> m_versionOfferedAt;
     std::optional<DealerRooms> m_lastRooms;
     Proto::RoomID m_lastMatchRoom = 0;
+    Proto::RoomID m_lastCashTable = 0;
     double m_lastFreeAt = Clock::steadySeconds();
 };
 
