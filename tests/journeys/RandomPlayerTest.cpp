@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <random>
+#include <ranges>
 
 #include "app/ScreenTable.h"
 #include "common/SceneManager.h"
@@ -63,6 +64,8 @@ constexpr double kWeightOfRowToSelect = 5;
 constexpr double kWeightOfActingOnNoRow = 0.2;
 /// Acts in which, when a list on show has a row that he has never had in view, he rather drags it toward that row.
 constexpr int kActsToScrollToUnseen = 6;
+/// Of a button out of view in a list's row that draws him so, against 1, for him to drag the list toward it.
+constexpr double kCuriosityToScrollTo = 2;
 /// After he is found at a cash table, when a match that he has signed up for starts.
 constexpr std::int64_t kMatchStartsAtTableSeconds = 5;
 /// Of the cash tables that he sits at signed up for no match, those at which a sign-up that he made elsewhere comes.
@@ -95,6 +98,10 @@ constexpr int kRoundsForAnotherOffer = 16;
 constexpr double kWeightOfSuitedText = 40;
 /// After the round's changes, when the platform may offer a new version.
 constexpr double kSecondsToOfferAVersion = 10;
+/// Rounds in which, besides the world's other changes, he gains a level at the tables.
+constexpr int kRoundsForALevel = 4;
+/// Rounds in which, besides the world's other changes, his clubs change.
+constexpr int kRoundsForAClubChange = 4;
 
 int fromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -392,6 +399,7 @@ private:
             }
         }
         if (targets.empty()) return driver.touch(anywhere());
+        noteButtons(controls, screenOfControl);
         // Buttons that act on a selected row do nothing but say so until he has selected one in a list on show.
         const bool asksForRow = std::ranges::find(actsOnRow, true) != actsOnRow.end();
         const bool hasSelected = m_selectedIn && std::ranges::find(listOfRow, m_selectedIn) != listOfRow.end();
@@ -448,15 +456,37 @@ private:
         });
     }
 
-    /// A control that brought a screen that he has seldom opened draws him back, more the more seldom: so he goes
-    /// on from it to what lies behind that screen, as he does from a screen new to him. What a control brings is what
-    /// came into view soon after he last pressed it.
+    /// A control that brought a screen that he has seldom opened, or one with a button that he has seldom pressed,
+    /// draws him back, more the more seldom: so he goes on from it to what lies behind that screen, as he does from a
+    /// screen new to him. What a control brings is what came into view soon after he last pressed it.
     double curiosity(const std::string& control) const {
         const auto brought = m_brought.find(control);
         if (brought == m_brought.end()) return 1;
         int fewest = std::numeric_limits<int>::max();
-        for (const std::string& screen : brought->second) fewest = std::min(fewest, screens.timesOpened(screen));
+        for (const std::string& screen : brought->second)
+            fewest = std::min({fewest, screens.timesOpened(screen), 1 + fewestPresses(screen)});
         return 1 + (kWeightOfRareScreen - 1) / fewest;
+    }
+
+    /// Of the buttons of a screen outside the rows of its lists that he has been offered, how often he has pressed
+    /// the one that he has pressed least: a screen that he has opened often may still hold one that he has seldom
+    /// tried, as the settings' sixteen do, and that draws him back to it as a screen seldom opened does.
+    int fewestPresses(const std::string& screen) const {
+        const auto buttons = m_buttonsOf.find(screen);
+        if (buttons == m_buttonsOf.end()) return std::numeric_limits<int>::max() - 1;
+        int fewest = std::numeric_limits<int>::max() - 1;
+        for (const std::string& button : buttons->second) {
+            const auto presses = m_presses.find(button);
+            fewest = std::min(fewest, presses == m_presses.end() ? 0 : presses->second);
+        }
+        return fewest;
+    }
+
+    void noteButtons(const std::vector<std::string>& controls, const std::vector<const Node*>& screensOfControls) {
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if (screensOfControls[i] && controls[i].find('#') == std::string::npos)
+                m_buttonsOf[ScreensOpened::nameOf(*screensOfControls[i])].insert(controls[i]);
+        }
     }
 
     void noteWhatPressBrought(std::string screen) {
@@ -522,7 +552,10 @@ private:
             if (node->isModal()) lists.clear();
             if (const auto* list = dynamic_cast<const ScrollView*>(node.get())) lists.push_back(list);
         }
-        for (const ScrollView* list : lists) {
+        // The lists of the screen on top first: before, the lists of the screens beneath came first and took the
+        // drags meant for the foot of the bag, whose give buttons were in view at 1 of 45 of his presses there in a
+        // run, and at 37 of 58 after.
+        for (const ScrollView* list : lists | std::views::reverse) {
             const Rect box = list->worldBox();
             const std::string name = controlOf(*list);
             // A table keeps only the rows in view, and the others lie beyond its last or before its first.
@@ -588,10 +621,14 @@ private:
                control.find('#') != std::string_view::npos;
     }
 
-    /// A button on show in that row that he has never pressed.
+    /// A button on show in that row that he has never pressed, or one that brought a screen that he has seldom opened
+    /// or with a button that he has seldom pressed: once he had pressed a dragon ball's give, at the foot of the bag,
+    /// its row drew no drag, and a press with too few chips left him no give to go back to.
     bool holdsUnpressedButton(const Node& node) const {
         if (!node.isVisible()) return false;
-        if (takesTouches(node) && node.isEnabled() && !m_presses.contains(controlOf(node))) return true;
+        if (takesTouches(node) && node.isEnabled() &&
+            (!m_presses.contains(controlOf(node)) || curiosity(controlOf(node)) >= kCuriosityToScrollTo))
+            return true;
         return std::ranges::any_of(node.children(),
                                    [&](const Ref<Node>& child) { return holdsUnpressedButton(*child); });
     }
@@ -605,8 +642,16 @@ private:
     /// A control of its own; a row of a list is none by itself.
     static bool takesTouches(const Node& node) { return node.touchOptions() || !node.handlerName().empty(); }
 
+    /// Within the window, and within the box of each list that holds it, which hides what it has scrolled away: a
+    /// dragon ball's give button at the edge of the bag's list took his press, and it went to nothing.
     static bool isReachable(const Node& node) {
-        return node.isEnabled() && Rect::of({}, windowSize()).contains(node.worldBox().center());
+        const Point center = node.worldBox().center();
+        if (!node.isEnabled() || !Rect::of({}, windowSize()).contains(center)) return false;
+        for (const Node* inner = &node; inner->parent() && inner->parent()->parent(); inner = inner->parent()) {
+            const auto* list = dynamic_cast<const ScrollView*>(inner->parent()->parent());
+            if (list && list->container() == inner->parent() && !list->worldBox().contains(center)) return false;
+        }
+        return true;
     }
 
     /// Among the controls on show, above the last modal screen, one outside the rows of lists that he has never
@@ -811,6 +856,7 @@ private:
     /// in the round, when he may well be at a table, or one that has been played is listed again. Every round the
     /// live dealer follows him to the type of rooms that he played last, and a blood room at each blind fills again.
     void changeWorld() {
+        endABrokeSpell();
         standin::Player& player = servers.player();
         if (m_maintenance) servers.web().restore("/res/maintenance.xml");
         m_maintenance = false;
@@ -821,13 +867,7 @@ private:
                 // Enough to give a dragon ball away for a while.
                 player.chips = 1'234'567;
                 return servers.login().tellChips();
-            case 2: {
-                Proto::stUpgrade upgrade;
-                upgrade.levelIndex = static_cast<std::uint16_t>(player.level++);
-                upgrade.exp = 100 * upgrade.levelIndex;
-                upgrade.rewardChips = 500;
-                return servers.login().send(upgrade);
-            }
+            case 2: return gainLevel();
             case 3:
             case 15: return changeClubs();
             case 4: return announceMaintenance();
@@ -880,6 +920,17 @@ private:
         servers.login().kick();
     }
 
+    /// The level-up notice shows for a few seconds; it came in one round in sixteen alone, so that a run of sixty
+    /// rounds missed it now and then.
+    void gainLevel() {
+        standin::Player& player = servers.player();
+        Proto::stUpgrade upgrade;
+        upgrade.levelIndex = static_cast<std::uint16_t>(player.level++);
+        upgrade.exp = 100 * upgrade.levelIndex;
+        upgrade.rewardChips = 500;
+        servers.login().send(upgrade);
+    }
+
     /// Now and then one of the changes that only a login or the web brings comes besides the round's other change:
     /// each came in too few rounds for him to meet its screens every time (the maintenance notice, the tutorial and
     /// the hall's tip, and in a build of phone accounts the jewel pack's awards).
@@ -913,15 +964,8 @@ private:
     /// head.
     void changeClubs() {
         const standin::Player& player = servers.player();
-        if (const standin::Club* own = servers.clubs().of(player.charID); own && own->head == player.charID) {
-            // One of the regulars who is in no club and has not asked yet.
-            for (const standin::Person& person : standin::regulars()) {
-                if (!servers.clubs().of(person.charID) &&
-                    std::ranges::find(own->applicants, person.charID) == own->applicants.end())
-                    return servers.clubs().makeApplicant(own->id, person.charID);
-            }
-            return;
-        }
+        if (const standin::Club* own = servers.clubs().of(player.charID); own && own->head == player.charID)
+            return askToJoin(*own);
         // The head of his club hands it over to him.
         if (const standin::Club* own = servers.clubs().of(player.charID))
             return servers.clubs().makeHead(own->id, player.charID);
@@ -932,6 +976,28 @@ private:
         const auto waiting = std::ranges::find_if(clubs, [](const auto& club) { return !club.applicants.empty(); });
         const standin::Club& club = waiting != clubs.end() ? *waiting : clubs[below(clubs.size())];
         return servers.clubs().makeHead(club.id, player.charID);
+    }
+
+    /// One of the regulars who is in no club and has not asked yet asks to join the club.
+    void askToJoin(const standin::Club& club) {
+        for (const standin::Person& person : standin::regulars()) {
+            if (!servers.clubs().of(person.charID) &&
+                std::ranges::find(club.applicants, person.charID) == club.applicants.end())
+                return servers.clubs().makeApplicant(club.id, person.charID);
+        }
+    }
+
+    /// Broke at the start of two rounds running, with no relief that lifts him over the line, his chips come back as
+    /// a friend's stake or a new day's would: in runs of the phone accounts' build he made a fifth to a half of his
+    /// presses with less than giving a dragon ball asks, one run five rounds on end with 11 chips.
+    void endABrokeSpell() {
+        standin::Player& player = servers.player();
+        const bool isBroke = player.chips < standin::Player::kBrokeLine;
+        if (isBroke && m_wasBroke) {
+            player.chips = 1'234'567;
+            servers.login().tellChips();
+        }
+        m_wasBroke = isBroke && !m_wasBroke;
     }
 
     /// A match that he has signed up for starts late in the round, or else one that has been played is listed again,
@@ -972,9 +1038,9 @@ private:
         }
     }
 
-    /// His standing moves on too: his chips come back when he has lost them, he wins master score enough for the
-    /// exchange's dearer goods, and he joins the platform's VIP membership or lets it lapse. His next login tells the
-    /// game.
+    /// His standing moves on too: his chips come back when he has lost them, he gains a level, his clubs change, he
+    /// wins master score enough for the exchange's dearer goods, and he joins the platform's VIP membership or lets it
+    /// lapse. His next login tells the game.
     void changeStanding() {
         // Chips enough to give a dragon ball away and to sit at any blind's blood room, when he has lost them at the
         // tables or sent them to the dealer but is not broke (before, in a quarter of the rounds, and in a run he had
@@ -984,6 +1050,10 @@ private:
             player.chips = 1'234'567;
             servers.login().tellChips();
         }
+        if (below(kRoundsForALevel) == 0) gainLevel();
+        // Besides the round's change, since a club's assets and its join requests are his to handle only while he
+        // heads it: in runs that gave him only that, he agreed to one request or none, and allotted no asset.
+        if (below(kRoundsForAClubChange) == 0) changeClubs();
         if (below(4) != 0) return;
         servers.player().points += 25'000;
         java.setOwnVip(below(2) == 0);
@@ -1023,6 +1093,8 @@ private:
     std::set<std::pair<const Node*, std::string>> m_typedVia;
     /// By control, the screens that came into view soon after he last pressed it.
     std::map<std::string, std::set<std::string>> m_brought;
+    /// By screen class, the buttons outside the rows of lists that he has been offered there.
+    std::map<std::string, std::set<std::string>> m_buttonsOf;
     /// By place and text, how often a text did not show after he typed it; and the place and text of the last.
     std::map<std::string, int> m_refused;
     std::pair<std::string, std::string> m_justTyped;
@@ -1040,6 +1112,8 @@ private:
     bool m_maintenance = false;
     /// When the platform offers a new version that it has for him.
     std::optional<double> m_versionOfferedAt;
+    /// Broke at the start of the last round, and not lifted then.
+    bool m_wasBroke = false;
     std::optional<DealerRooms> m_lastRooms;
     Proto::RoomID m_lastMatchRoom = 0;
     Proto::RoomID m_lastCashTable = 0;

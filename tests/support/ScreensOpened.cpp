@@ -65,6 +65,10 @@ const std::vector<std::string>& ScreensOpened::all() {
     return screens;
 }
 
+std::string ScreensOpened::nameOf(const engine::Node& screen) {
+    return classNameOf(typeid(screen));
+}
+
 std::vector<std::string> ScreensOpened::onShow(const Driver& driver) {
     std::vector<std::string> screens;
     for (const engine::Ref<engine::Node>& node : driver.tree()) {

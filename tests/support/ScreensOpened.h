@@ -16,6 +16,8 @@ public:
     /// Every screen class of the game, in alphabetical order: panels, popups and dialogs, and the layers of the scenes.
     static const std::vector<std::string>& all();
 
+    /// The class of a screen, as the others name it.
+    static std::string nameOf(const engine::Node& screen);
     /// The classes of the screens that are visible now, in drawing order.
     static std::vector<std::string> onShow(const Driver& driver);
 
