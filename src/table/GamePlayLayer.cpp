@@ -1,6 +1,7 @@
 #include "table/GamePlayLayer.h"
 
 #include "common/Routes.h"
+#include "common/SceneManager.h"
 #include "common/config/AppConfig.h"
 #include "engine/action/Actions.h"
 #include "net/ServerLinks.h"
@@ -80,8 +81,9 @@ GamePlayLayer::GamePlayLayer() {
 }
 
 GamePlayLayer::~GamePlayLayer() {
-    // A join that has begun is waiting for the sheet, whoever began it.
-    if (m_releasesDeskSheet && !LoadingLayer::isJoining()) {
+    // A join that has begun is waiting for the sheet, whoever began it, and a table built in this one's place draws
+    // from it already.
+    if (m_releasesDeskSheet && !LoadingLayer::isJoining() && currentScene() != SceneType::Table) {
         CSpriteFileManager::shareSpriteFileManager()->RemoveDesktopSpriteFrameFile();
     }
 }

@@ -213,8 +213,8 @@ std::set<std::string>& bareTable() {
 void afresh(Place place) {
     try {
         if (game().isAt(place) && place == Place::Table) {
-            // No table follows a table, since the one before would take the pictures that the loading scene brought:
-            // the back key closes what is open, or else he sits down again.
+            // The table stays, since no route of the game builds one over another: the back key closes what is open,
+            // or else he sits down again.
             for (int press = 0; press < 3 && game().isAt(place) && screensOnShow() != bareTable(); ++press) {
                 game().driver.back();
                 game().driver.step(1);

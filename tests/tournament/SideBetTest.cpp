@@ -1,5 +1,6 @@
 // The guess-hand side bet at a cash table: the lever, buying and withdrawing, a bet that runs on across hands and
 // tables or ends with one hand, the winners, and what the next sit-down sends again.
+#include "common/SceneManager.h"
 #include "common/text/Money.h"
 #include "journeys/TableJourney.h"
 #include "proto/Rewards.h"
@@ -121,6 +122,17 @@ TEST_P(SideBetAtWidth, TheLeverScalesTheOddsAndOnlyAStandingBetSendsItsStops) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, SideBetAtWidth, testing::Values(960, 1136, 1400));
+
+TEST_F(SideBet, ATableBuiltAnewOverTheLastStillHasItsLever) {
+    sitAtCashTable();
+    // The table that goes must leave the desk's pictures to the one that takes its place.
+    SceneManager::sharedSceneManager()->reloadScene();
+    driver.step(1);
+    openPanel();
+    ASSERT_TRUE(driver.find("lever"));
+    moveLever(3);
+    EXPECT_EQ(driver.text("zhumaAA"), money(10 * kSmallBlind * kAcesOdds));
+}
 
 TEST_F(SideBet, AStandingBetIsPaidOnAMatchingHandAndItsWinnerIsListed) {
     sitAtCashTable();

@@ -93,14 +93,19 @@ GameSystemCaiShouPai::GameSystemCaiShouPai()
     m_lever = definedButton::createButton(
         "shoupaiyaoganBtn.png", length, [this](float fraction, std::uint32_t times) { progressFill(fraction, times); },
         [this] { return m_shown; });
-    m_lever->setName("lever");
-    m_track->addChild(m_lever, 2);
-    m_lever->setPosition({m_lever->stopX(definedButton::stopOf(saved().multiplier)), m_track->height() / 2});
     m_fill = make<Progress>("shoupaiyaogan1.png");
-    m_fill->setSize({m_track->width(), m_fill->height()});
-    m_track->addChild(m_fill, 1);
-    m_fill->setPosition({m_track->width() / 2, m_track->height() / 2 - 1});
-    m_fill->setPercent((m_lever->position().x - kTrackMargin) / length * 100);
+    if (m_lever) {
+        m_lever->setName("lever");
+        m_track->addChild(m_lever, 2);
+        m_lever->setPosition({m_lever->stopX(definedButton::stopOf(saved().multiplier)), m_track->height() / 2});
+        m_fill->setSize({m_track->width(), m_fill->height()});
+        m_track->addChild(m_fill, 1);
+        m_fill->setPosition({m_track->width() / 2, m_track->height() / 2 - 1});
+        m_fill->setPercent((m_lever->position().x - kTrackMargin) / length * 100);
+    } else {
+        // Without its picture the track has no length to glide along; the bet still goes at the saved stake.
+        log::error("side bet: the lever's track has no picture, so the stake cannot be changed");
+    }
 
     m_help = make<GameRuleNotice>();
     addChild(m_help, 10);
