@@ -7,6 +7,7 @@
 #include "engine/nodes/ClipNode.h"
 #include "engine/nodes/ColorLayer.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/NineSliceSprite.h"
 #include "engine/nodes/Particles.h"
 #include "engine/nodes/Progress.h"
 #include "engine/nodes/RenderTexture.h"
@@ -418,6 +419,48 @@ TEST_F(Drawing, WhatAQuadOfOpaquePixelsOverTheWholeTargetHidesIsNotSent) {
         const Image drawn = driver.picture();
         EXPECT_EQ(Renderer::shared().statistics().quads, cover.hides ? 2 : kBeneath + 2) << cover.name;
         EXPECT_TRUE(pictureInOrder() == drawn) << cover.name;
+    }
+}
+
+TEST_F(Drawing, TheOpaqueMiddleOfAFramedPictureIsDrawnWithoutBlendingAndLooksTheSame) {
+    // The quarters, within a clear rim four pixels wide.
+    Image framed = quarters();
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            if (x < 4 || y < 4 || x >= 36 || y >= 36) framed.at(x, y) = {0, 0, 0, 0};
+        }
+    }
+    struct Case {
+        const char* name;
+        float inset;
+        int opacity;
+        int unblended;  // Quads drawn without blending.
+    };
+    const Case cases[] = {
+        {"the middle, clear of the rim", 6, 255, 1},
+        {"a middle whose edge the filter blends with the rim", 4, 255, 0},
+        {"a translucent sprite", 6, 200, 0},
+    };
+    for (const Case& c : cases) {
+        show<ColorLayer>(Color{0, 0, 90});
+        const auto texture = make<Texture>(framed);
+        auto* panel = showPicture<NineSliceSprite>(Image(1, 1));
+        panel->setTexture(texture);
+        panel->setInsets({.left = c.inset, .top = c.inset, .right = c.inset, .bottom = c.inset});
+        panel->setSize({300, 200});
+        panel->setOpacity(c.opacity);
+        int unblended = 0;
+        Renderer::shared().onSubmit = [&](const BatchList::Batch& batch) {
+            if (batch.blend == Blend::replace() && batch.textures[0] == texture.get()) {
+                unblended += static_cast<int>(batch.vertices.size() / 4);
+            }
+        };
+        const Image blended = driver.picture();  // Before the picture is on GL, nothing of it is known to be opaque.
+        EXPECT_EQ(unblended, 0) << c.name;
+        EXPECT_TRUE(driver.picture() == blended) << c.name;
+        EXPECT_EQ(unblended, c.unblended) << c.name;
+        Renderer::shared().onSubmit = nullptr;
+        scene()->removeAllChildren();
     }
 }
 

@@ -144,15 +144,16 @@ Transform Renderer::toPixels(const Transform& toWorld) const {
     return t;
 }
 
-std::optional<BatchList::Placement> Renderer::destination(const Paint& paint, const Rect& pixelBounds, bool smooth) {
+std::optional<BatchList::Placement> Renderer::destination(const Paint& paint, const Rect& pixelBounds, bool smooth,
+                                                          bool opaque) {
     const Rect& clip = m_clips.back();
     if (paint.color.a == 0 || !overlaps(pixelBounds, clip)) return std::nullopt;
 
     Material material{paint.texture ? paint.texture : m_white.get(), paint.blend};
     if (paint.blend == Blend::additive()) {
         material.blend = Blend::normal();
-    } else if (paint.blend == Blend::normal() && paint.color.a == 255 && paint.texture &&
-               paint.texture->isKnownOpaque()) {
+    } else if (paint.blend == Blend::normal() && paint.color.a == 255 &&
+               (opaque || (paint.texture && paint.texture->isKnownOpaque()))) {
         material.blend = Blend::replace();
     }
     const bool isCut = !clip.contains(pixelBounds.origin()) || !clip.contains({pixelBounds.right(), pixelBounds.top()});
@@ -176,7 +177,38 @@ void Renderer::draw(const Paint& paint, const Transform& toWorld, std::span<cons
     // What lies beneath a quad that covers the whole target with opaque pixels cannot be seen, and is not sent.
     if (quads.size() == 1 && hidesTarget(paint, t, quads.front())) m_batches.reset(m_clips.front().size());
     const bool smooth = !paint.texture || !isPixelForPixel(t, quads, *paint.texture);
-    const auto placement = quads.empty() ? std::nullopt : destination(paint, t.bounds(bounds), smooth);
+    // A wide quad of opaque pixels within a picture, as a panel's middle, needs no blending; drawn so, the rasteriser
+    // also skips what it hides. A small one would only split its batch. Each run of quads, opaque or not, keeps its
+    // place in the drawing order.
+    const Rect& target = m_clips.front();
+    const auto isWide = [&](const Rect& box) {
+        return box.width * box.height > target.width * target.height / BatchList::kWideShare;
+    };
+    const Rect pixelBounds = t.bounds(bounds);
+    const bool mayHaveOpaqueParts = paint.texture && paint.blend == Blend::normal() && paint.color.a == 255 &&
+                                    !paint.texture->isKnownOpaque() && isWide(pixelBounds);
+    if (!mayHaveOpaqueParts) return append(paint, t, quads, pixelBounds, smooth, false);
+    const auto isOpaque = [&](const Quad& quad) {
+        return isWide(t.bounds(quad.place)) && paint.texture->isKnownOpaque(quad.source);
+    };
+    for (auto run = quads.begin(); run != quads.end();) {
+        const bool opaque = isOpaque(*run);
+        Rect box = t.bounds(run->place);
+        auto end = run + 1;
+        for (; end != quads.end() && isOpaque(*end) == opaque; ++end) {
+            const Rect next = t.bounds(end->place);
+            const float left = std::min(box.x, next.x);
+            const float bottom = std::min(box.y, next.y);
+            box = {left, bottom, std::max(box.right(), next.right()) - left, std::max(box.top(), next.top()) - bottom};
+        }
+        append(paint, t, {run, end}, box, smooth, opaque);
+        run = end;
+    }
+}
+
+void Renderer::append(const Paint& paint, const Transform& t, std::span<const Quad> quads, const Rect& pixelBounds,
+                      bool smooth, bool opaque) {
+    const auto placement = quads.empty() ? std::nullopt : destination(paint, pixelBounds, smooth, opaque);
     if (!placement) return;
     const auto& [vertices, unit] = *placement;
     const Color color = vertexColor(paint);

@@ -97,7 +97,12 @@ private:
     /// Whether the quad, drawn in pixels by `t`, covers the whole target with opaque pixels.
     bool hidesTarget(const Paint& paint, const Transform& t, const Quad& quad) const;
     /// Where the vertices go; none when nothing would be seen.
-    std::optional<BatchList::Placement> destination(const Paint& paint, const Rect& pixelBounds, bool smooth);
+    /// `opaque` when every pixel drawn is known to be opaque, so that it needs no blending.
+    std::optional<BatchList::Placement> destination(const Paint& paint, const Rect& pixelBounds, bool smooth,
+                                                    bool opaque = false);
+    /// Appends quads drawn in pixels by `t` to one placement.
+    void append(const Paint& paint, const Transform& t, std::span<const Quad> quads, const Rect& pixelBounds,
+                bool smooth, bool opaque);
 
     GlPipeline m_pipeline;
     BatchList m_batches;

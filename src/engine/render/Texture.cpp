@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/render/GlContext.h"
@@ -32,14 +33,17 @@ void Texture::setFile(Encoded file) {
     m_image = std::move(file.decoded);
     m_fileBytes = std::move(file.bytes);
     m_opaque = false;
+    m_opaqueBlocks.clear();
 }
 
 void Texture::keepDrawnImage(Image image) {
     m_image = std::move(image);
     m_opaque = !m_image.isEmpty() && m_image.isOpaque();
+    m_opaqueBlocks.clear();
 }
 
 void Texture::paste(const Image& image, int x, int y) {
+    m_opaqueBlocks.clear();
     bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels());
 }
@@ -64,6 +68,7 @@ std::size_t Texture::sendRows(int rows) {
         glBindTexture(GL_TEXTURE_2D, m_name);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, m_image.width(), count, GL_RGBA, GL_UNSIGNED_BYTE,
                         m_image.pixels() + static_cast<std::size_t>(first) * m_image.width());
+        if (!m_opaqueBlocks.empty()) examineRows(first, count);
         m_rowsSent = first + count;
     }
     if (m_rowsSent >= height && !m_fileBytes.empty()) m_image = {};
@@ -78,6 +83,12 @@ void Texture::create(bool withPixels) {
         m_image = decoded ? std::move(*decoded) : Image(m_size.width, m_size.height);
     }
     m_opaque = !m_image.isEmpty() && m_image.isOpaque();
+    m_opaqueBlocks.clear();
+    if (!m_opaque && !m_image.isEmpty()) {
+        m_blocksPerRow = (m_image.width() + kBlockSide - 1) / kBlockSide;
+        const int blockRows = (m_image.height() + kBlockSide - 1) / kBlockSide;
+        m_opaqueBlocks.assign(static_cast<std::size_t>(m_blocksPerRow) * blockRows, 1);
+    }
 
     GlContext::require();
     m_generation = GlContext::generation();
@@ -92,6 +103,45 @@ void Texture::create(bool withPixels) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_size.width, m_size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  isWhole ? m_image.pixels() : nullptr);
     m_rowsSent = isWhole ? static_cast<int>(m_size.height) : 0;
+    if (isWhole && !m_opaqueBlocks.empty()) examineRows(0, m_image.height());
+}
+
+void Texture::examineRows(int first, int count) {
+    const int width = m_image.width();
+    const int blocks = width / kBlockSide;
+    for (int y = first; y < first + count; ++y) {
+        const Color* row = m_image.pixels() + static_cast<std::size_t>(y) * width;
+        std::uint8_t* opaque = m_opaqueBlocks.data() + static_cast<std::size_t>(y / kBlockSide) * m_blocksPerRow;
+        for (int block = 0; block < blocks; ++block) {
+            const Color* pixel = row + block * kBlockSide;
+            opaque[block] &= (pixel[0].a & pixel[1].a & pixel[2].a & pixel[3].a) == 255;
+        }
+        for (int x = blocks * kBlockSide; x < width; ++x) opaque[blocks] &= row[x].a == 255;
+    }
+}
+
+bool Texture::isKnownOpaque(const Rect& source) const {
+    if (m_opaque) return true;
+    if (m_opaqueBlocks.empty() || m_rowsSent < m_size.height) return false;
+    // GL's linear filter reads the pixels next to those that the quad's corners fall in.
+    const float width = m_size.width;
+    const float height = m_size.height;
+    const auto block = [](float pixel, float side) {
+        return static_cast<int>(std::clamp(pixel, 0.f, side - 1)) / kBlockSide;
+    };
+    const float left = std::min(source.x, source.right()) * width;
+    const float right = std::max(source.x, source.right()) * width;
+    const float bottom = std::min(source.y, source.top()) * height;
+    const float top = std::max(source.y, source.top()) * height;
+    const int firstColumn = block(std::floor(left) - 1, width);
+    const int lastColumn = block(std::ceil(right), width);
+    const int lastRow = block(std::ceil(top), height);
+    for (int row = block(std::floor(bottom) - 1, height); row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            if (!m_opaqueBlocks[static_cast<std::size_t>(row) * m_blocksPerRow + column]) return false;
+        }
+    }
+    return true;
 }
 
 void Texture::setSmooth(bool smooth) {

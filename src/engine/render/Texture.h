@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Census.h"
 #include "engine/core/Object.h"
@@ -40,6 +41,9 @@ public:
     Size size() const { return m_size; }
     /// False until the texture has been drawn.
     bool isKnownOpaque() const { return m_opaque; }
+    /// Whether every pixel that GL's filter may read to draw `source` (in shares of the texture, y down) is opaque.
+    /// False until the texture has been drawn, and for a texture that is drawn into.
+    bool isKnownOpaque(const Rect& source) const;
 
     /// Makes this GL's current texture and returns its name there. Sends what GL lacks of the picture first.
     unsigned bind();
@@ -54,11 +58,18 @@ public:
 private:
     void create(bool withPixels);
     void release();
+    /// Notes which blocks of these rows hold a pixel that is not opaque, as the rows go to GL.
+    void examineRows(int first, int count);
 
     Size m_size;
     Image m_image;
     std::string m_fileBytes;
     bool m_opaque = false;
+    // For each block of kBlockSide by kBlockSide pixels, whether all of them are opaque: a panel's frame of nine
+    // pieces has an opaque middle that hides what lies beneath. Empty for a picture opaque throughout.
+    static constexpr int kBlockSide = 4;
+    std::vector<std::uint8_t> m_opaqueBlocks;
+    int m_blocksPerRow = 0;
     bool m_smooth = true;
     unsigned m_name = 0;
     int m_generation = 0;  // Of the context that knows m_name.
