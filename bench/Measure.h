@@ -44,5 +44,8 @@ void reportCpuOf(benchmark::State& state, const char* name, const FrameCost& fra
 /// Makes the program name the counter and fail at its end when it lies above `limit`.
 void expectAtMost(benchmark::State& state, const char* counter, double limit);
 
+/// Registers a benchmark of the resident memory for each place of the game, once the world of the tests is made.
+void registerEveryPlace();
+
 /// Prints the limits that were missed; true when there are none.
 bool reportLimits();
