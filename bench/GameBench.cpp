@@ -232,6 +232,37 @@ void longestFrameOfAHand(benchmark::State& state) {
     report(state, "longest_ms", longest.wholeMilliseconds, kHalfFrameMilliseconds);
 }
 
+/// The same hands as a player's game plays them: no frame waits for the workers, so the settlement's picture is
+/// encoded and written beside the frame that queues it and those that follow. Those frames are counted (one that the
+/// work began in or was still under way at the start of), and a run that has none measured nothing of what it is for.
+/// The game thread's processor time in them stays that of any frame of the hand, some tenths of a millisecond, which
+/// the load does not stretch: the encoding takes 5 ms of it when the game thread does it or waits for it.
+void longestFrameOfAHandBesideWork(benchmark::State& state) {
+    constexpr double kGameThreadBesideWorkMilliseconds = 3;
+    RunningGame& game = playAtFullTable();
+    runFrame();
+    FrameCost longest{}, longestBesideWork{};
+    double mostGameCpuBesideWork = 0;
+    int framesBesideWork = 0;
+    while (game.table().handsSettled() < 3) {
+        const bool wasUnderWay = isWorkUnderWay();
+        const long long madeBefore = workMadeSoFar();
+        const FrameCost frame = runFrameBesideWork();
+        if (frame.wholeMilliseconds > longest.wholeMilliseconds) longest = frame;
+        if (!wasUnderWay && workMadeSoFar() == madeBefore) continue;
+        ++framesBesideWork;
+        if (frame.wholeMilliseconds > longestBesideWork.wholeMilliseconds) longestBesideWork = frame;
+        mostGameCpuBesideWork = std::max(mostGameCpuBesideWork, frame.gameCpuMilliseconds);
+    }
+    state.counters["beside_work_ms"] = longestBesideWork.wholeMilliseconds;
+    reportCpuOf(state, "beside_work", longestBesideWork);
+    state.counters["frames_beside_work"] = framesBesideWork;
+    expectAtLeast(state, "frames_beside_work", 1);
+    report(state, "beside_work_most_game_cpu_ms", mostGameCpuBesideWork, kGameThreadBesideWorkMilliseconds);
+    reportCpuOf(state, "longest", longest);
+    report(state, "longest_ms", longest.wholeMilliseconds, kHalfFrameMilliseconds);
+}
+
 constexpr std::string_view kRowOfList = "row of list ";
 
 /// The first row in view of each list on show, in the order of the lists.
@@ -723,6 +754,7 @@ void growthOverTrips(benchmark::State& state) {
     once("TableFrameAgainstBareGl", [](benchmark::State& state) { againstBareGl(state, playAtFullTable()); });
     once("MatchTableFrameAgainstBareGl", [](benchmark::State& state) { againstBareGl(state, playAtMatchTable()); });
     once("LongestFrameOfAHand", longestFrameOfAHand);
+    once("LongestFrameOfAHandBesideWork", longestFrameOfAHandBesideWork);
     once("OpeningAPanel", openingAPanel);
     once("IdleAllocations", idleAllocations);
     once("ActionMessageAllocations", actionMessageAllocations);
