@@ -235,8 +235,8 @@ void longestFrameOfAHand(benchmark::State& state) {
 /// The same hands as a player's game plays them: no frame waits for the workers, so the settlement's picture is
 /// encoded and written beside the frame that queues it and those that follow. Those frames are counted (one that the
 /// work began in or was still under way at the start of), and a run that has none measured nothing of what it is for.
-/// The game thread's processor time in them stays that of any frame of the hand, some tenths of a millisecond, which
-/// the load does not stretch: the encoding takes 5 ms of it when the game thread does it or waits for it.
+/// The game thread's processor time in them stays that of any frame of the hand, under 2 ms, which the load does not
+/// stretch: the encoding takes some 4 ms of it when the game thread does it or waits for it.
 void longestFrameOfAHandBesideWork(benchmark::State& state) {
     constexpr double kGameThreadBesideWorkMilliseconds = 3;
     RunningGame& game = playAtFullTable();
