@@ -14,9 +14,9 @@
 
 #include "Allocations.h"
 #include "Measure.h"
-#include "activity/slots/Game1.h"
+#include "app/RouteTable.h"
+#include "app/SceneTable.h"
 #include "app/ScreenTable.h"
-#include "club/hall/ClubMain.h"
 #include "common/SceneManager.h"
 #include "common/events/EventManager.h"
 #include "engine/io/Files.h"
@@ -32,7 +32,6 @@
 #include "support/ChildProcess.h"
 #include "support/RunningGame.h"
 #include "support/TestWorld.h"
-#include "tournament/hall/GameSystemMain.h"
 #include "tournament/notices/GameSystemMttStartNotice.h"
 
 using namespace engine;
@@ -229,6 +228,37 @@ void longestFrameOfAHand(benchmark::State& state) {
         const FrameCost frame = runFrame();
         if (frame.wholeMilliseconds > longest.wholeMilliseconds) longest = frame;
     }
+    reportCpuOf(state, "longest", longest);
+    report(state, "longest_ms", longest.wholeMilliseconds, kHalfFrameMilliseconds);
+}
+
+/// The same hands as a player's game plays them: no frame waits for the workers, so the settlement's picture is
+/// encoded and written beside the frame that queues it and those that follow. Those frames are counted (one that the
+/// work began in or was still under way at the start of), and a run that has none measured nothing of what it is for.
+/// The game thread's processor time in them stays that of any frame of the hand, under 2 ms, which the load does not
+/// stretch: the encoding takes some 4 ms of it when the game thread does it or waits for it.
+void longestFrameOfAHandBesideWork(benchmark::State& state) {
+    constexpr double kGameThreadBesideWorkMilliseconds = 3;
+    RunningGame& game = playAtFullTable();
+    runFrame();
+    FrameCost longest{}, longestBesideWork{};
+    double mostGameCpuBesideWork = 0;
+    int framesBesideWork = 0;
+    while (game.table().handsSettled() < 3) {
+        const bool wasUnderWay = isWorkUnderWay();
+        const long long madeBefore = workMadeSoFar();
+        const FrameCost frame = runFrameBesideWork();
+        if (frame.wholeMilliseconds > longest.wholeMilliseconds) longest = frame;
+        if (!wasUnderWay && workMadeSoFar() == madeBefore) continue;
+        ++framesBesideWork;
+        if (frame.wholeMilliseconds > longestBesideWork.wholeMilliseconds) longestBesideWork = frame;
+        mostGameCpuBesideWork = std::max(mostGameCpuBesideWork, frame.gameCpuMilliseconds);
+    }
+    state.counters["beside_work_ms"] = longestBesideWork.wholeMilliseconds;
+    reportCpuOf(state, "beside_work", longestBesideWork);
+    state.counters["frames_beside_work"] = framesBesideWork;
+    expectAtLeast(state, "frames_beside_work", 1);
+    report(state, "beside_work_most_game_cpu_ms", mostGameCpuBesideWork, kGameThreadBesideWorkMilliseconds);
     reportCpuOf(state, "longest", longest);
     report(state, "longest_ms", longest.wholeMilliseconds, kHalfFrameMilliseconds);
 }
@@ -539,65 +569,75 @@ double residentMegabytes() {
 
 /// A place that a trip goes to from the main menu and comes back from.
 struct Stop {
-    const char* name;
+    std::string name;
     std::function<void(RunningGame&)> enter;
-    std::function<void(RunningGame&)> leave;
 };
 
-void changeScene(RunningGame& game, SceneType type, std::string_view what, const std::function<bool()>& loaded) {
+/// Until the running scene and the number of nodes on show have held for `seconds` of game time: a hall's cards, a
+/// list's rows or a window that waits for its pictures have come within one.
+void waitUntilSettled(RunningGame& game, double seconds = 1) {
+    const int framesHeld = static_cast<int>(std::lround(seconds / Director::shared().frameInterval()));
+    SceneType scene = SceneType::None;
+    std::size_t nodes = 0;
+    int held = 0;
+    game.waitFor(
+        "the place to settle",
+        [&] {
+            const std::size_t nodesNow = game.driver.tree().size();
+            held = scene == currentScene() && nodes == nodesNow ? held + 1 : 0;
+            scene = currentScene();
+            nodes = nodesNow;
+            return held >= framesHeld;
+        },
+        seconds + 60);
+}
+
+/// Changes to the scene of `type`. One that gives way by itself (the logo to the splash) leads on as at the start of
+/// the game, so it is followed until a scene holds for longer than the splash lasts.
+void enterScene(RunningGame& game, SceneType type) {
+    constexpr double kLongestOwnWay = 10;
     SceneManager::sharedSceneManager()->changeScene(type);
-    game.waitFor(what, [&] { return currentScene() == type && loaded(); });
-    game.driver.step(1);
+    waitUntilSettled(game);
+    if (currentScene() != type) waitUntilSettled(game, kLongestOwnWay);
 }
 
+/// To the main menu, made anew, while the player is still logged in, or after logging in afresh.
 void backToMenu(RunningGame& game) {
-    game.goOnTo(Place::MainMenu);
+    if (isLoginServerConnected()) {
+        if (currentScene() == SceneType::MainMenu) {
+            SceneManager::sharedSceneManager()->reloadScene();
+            game.driver.step(1);
+        } else {
+            game.goOnTo(Place::MainMenu);
+        }
+    }
+    if (!game.isAt(Place::MainMenu)) game.startOverAt(Place::MainMenu);
 }
 
-/// Every scene of the game and the slot machine, which opens over the main menu. The way back to the login passes the
-/// logo and the splash, and logs in afresh; the way to the table passes the loading scene.
+/// Every scene of the scene table and every screen of the table of screens, opened over the main menu, so that a
+/// scene or a screen added later is among them. A scene is entered as its buttons enter it, by changing to it, but for
+/// the table, which wants a room first and is entered by sitting down at a full one. One that gives way by itself
+/// (the logo) is measured where it leads; the loading scene, changed to with no room asked for, is measured as it
+/// waits. The table of screens is filled with the routes.
 const std::vector<Stop>& everyStop() {
-    static const std::vector<Stop> stops{
-        {"hall",
-         [](RunningGame& game) {
-             game.goOnTo(Place::Hall);
-             game.driver.step(1);
-         },
-         backToMenu},
-        {"table", [](RunningGame& game) { game.goOnTo(Place::Table); }, backToMenu},
-        {"city_hall",
-         [](RunningGame& game) { changeScene(game, SceneType::CityHall, "the city hall", [] { return true; }); },
-         backToMenu},
-        {"tournament_hall",
-         [](RunningGame& game) {
-             changeScene(game, SceneType::TournamentHall, "the tournament hall's cards", [] {
-                 return GameSystemMain::INSTANCE && !GameSystemMain::INSTANCE->cards().m_nodeVec.empty();
-             });
-         },
-         backToMenu},
-        {"club_hall",
-         [](RunningGame& game) {
-             changeScene(game, SceneType::ClubHall, "the club hall's cards",
-                         [] { return ClubMain::INSTANCE && !ClubMain::INSTANCE->clubList().empty(); });
-         },
-         backToMenu},
-        {"slot_machine",
-         [](RunningGame& game) {
-             ScreenTable::shared().open("Game1");
-             game.waitFor("the slot machine", [] { return Game1::instance() != nullptr; });
-             game.driver.step(1);
-         },
-         [](RunningGame& game) {
-             game.driver.tap("onClose");
-             game.waitFor("the slot machine to close", [] { return Game1::instance() == nullptr; });
-         }},
-        {"login",
-         [](RunningGame& game) {
-             SceneManager::sharedSceneManager()->changeScene(SceneType::Logo);
-             game.waitFor("the login scene", [] { return currentScene() == SceneType::Login; });
-         },
-         [](RunningGame& game) { game.startOverAt(Place::MainMenu); }},
-    };
+    static const std::vector<Stop> stops = [] {
+        std::vector<Stop> all;
+        for (const SceneType type : sceneTypes()) {
+            if (type == SceneType::Table) {
+                all.push_back({"table", [](RunningGame& game) { game.goOnTo(Place::Table); }});
+                continue;
+            }
+            all.push_back({std::string(sceneName(type)), [type](RunningGame& game) { enterScene(game, type); }});
+        }
+        if (ScreenTable::shared().names().empty()) fillRoutes();
+        for (const std::string& screen : ScreenTable::shared().names()) {
+            all.push_back({screen, [screen](RunningGame& game) {
+                               ScreenTable::shared().open(screen);
+                               waitUntilSettled(game);
+                           }});
+        }
+        return all;
+    }();
     return stops;
 }
 
@@ -626,6 +666,7 @@ void residentAt(benchmark::State& state, const Stop& stop) {
         stop.enter(runningGame());
         runningGame().driver.step(3);
     });
+    state.SetLabel(std::string(sceneName(currentScene())));
 }
 
 /// Reports by how many per cent the live heap, the nodes and the textures grow over `work`, after `warmUp`.
@@ -678,39 +719,58 @@ void growthOverHands(benchmark::State& state) {
         state, [&] { playUpToNextTurn(99); }, [&] { playUpToNextTurn(900); });
 }
 
+/// Every scene of the scene table that no frame ran, by name.
+std::vector<std::string_view> scenesNeverRun(const std::set<SceneType>& run) {
+    std::vector<std::string_view> missed;
+    for (const SceneType type : sceneTypes()) {
+        if (!run.contains(type)) missed.push_back(sceneName(type));
+    }
+    return missed;
+}
+
 void growthOverTrips(benchmark::State& state) {
     RunningGame& game = runningGame();
     game.startOverAt(Place::MainMenu);
+    std::set<SceneType> scenesRun;
+    game.driver.beforeEachFrame([&scenesRun] { scenesRun.insert(currentScene()); });
     const auto travel = [&](int trips) {
         for (int trip = 0; trip < trips; ++trip) {
             for (const Stop& stop : everyStop()) {
                 stop.enter(game);
                 runFrame();
-                stop.leave(game);
+                backToMenu(game);
                 runFrame();
             }
         }
     };
     reportGrowth(
         state, [&] { travel(3); }, [&] { travel(100); });
+    const std::vector<std::string_view> missed = scenesNeverRun(scenesRun);
+    state.SetLabel(fmt::format("{} places; never run: {}", everyStop().size(), fmt::join(missed, ", ")));
+    report(state, "scenes_never_run", missed.size(), 0);
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
     once("TableFrameAgainstBareGl", [](benchmark::State& state) { againstBareGl(state, playAtFullTable()); });
     once("MatchTableFrameAgainstBareGl", [](benchmark::State& state) { againstBareGl(state, playAtMatchTable()); });
     once("LongestFrameOfAHand", longestFrameOfAHand);
+    once("LongestFrameOfAHandBesideWork", longestFrameOfAHandBesideWork);
     once("OpeningAPanel", openingAPanel);
     once("IdleAllocations", idleAllocations);
     once("ActionMessageAllocations", actionMessageAllocations);
     once("ReceivedFrame", receivedFrame);
     once("FirstFrame", firstFrame);
     once("ResidentAtTable", residentAtTable);
-    static const Stop kMainMenu{"main_menu", [](RunningGame&) {}, [](RunningGame&) {}};
-    std::vector<const Stop*> stops{&kMainMenu};
-    for (const Stop& stop : everyStop()) stops.push_back(&stop);
-    for (const Stop* each : stops) {
-        const Stop& stop = *each;
-        if (std::string_view(stop.name) == "table") continue;
+    once("GrowthOverHands", growthOverHands);
+    once("GrowthOverTrips", growthOverTrips);
+    return true;
+}();
+
+}  // namespace
+
+void registerEveryPlace() {
+    for (const Stop& stop : everyStop()) {
+        if (stop.name == "table") continue;  // ResidentAtTable plays hands there.
         benchmark::RegisterBenchmark(fmt::format("ResidentAt/{}", stop.name).c_str(),
                                      [&stop](benchmark::State& state) {
                                          for (auto _ : state) residentAt(state, stop);
@@ -718,9 +778,4 @@ void growthOverTrips(benchmark::State& state) {
             ->Iterations(1)
             ->Unit(benchmark::kSecond);
     }
-    once("GrowthOverHands", growthOverHands);
-    once("GrowthOverTrips", growthOverTrips);
-    return true;
-}();
-
-}  // namespace
+}

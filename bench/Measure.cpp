@@ -21,6 +21,7 @@ namespace {
 constexpr int kWarmUpFrames = 30;
 
 std::vector<std::string> g_misses;
+bool g_waitsForWork = true;
 
 double cpuMilliseconds(clockid_t clock) {
     timespec time{};
@@ -33,7 +34,7 @@ double cpuMilliseconds(clockid_t clock) {
 FrameCost runFrame(const std::function<void()>& input) {
     Director& director = Director::shared();
     runningGame().driver.runHooks();
-    BackgroundWork::waitForAll(std::chrono::seconds(10));
+    if (g_waitsForWork) BackgroundWork::waitForAll(std::chrono::seconds(10));
     Clock::advance(director.frameInterval());
 
     const double gameCpuBefore = cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
@@ -49,6 +50,21 @@ FrameCost runFrame(const std::function<void()>& input) {
     const double whole = issued + millisecondsOf(glFinish);
     return {issued - inDriver.count(), whole, allocations, cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - gameCpuBefore,
             cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - processCpuBefore};
+}
+
+FrameCost runFrameBesideWork(const std::function<void()>& input) {
+    g_waitsForWork = false;
+    const FrameCost cost = runFrame(input);
+    g_waitsForWork = true;
+    return cost;
+}
+
+bool isWorkUnderWay() {
+    return !BackgroundWork::waitForAll(std::chrono::milliseconds(0));
+}
+
+long long workMadeSoFar() {
+    return BackgroundWork::madeSoFar();
 }
 
 void noteLoad(benchmark::State& state, const char* at) {
@@ -96,6 +112,12 @@ void expectAtMost(benchmark::State& state, const char* counter, double limit) {
     const double value = state.counters.at(counter);
     if (value <= limit) return;
     g_misses.push_back(fmt::format("{} is {:.3g}; the limit is {}", counter, value, limit));
+}
+
+void expectAtLeast(benchmark::State& state, const char* counter, double limit) {
+    const double value = state.counters.at(counter);
+    if (value >= limit) return;
+    g_misses.push_back(fmt::format("{} is {:.3g}; it must be at least {}", counter, value, limit));
 }
 
 bool reportLimits() {

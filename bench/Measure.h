@@ -21,6 +21,14 @@ struct FrameCost {
 /// Lets the servers and the workers catch up, untimed; then runs `input`, one frame and its drawing.
 FrameCost runFrame(const std::function<void()>& input = {});
 
+/// The same while the workers go on beside it, as they do in a player's game.
+FrameCost runFrameBesideWork(const std::function<void()>& input = {});
+
+/// True while some work on another thread, a picture being encoded for one, has not ended.
+bool isWorkUnderWay();
+/// How many pieces of such work were ever queued.
+long long workMadeSoFar();
+
 template <class Work>
 double millisecondsOf(Work work) {
     const auto start = std::chrono::steady_clock::now();
@@ -43,6 +51,12 @@ void reportCpuOf(benchmark::State& state, const char* name, const FrameCost& fra
 
 /// Makes the program name the counter and fail at its end when it lies above `limit`.
 void expectAtMost(benchmark::State& state, const char* counter, double limit);
+
+/// The same for a counter that must reach `limit`.
+void expectAtLeast(benchmark::State& state, const char* counter, double limit);
+
+/// Registers a benchmark of the resident memory for each place of the game, once the world of the tests is made.
+void registerEveryPlace();
 
 /// Prints the limits that were missed; true when there are none.
 bool reportLimits();

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     engine::log::setThreshold(engine::log::Level::Warning);
     TestWorld::create();
     g_game.emplace();
+    registerEveryPlace();
     benchmark::RunSpecifiedBenchmarks();
     g_game.reset();
     TestWorld::destroy();

@@ -13,15 +13,43 @@
 #include "table/loading/LoadingLayer.h"
 #include "tournament/hall/GameSystemMain.h"
 
-engine::Ref<engine::Scene> createSceneOfType(SceneType type) {
-    static const std::map<SceneType, engine::Ref<engine::Scene> (*)()> kMakers{
-        // By type.
-        {SceneType::Splash, SplashLayer::scene},          {SceneType::Login, LoginLayerKw::scene},
-        {SceneType::Loading, LoadingLayer::scene},        {SceneType::MainMenu, MainMenuLayer::scene},
-        {SceneType::Table, GamePlayLayer::scene},         {SceneType::Logo, LogoLayer::scene},
-        {SceneType::MainHall, CGameMainHallLayer::scene}, {SceneType::CityHall, CCityHallLayer::scene},
-        {SceneType::ClubHall, ClubMain::scene},           {SceneType::TournamentHall, GameSystemMain::scene},
+namespace {
+
+struct Maker {
+    std::string_view name;
+    engine::Ref<engine::Scene> (*make)();
+};
+
+const std::map<SceneType, Maker>& makers() {
+    static const std::map<SceneType, Maker> kMakers{
+        {SceneType::Splash, {"splash", SplashLayer::scene}},
+        {SceneType::Login, {"login", LoginLayerKw::scene}},
+        {SceneType::Loading, {"loading", LoadingLayer::scene}},
+        {SceneType::MainMenu, {"main_menu", MainMenuLayer::scene}},
+        {SceneType::MainHall, {"hall", CGameMainHallLayer::scene}},
+        {SceneType::Table, {"table", GamePlayLayer::scene}},
+        {SceneType::CityHall, {"city_hall", CCityHallLayer::scene}},
+        {SceneType::Logo, {"logo", LogoLayer::scene}},
+        {SceneType::TournamentHall, {"tournament_hall", GameSystemMain::scene}},
+        {SceneType::ClubHall, {"club_hall", ClubMain::scene}},
     };
-    const auto maker = kMakers.find(type);
-    return maker == kMakers.end() ? nullptr : maker->second();
+    return kMakers;
+}
+
+}  // namespace
+
+engine::Ref<engine::Scene> createSceneOfType(SceneType type) {
+    const auto maker = makers().find(type);
+    return maker == makers().end() ? nullptr : maker->second.make();
+}
+
+std::vector<SceneType> sceneTypes() {
+    std::vector<SceneType> types;
+    for (const auto& [type, maker] : makers()) types.push_back(type);
+    return types;
+}
+
+std::string_view sceneName(SceneType type) {
+    const auto maker = makers().find(type);
+    return maker == makers().end() ? std::string_view() : maker->second.name;
 }

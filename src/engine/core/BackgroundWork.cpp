@@ -10,6 +10,7 @@ struct Counter {
     std::mutex mutex;
     std::condition_variable idle;
     int underWay = 0;
+    long long made = 0;
 };
 
 Counter& counter() {
@@ -22,6 +23,7 @@ Counter& counter() {
 BackgroundWork::BackgroundWork() {
     const std::lock_guard lock(counter().mutex);
     ++counter().underWay;
+    ++counter().made;
 }
 
 BackgroundWork::~BackgroundWork() {
@@ -32,6 +34,11 @@ BackgroundWork::~BackgroundWork() {
 bool BackgroundWork::waitForAll(std::chrono::milliseconds limit) {
     std::unique_lock lock(counter().mutex);
     return counter().idle.wait_for(lock, limit, [] { return counter().underWay == 0; });
+}
+
+long long BackgroundWork::madeSoFar() {
+    const std::lock_guard lock(counter().mutex);
+    return counter().made;
 }
 
 }  // namespace engine

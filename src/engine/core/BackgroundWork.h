@@ -16,6 +16,8 @@ public:
 
     /// Returns false when some work is still under way after `limit` of real time.
     static bool waitForAll(std::chrono::milliseconds limit);
+    /// How many pieces of work were ever made, so that a measurement can tell work that began and ended unseen.
+    static long long madeSoFar();
 };
 
 }  // namespace engine
