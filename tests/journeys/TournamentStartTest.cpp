@@ -47,6 +47,10 @@ protected:
     /// He follows the notice into the match, up to his seat at its table.
     void takeTheSeatAtTheMatchTable() {
         driver.tap("onEnter");
+        waitForTheSeatAtTheMatchTable();
+    }
+
+    void waitForTheSeatAtTheMatchTable() {
         waitFor("the seat at the tournament table", [this] {
             return currentScene() == SceneType::Table && roomIsOfType(ServerRoomType::MultiTable) &&
                    clientState().getSelfSeat() != 0;
@@ -194,13 +198,8 @@ TEST_F(TournamentStart, TheNoticeEntersTheMatchOnceHoweverOftenItIsPressed) {
     waitFor("the entry into the match's room", [] { return clientState().currentMatchId == kQuickMatch; });
     ASSERT_NE(driver.find("onEnter"), nullptr);
     driver.tap("onEnter");
-    waitFor("the seat at the tournament table", [this] {
-        return currentScene() == SceneType::Table && roomIsOfType(ServerRoomType::MultiTable) &&
-               clientState().getSelfSeat() != 0;
-    });
-    driver.step(2);
+    waitForTheSeatAtTheMatchTable();
     EXPECT_EQ(servers.room().requests().count<stUserLeave>(), leaves + 1);
-    EXPECT_NE(clientState().getSelfSeat(), 0);
 
     leaveTheMatchTable();
     driver.tap("goBackBtn");
