@@ -1,6 +1,6 @@
 // A signed-up multi-table tournament: the warnings before it starts, the start notice that takes the player from his
-// cash table to the tournament's, also when its room answers late, the way back to its table after a lost link, and the
-// way out of a match that ended before its table showed.
+// cash table to the tournament's, once however often it is pressed, also when its room answers late, the way back to
+// its table after a lost link, and the way out of a match that ended before its table showed.
 #include "common/SceneManager.h"
 #include "net/ServerLinks.h"
 #include "proto/RoomEntry.h"
@@ -47,6 +47,10 @@ protected:
     /// He follows the notice into the match, up to his seat at its table.
     void takeTheSeatAtTheMatchTable() {
         driver.tap("onEnter");
+        waitForTheSeatAtTheMatchTable();
+    }
+
+    void waitForTheSeatAtTheMatchTable() {
         waitFor("the seat at the tournament table", [this] {
             return currentScene() == SceneType::Table && roomIsOfType(ServerRoomType::MultiTable) &&
                    clientState().getSelfSeat() != 0;
@@ -177,6 +181,25 @@ TEST_F(TournamentStart, ASlowMatchRoomIsWaitedForAfterTheLeaveFromTheCashTable) 
     EXPECT_TRUE(roomIsOfType(ServerRoomType::MultiTable));
     driver.step(2);
     EXPECT_TRUE(driver.hasText("锦标赛"));
+
+    leaveTheMatchTable();
+    driver.tap("goBackBtn");
+    waitFor("the tournament hall", [] { return currentScene() == SceneType::TournamentHall; });
+}
+
+// The notice stays on show until the table goes; pressed again once its leave has been answered and the match's room
+// entered, its enter must not send a second leave, which the server takes for a walk-out from the match's table.
+TEST_F(TournamentStart, TheNoticeEntersTheMatchOnceHoweverOftenItIsPressed) {
+    startTheMatchAtACashTable();
+    const int leaves = servers.room().requests().count<stUserLeave>();
+    driver.tap("onEnter");
+    driver.tap("onEnter");
+    // The frame that takes the leave's answer sends the entry; the table goes only with the next.
+    waitFor("the entry into the match's room", [] { return clientState().currentMatchId == kQuickMatch; });
+    ASSERT_NE(driver.find("onEnter"), nullptr);
+    driver.tap("onEnter");
+    waitForTheSeatAtTheMatchTable();
+    EXPECT_EQ(servers.room().requests().count<stUserLeave>(), leaves + 1);
 
     leaveTheMatchTable();
     driver.tap("goBackBtn");

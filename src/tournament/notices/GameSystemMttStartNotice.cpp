@@ -72,6 +72,9 @@ void GameSystemMttStartNotice::start(const Proto::stNotiEnterMTTRoomS& notice) {
 }
 
 void GameSystemMttStartNotice::onEnter() {
+    // The notice shows until the table goes, after the match's room has been entered: a second leave would reach the
+    // server as a walk-out from the match's table.
+    if (m_entering) return;
     m_entering = true;
     SendRoomServerData(Proto::stUserLeave());
     routes().table.keepDeskSheet();

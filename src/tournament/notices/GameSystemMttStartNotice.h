@@ -19,7 +19,8 @@ public:
     GameSystemMttStartNotice();
 
     void start(const Proto::stNotiEnterMTTRoomS& notice);
-    /// Leaves the cash table; the table of the match is entered once the room server has let him go.
+    /// Leaves the cash table, once however often it is pressed; the table of the match is entered once the room server
+    /// has let him go.
     void onEnter();
     void onClose();
     bool isEntering() const { return m_entering; }
