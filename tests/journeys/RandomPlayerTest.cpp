@@ -186,9 +186,14 @@ protected:
                 return std::ranges::any_of(ScreensOpened::onShow(driver),
                                            [&](const std::string& screen) { return shown.contains(screen); });
             };
+            const SceneType place = currentScene();
             for (const double end = Clock::steadySeconds() + spellSeconds;
                  !shown.empty() && Clock::steadySeconds() < end;) {
                 if (!isShown()) {
+                    // Again only where it was opened first: what `open` shows over one scene may belong nowhere in
+                    // another, as the login over a table does, whose login enters a room from no hall and leaves
+                    // the wait indicator up.
+                    if (currentScene() != place) break;
                     ScreenTable::shared().open(name);
                     driver.step(1);
                 }
