@@ -29,6 +29,7 @@
 #include "table/desk/DesktopLayer.h"
 #include "table/tutorial/GuideLayer.h"
 #include "ui/base/Popup.h"
+#include "ui/base/Screenshots.h"
 #include "ui/dialogs/ProgressHUD.h"
 #include "ui/dialogs/QxDialog.h"
 
@@ -84,6 +85,8 @@ constexpr double kSecondsToLeadOn = 1.5;
 /// Of a control that brought a screen that he has never opened again, against 1 for one that brought none; the
 /// more often he has opened it, the nearer to 1.
 constexpr double kWeightOfRareScreen = 5;
+/// A button that he has never pressed, against 1/2 for one pressed once.
+constexpr double kWeightOfNewButton = 3;
 /// How much less he types a text into a field each time that it did not show after he typed it there.
 constexpr double kLessForRefused = 4;
 /// Rounds in which, besides the world's other changes, his next login brings what only a login brings.
@@ -266,6 +269,9 @@ private:
             }
             return driver.type(text);
         }
+        // A share that he has asked for waits for its picture, written off the game thread, and so does he: before,
+        // he could leave the rank card while its picture was being written, and the friends' list then never came.
+        if (Utilities::isWritingShare()) return;
         // The tutorial asks him for one press after another, and he mostly gives them. While it plays a step of its
         // own it asks for none, and he watches.
         if (const GuideLayer* tutorial = GuideLayer::current()) {
@@ -403,7 +409,8 @@ private:
             if (asksForRow && !hasSelected && listOfRow[i]) weight *= kWeightOfRowToSelect;
             if (actsOnRow[i] && !hasSelected) weight *= kWeightOfActingOnNoRow;
             if (rareRoom[i]) weight *= kWeightOfRareRoom;
-            if (isGiftToDealer(controls[i]) && m_presses[controls[i]] > 0) weight *= kWeightOfGiftSent;
+            if (isGiftToDealer(controls[i]) && pressesOf(controls[i]) > 0) weight *= kWeightOfGiftSent;
+            weight *= novelty(controls[i]);
             // A form's fields before its send: a control that opened a field weighs more until he has typed into
             // that field on the screen on show.
             if (m_opensField.contains(controls[i]) && !m_typedVia.contains({screenOfControl[i], controls[i]}))
@@ -428,7 +435,7 @@ private:
     /// once he had typed a right number, and in a run of seventeen visits he sent it with one never).
     int timesToCount(const std::string& control, const Node* form) {
         const bool isSend = leaning(control, true) > leaning(control, false);
-        return isSend && form && hasFilledEveryField(*form) && showsWhatHeTyped(form) ? 0 : m_presses[control];
+        return isSend && form && hasFilledEveryField(*form) && showsWhatHeTyped(form) ? 0 : pressesOf(control);
     }
 
     bool hasFilledEveryField(const Node& form) const {
@@ -446,6 +453,19 @@ private:
                        return node->shownText().find(std::string_view(text).substr(0, 11)) != std::string::npos;
                    });
         });
+    }
+
+    /// A button that he has never pressed, outside the rows of lists, draws him more than one that he has pressed
+    /// once: on a screen that comes seldom, he would else leave by a button that he knows as readily as he tries the
+    /// one that he does not.
+    double novelty(const std::string& control) const {
+        return control.find('#') == std::string::npos && pressesOf(control) == 0 ? kWeightOfNewButton : 1;
+    }
+
+    /// Looking a control up notes no press of it: a button that he has only weighed stays one never pressed.
+    int pressesOf(const std::string& control) const {
+        const auto presses = m_presses.find(control);
+        return presses == m_presses.end() ? 0 : presses->second;
     }
 
     /// A control that brought a screen that he has seldom opened draws him back, more the more seldom: so he goes
@@ -986,7 +1006,10 @@ private:
         }
         if (below(4) != 0) return;
         servers.player().points += 25'000;
-        java.setOwnVip(below(2) == 0);
+        // A membership mostly lasts once joined: three changes in four join it (before, one in two, and in a run of
+        // channel 10 its button on his profile, which opens the membership only for a member, was pressed once in 51
+        // visits).
+        java.setOwnVip(below(4) != 0);
     }
 
     /// The type of the cash table that he is at, for the dealer to move to.
