@@ -29,7 +29,6 @@
 #include "table/desk/DesktopLayer.h"
 #include "table/tutorial/GuideLayer.h"
 #include "ui/base/Popup.h"
-#include "ui/base/Screenshots.h"
 #include "ui/dialogs/ProgressHUD.h"
 #include "ui/dialogs/QxDialog.h"
 
@@ -269,9 +268,6 @@ private:
             }
             return driver.type(text);
         }
-        // A share that he has asked for waits for its picture, written off the game thread, and so does he: before,
-        // he could leave the rank card while its picture was being written, and the friends' list then never came.
-        if (Utilities::isWritingShare()) return;
         // The tutorial asks him for one press after another, and he mostly gives them. While it plays a step of its
         // own it asks for none, and he watches.
         if (const GuideLayer* tutorial = GuideLayer::current()) {

@@ -37,9 +37,7 @@ TEST_F(PictureTest, AScreenshotBecomesAFileThatAMaskCanShape) {
     // What the scene drew at the call is what the file holds, though GL draws it over the next frames.
     red->removeFromParent();
     EXPECT_EQ(audio.effects.size(), 1u);
-    EXPECT_TRUE(Utilities::isWritingShare());
     waitForTheSharePicture();
-    EXPECT_FALSE(Utilities::isWritingShare());
 
     auto* head = show<Sprite>();
     head->setPosition({100, 100});

@@ -70,10 +70,6 @@ void Utilities::whenShareSaved(std::function<void(bool)> then) {
     g_waitingForShare.push_back(tell);
 }
 
-bool Utilities::isWritingShare() {
-    return g_sharesBeingWritten > 0;
-}
-
 void Utilities::onScreenshot(Node* node, const std::string& path) {
     if (!node) node = runningScene();
     if (!node) return;

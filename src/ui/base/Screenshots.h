@@ -26,8 +26,6 @@ engine::Ref<engine::Texture> onScreenshotToShow();
 /// Calls `then` once the share picture last taken is written: in a later frame, or at once when it is. A picture that
 /// could not be written is told with a toast, and `then` hears false; a share then has no file to read.
 void whenShareSaved(std::function<void(bool)> then);
-/// Whether a share picture is still being written, so that a share waits for it.
-bool isWritingShare();
 inline constexpr std::string_view kShareNotWritten = "分享失败";
 /// The whole window, silently. The node is drawn at once; the file is read back and written over the next frames.
 void onScreenshot(engine::Node* node, const std::string& path);
