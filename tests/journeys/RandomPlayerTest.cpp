@@ -87,6 +87,8 @@ constexpr double kSecondsToLeadOn = 1.5;
 /// Of a control that brought a screen that he has never opened again, against 1 for one that brought none; the
 /// more often he has opened it, the nearer to 1.
 constexpr double kWeightOfRareScreen = 5;
+/// A button that he has never pressed, against 1/2 for one pressed once.
+constexpr double kWeightOfNewButton = 3;
 /// How much less he types a text into a field each time that it did not show after he typed it there.
 constexpr double kLessForRefused = 4;
 /// Rounds in which, besides the world's other changes, his next login brings what only a login brings.
@@ -416,7 +418,8 @@ private:
             if (asksForRow && !hasSelected && listOfRow[i]) weight *= kWeightOfRowToSelect;
             if (actsOnRow[i] && !hasSelected) weight *= kWeightOfActingOnNoRow;
             if (rareRoom[i]) weight *= kWeightOfRareRoom;
-            if (isGiftToDealer(controls[i]) && m_presses[controls[i]] > 0) weight *= kWeightOfGiftSent;
+            if (isGiftToDealer(controls[i]) && pressesOf(controls[i]) > 0) weight *= kWeightOfGiftSent;
+            weight *= novelty(controls[i]);
             // A form's fields before its send: a control that opened a field weighs more until he has typed into
             // that field on the screen on show.
             if (m_opensField.contains(controls[i]) && !m_typedVia.contains({screenOfControl[i], controls[i]}))
@@ -441,7 +444,7 @@ private:
     /// once he had typed a right number, and in a run of seventeen visits he sent it with one never).
     int timesToCount(const std::string& control, const Node* form) {
         const bool isSend = leaning(control, true) > leaning(control, false);
-        return isSend && form && hasFilledEveryField(*form) && showsWhatHeTyped(form) ? 0 : m_presses[control];
+        return isSend && form && hasFilledEveryField(*form) && showsWhatHeTyped(form) ? 0 : pressesOf(control);
     }
 
     bool hasFilledEveryField(const Node& form) const {
@@ -459,6 +462,19 @@ private:
                        return node->shownText().find(std::string_view(text).substr(0, 11)) != std::string::npos;
                    });
         });
+    }
+
+    /// A button that he has never pressed, outside the rows of lists, draws him more than one that he has pressed
+    /// once: on a screen that comes seldom, he would else leave by a button that he knows as readily as he tries the
+    /// one that he does not.
+    double novelty(const std::string& control) const {
+        return control.find('#') == std::string::npos && pressesOf(control) == 0 ? kWeightOfNewButton : 1;
+    }
+
+    /// Looking a control up notes no press of it: a button that he has only weighed stays one never pressed.
+    int pressesOf(const std::string& control) const {
+        const auto presses = m_presses.find(control);
+        return presses == m_presses.end() ? 0 : presses->second;
     }
 
     /// A control that brought a screen that he has seldom opened, or one with a button that he has seldom pressed,
@@ -1061,7 +1077,10 @@ private:
         if (below(kRoundsForAClubChange) == 0) changeClubs();
         if (below(4) != 0) return;
         servers.player().points += 25'000;
-        java.setOwnVip(below(2) == 0);
+        // A membership mostly lasts once joined: three changes in four join it (before, one in two, and in a run of
+        // channel 10 its button on his profile, which opens the membership only for a member, was pressed once in 51
+        // visits).
+        java.setOwnVip(below(4) != 0);
     }
 
     /// The type of the cash table that he is at, for the dealer to move to.
