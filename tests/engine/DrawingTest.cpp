@@ -339,6 +339,47 @@ TEST_F(Drawing, PictureDrawnNowIsSavedLaterAsOneSavedAtOnce) {
     EXPECT_EQ(saved.at(60, 90).a, 0) << "what nothing covers stays transparent";
 }
 
+TEST_F(Drawing, PicturesThatNothingShowsAreDrawnIntoOneTextureEachStartingTransparent) {
+    // Each hand's settlement makes one of these: the second is drawn over what the first left in the texture.
+    const Size size{90, 150};
+    Node* holder = show<Node>();
+    holder->addChild(showPicture(quarters()));
+    holder->children().front()->setPosition({10, 20});
+    int texturesWhileDrawing = 0;
+    const auto saveOverFrames = [&](const std::string& name) {
+        const std::string path = Files::writableFolder() + name;
+        bool isSaved = false;
+        RenderTexture::saveOverFrames(*holder, size, path, [&isSaved](bool saved) { isSaved = saved; });
+        texturesWhileDrawing = Census<Texture>::count();
+        driver.step(0.5);
+        EXPECT_TRUE(isSaved) << name;
+        return Files::read(path);
+    };
+    const auto atOnce = [&](const std::string& name) {
+        const auto canvas = make<RenderTexture>(size);
+        canvas->draw(*holder);
+        const std::string path = Files::writableFolder() + name;
+        EXPECT_TRUE(canvas->save(path));
+        return Files::read(path);
+    };
+
+    const auto first = saveOverFrames("first.png");
+    EXPECT_EQ(first, atOnce("first_at_once.png"));
+    EXPECT_THAT(Image::decode(first.value()).value().at(15, 100), looksLike(kRed, 0));
+    const int texturesOnceSaved = Census<Texture>::count();
+    holder->children().front()->setPosition({40, 70});
+    holder->children().front()->setScale(0.5);
+    for (const auto* name : {"second.png", "third.png"}) {
+        EXPECT_EQ(saveOverFrames(name), atOnce("second_at_once.png")) << name;
+        EXPECT_EQ(texturesWhileDrawing, texturesOnceSaved) << "no texture is made for " << name;
+    }
+    // Another size has a texture of its own.
+    const std::string other = Files::writableFolder() + "other.png";
+    RenderTexture::saveOverFrames(*holder, {64, 64}, other);
+    driver.step(0.5);
+    EXPECT_EQ(Image::decode(Files::read(other).value()).value().size(), (Size{64, 64}));
+}
+
 TEST_F(Drawing, PictureWhoseContextIsLostBeforeItIsReadIsNotSaved) {
     showPicture(quarters());
     const std::string path = Files::writableFolder() + "lost.jpg";

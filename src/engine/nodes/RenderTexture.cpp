@@ -39,10 +39,10 @@ public:
         add({.texture = std::move(drawn), .path = std::move(path), .done = std::move(done)});
     }
 
-    /// Sends `recording` to `picture` a band a frame, and then reads it back as saveLater() does.
-    void drawAndSaveLater(Renderer::Recording recording, Ref<Texture> picture, std::string path,
+    /// Sends `recording` to a picture of `pixels` a band a frame, and then reads it back as saveLater() does.
+    void drawAndSaveLater(Renderer::Recording recording, Size pixels, std::string path,
                           std::function<void(bool)> done) {
-        add({.texture = std::move(picture),
+        add({.texture = pictureOf(pixels),
              .path = std::move(path),
              .done = std::move(done),
              .recording = std::move(recording),
@@ -64,6 +64,14 @@ private:
 
         bool isRead() const { return isLost || (picture && rowsRead >= picture->height()); }
     };
+
+    /// A picture that nothing else holds is kept once read, and drawn into again by the next of its size: the GL
+    /// driver may keep a dropped texture's storage until it has drawn into later ones, so a picture made and dropped
+    /// for every hand would hold one such block at some moments and two at others. The first band clears it.
+    Ref<Texture> pictureOf(Size pixels) {
+        if (m_spare && m_spare->size() == pixels) return std::move(m_spare);
+        return make<Texture>(pixels);
+    }
 
     void add(Drawn drawn) {
         m_drawn.push_back(std::move(drawn));
@@ -104,7 +112,11 @@ private:
             Drawn drawn = std::move(m_drawn.front());
             m_drawn.pop_front();
             if (drawn.isLost) drawn.picture.reset();
-            if (drawn.picture && !drawn.texture.isOnlyOwner()) drawn.texture->keepDrawnImage(*drawn.picture);
+            if (drawn.texture.isOnlyOwner()) {
+                m_spare = std::move(drawn.texture);
+            } else if (drawn.picture) {
+                drawn.texture->keepDrawnImage(*drawn.picture);
+            }
             save(std::move(drawn.picture), std::move(drawn.path), std::move(drawn.done));
         }
         if (m_drawn.empty()) m_timers.cancel("read");
@@ -119,6 +131,7 @@ private:
     Worker m_worker;
     std::deque<std::function<void(bool)>> m_waiting;  // Kept off the worker's thread: callbacks hold counted objects.
     std::deque<Drawn> m_drawn;
+    Ref<Texture> m_spare;  // The last picture read that nothing else held.
     Timers m_timers;
 };
 
@@ -160,7 +173,7 @@ void RenderTexture::saveOverFrames(Node& node, Size size, std::string path, std:
     renderer.beginRecording(pixels, pixels, recording);
     node.visit(renderer, {.toWorld = {.tx = offset.x, .ty = offset.y}});
     renderer.end();
-    Saver::shared().drawAndSaveLater(std::move(recording), make<Texture>(pixels), std::move(path), std::move(done));
+    Saver::shared().drawAndSaveLater(std::move(recording), pixels, std::move(path), std::move(done));
 }
 
 }  // namespace engine
