@@ -223,11 +223,18 @@ void longestFrameOfAHand(benchmark::State& state) {
     RunningGame& game = playAtFullTable();
     runFrame();
     FrameCost longest{};
+    double screens = 0, blended = 0;
+    int frames = 0;
     // Up to the third settlement, so that two are played out in full.
     while (game.table().handsSettled() < 3) {
         const FrameCost frame = runFrame();
         if (frame.wholeMilliseconds > longest.wholeMilliseconds) longest = frame;
+        screens += Renderer::shared().statistics().screensFilled;
+        blended += Renderer::shared().statistics().screensBlended;
+        ++frames;
     }
+    state.counters["screens_filled"] = screens / frames;
+    state.counters["screens_blended"] = blended / frames;
     reportCpuOf(state, "longest", longest);
     report(state, "longest_ms", longest.wholeMilliseconds, kHalfFrameMilliseconds);
 }

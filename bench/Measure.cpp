@@ -89,8 +89,11 @@ void measureFrames(benchmark::State& state, const std::function<void()>& beforeF
     std::vector<double> times, gameCpu;
     double allocations = 0;
     int drawCalls = 0;
+    double screens = 0, blended = 0;
     for (auto _ : state) {
         const FrameCost cost = nextFrame();
+        screens += Renderer::shared().statistics().screensFilled;
+        blended += Renderer::shared().statistics().screensBlended;
         state.SetIterationTime(cost.milliseconds / 1000);
         times.push_back(cost.milliseconds);
         gameCpu.push_back(cost.gameCpuMilliseconds);
@@ -105,6 +108,8 @@ void measureFrames(benchmark::State& state, const std::function<void()>& beforeF
     state.counters["allocations"] = allocations / times.size();
     state.counters["drawCalls"] = drawCalls;
     state.counters["quads"] = Renderer::shared().statistics().quads;
+    state.counters["screens_filled"] = screens / times.size();
+    state.counters["screens_blended"] = blended / times.size();
     noteLoad(state, "end");
 }
 

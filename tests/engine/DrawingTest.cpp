@@ -463,6 +463,26 @@ TEST_F(Drawing, WhatAQuadOfOpaquePixelsOverTheWholeTargetHidesIsNotSent) {
     }
 }
 
+TEST_F(Drawing, WhatAFrameFillsIsCountedInScreensWithinTheClips) {
+    const Size window = windowSize();
+    Sprite* backdrop = show<Sprite>();
+    backdrop->setTexture(make<Texture>(Image(8, 8, {10, 200, 10, 255})));
+    backdrop->setAnchor({});
+    backdrop->setSize(window);
+    show<ColorLayer>(Color{0, 0, 200, 100}, Size{window.width / 2, window.height});
+    show<ClipNode>(Size{window.width / 2, window.height / 2})->add<ColorLayer>(Color{200, 0, 0, 100}, window);
+    Sprite* turned = show<Sprite>();
+    turned->setTexture(make<Texture>(Image(8, 8, {200, 10, 10, 250})));
+    turned->setSize({window.height / 4, window.height / 4});
+    turned->setPosition({window.width / 2, window.height / 2});
+    turned->setRotation(45);
+    driver.picture();  // Uploads the textures, after which the opaque ones are known.
+    driver.picture();
+    const double turnedShare = 1.0 / 16 * window.height / window.width;
+    EXPECT_NEAR(Renderer::shared().statistics().screensFilled, 1 + 0.5 + 0.25 + turnedShare, 1e-3);
+    EXPECT_NEAR(Renderer::shared().statistics().screensBlended, 0.5 + 0.25 + turnedShare, 1e-3);
+}
+
 TEST_F(Drawing, TheOpaqueMiddleOfAFramedPictureIsDrawnWithoutBlendingAndLooksTheSame) {
     // The quarters, within a clear rim four pixels wide.
     Image framed = quarters();

@@ -56,6 +56,30 @@ bool overlaps(const Rect& box, const Rect& clip) {
            !clip.isEmpty();
 }
 
+/// How many times over the batch's quads cover `target`, within its clip. A turned quad counts the share of it that the
+/// clip leaves of its box.
+double screensCovered(const BatchList::Batch& batch, const Rect& target) {
+    const Rect clip = batch.scissor ? batch.scissor->intersection(target) : target;
+    if (clip.isEmpty()) return 0;
+    double pixels = 0;
+    for (std::size_t first = 0; first + 4 <= batch.vertices.size(); first += 4) {
+        double twiceArea = 0;
+        Point low = batch.vertices[first].pixel, high = low;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Point& a = batch.vertices[first + i].pixel;
+            const Point& b = batch.vertices[first + (i + 1) % 4].pixel;
+            twiceArea += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+            low = {std::min(low.x, a.x), std::min(low.y, a.y)};
+            high = {std::max(high.x, a.x), std::max(high.y, a.y)};
+        }
+        const Rect box{low.x, low.y, high.x - low.x, high.y - low.y};
+        const Rect seen = box.intersection(clip);
+        if (box.isEmpty() || seen.isEmpty()) continue;
+        pixels += std::abs(twiceArea) / 2 * (seen.width * seen.height) / (box.width * box.height);
+    }
+    return pixels / (static_cast<double>(target.width) * target.height);
+}
+
 }  // namespace
 
 Renderer& Renderer::shared() {
@@ -120,6 +144,9 @@ void Renderer::flush() {
         if (onSubmit) onSubmit(*batch);
         m_counted.drawCalls += m_pipeline.submit(*batch);
         m_counted.quads += batch->vertices.size() / 4;
+        const double screens = screensCovered(*batch, m_clips.front());
+        m_counted.screensFilled += screens;
+        if (batch->blend != Blend::replace()) m_counted.screensBlended += screens;
     }
     m_batches.reset(m_clips.front().size());
 }

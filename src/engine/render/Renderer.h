@@ -33,6 +33,9 @@ public:
     struct Statistics {
         int drawCalls = 0;
         int quads = 0;
+        /// Pixels that the quads cover, within their clips, in screens of the target: what the rasteriser fills.
+        double screensFilled = 0;
+        double screensBlended = 0;  ///< Of those, the ones drawn with blending.
         std::chrono::nanoseconds timeInDriver{};
     };
 
