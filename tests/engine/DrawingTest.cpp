@@ -483,14 +483,19 @@ TEST_F(Drawing, WhatAFrameFillsIsCountedInScreensWithinTheClips) {
     EXPECT_NEAR(Renderer::shared().statistics().screensBlended, 0.5 + 0.25 + turnedShare, 1e-3);
 }
 
-TEST_F(Drawing, TheOpaqueMiddleOfAFramedPictureIsDrawnWithoutBlendingAndLooksTheSame) {
-    // The quarters, within a clear rim four pixels wide.
+/// The quarters, within a clear rim four pixels wide.
+Image framedQuarters() {
     Image framed = quarters();
     for (int y = 0; y < 40; ++y) {
         for (int x = 0; x < 40; ++x) {
             if (x < 4 || y < 4 || x >= 36 || y >= 36) framed.at(x, y) = {0, 0, 0, 0};
         }
     }
+    return framed;
+}
+
+TEST_F(Drawing, TheOpaqueMiddleOfAFramedPictureIsDrawnWithoutBlendingAndLooksTheSame) {
+    const Image framed = framedQuarters();
     struct Case {
         const char* name;
         float inset;
@@ -521,6 +526,32 @@ TEST_F(Drawing, TheOpaqueMiddleOfAFramedPictureIsDrawnWithoutBlendingAndLooksThe
         EXPECT_TRUE(driver.picture() == blended) << c.name;
         EXPECT_EQ(unblended, c.unblended) << c.name;
         Renderer::shared().onSubmit = nullptr;
+        scene()->removeAllChildren();
+    }
+}
+
+TEST_F(Drawing, ClearPixelsPastedIntoAnOpaquePictureAreBlended) {
+    struct Case {
+        const char* name;
+        Image picture;
+        bool isDrawnBeforeThePaste;
+    };
+    const Case cases[] = {
+        {"a picture opaque throughout, already on GL", quarters(), true},
+        {"a framed picture whose first paste sends it to GL", framedQuarters(), false},
+    };
+    const Color background{0, 0, 90};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        show<ColorLayer>(background);
+        const auto texture = make<Texture>(c.picture);
+        auto* panel = showPicture<NineSliceSprite>(Image(1, 1));
+        panel->setTexture(texture);
+        panel->setInsets({.left = 6, .top = 6, .right = 6, .bottom = 6});
+        panel->setSize({300, 200});
+        if (c.isDrawnBeforeThePaste) expectPixels({{150, 150, kBlue}});
+        texture->paste(Image(32, 32, {0, 0, 0, 0}), 4, 4);
+        expectPixels({{150, 150, background}, {250, 200, background}});
         scene()->removeAllChildren();
     }
 }

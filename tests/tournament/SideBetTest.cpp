@@ -6,8 +6,10 @@
 #include "proto/Rewards.h"
 #include "proto/TableExtras.h"
 #include "session/OnlineEventManager.h"
+#include "support/LogWatch.h"
 #include "tournament/sidebet/GameCaiShouPaiWinCell.h"
 #include "tournament/sidebet/GameSystemCaiShouPai.h"
+#include "ui/base/CSpriteFileManager.h"
 
 namespace {
 
@@ -132,6 +134,18 @@ TEST_F(SideBet, ATableBuiltAnewOverTheLastStillHasItsLever) {
     ASSERT_TRUE(driver.find("lever"));
     moveLever(3);
     EXPECT_EQ(driver.text("zhumaAA"), money(10 * kSmallBlind * kAcesOdds));
+}
+
+TEST_F(SideBet, WithoutTheDesksPicturesThePanelOpensWithoutItsLeverAndStillBuysAtTheSavedStake) {
+    sitAtCashTable();
+    CSpriteFileManager::shareSpriteFileManager()->RemoveDesktopSpriteFrameFile();
+    LogWatch::expectError("is missing, damaged or too large");
+    LogWatch::expectError("the lever's track has no picture");
+    openPanel();
+    EXPECT_FALSE(driver.find("lever"));
+    press("buyIn");
+    // Once, and for this hand alone.
+    expectRequest(request(104, 18, {1, 0, 0}));
 }
 
 TEST_F(SideBet, AStandingBetIsPaidOnAMatchingHandAndItsWinnerIsListed) {

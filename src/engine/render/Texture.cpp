@@ -43,9 +43,12 @@ void Texture::keepDrawnImage(Image image) {
 }
 
 void Texture::paste(const Image& image, int x, int y) {
-    m_opaqueBlocks.clear();
     bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels());
+    // The pasted pixels are not looked at, so nothing is known to be opaque any more: not even what a first bind,
+    // above, has just found.
+    m_opaque = false;
+    m_opaqueBlocks.clear();
 }
 
 unsigned Texture::bind() {

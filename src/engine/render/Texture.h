@@ -39,10 +39,10 @@ public:
     void paste(const Image& image, int x, int y);
 
     Size size() const { return m_size; }
-    /// False until the texture has been drawn.
+    /// False until the texture has been drawn, and once it is pasted into.
     bool isKnownOpaque() const { return m_opaque; }
     /// Whether every pixel that GL's filter may read to draw `source` (in shares of the texture, y down) is opaque.
-    /// False until the texture has been drawn, and for a texture that is drawn into.
+    /// False until the texture has been drawn, and for a texture that is drawn or pasted into.
     bool isKnownOpaque(const Rect& source) const;
 
     /// Makes this GL's current texture and returns its name there. Sends what GL lacks of the picture first.
