@@ -104,6 +104,14 @@ constexpr double kSecondsToOfferAVersion = 10;
 constexpr int kRoundsForALevel = 4;
 /// Rounds in which, besides the world's other changes, his clubs change.
 constexpr int kRoundsForAClubChange = 4;
+/// Rounds on end in a club after which his club may part with him, and rounds in which it then does.
+constexpr int kRoundsInAClubBeforeParting = 8;
+constexpr int kRoundsForAParting = 4;
+/// Rounds that he spends in no club, once his club has parted with him, before another takes him.
+constexpr int kRoundsOutOfClubs = 3;
+/// Times that he is to meet the hall's tip in a run, and rounds in which he comes back new while he has met it fewer.
+constexpr int kHallTipsWanted = 2;
+constexpr int kRoundsForANewReturn = 8;
 
 int fromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -145,6 +153,8 @@ protected:
         changeAtLogin();
         changeBesidesTheRound();
         changeStanding();
+        partWithHisClub();
+        comeBackNewUntilTipMet();
         const double start = Clock::steadySeconds();
         const double troubleAt = start + below(60);
         actUntil(troubleAt);
@@ -227,6 +237,15 @@ protected:
     }
 
     ScreensOpened screens;
+
+    /// How much of the run he spent in no club, where alone the club-creation form shows.
+    void tellClubRounds() const {
+        fmt::print(
+            "in no club, as a round's play began, in {} of {} rounds; {} partings; the club-creation form {} times, "
+            "the hall's tip {} times\n",
+            m_roundsInNoClub, m_rounds, m_partings, screens.timesOpened("ClubCreate"),
+            screens.timesOpened("CHallTipLayer"));
+    }
 
 private:
     int below(std::size_t limit) { return static_cast<int>(m_dice() % limit); }
@@ -985,6 +1004,7 @@ private:
     /// head.
     void changeClubs() {
         const standin::Player& player = servers.player();
+        if (m_roundsOutOfClubs > 0) return;
         if (const standin::Club* own = servers.clubs().of(player.charID); own && own->head == player.charID)
             return askToJoin(*own);
         // The head of his club hands it over to him.
@@ -997,6 +1017,52 @@ private:
         const auto waiting = std::ranges::find_if(clubs, [](const auto& club) { return !club.applicants.empty(); });
         const standin::Club& club = waiting != clubs.end() ? *waiting : clubs[below(clubs.size())];
         return servers.clubs().makeHead(club.id, player.charID);
+    }
+
+    /// After he has been in a club for some rounds on end, it may part with him, as a real server's clubs do: the
+    /// head expels a member, and a club that he has headed a long while goes (its members are free again, and a
+    /// regular in no club founds one in its place, so that the world keeps clubs to join and to head). For some
+    /// rounds after, no club takes him. The club-creation form and its logo picker show only while he is in no club:
+    /// before, the world's changes always put him into a club as its head or handed him his own, he left or dissolved
+    /// one seldom, and in three runs he spent 6 to 20 of some sixty rounds in none, mostly early in the run, while in
+    /// sixteen the logo picker stayed unopened in three.
+    void partWithHisClub() {
+        if (m_roundsOutOfClubs > 0) --m_roundsOutOfClubs;
+        const Proto::CharID me = servers.player().charID;
+        standin::Club* own = servers.clubs().of(me);
+        ++m_rounds;
+        if (!own) {
+            ++m_roundsInNoClub;
+            m_roundsInAClub = 0;
+            return;
+        }
+        if (++m_roundsInAClub < kRoundsInAClubBeforeParting || below(kRoundsForAParting) != 0) return;
+        m_roundsInAClub = 0;
+        m_roundsOutOfClubs = kRoundsOutOfClubs;
+        ++m_partings;
+        if (own->head != me) {
+            std::erase_if(own->members, [&](const standin::ClubMember& member) { return member.charID == me; });
+            if (own->viceHead == me) own->viceHead = 0;
+            return;
+        }
+        const std::uint32_t gone = own->id;
+        std::erase_if(servers.clubs().all(), [&](const standin::Club& club) { return club.id == gone; });
+        for (const standin::Person& person : standin::regulars()) {
+            if (servers.clubs().of(person.charID)) continue;
+            const std::string name = fmt::format("新秀牌社{}", ++m_clubsFounded);
+            if (!servers.clubs().isNameTaken(name)) servers.clubs().found(name, 1, "新人互助，一起进步", person.charID);
+            return;
+        }
+    }
+
+    /// While he has met the hall's tip too seldom, he comes back now and then as a player who has never played, as a
+    /// new account of his would. The tip shows once, at his first hall after such a login, and the rounds' other
+    /// changes brought that return four to nine times a run, but he then often played a tutorial or at tables for some
+    /// rounds without a hall, and in runs the tip came one to five times, and in one run never.
+    void comeBackNewUntilTipMet() {
+        if (screens.timesOpened("CHallTipLayer") < kHallTipsWanted && servers.player().hallTipSeen &&
+            below(kRoundsForANewReturn) == 0)
+            comeBackNew();
     }
 
     /// One of the regulars who is in no club and has not asked yet asks to join the club.
@@ -1138,6 +1204,12 @@ private:
     std::optional<double> m_versionOfferedAt;
     /// Broke at the start of the last round, and not lifted then.
     bool m_wasBroke = false;
+    int m_roundsInAClub = 0;
+    int m_roundsOutOfClubs = 0;
+    int m_clubsFounded = 0;
+    int m_rounds = 0;
+    int m_roundsInNoClub = 0;
+    int m_partings = 0;
     std::optional<DealerRooms> m_lastRooms;
     Proto::RoomID m_lastMatchRoom = 0;
     Proto::RoomID m_lastCashTable = 0;
@@ -1154,6 +1226,7 @@ TEST_P(RandomPlayer, NeverCrashesAndAlwaysFindsHisWayBack) {
         playRound();
         findWayHome();
     }
+    tellClubRounds();
     const std::vector<std::string> neverOpened = screens.neverOpened();
     ScreensOpened behindByName;
     const ScreensOpened byName = openEachByName(kSpellInOpenedPerMinute * minutes, behindByName);
