@@ -556,57 +556,6 @@ TEST_F(Drawing, ClearPixelsPastedIntoAnOpaquePictureAreBlended) {
     }
 }
 
-TEST_F(Drawing, AWideQuadOfAnOpaqueColourIsDrawnWithoutBlendingAndLooksTheSameAsSmallOnes) {
-    const Size window = windowSize();
-    struct Case {
-        const char* name;
-        Size size;
-        int alpha;
-        int unblended;  // Quads drawn without blending.
-    };
-    const Case cases[] = {
-        {"a dimming layer over the window", window, 255, 1},
-        {"a panel's background", {800, 440}, 255, 1},
-        {"a colour of alpha 254", window, 254, 0},
-        {"a colour no wider than a 32nd", {window.width / 8, window.height / 4}, 255, 0},
-    };
-    const auto translucent = make<Texture>(Image(8, 8, {200, 10, 10, 250}));
-    const auto under = make<Texture>(Image(8, 8, {10, 10, 200, 128}));
-    int unblended = 0;  // Quads of the last frame drawn without blending.
-    Renderer::shared().onSubmit = [&](const BatchList::Batch& batch) {
-        if (batch.blend == Blend::replace()) unblended += static_cast<int>(batch.vertices.size() / 4);
-    };
-    // The colour between a picture beneath and one above, drawn whole or in tiles of a 64th of it, each too small to
-    // go unblended.
-    const auto picture = [&](const Case& c, int tiles) {
-        scene()->removeAllChildren();
-        Sprite* beneath = show<Sprite>();
-        beneath->setTexture(under);
-        beneath->setAnchor({});
-        beneath->setSize(window);
-        const Size tile{c.size.width / tiles, c.size.height / tiles};
-        for (int i = 0; i < tiles * tiles; ++i) {
-            show<ColorLayer>(Color{40, 90, 20, static_cast<std::uint8_t>(c.alpha)}, tile)
-                ->setPosition({30 + tile.width * (i % tiles), 20 + tile.height * (i / tiles)});
-        }
-        Sprite* above = show<Sprite>();
-        above->setTexture(translucent);
-        above->setSize({200, 200});
-        above->setPosition({300, 300});
-        driver.picture();  // Uploads the textures.
-        unblended = 0;
-        return driver.picture();
-    };
-    for (const Case& c : cases) {
-        const Image whole = picture(c, 1);
-        EXPECT_EQ(unblended, c.unblended) << c.name;
-        EXPECT_TRUE(picture(c, 8) == whole) << c.name;
-        EXPECT_EQ(unblended, 0) << c.name;
-        EXPECT_THAT(pixelOf(whole, 300, 300), Not(looksLike(Color{40, 90, 20}))) << c.name;  // Still above the colour.
-    }
-    Renderer::shared().onSubmit = nullptr;
-}
-
 TEST_F(Drawing, NineSeatsAndWhatLiesOverEachShareTheirCallsAndUnseenQuadsCostNothing) {
     const auto frame = make<Texture>(Image(90, 110, {40, 40, 90, 200}));
     const auto face = make<Texture>(Image(50, 50, {200, 180, 0, 220}));

@@ -204,19 +204,19 @@ void Renderer::draw(const Paint& paint, const Transform& toWorld, std::span<cons
     // What lies beneath a quad that covers the whole target with opaque pixels cannot be seen, and is not sent.
     if (quads.size() == 1 && hidesTarget(paint, t, quads.front())) m_batches.reset(m_clips.front().size());
     const bool smooth = !paint.texture || !isPixelForPixel(t, quads, *paint.texture);
-    // A wide quad of opaque pixels, an opaque colour (a dimming layer, a panel's background) or a part of a picture (a
-    // panel's middle), needs no blending; drawn so, the rasteriser also skips what it hides. A small one would only
-    // split its batch. Each run of quads, opaque or not, keeps its place in the drawing order.
+    // A wide quad of opaque pixels within a picture, as a panel's middle, needs no blending; drawn so, the rasteriser
+    // also skips what it hides. A small one would only split its batch. Each run of quads, opaque or not, keeps its
+    // place in the drawing order.
     const Rect& target = m_clips.front();
     const auto isWide = [&](const Rect& box) {
         return box.width * box.height > target.width * target.height / BatchList::kWideShare;
     };
     const Rect pixelBounds = t.bounds(bounds);
-    const bool mayHaveOpaqueParts = paint.blend == Blend::normal() && paint.color.a == 255 &&
-                                    (!paint.texture || !paint.texture->isKnownOpaque()) && isWide(pixelBounds);
+    const bool mayHaveOpaqueParts = paint.texture && paint.blend == Blend::normal() && paint.color.a == 255 &&
+                                    !paint.texture->isKnownOpaque() && isWide(pixelBounds);
     if (!mayHaveOpaqueParts) return append(paint, t, quads, pixelBounds, smooth, false);
     const auto isOpaque = [&](const Quad& quad) {
-        return isWide(t.bounds(quad.place)) && (!paint.texture || paint.texture->isKnownOpaque(quad.source));
+        return isWide(t.bounds(quad.place)) && paint.texture->isKnownOpaque(quad.source);
     };
     for (auto run = quads.begin(); run != quads.end();) {
         const bool opaque = isOpaque(*run);
