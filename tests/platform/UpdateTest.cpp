@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "common/SceneManager.h"
 #include "common/device/Application.h"
 #include "platform/bridge/NativeCallbacks.h"
 #include "platform/update/CDownloadLayer.h"
@@ -44,6 +45,26 @@ TEST_F(Update, ANewMajorVersionCannotBeDeclined) {
         driver.step();
         EXPECT_EQ(driver.findKind<GameUpdateDialog>() == nullptr, declined) << version;
     }
+}
+
+// The platform offers a version once: an offer that the player has not answered when the scene beneath it changes, as
+// a login server that sends him back to the login changes it, would else never be seen again.
+TEST_F(Update, AnUnansweredOfferOutlastsTheSceneItCameOver) {
+    java.offerUpdate("3.0.1", "18.6 MB", "1. 牌桌动画更流畅");
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findKind<GameUpdateDialog>(); }));
+    for (const SceneType next : {SceneType::Login, SceneType::Logo}) {
+        SceneManager::sharedSceneManager()->changeScene(next);
+        driver.step();
+        ASSERT_NE(driver.findKind<GameUpdateDialog>(), nullptr) << static_cast<int>(next);
+        EXPECT_EQ(driver.findKind<GameUpdateDialog>()->parent(), scene());
+        EXPECT_TRUE(driver.hasText("最新版本 : V3.0.1"));
+    }
+
+    driver.tap("onUpdate");
+    SceneManager::sharedSceneManager()->changeScene(SceneType::Login);
+    driver.step(1);
+    EXPECT_EQ(driver.findKind<GameUpdateDialog>(), nullptr);
+    EXPECT_THAT(java.callsOf("updateGame"), SizeIs(1));
 }
 
 TEST_F(Update, ThereIsOneDownloadWindowWhateverTheOrderOfTheCallbacks) {

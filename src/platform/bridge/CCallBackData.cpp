@@ -149,8 +149,7 @@ void dispatch(const AppVersion& app) {
 }
 
 void dispatch(const UpdateOffer& offer) {
-    if (engine::Scene* scene = engine::runningScene())
-        scene->add<GameUpdateDialog>()->setUpdateContent(offer.version, offer.size, offer.notes);
+    GameUpdateDialog::offer(offer.version, offer.size, offer.notes);
 }
 
 void dispatch(const ApplicationActive& application) {

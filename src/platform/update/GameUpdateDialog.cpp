@@ -2,8 +2,10 @@
 
 #include "common/device/JavaClasses.h"
 #include "engine/core/Log.h"
+#include "engine/core/Timers.h"
 #include "engine/layout/Layout.h"
 #include "engine/nodes/Label.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -34,7 +36,19 @@ engine::Ref<engine::Node> columnOf(std::span<const Row> rows, float width) {
     return column;
 }
 
+/// Outlives every scene, as an unanswered offer does.
+engine::Timers& carrier() {
+    static auto* timers = new engine::Timers;
+    return *timers;
+}
+
 }  // namespace
+
+void GameUpdateDialog::offer(std::string_view version, std::string_view size, std::string_view notes) {
+    engine::Scene* scene = engine::Director::shared().upcomingScene();
+    if (!scene) return engine::log::warning("an update offer came while no scene runs");
+    scene->add<GameUpdateDialog>()->setUpdateContent(version, size, notes);
+}
 
 GameUpdateDialog::GameUpdateDialog() {
     loadLayout("gameUpdate");
@@ -45,7 +59,22 @@ void GameUpdateDialog::bind(LayoutBindings& layout) {
     layout.member("chancelupdateBtn", m_cancelButton);
     layout.member("notesView", m_notesView);
     layout.handler("onUpdate", [this] { update(); });
-    layout.handler("onCancel", [this] { removeFromParent(); });
+    layout.handler("onCancel", [this] { answer(); });
+}
+
+void GameUpdateDialog::exited() {
+    Screen::exited();
+    // Taken off by itself or by anything else while its place stays, it is gone; with its place it leaves unanswered.
+    if (m_answered || !parent() || parent()->isOnStage() || engine::Director::shared().hasEnded()) return;
+    carrier().after("", 0, [dialog = engine::Ref<GameUpdateDialog>(this)] { dialog->showOverNextScene(); });
+}
+
+void GameUpdateDialog::showOverNextScene() {
+    if (isOnStage() || m_answered || engine::Director::shared().hasEnded()) return;
+    engine::Scene* scene = engine::Director::shared().upcomingScene();
+    if (!scene) return engine::log::warning("an unanswered update offer found no scene to show over");
+    engine::log::debug("the update offer goes over the next scene");
+    scene->addChild(this);
 }
 
 void GameUpdateDialog::setUpdateContent(std::string_view version, std::string_view size, std::string_view notes) {
@@ -66,5 +95,10 @@ void GameUpdateDialog::setUpdateContent(std::string_view version, std::string_vi
 void GameUpdateDialog::update() {
     engine::log::debug("click update---");
     Java::kMain.call("updateGame");
+    answer();
+}
+
+void GameUpdateDialog::answer() {
+    m_answered = true;
     removeFromParent();
 }
