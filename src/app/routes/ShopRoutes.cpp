@@ -49,7 +49,9 @@ void fillShopRoutes() {
     shop.showDragonBallNotice = [](engine::Node* parent) { parent->add<DragonNotice>(); };
 
     auto& screens = ScreenTable::shared();
-    screens.add("PropMain", [] { PropMain::show(nullptr); });
+    // The own profile's buttons open these two as well.
+    screens.add(
+        "PropMain", [] { PropMain::show(nullptr); }, ScreenTable::Reach::AlsoByButton);
     // Nothing of the bag opens the detail of a prop; it shows the first one that the catalogue knows.
     screens.add("PropTip", [] {
         const PropManager& props = *PropManager::getIntance();
@@ -62,7 +64,8 @@ void fillShopRoutes() {
         engine::log::warning("no prop of the bag is in the catalogue");
     });
     screens.add("MoneyBank", [] { MoneyBank::show(nullptr); });
-    screens.add("VipGuiZuPanel", [] { VipGuiZuPanel::show(nullptr); });
+    screens.add(
+        "VipGuiZuPanel", [] { VipGuiZuPanel::show(nullptr); }, ScreenTable::Reach::AlsoByButton);
     screens.add("VipInfoLayer", [] { VipInfoLayer::showVipInfoLayer(nullptr); });
     screens.add("ShopPayLayer", [] {
         const auto dialog = engine::make<ShopPayLayer>();
