@@ -142,7 +142,7 @@ protected:
         driver.beforeEachFrame([this] {
             if (!ProgressHUD::isShown()) m_lastFreeAt = Clock::steadySeconds();
             if (Clock::steadySeconds() - m_lastFreeAt > kLongestWaitSeconds) giveUp("the wait indicator stays");
-            for (std::string& screen : screens.look(driver)) noteWhatPressBrought(std::move(screen));
+            lookAtWhatShows();
         });
     }
 
@@ -171,6 +171,7 @@ protected:
         const double deadline = Clock::steadySeconds() + kLongestWayHomeSeconds;
         while (!isHome()) {
             if (Clock::steadySeconds() > deadline) giveUp(kNoWayHome);
+            lookAtWhatShows();
             switch (below(4)) {
                 case 0: driver.touch(anywhere()); break;
                 case 1: tapSomething(); break;
@@ -194,10 +195,7 @@ protected:
             std::set<std::string> shown;
             for (std::string& screen : ScreensOpened::onShow(driver)) shown.insert(std::move(screen));
             for (const std::string& screen : before) shown.erase(screen);
-            const auto isShown = [&] {
-                return std::ranges::any_of(ScreensOpened::onShow(driver),
-                                           [&](const std::string& screen) { return shown.contains(screen); });
-            };
+            const auto isShown = [&] { return isStillOpen(name, shown); };
             const SceneType place = currentScene();
             for (const double end = Clock::steadySeconds() + spellSeconds;
                  !shown.empty() && Clock::steadySeconds() < end;) {
@@ -216,6 +214,24 @@ protected:
             leaveOpened(name);
         }
         return opened;
+    }
+
+    /// Whether he is still in what `open NAME` brought: while the screen of that name is one of them, as long as it
+    /// is on stage, shown or under what he opened from it; else while any of them is on show. A share card comes over
+    /// the panel that it shares from, and its share to the feed closes it while the panel stays: in one run of twenty
+    /// he then spent the rest of the card's spell in the shop that the panel leads to, never pressed the card's
+    /// friends button, and so never met the friend list that only it opens.
+    bool isStillOpen(const std::string& name, const std::set<std::string>& brought) const {
+        if (brought.contains(name)) return isOnStage(engine::runningScene(), name);
+        return std::ranges::any_of(ScreensOpened::onShow(driver),
+                                   [&](const std::string& screen) { return brought.contains(screen); });
+    }
+
+    static bool isOnStage(const Node* node, const std::string& screen) {
+        if (!node) return false;
+        if (dynamic_cast<const Screen*>(node) && ScreensOpened::nameOf(*node) == screen) return true;
+        return std::ranges::any_of(node->children(),
+                                   [&](const Ref<Node>& child) { return isOnStage(child.get(), screen); });
     }
 
     /// As findWayHome(), but a screen that only `open` shows may leave no way back, since nothing of the game put it
@@ -237,6 +253,14 @@ protected:
     }
 
     ScreensOpened screens;
+
+    /// Notes the screens on show, before each frame and again before he acts: what the last frame of a step opened
+    /// is on show to him, and his next act may close it before another frame begins (before, the hall's tip closed so
+    /// by his back key or its close went unseen, once or twice a run, while the login server was told that he had
+    /// seen it).
+    void lookAtWhatShows() {
+        for (std::string& screen : screens.look(driver)) noteWhatPressBrought(std::move(screen));
+    }
 
     /// How much of the run he spent in no club, where alone the club-creation form shows.
     void tellClubRounds() const {
@@ -275,6 +299,7 @@ private:
     }
 
     void act() {
+        lookAtWhatShows();
         // A room's password may be any of these, and no log may show one, so none is a number as common in the log
         // as a player's id or a prop's kind. A contact form takes a name and an address only in characters beyond
         // ASCII, as a player of this country types them.
@@ -1234,13 +1259,17 @@ TEST_P(RandomPlayer, NeverCrashesAndAlwaysFindsHisWayBack) {
     std::size_t foundBehind = 0;
     std::size_t elsewhere = 0;
     for (const std::string& screen : neverOpened) {
-        const bool onlyByName = byName.hasOpened(screen);
-        const bool isBehind = !onlyByName && behindByName.hasOpened(screen);
+        // A screen that a button leads to as well as `open` is his to find in play: what `open` showed of it, or
+        // behind it, says nothing of that button's route.
+        const bool hasButton = ScreenTable::shared().isReachedByButton(screen);
+        const bool onlyByName = !hasButton && byName.hasOpened(screen);
+        const bool isBehind = !hasButton && !onlyByName && behindByName.hasOpened(screen);
         const bool isOfOtherChannels = !onlyByName && !isBehind && !ChannelScreens::leadsTo(GetParam(), screen);
         fmt::print("never opened: {}{}\n", screen,
                    onlyByName          ? " (only `open` shows it)"
                    : isBehind          ? " (found behind one that only `open` shows)"
                    : isOfOtherChannels ? " (only other channels' builds lead to it)"
+                   : hasButton         ? " (`open` shows it, but no button opened it)"
                                        : "");
         if (isBehind) ++foundBehind;
         if (isOfOtherChannels) ++elsewhere;
