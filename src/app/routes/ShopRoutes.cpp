@@ -49,7 +49,7 @@ void fillShopRoutes() {
     shop.showDragonBallNotice = [](engine::Node* parent) { parent->add<DragonNotice>(); };
 
     auto& screens = ScreenTable::shared();
-    // The own profile's buttons open these two as well.
+    // The own profile's buttons open these two as well, and the live dealer's card the noble panel.
     screens.add(
         "PropMain", [] { PropMain::show(nullptr); }, ScreenTable::Reach::AlsoByButton);
     // Nothing of the bag opens the detail of a prop; it shows the first one that the catalogue knows.
