@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -88,7 +89,9 @@ struct Routes {
         Route<engine::Node*()> layer{"table.layer"};
         /// The table layer, if there is one, leaves the desk's sprite sheet loaded when it goes.
         Route<void()> keepDeskSheet{"table.keepDeskSheet"};
-        Route<void(const std::string& path)> saveDeskScreenshot{"table.saveDeskScreenshot"};
+        /// Writes the desk's picture to `path` over the next frames; `written` hears whether the file holds it.
+        Route<void(const std::string& path, std::function<void(bool)> written)> saveDeskScreenshot{
+            "table.saveDeskScreenshot"};
         /// Adds a line to the table's chat.
         Route<void(std::string_view platformId, std::string_view text)> addChatRecord{"table.addChatRecord"};
         Route<void(std::uint32_t seconds)> startBlindCountdown{"table.startBlindCountdown"};

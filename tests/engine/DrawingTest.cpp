@@ -380,6 +380,44 @@ TEST_F(Drawing, PicturesThatNothingShowsAreDrawnIntoOneTextureEachStartingTransp
     EXPECT_EQ(Image::decode(Files::read(other).value()).value().size(), (Size{64, 64}));
 }
 
+TEST_F(Drawing, APictureTakenWhileTheLastIsStillReadOrEncodedShowsOnlyItsOwnFrame) {
+    // Hands that end close together: the second picture is taken while the first is read back, the third as soon as
+    // the first is read, into the first's texture, while the second is still drawn.
+    const Size size{90, 150};
+    Node* holder = show<Node>();
+    holder->addChild(showPicture(quarters()));
+    Node& picture = *holder->children().front();
+    struct Taken {
+        Point at;
+        std::string path;
+        std::string atOnce;
+        bool isSaved = false;
+    };
+    std::vector<Taken> taken;
+    const auto take = [&](Point at) {
+        picture.setPosition(at);
+        const auto canvas = make<RenderTexture>(size);
+        canvas->draw(*holder);
+        const std::size_t index = taken.size();
+        taken.push_back({.at = at, .path = Files::writableFolder() + fmt::format("hand{}.png", index)});
+        taken.back().atOnce = taken.back().path + ".at_once.png";
+        ASSERT_TRUE(canvas->save(taken.back().atOnce));
+        RenderTexture::saveOverFrames(*holder, size, taken.back().path,
+                                      [&taken, index](bool saved) { taken[index].isSaved = saved; });
+    };
+    take({10, 20});
+    for (int frame = 0; frame < 7; ++frame) driver.step();
+    ASSERT_FALSE(taken[0].isSaved) << "the first is still being read";
+    take({40, 70});
+    ASSERT_TRUE(driver.stepUntil([&] { return taken[0].isSaved; }));
+    take({60, 110});
+    driver.step(0.5);
+    for (const Taken& hand : taken) {
+        EXPECT_TRUE(hand.isSaved) << hand.path;
+        EXPECT_EQ(Files::read(hand.path), Files::read(hand.atOnce)) << hand.path;
+    }
+}
+
 TEST_F(Drawing, PictureWhoseContextIsLostBeforeItIsReadIsNotSaved) {
     showPicture(quarters());
     const std::string path = Files::writableFolder() + "lost.jpg";

@@ -96,6 +96,7 @@ TEST_P(TableScreens, AHand) {
     save("top_up");
     closeDialog();
     clientState().saveBattleHistory();
+    waitFor("the hand's screenshot", [] { return !clientState().battleHistory().empty(); });
     chooseFromMenu("onHistory");
     save("history");
     closeDialog();

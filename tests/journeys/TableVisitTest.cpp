@@ -34,6 +34,12 @@ protected:
         const auto* slider = driver.get<engine::Slider>("m_pSlider");
         driver.touch(slider->toWorld({slider->width() * share, 20}));
     }
+    /// Takes the desk's picture as `hands` settlements do, and waits until the history lists them.
+    void screenshotHands(int hands) {
+        const std::size_t listed = std::min<std::size_t>(clientState().battleHistory().size() + hands, 11);
+        for (int hand = 0; hand < hands; ++hand) clientState().saveBattleHistory();
+        waitFor("the screenshots", [listed] { return clientState().battleHistory().size() == listed; });
+    }
     static bool isDeskSheetLoaded() {
         return CSpriteFileManager::shareSpriteFileManager()->isLoaded(enumSpriteFileType::Desk);
     }
@@ -255,8 +261,7 @@ TEST_F(TableVisit, PagesThroughTheFiveNewestScreenshots) {
     sitAlone();
     chooseFromMenu("onHistory");
     EXPECT_TRUE(driver.hasText("不存在历史牌局！"));
-    for (int hand = 0; hand < 7; ++hand) clientState().saveBattleHistory();
-    driver.step(0.2);
+    screenshotHands(7);
     press("onHistory");
     EXPECT_EQ(driver.text("pageIndex"), "1/5");
     EXPECT_FALSE(isEnabled("lastPage"));
@@ -275,8 +280,7 @@ TEST_F(TableVisit, PagesThroughTheFiveNewestScreenshots) {
 TEST_F(TableVisit, AScreenshotFileThatIsUsedAgainIsReadAgain) {
     sitAlone();
     const auto saveAndView = [this](int hands) {
-        for (int hand = 0; hand < hands; ++hand) clientState().saveBattleHistory();
-        driver.step(0.2);
+        screenshotHands(hands);
         chooseFromMenu("onHistory");
         const engine::Ref<engine::Texture> shown = driver.get<engine::Sprite>("picture")->texture();
         press("onClose");
@@ -288,13 +292,27 @@ TEST_F(TableVisit, AScreenshotFileThatIsUsedAgainIsReadAgain) {
     EXPECT_NE(firstTexture, secondTexture);
 }
 
+TEST_F(TableVisit, AHandsScreenshotIsShownOnlyOnceItsFileIsWritten) {
+    sitAlone();
+    screenshotHands(11);
+    const std::string first = clientState().battleHistory().front();
+    const std::string eleventh = clientState().battleHistory().back();
+    // The twelfth hand's picture goes into the first's file, which holds the first hand until the picture is written.
+    clientState().saveBattleHistory();
+    GameHistory::createGameHistory(1)->open();
+    EXPECT_TRUE(driver.hasPicture(eleventh));
+    EXPECT_FALSE(driver.hasPicture(first));
+    EXPECT_EQ(driver.text("pageIndex"), "1/5");
+}
+
 TEST_F(TableVisit, TheHandsScreenshotIsWrittenWholeAfterTheTableHasGone) {
     sitAlone();
     clientState().saveBattleHistory();
-    const std::string path = clientState().battleHistory().back();
     SceneManager::sharedSceneManager()->changeScene(SceneType::MainMenu);
     driver.step(0.5);
     ASSERT_EQ(currentScene(), SceneType::MainMenu);
+    ASSERT_THAT(clientState().battleHistory(), testing::SizeIs(1));
+    const std::string path = clientState().battleHistory().back();
     const std::optional<engine::Image> saved = engine::Image::decode(engine::Files::read(path).value_or(""));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->size(), engine::windowSize());

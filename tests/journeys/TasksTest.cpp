@@ -247,6 +247,10 @@ TEST_P(TasksAtWidth, TheTaskCentreAndTheSignInFit) {
     logIn();
     waitFor("the sign-in", [&] { return driver.findKind<SignEvery>() != nullptr; });
     driver.step(2);
+    // Nothing dims the main menu beneath the sign-in: its close button covers none of the menu's corner buttons.
+    const engine::Rect close = driver.get("HideLayer")->worldBox();
+    for (const char* button : {"onMail", "onHelp", "onSetting"})
+        EXPECT_FALSE(close.overlaps(driver.get(button)->worldBox())) << button;
     saveScreen(fmt::format("sign_in_{}", GetParam()));
     driver.tap("HideLayer");
     driver.step(1);
@@ -264,6 +268,6 @@ TEST_P(TasksAtWidth, TheTaskCentreAndTheSignInFit) {
     saveScreen(fmt::format("task_centre_login_{}", GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, TasksAtWidth, testing::Values(960, 1400));
+INSTANTIATE_TEST_SUITE_P(Widths, TasksAtWidth, testing::Values(960, 1136, 1400));
 
 }  // namespace

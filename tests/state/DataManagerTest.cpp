@@ -172,14 +172,37 @@ TEST_F(Store, TheHistoryKeepsTwentyReviewsAndElevenScreenshots) {
     EXPECT_THAT(data.getMastOpenCard(), SizeIs(20));
     EXPECT_EQ(data.getMastOpenCard().front().rakeType, 1);
 
-    std::vector<std::string> written;
-    routes().table.saveDeskScreenshot = [&](const std::string& path) { written.push_back(path); };
-    for (int hand = 0; hand < 12; ++hand) data.saveBattleHistory();
+    std::vector<std::string> taken;
+    std::function<void(bool)> written;
+    routes().table.saveDeskScreenshot = [&](const std::string& path, std::function<void(bool)> then) {
+        taken.push_back(path);
+        written = std::move(then);
+    };
+    for (int hand = 0; hand < 11; ++hand) {
+        data.saveBattleHistory();
+        written(true);
+    }
+    EXPECT_EQ(data.battleHistory(), taken);
+
+    // The twelfth hand's file is the first's, which is listed neither as the first hand's nor, until it is written, as
+    // the twelfth's.
+    data.saveBattleHistory();
+    const std::string first = engine::Files::writableFolder() + "tmpdir/battleHistory_0.jpg";
+    ASSERT_THAT(taken, SizeIs(12));
+    EXPECT_EQ(taken.back(), first);
+    const std::vector eleventh(taken.begin() + 1, taken.end() - 1);
+    EXPECT_EQ(data.battleHistory(), eleventh);
+    written(true);
+    EXPECT_EQ(data.battleHistory(), std::vector(taken.begin() + 1, taken.end()));
+
+    // A file that could not be written is not listed.
+    data.saveBattleHistory();
+    written(false);
+    EXPECT_EQ(data.battleHistory(), std::vector(taken.begin() + 2, taken.end() - 1));
+
     data.roomInfo().roomType = ServerRoomType::SitAndGo;
     data.saveBattleHistory();
-    ASSERT_THAT(written, SizeIs(12));
-    EXPECT_EQ(written.back(), engine::Files::writableFolder() + "tmpdir/battleHistory_0.jpg");
-    EXPECT_EQ(data.battleHistory(), std::vector(written.begin() + 1, written.end()));
+    EXPECT_THAT(taken, SizeIs(13));
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ protected:
 
 TEST_F(DeskHandTest, AThreeWayAllInPaysTheSidePotAndThenSplitsTheMainPot) {
     int screenshots = 0;
-    routes().table.saveDeskScreenshot = [&](const std::string&) { ++screenshots; };
+    routes().table.saveDeskScreenshot = [&](const std::string&, const auto&) { ++screenshots; };
     openDesk(5, 2, {1, 2, 4});
     startHand(1, 2, "Ah Kc");
     driver.step(2);

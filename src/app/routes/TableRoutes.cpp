@@ -130,8 +130,8 @@ void fillTableRoutes() {
     routes().table.showBuyIn = [](int position) {
         CCarryChipDialog::showCarryChipLayer(GamePlayLayer::s_pGamePlayLayer, position);
     };
-    routes().table.saveDeskScreenshot = [](const std::string& path) {
-        if (DesktopLayer* desk = DesktopLayer::current()) Utilities::onScreenshot(desk, path);
+    routes().table.saveDeskScreenshot = [](const std::string& path, std::function<void(bool)> written) {
+        if (DesktopLayer* desk = DesktopLayer::current()) Utilities::onScreenshot(desk, path, std::move(written));
     };
     routes().table.startBlindCountdown = [](std::uint32_t seconds) {
         if (DesktopLayer* desk = DesktopLayer::current()) desk->startIncBlind(static_cast<int>(seconds));

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "common/Routes.h"
+#include "engine/core/Log.h"
 #include "net/CDownLoadFile.h"
 
 namespace {
@@ -29,7 +30,11 @@ void HandHistoryStore::saveBattleHistory() {
     if (Proto::isTournament(m_currentRoom.roomType)) return;
     const std::string path = fmt::format("{}/battleHistory_{}.jpg", CDownLoadFile::getDownLoadDir(), m_nextScreenshot);
     m_nextScreenshot = (m_nextScreenshot + 1) % kScreenshotFiles;
-    routes().table.saveDeskScreenshot(path);
-    std::erase(m_screenshots, path);  // The hand that the file showed until now is gone.
-    m_screenshots.push_back(path);
+    std::erase(*m_screenshots, path);  // The hand that the file showed until now is gone.
+    routes().table.saveDeskScreenshot(path, [listed = std::weak_ptr(m_screenshots), path](bool isWritten) {
+        const auto screenshots = listed.lock();
+        if (!screenshots) return;
+        if (!isWritten) return engine::log::warning("the screenshot of the hand, {}, was not written", path);
+        screenshots->push_back(path);
+    });
 }

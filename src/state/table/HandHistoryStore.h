@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,14 +35,16 @@ public:
     void addMastOpenCard(const OpenCardChipData& review);
     void clearMastOpenCard() { m_reviews.clear(); }
 
-    /// The paths of the screenshots, the oldest first.
-    const std::vector<std::string>& battleHistory() const { return m_screenshots; }
-    /// Takes a screenshot of the desk, except in a tournament.
+    /// The paths of the screenshots written, the oldest first.
+    const std::vector<std::string>& battleHistory() const { return *m_screenshots; }
+    /// Takes a screenshot of the desk, except in a tournament. It is listed once its file is written: until then the
+    /// file holds the picture of a hand eleven before, or nothing.
     void saveBattleHistory();
 
 private:
     const Proto::stRoomInfo& m_currentRoom;
     std::deque<OpenCardChipData> m_reviews;
-    std::vector<std::string> m_screenshots;
+    // Shared with the screenshots being written, which may outlast the store.
+    std::shared_ptr<std::vector<std::string>> m_screenshots = std::make_shared<std::vector<std::string>>();
     int m_nextScreenshot = 0;
 };

@@ -70,12 +70,15 @@ void Utilities::whenShareSaved(std::function<void(bool)> then) {
     g_waitingForShare.push_back(tell);
 }
 
-void Utilities::onScreenshot(Node* node, const std::string& path) {
+void Utilities::onScreenshot(Node* node, const std::string& path, std::function<void(bool)> written) {
     if (!node) node = runningScene();
     if (!node) return;
     // The same file may be written again, and a cached texture would then show an earlier picture. Nothing shows this
     // one as it is drawn, so GL draws it over the next frames rather than with the frame that asks for it.
-    RenderTexture::saveOverFrames(*node, windowSize(), path, [path](bool) { TextureCache::shared().remove(path); });
+    RenderTexture::saveOverFrames(*node, windowSize(), path, [path, written = std::move(written)](bool isWritten) {
+        TextureCache::shared().remove(path);
+        if (written) written(isWritten);
+    });
 }
 
 std::string Utilities::getFullFileName(std::string_view name) {

@@ -27,8 +27,9 @@ engine::Ref<engine::Texture> onScreenshotToShow();
 /// could not be written is told with a toast, and `then` hears false; a share then has no file to read.
 void whenShareSaved(std::function<void(bool)> then);
 inline constexpr std::string_view kShareNotWritten = "分享失败";
-/// The whole window, silently. The node is drawn at once; the file is read back and written over the next frames.
-void onScreenshot(engine::Node* node, const std::string& path);
+/// The whole window, silently. The node is drawn at once; the file is read back and written over the next frames,
+/// after which `written` hears whether it was.
+void onScreenshot(engine::Node* node, const std::string& path, std::function<void(bool)> written = {});
 
 std::string getFullFileName(std::string_view name);
 
