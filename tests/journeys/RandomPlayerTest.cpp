@@ -841,6 +841,10 @@ private:
             // The club hall, and in it his own club, which the hall's button opens once he is in one.
             {"MainMenuLayer", "onClub", 3},
             {"ClubMain", "onCreate", 5},
+            // On the page of a club that he runs, its join requests, which a head looks at first: in runs of two
+            // hours he opened that tab in 3 to 7 of 15 to 41 visits with a request waiting, and in three of 24 runs
+            // answered none.
+            {"ClubInfo@manager", "onShengheBtn", 5},
             // Once he has typed into it: a contact form, the phone credit's number and the receiver of a dragon
             // ball; then the confirmations that follow them.
             {"", "onSumbit", 5, true},
@@ -860,10 +864,12 @@ private:
             {"", "onGive", 5}};
         // The same button in each row of a list leans alike.
         const std::string_view name = control.substr(0, control.rfind('#'));
-        std::string_view screen = control.substr(0, control.find('/'));
-        screen = screen.substr(0, screen.find('@'));
+        const std::string_view screen = control.substr(0, control.find('/'));
+        // His standing on a screen, where it has one, leans on its own or not at all.
+        const std::string_view screenClass = screen.substr(0, screen.find('@'));
         for (const auto& [inScreen, handler, weight, whenFilledIn] : kLeanings) {
-            if (name.ends_with(fmt::format("/{}", handler)) && screen.ends_with(inScreen) && isFilledIn >= whenFilledIn)
+            if (name.ends_with(fmt::format("/{}", handler)) &&
+                (screen.ends_with(inScreen) || screenClass.ends_with(inScreen)) && isFilledIn >= whenFilledIn)
                 return weight;
         }
         return 1;
