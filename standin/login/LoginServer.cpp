@@ -3,6 +3,7 @@
 #include "common/config/Settings.h"
 #include "common/device/System.h"
 #include "engine/core/Clock.h"
+#include "proto/Club.h"
 #include "proto/Props.h"
 #include "proto/Rewards.h"
 #include "proto/RoomEntry.h"
@@ -360,6 +361,15 @@ void LoginServer::tellDealers() {
 
 void LoginServer::tellLockedRooms() {
     send(lockedRoomList(m_world.rooms));
+}
+
+void LoginServer::tellClub(std::uint32_t clubID) {
+    if (!isAdmitted()) return;
+    send(membershipOf(m_world));
+    stClubRefresh refresh;
+    refresh.clubID = clubID;
+    refresh.flags = stClubRefresh::Clubs | stClubRefresh::Members | stClubRefresh::JoinRequests;
+    send(refresh);
 }
 
 bool LoginServer::deliver(std::string_view productID) {

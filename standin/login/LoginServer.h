@@ -58,6 +58,9 @@ public:
     void tellChips();
     void tellBag();
     void tellLockedRooms();
+    /// His own-club record and the lists of a club, as the server tells them when it changes his standing there or
+    /// who asks to join: the club that makes him its head, the club that parts with him, his club's new applicant.
+    void tellClub(std::uint32_t clubID);
     /// Which rooms the live dealer hosts, and her gifts.
     void tellDealers();
     /// The daily tasks, sent at every login and after every report or claim.

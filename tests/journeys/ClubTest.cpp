@@ -1,5 +1,6 @@
 // Clubs: the hall, founding one, and running one as outsider, head, vice-head and member.
 #include "app/ScreenTable.h"
+#include "club/hall/ClubCreate.h"
 #include "club/hall/ClubItem.h"
 #include "club/hall/ClubMain.h"
 #include "club/page/ClubAllocation.h"
@@ -564,6 +565,32 @@ TEST_F(Clubs, OnlyTheRequestsInViewAnswer) {
     driver.drag({568, 180}, {568, 520});
     driver.step(2);
     EXPECT_THAT(enabledRows(), testing::ElementsAre(2, 3, 4, 5));
+}
+
+// A server that changes his standing while he plays tells him at once, and his own club is then the one that the hall
+// leads him to, until the club parts with him and the hall offers the creation form again.
+TEST_F(Clubs, AStandingThatTheServerChangesIsToldAtOnce) {
+    logIn();
+    servers.clubs().makeHead(kHunters, own());
+    servers.login().tellClub(kHunters);
+    openHall();
+    tapAndStep("onCreate", 1);
+    ASSERT_TRUE(ClubInfo::INSTANCE);
+    EXPECT_EQ(page().clubId(), kHunters);
+    waitFor("the members", [this] { return page().members().size() == 3; });
+    EXPECT_TRUE(page().ownRecord().isHead);
+    tapAndStep("onShengheBtn", 1);
+    ASSERT_TRUE(driver.find("clubRow3")) << "the requests list";
+    EXPECT_TRUE(inRow(0, "agree")->isEnabled());
+    tapAndStep("CloseBtn");
+    tapAndStep("onBack", 1);
+
+    std::erase_if(servers.clubs().all(), [](const standin::Club& club) { return club.id == kHunters; });
+    servers.login().tellClub(kHunters);
+    openHall();
+    tapAndStep("onCreate", 1);
+    EXPECT_FALSE(ClubInfo::INSTANCE);
+    EXPECT_TRUE(ClubCreate::INSTANCE) << "the creation form";
 }
 
 TEST_F(Clubs, TheHeadHandsHisPostOver) {

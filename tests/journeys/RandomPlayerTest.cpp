@@ -9,6 +9,9 @@
 #include <ranges>
 
 #include "app/ScreenTable.h"
+#include "club/hall/ClubItem.h"
+#include "club/hall/ClubMain.h"
+#include "club/page/ClubInfo.h"
 #include "common/SceneManager.h"
 #include "common/config/Settings.h"
 #include "engine/core/Clock.h"
@@ -80,6 +83,8 @@ constexpr std::int64_t kChipsToGiveABall = 100'000;
 /// eight, so that its rules never opened, and asked for a password once a run or not at all.
 constexpr std::string_view kRareRoomTags[]{"geneal4_bloodIcon.png", "lock_icon1.png"};
 constexpr double kWeightOfRareRoom = 5;
+/// Of another club's card in the club hall while he is in a club, against 1 for each other control.
+constexpr double kWeightOfAnotherClub = 0.2;
 /// Of a gift to the live dealer once he has sent it, against her other controls: the least costs him 990,000 chips.
 constexpr double kWeightOfGiftSent = 0.1;
 /// After a press, in which a screen that comes into view is taken for what the press brought.
@@ -143,6 +148,7 @@ protected:
             if (!ProgressHUD::isShown()) m_lastFreeAt = Clock::steadySeconds();
             if (Clock::steadySeconds() - m_lastFreeAt > kLongestWaitSeconds) giveUp("the wait indicator stays");
             lookAtWhatShows();
+            noteClubPage();
         });
     }
 
@@ -269,6 +275,12 @@ protected:
             "the hall's tip {} times\n",
             m_roundsInNoClub, m_rounds, m_partings, screens.timesOpened("ClubCreate"),
             screens.timesOpened("CHallTipLayer"));
+        fmt::print(
+            "head of a club in {} rounds, {} of them with join requests waiting; {} club pages, {} of them his own as "
+            "its head; the assets' confirmation {} times, the join request's {}, the contribution's {}\n",
+            m_roundsAsHead + m_roundsAsHeadAsked, m_roundsAsHeadAsked, screens.timesOpened("ClubInfo"),
+            m_ownPagesAsHead, screens.timesOpened("ClubAssetTip"), screens.timesOpened("ClubCareTip"),
+            screens.timesOpened("ClubContriTip"));
     }
 
 private:
@@ -413,6 +425,7 @@ private:
         std::vector<const Node*> listOfRow;
         std::vector<bool> actsOnRow;
         std::vector<bool> rareRoom;
+        std::vector<double> clubCard;
         const GuideLayer* tutorial = GuideLayer::current();
         for (const Ref<Node>& node : driver.tree()) {
             if (node->isModal()) {
@@ -424,6 +437,7 @@ private:
                 listOfRow.clear();
                 actsOnRow.clear();
                 rareRoom.clear();
+                clubCard.clear();
             }
             if ((takesTouches(*node) || isRowOfList(*node)) && isReachable(*node)) {
                 const Point center = node->worldBox().center();
@@ -436,6 +450,7 @@ private:
                 actsOnRow.push_back(std::ranges::find(kActOnSelectedRow, node->handlerName()) !=
                                     std::end(kActOnSelectedRow));
                 rareRoom.push_back(showsRareRoom(*node));
+                clubCard.push_back(weightOfClubCard(*node));
             }
             // The live dealer's figure, which opens her card, is a control although the desk takes its touches.
             if (isLiveDealer(*node) && isReachable(*node)) {
@@ -447,6 +462,7 @@ private:
                 listOfRow.push_back(nullptr);
                 actsOnRow.push_back(false);
                 rareRoom.push_back(false);
+                clubCard.push_back(1);
             }
         }
         if (targets.empty()) return driver.touch(anywhere());
@@ -462,6 +478,7 @@ private:
             if (asksForRow && !hasSelected && listOfRow[i]) weight *= kWeightOfRowToSelect;
             if (actsOnRow[i] && !hasSelected) weight *= kWeightOfActingOnNoRow;
             if (rareRoom[i]) weight *= kWeightOfRareRoom;
+            weight *= clubCard[i];
             if (isGiftToDealer(controls[i]) && pressesOf(controls[i]) > 0) weight *= kWeightOfGiftSent;
             weight *= novelty(controls[i]);
             // A form's fields before its send: a control that opened a field weighs more until he has typed into
@@ -472,6 +489,7 @@ private:
         }
         const std::size_t chosen = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_dice);
         ++m_presses[controls[chosen]];
+        if (isWayToOwnClub(controls[chosen])) ++m_waysToOwnClubThisVisit;
         m_lastPressed = controls[chosen];
         m_lastPressedAt = Clock::steadySeconds();
         m_lastPressedIn = screenOfControl[chosen];
@@ -488,7 +506,16 @@ private:
     /// once he had typed a right number, and in a run of seventeen visits he sent it with one never).
     int timesToCount(const std::string& control, const Node* form) {
         const bool isSend = leaning(control, true) > leaning(control, false);
+        if (isWayToOwnClub(control)) return m_waysToOwnClubThisVisit;
         return isSend && form && hasFilledEveryField(*form) && showsWhatHeTyped(form) ? 0 : pressesOf(control);
+    }
+
+    /// The hall's button to his own club, while he is in one, wears only for his presses since he came to the hall:
+    /// as a club's member or head he goes to it at each visit to the hall, however often he went before. Worn as
+    /// any other button by its 20 to 40 presses a run, in two runs of some thirty rounds as a club's head he opened
+    /// its page 8 times each, missing its join requests' confirmation in one and its assets' in the other.
+    static bool isWayToOwnClub(std::string_view control) {
+        return control.find("ClubMain@member/") != std::string_view::npos && control.ends_with("/onCreate");
     }
 
     bool hasFilledEveryField(const Node& form) const {
@@ -680,6 +707,18 @@ private:
                 std::ranges::any_of(node.children(), [](const Ref<Node>& child) { return showsRareTag(*child); }));
     }
 
+    /// In the club hall, while the game knows him in a club, another club's card weighs a fifth: he goes to his own
+    /// club, by the hall's button to it, rather than to clubs that he can neither join nor run. Before, three pages
+    /// in four that he opened there were other clubs', and as the head of a club he opened its own page 10 to 32
+    /// times a run, while its join requests, its assets and its contributions each want a visit of their own.
+    static double weightOfClubCard(const Node& node) {
+        const Node* card = &node;
+        while (card && !dynamic_cast<const ClubItem*>(card)) card = card->parent();
+        if (!card || !ClubInfo::isInAClub()) return 1;
+        const bool isOwn = static_cast<const ClubItem*>(card)->record().clubID == clientState().getMyClubInfo().clubID;
+        return isOwn ? 1 : kWeightOfAnotherClub;
+    }
+
     /// A row of the gift list on the live dealer's card: a touch sends her that gift.
     static bool isGiftToDealer(std::string_view control) {
         return control.find("CMainChargeInfoLayer/") != std::string_view::npos &&
@@ -742,7 +781,23 @@ private:
     static std::string controlOf(const Node& node) {
         const Node* screen = screenOf(node);
         const std::string_view name = node.handlerName().empty() ? node.name() : node.handlerName();
-        return fmt::format("{}/{}/{}{}", screen ? typeid(*screen).name() : "", typeid(node).name(), name, rowOf(node));
+        return fmt::format("{}{}/{}/{}{}", screen ? typeid(*screen).name() : "", standingOn(screen),
+                           typeid(node).name(), name, rowOf(node));
+    }
+
+    /// His standing in the clubs, as the screen on show tells it, which makes its controls other controls to him:
+    /// the tabs of a club's page for its join requests and its assets open their lists only for its head or
+    /// vice-head, and the contributions only for a member, while on any other club's page they toast; the hall's
+    /// button leads to his own club while he is in one, and to the creation form while he is in none. Three pages in
+    /// four that he opened were other clubs', where he wore those tabs out (22 to 51 presses a run each), so that on
+    /// his own page as its head they weighed as buttons long tried, and he opened its assets in 2 of 16 visits and
+    /// its join requests with a request waiting in 1 of 10: `ClubAssetTip`, `ClubCareTip` and `ClubContriTip`
+    /// missed in some runs. So would the creation form, behind a button worn out as the way to his own club.
+    static std::string_view standingOn(const Node* screen) {
+        if (dynamic_cast<const ClubMain*>(screen)) return ClubInfo::isInAClub() ? "@member" : "";
+        const auto* page = dynamic_cast<const ClubInfo*>(screen);
+        if (!page || !page->isMember()) return "";
+        return page->ownRecord().isHead || page->ownRecord().isViceHead ? "@manager" : "@member";
     }
 
     /// The place in its list of the row that holds a node, so that the same button in each row of a list is a
@@ -811,6 +866,10 @@ private:
             // The club hall, and in it his own club, which the hall's button opens once he is in one.
             {"MainMenuLayer", "onClub", 3},
             {"ClubMain", "onCreate", 5},
+            // On the page of a club that he runs, its join requests, which a head looks at first: in runs of two
+            // hours he opened that tab in 3 to 7 of 15 to 41 visits with a request waiting, and in three of 24 runs
+            // answered none.
+            {"ClubInfo@manager", "onShengheBtn", 5},
             // Once he has typed into it: a contact form, the phone credit's number and the receiver of a dragon
             // ball; then the confirmations that follow them.
             {"", "onSumbit", 5, true},
@@ -831,8 +890,11 @@ private:
         // The same button in each row of a list leans alike.
         const std::string_view name = control.substr(0, control.rfind('#'));
         const std::string_view screen = control.substr(0, control.find('/'));
+        // His standing on a screen, where it has one, leans on its own or not at all.
+        const std::string_view screenClass = screen.substr(0, screen.find('@'));
         for (const auto& [inScreen, handler, weight, whenFilledIn] : kLeanings) {
-            if (name.ends_with(fmt::format("/{}", handler)) && screen.ends_with(inScreen) && isFilledIn >= whenFilledIn)
+            if (name.ends_with(fmt::format("/{}", handler)) &&
+                (screen.ends_with(inScreen) || screenClass.ends_with(inScreen)) && isFilledIn >= whenFilledIn)
                 return weight;
         }
         return 1;
@@ -1033,16 +1095,25 @@ private:
         if (const standin::Club* own = servers.clubs().of(player.charID); own && own->head == player.charID)
             return askToJoin(*own);
         // The head of his club hands it over to him.
-        if (const standin::Club* own = servers.clubs().of(player.charID))
-            return servers.clubs().makeHead(own->id, player.charID);
+        if (const standin::Club* own = servers.clubs().of(player.charID)) {
+            servers.clubs().makeHead(own->id, player.charID);
+            return tellClubChange(own->id);
+        }
         // A club with join requests waiting for its head, while one is left, or else any club whose head
         // hands it over: he may have dissolved or left them.
         std::vector<standin::Club>& clubs = servers.clubs().all();
         if (clubs.empty()) return;
         const auto waiting = std::ranges::find_if(clubs, [](const auto& club) { return !club.applicants.empty(); });
         const standin::Club& club = waiting != clubs.end() ? *waiting : clubs[below(clubs.size())];
-        return servers.clubs().makeHead(club.id, player.charID);
+        servers.clubs().makeHead(club.id, player.charID);
+        tellClubChange(club.id);
     }
+
+    /// The server tells him at once when it changes his standing in a club, or when a player asks to join the club
+    /// that he heads, as it does after a change that he asks for himself: before, the game heard of it only at his
+    /// next login, and the hall's button to his own club led him to a club that he had left, or to the creation
+    /// form, in 1 to 8 of his 19 to 26 visits to the hall a run.
+    void tellClubChange(std::uint32_t clubID) { servers.login().tellClub(clubID); }
 
     /// After he has been in a club for some rounds on end, it may part with him, as a real server's clubs do: the
     /// head expels a member, and a club that he has headed a long while goes (its members are free again, and a
@@ -1056,6 +1127,7 @@ private:
         const Proto::CharID me = servers.player().charID;
         standin::Club* own = servers.clubs().of(me);
         ++m_rounds;
+        if (own && own->head == me) ++(own->applicants.empty() ? m_roundsAsHead : m_roundsAsHeadAsked);
         if (!own) {
             ++m_roundsInNoClub;
             m_roundsInAClub = 0;
@@ -1068,10 +1140,11 @@ private:
         if (own->head != me) {
             std::erase_if(own->members, [&](const standin::ClubMember& member) { return member.charID == me; });
             if (own->viceHead == me) own->viceHead = 0;
-            return;
+            return tellClubChange(own->id);
         }
         const std::uint32_t gone = own->id;
         std::erase_if(servers.clubs().all(), [&](const standin::Club& club) { return club.id == gone; });
+        tellClubChange(gone);
         for (const standin::Person& person : standin::regulars()) {
             if (servers.clubs().of(person.charID)) continue;
             const std::string name = fmt::format("新秀牌社{}", ++m_clubsFounded);
@@ -1090,12 +1163,24 @@ private:
             comeBackNew();
     }
 
+    /// Counts his visits to the page of the club that he heads, for the end of the run, and notes a new visit to the
+    /// hall.
+    void noteClubPage() {
+        if (std::exchange(m_lastHall, ClubMain::INSTANCE) != ClubMain::INSTANCE) m_waysToOwnClubThisVisit = 0;
+        const ClubInfo* page = ClubInfo::INSTANCE;
+        if (std::exchange(m_lastClubPage, page) == page || !page) return;
+        const standin::Club* own = servers.clubs().of(servers.player().charID);
+        if (own && own->id == page->clubId() && own->head == servers.player().charID) ++m_ownPagesAsHead;
+    }
+
     /// One of the regulars who is in no club and has not asked yet asks to join the club.
     void askToJoin(const standin::Club& club) {
         for (const standin::Person& person : standin::regulars()) {
             if (!servers.clubs().of(person.charID) &&
-                std::ranges::find(club.applicants, person.charID) == club.applicants.end())
-                return servers.clubs().makeApplicant(club.id, person.charID);
+                std::ranges::find(club.applicants, person.charID) == club.applicants.end()) {
+                servers.clubs().makeApplicant(club.id, person.charID);
+                return tellClubChange(club.id);
+            }
         }
     }
 
@@ -1235,6 +1320,12 @@ private:
     int m_rounds = 0;
     int m_roundsInNoClub = 0;
     int m_partings = 0;
+    int m_roundsAsHead = 0;
+    int m_roundsAsHeadAsked = 0;
+    const ClubInfo* m_lastClubPage = nullptr;
+    const ClubMain* m_lastHall = nullptr;
+    int m_waysToOwnClubThisVisit = 0;
+    int m_ownPagesAsHead = 0;
     std::optional<DealerRooms> m_lastRooms;
     Proto::RoomID m_lastMatchRoom = 0;
     Proto::RoomID m_lastCashTable = 0;
