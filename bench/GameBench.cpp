@@ -56,6 +56,7 @@ void once(const char* name, void (*measure)(benchmark::State&)) {
                                      for (auto _ : state) {
                                          noteLoad(state, "start");
                                          measure(state);
+                                         expectStatesMadeAhead(state);
                                          noteLoad(state, "end");
                                      }
                                  })

@@ -110,7 +110,14 @@ void measureFrames(benchmark::State& state, const std::function<void()>& beforeF
     state.counters["quads"] = Renderer::shared().statistics().quads;
     state.counters["screens_filled"] = screens / times.size();
     state.counters["screens_blended"] = blended / times.size();
+    expectStatesMadeAhead(state);
     noteLoad(state, "end");
+}
+
+void expectStatesMadeAhead(benchmark::State& state) {
+    const Renderer& renderer = Renderer::shared();
+    state.counters["states_not_made_ahead"] = (renderer.statesMet() & ~renderer.statesMadeAhead()).count();
+    expectAtMost(state, "states_not_made_ahead", 0);
 }
 
 void expectAtMost(benchmark::State& state, const char* counter, double limit) {

@@ -56,6 +56,10 @@ void expectAtMost(benchmark::State& state, const char* counter, double limit);
 /// The same for a counter that must reach `limit`.
 void expectAtLeast(benchmark::State& state, const char* counter, double limit);
 
+/// Sets the counter "states_not_made_ahead", the rasteriser's drawing states that frames met though the frames before
+/// play had not made them, which must be none.
+void expectStatesMadeAhead(benchmark::State& state);
+
 /// Registers a benchmark of the resident memory for each place of the game, once the world of the tests is made.
 void registerEveryPlace();
 

@@ -67,6 +67,18 @@ protected:
         return driver.picture();
     }
 
+    /// The quarters in the shape of `shape`'s pixels, drawn as a photo is shaped by its mask.
+    static Ref<RenderTexture> maskedQuarters(const Image& shape) {
+        const auto canvas = make<RenderTexture>(shape.size());
+        for (const auto& [image, blend] : {std::pair{shape, Blend::replace()}, {quarters(), Blend::masked()}}) {
+            const auto sprite = make<Sprite>();
+            sprite->setTexture(make<Texture>(image));
+            sprite->setBlend(blend);
+            canvas->draw(*sprite, {shape.width() / 2.f, shape.height() / 2.f});
+        }
+        return canvas;
+    }
+
     /// With its bottom-left corner at 100 100.
     template <class T = Sprite>
     static T* showPicture(const Image& image) {
@@ -258,13 +270,7 @@ TEST_F(Drawing, ParticlesFallAndSettleAtRateTimesLife) {
 TEST_F(Drawing, MaskedPictureAndTextOutlastAContextLoss) {
     Image shape(40, 40, kWhite);
     for (int x = 0; x < 40; ++x) shape.at(x, 0) = {0, 0, 0, 0};
-    const auto canvas = make<RenderTexture>(Size{40, 40});
-    for (const auto& [image, blend] : {std::pair{shape, Blend::replace()}, {quarters(), Blend::masked()}}) {
-        const auto sprite = make<Sprite>();
-        sprite->setTexture(make<Texture>(image));
-        sprite->setBlend(blend);
-        canvas->draw(*sprite, {20, 20});
-    }
+    const auto canvas = maskedQuarters(shape);
     EXPECT_TRUE(canvas->texture()->isOnGl()) << "GL drew it, so it is not sent again";
     show<ColorLayer>(Color{9, 99, 9});
     showPicture(Image())->setTexture(canvas->texture());
@@ -670,6 +676,56 @@ TEST_F(Drawing, AWideQuadIsDrawnFromItsTextureAloneWhileSmallOnesShare) {
             << "widest quad " << widest << " pixels";
     }
     EXPECT_TRUE(pictureInOrder() == batched);
+}
+
+TEST_F(Drawing, FramesMeetOnlyTheDrawingStatesThatTheFirstFramesMadeAhead) {
+    Renderer& renderer = Renderer::shared();
+    const auto statesNotMadeAhead = [&] { return renderer.statesMet() & ~renderer.statesMadeAhead(); };
+    // Each frame makes some, as the logo's do.
+    const auto drawUntilMadeAhead = [&] {
+        int frames = 1;
+        for (driver.picture(); !renderer.makeStatesAhead(std::chrono::milliseconds(0)); ++frames) driver.picture();
+        return frames;
+    };
+    EXPECT_GT(drawUntilMadeAhead(), 1) << "a frame makes a few";
+
+    // What frames of play draw: pictures of sides that are and are not powers of two, at their own size and scaled
+    // or turned, several in a batch; colours, opaque and not; text; a glow; a clip; a masked photo and a picture
+    // drawn into a texture, shown.
+    Image shape(32, 32, kWhite);
+    shape.at(0, 0) = {};
+    const auto photo = maskedQuarters(shape);
+    showPicture(Image(1136, 640, kGreen))->setPosition({0, 0});
+    show<ColorLayer>(Color{0, 0, 90});
+    show<ColorLayer>(Color{0, 0, 0, 120});
+    int at = 0;
+    for (const Size size : {Size{40, 40}, Size{64, 64}, Size{64, 30}, Size{30, 64}}) {
+        for (const float scale : {1.f, 1.5f}) {
+            Sprite* sprite = showPicture(Image(size.width, size.height, {200, 40, 0, 200}));
+            sprite->setPosition({60.f + 90 * at++, 300});
+            sprite->setScale(scale);
+        }
+    }
+    showPicture(Image(64, 64, kRed))->setRotation(30);
+    show<Label>("德州扑克")->setPosition({500, 200});
+    Sprite* glow = showPicture(quarters());
+    glow->setBlend(Blend::additive());
+    show<ClipNode>(Size{50, 50})->addChild(showPicture(quarters()));
+    showPicture(Image())->setTexture(photo->texture());
+    const auto share = make<RenderTexture>(Size{200, 100});
+    share->draw(*scene());
+    showPicture(Image())->setTexture(share->texture());
+    driver.picture();
+    EXPECT_TRUE(statesNotMadeAhead().none()) << statesNotMadeAhead();
+    EXPECT_GT(renderer.statesMet().count(), 8u) << renderer.statesMet();
+
+    // A new context has none of the programs.
+    loseContext();
+    EXPECT_FALSE(renderer.makeStatesAhead(std::chrono::milliseconds(0)));
+    drawUntilMadeAhead();
+    share->draw(*scene());
+    driver.picture();
+    EXPECT_TRUE(statesNotMadeAhead().none()) << statesNotMadeAhead();
 }
 
 }  // namespace

@@ -180,7 +180,8 @@ TEST_F(Labels, DrawNewGlyphsWithoutAllocatingOnceTheCacheHasTurnedOver) {
     GTEST_SKIP() << "allocations are not counted under ThreadSanitizer";
 #endif
     Label* line = showAt({568, 300}, hanzi(0, 40), 30);
-    Director::shared().draw();
+    // As before a game's frames of play, the rasteriser's drawing states are made, which allocates.
+    while (!Renderer::shared().makeStatesAhead(std::chrono::milliseconds(8))) Director::shared().draw();
     GlyphCache::shared().clear();
     line->setText(hanzi(40, 20));
     const long before = countedNew::allocations;

@@ -4,6 +4,8 @@
 #include "app/ScreenTable.h"
 #include "club/hall/ClubMain.h"
 #include "common/SceneManager.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
 #include "net/ServerLinks.h"
 #include "platform/CGameState.h"
 #include "session/OnlineEventManager.h"
@@ -63,6 +65,9 @@ void RunningGame::startOverAt(Place place) {
     }
     servers.player().chips = 100'000'000;
     logIn();
+    // A player's game draws every frame from the logo on, and those before his first play make the rasteriser's
+    // drawing states ahead.
+    while (!engine::Renderer::shared().makeStatesAhead(std::chrono::milliseconds(8))) engine::Director::shared().draw();
     goOnTo(place);
 }
 

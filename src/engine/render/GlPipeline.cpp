@@ -112,6 +112,8 @@ static_assert(1 << 1 == BatchList::kTexturesPerBatch, "the last program reads fr
 
 void GlPipeline::createObjects() {
     m_generation = GlContext::generation();
+    m_madeAhead.reset();  // The rasteriser's programs died with the context.
+    m_metInPlay.reset();
     for (std::size_t i = 0; i < m_programs.size(); ++i) {
         const GLuint name = buildProgram(1 << i);
         m_programs[i] = {name, glGetUniformLocation(name, "projection")};
@@ -163,7 +165,26 @@ void GlPipeline::targetTexture(Texture& texture, bool clear) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void GlPipeline::apply(const BatchList::Batch& batch) const {
+int GlPipeline::drawStateOf(const BatchList::Batch& batch, bool toTexture) {
+    const auto sidesOf = [&](int unit) {
+        const auto isPowerOfTwo = [](float side) {
+            const auto whole = static_cast<unsigned>(side);
+            return whole != 0 && (whole & (whole - 1)) == 0;
+        };
+        const Size size = batch.textures[unit]->size();
+        return (isPowerOfTwo(size.width) ? 1 : 0) + (isPowerOfTwo(size.height) ? 2 : 0);
+    };
+    const int textures =
+        batch.textureCount > 1 ? 8 + sidesOf(0) * 4 + sidesOf(1) : (batch.smooth[0] ? 4 : 0) + sidesOf(0);
+    int blend = 3;
+    if (batch.blend == Blend::replace()) blend = 0;
+    if (batch.blend == Blend::normal()) blend = 1;
+    if (batch.blend == Blend::masked()) blend = 2;
+    return ((toTexture ? kBlends : 0) + blend) * kTextureStates + textures;
+}
+
+void GlPipeline::apply(const BatchList::Batch& batch) {
+    (m_makingAhead ? m_madeAhead : m_metInPlay).set(drawStateOf(batch, m_toTexture));
     // The units above the batch's own are emptied, so that none holds the texture being drawn to.
     for (int unit = BatchList::kTexturesPerBatch - 1; unit >= 0; --unit) {
         glActiveTexture(GL_TEXTURE0 + unit);

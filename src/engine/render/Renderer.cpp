@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/render/GlContext.h"
+
 namespace engine {
 namespace {
 
@@ -158,6 +160,61 @@ void Renderer::end() {
         return;
     }
     if (!m_targetTexture) m_statistics = m_counted;
+}
+
+bool Renderer::makeStatesAhead(std::chrono::nanoseconds budget) {
+    if (m_aheadGeneration != GlContext::generation()) {
+        m_aheadGeneration = GlContext::generation();
+        m_aheadState = 0;
+    }
+    if (m_aheadState >= GlPipeline::kDrawStates) return true;
+    if (m_aheadPictures.empty()) {
+        // Each side a power of two or not, as the state tells; two of each, since a batch reads two textures.
+        for (int copy = 0; copy < 2; ++copy) {
+            for (int sides = 0; sides < 4; ++sides) {
+                m_aheadPictures.push_back(make<Texture>(Image((sides & 1) ? 4 : 3, (sides & 2) ? 4 : 3, kWhite)));
+            }
+        }
+        m_aheadTarget = make<Texture>(Size{8, 8});
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch stopwatch(m_driverTimeBetweenPasses);
+    BatchList::Batch batch;
+    std::optional<bool> target;  // Whether the pipeline now draws into the texture.
+    bool madeOne = false;
+    m_pipeline.setMakingAhead(true);
+    for (; m_aheadState < GlPipeline::kDrawStates; ++m_aheadState) {
+        if (madeOne && std::chrono::steady_clock::now() - start >= budget) break;
+        const bool toTexture = m_aheadState >= GlPipeline::kDrawStates / 2;
+        const int blend = m_aheadState / GlPipeline::kTextureStates % GlPipeline::kBlends;
+        const int textures = m_aheadState % GlPipeline::kTextureStates;
+        constexpr Blend kBlends[] = {Blend::replace(), Blend::normal(), Blend::masked()};
+        if (blend >= static_cast<int>(std::size(kBlends))) continue;
+        if (target != toTexture) {
+            target = toTexture;
+            toTexture ? m_pipeline.targetTexture(*m_aheadTarget, true)
+                      : m_pipeline.targetSurface(Rect::of(m_surfaceOrigin, m_aheadTarget->size()));
+        }
+        batch.blend = kBlends[blend];
+        if (textures < 8) {
+            batch.textureCount = 1;
+            batch.textures[0] = m_aheadPictures[textures % 4].get();
+            batch.smooth[0] = textures >= 4;
+        } else {
+            batch.textureCount = 2;
+            batch.textures = {m_aheadPictures[(textures - 8) / 4].get(), m_aheadPictures[4 + (textures - 8) % 4].get()};
+            batch.smooth.fill(true);
+        }
+        const float unit = batch.textureCount - 1;
+        batch.vertices = {{{0, 0}, {0, 1}, kWhite, unit},
+                          {{2, 0}, {1, 1}, kWhite, unit},
+                          {{2, 2}, {1, 0}, kWhite, unit},
+                          {{0, 2}, {0, 0}, kWhite, unit}};
+        m_pipeline.submit(batch);
+        madeOne = true;
+    }
+    m_pipeline.setMakingAhead(false);
+    return m_aheadState >= GlPipeline::kDrawStates;
 }
 
 Transform Renderer::toPixels(const Transform& toWorld) const {

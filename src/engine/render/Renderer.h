@@ -88,6 +88,15 @@ public:
     /// From the world to the target's pixels.
     const Transform& worldToPixels() const { return m_toPixels; }
 
+    /// Between passes, draws off screen each state that the rasteriser builds a program for, until `budget` has gone
+    /// (one at least), so that no frame of play waits for one to be built; true once every state has been made in the
+    /// current context. Draws nothing that a pass shows.
+    bool makeStatesAhead(std::chrono::nanoseconds budget);
+    /// States that passes met since the context was made, and those made ahead: a frame of play should meet only
+    /// those.
+    const GlPipeline::DrawStates& statesMet() const { return m_pipeline.statesMetInPlay(); }
+    const GlPipeline::DrawStates& statesMadeAhead() const { return m_pipeline.statesMadeAhead(); }
+
     /// Counts the passes.
     std::uint64_t passNumber() const { return m_passNumber; }
     const Statistics& statistics() const { return m_statistics; }
@@ -108,6 +117,11 @@ private:
                 bool smooth, bool opaque);
 
     GlPipeline m_pipeline;
+    // What makeStatesAhead() draws with and into, and how far it has come in which context.
+    std::vector<Ref<Texture>> m_aheadPictures;
+    Ref<Texture> m_aheadTarget;
+    int m_aheadState = 0;
+    int m_aheadGeneration = 0;
     BatchList m_batches;
     Ref<Texture> m_white = make<Texture>(Image(1, 1, kWhite));
     Texture* m_targetTexture = nullptr;

@@ -7,6 +7,13 @@
 #include "engine/text/GlyphCache.h"
 
 namespace engine {
+namespace {
+
+/// Of each frame's drawing, until the rasteriser has a program for each drawing state: the first frames, the logo's
+/// and the login's, pay for it rather than the frames of play.
+constexpr std::chrono::milliseconds kMakingStatesAhead{8};
+
+}  // namespace
 
 Director& Director::shared() {
     static auto* instance = new Director;
@@ -48,6 +55,7 @@ void Director::update(float seconds) {
 void Director::draw() {
     TextureUploads::shared().send();
     Renderer& renderer = Renderer::shared();
+    renderer.makeStatesAhead(kMakingStatesAhead);
     renderer.begin(m_surfaceSize, m_designSize);
     if (m_running) m_running->visit(renderer, {});
     if (m_floating) m_floating->visit(renderer, {});
