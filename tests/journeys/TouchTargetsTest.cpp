@@ -1,4 +1,5 @@
-// The look's touch targets and edge margins over every screen that a driver can open by name, and the main menu.
+// The look's touch targets and edge margins over the main menu, every screen that a driver can open by name, the
+// halls and a table.
 #include <set>
 
 #include "app/ScreenTable.h"
