@@ -124,6 +124,27 @@ TEST_F(WidgetTest, AMenuActivatesTheItemThatTheFingerLeaves) {
     EXPECT_EQ(taps, "b");
 }
 
+TEST_F(WidgetTest, ASmallButtonOrMenuItemReachesAFingerWideOnScreenWhateverItsScale) {
+    // Scaled twice over, each is drawn far under a finger's width; it takes a touch 27 from its centre, none at 29.
+    auto* holder = scene()->add<Node>();
+    holder->setScale(0.5f);
+    Button* ok = button('a', {600, 600}, holder);
+    ok->setScale(0.4f);
+    auto* menu = holder->add<Menu>();
+    menu->add<MenuItem>(make<Sprite>("button_round.png"), [this](MenuItem&) { taps += 'b'; })->setScale(0.4f);
+    menu->setPosition({1400, 600});
+    ASSERT_LT(ok->worldBox().height, 40);
+    ASSERT_LT(menu->children()[0]->worldBox().width, 40);
+
+    for (const Point centre : {Point{300, 300}, Point{700, 300}}) {
+        for (const Point off : {Point{27, 0}, Point{0, -27}, Point{29, 0}, Point{0, 29}}) {
+            driver.touch({centre.x + off.x, centre.y + off.y});
+        }
+    }
+
+    EXPECT_EQ(taps, "aabb");
+}
+
 TEST_F(WidgetTest, SliderSwitchAndEditBoxReportWhatThePlayerSets) {
     auto* slider = place<Slider>("slider", "slider", {500, 100});
     slider->setSize({400, slider->height()});

@@ -4,6 +4,8 @@
 
 #include "desktop/driver/Driver.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItem.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -22,7 +24,81 @@ bool isClippedOrTransparent(const Node* node) {
     return node && (node->clipsChildren() || node->opacity() == 0 || isClippedOrTransparent(node->parent()));
 }
 
+bool isTransparent(const Node* node) {
+    return node && (node->opacity() == 0 || isTransparent(node->parent()));
+}
+
+/// The part of the screen in which a node can be seen: its clipping ancestors' boxes.
+Rect visibleArea(const Node& node, Rect screen) {
+    for (const Node* ancestor = node.parent(); ancestor; ancestor = ancestor->parent()) {
+        if (ancestor->clipsChildren()) screen = screen.intersection(ancestor->worldBox());
+    }
+    return screen;
+}
+
+bool isControl(const Node& node) {
+    if (dynamic_cast<const MenuItem*>(&node)) return dynamic_cast<const Menu*>(node.parent()) != nullptr;
+    return node.touchOptions() && !dynamic_cast<const Menu*>(&node);
+}
+
+/// Whether an ancestor is a bar across the screen at its top or its bottom, which holds what it has to that edge.
+bool isInEdgeBar(const Node& node, const Rect& screen, float rounding) {
+    for (const Node* ancestor = node.parent(); ancestor; ancestor = ancestor->parent()) {
+        const Rect bar = ancestor->worldBox();
+        const bool atEdge = bar.y <= screen.y + rounding || bar.top() >= screen.top() - rounding;
+        if (bar.width >= screen.width - rounding && bar.height < screen.height / 3 && atEdge) return true;
+    }
+    return false;
+}
+
+/// Whether the node reaches past the screen's side inside something wider than the screen: a page of a strip that
+/// scrolls sideways, which comes in from beyond the edge.
+bool isPageComingIn(const Node& node, const Rect& screen, float rounding) {
+    const Rect box = node.worldBox();
+    if (box.x >= screen.x - rounding && box.right() <= screen.right() + rounding) return false;
+    for (const Node* ancestor = node.parent(); ancestor; ancestor = ancestor->parent()) {
+        if (ancestor->worldBox().width > screen.width + rounding) return true;
+    }
+    return false;
+}
+
+std::string describe(const Node& node, const Rect& box) {
+    return fmt::format("{} \"{}\" at {:.0f} {:.0f}, {:.0f} x {:.0f}",
+                       node.name().empty() ? node.handlerName() : node.name(), node.shownText(), box.x, box.y,
+                       box.width, box.height);
+}
+
 }  // namespace
+
+std::vector<std::string> lookOffences(Margins margins) {
+    // Less than a unit is the rounding of a layout's positions.
+    constexpr float kRounding = 0.5f;
+    const Rect screen = Rect::of({}, windowSize());
+    std::vector<std::string> found;
+    for (const Node* node : Driver().tree()) {
+        const bool control = isControl(*node);
+        if ((!control && node->shownText().empty()) || isTransparent(node)) continue;
+        const Rect box = node->worldBox();
+        const Rect seen = visibleArea(*node, screen);
+        if (box.width <= 0 || box.height <= 0 || !seen.overlaps(box)) continue;
+        const Rect reach = node->transformToWorld().bounds(node->touchArea());
+        if (control && std::min(reach.width, reach.height) < kLeastTouchTarget - kRounding) {
+            found.push_back("touch area " + describe(*node, reach));
+        }
+        if (margins == Margins::HeldToCorners) continue;
+        // What a clipping list cuts off at its side lies as near the edge as the list, which is measured itself.
+        const Rect drawn = box.intersection(seen);
+        const bool acrossWidth = drawn.width >= screen.width - kRounding;
+        const bool acrossHeight = drawn.height >= screen.height - kRounding;
+        const float margin = kLeastEdgeMargin - kRounding;
+        const bool nearSide = !acrossWidth && !isPageComingIn(*node, screen, kRounding) &&
+                              (drawn.x < margin || drawn.right() > screen.width - margin);
+        const bool nearEnd = !acrossHeight && !isInEdgeBar(*node, screen, kRounding) &&
+                             (drawn.y < margin || drawn.top() > screen.height - margin);
+        if (nearSide || nearEnd) found.push_back("edge " + describe(*node, drawn));
+    }
+    return found;
+}
 
 std::vector<std::string> nodesOffScreen() {
     const Rect screen{-kTolerance, -kTolerance, windowSize().width + 2 * kTolerance,

@@ -10,3 +10,17 @@ void saveScreen(std::string_view name);
 
 /// Describes each visible text or button that reaches off the screen and has no clipping ancestor.
 std::vector<std::string> nodesOffScreen();
+
+/// The look's least touch target and margin, in design units.
+inline constexpr float kLeastTouchTarget = 56;
+inline constexpr float kLeastEdgeMargin = 24;
+
+/// Whether a screen is a full-screen layout with its controls held to the screen's corners, as the table is, whose
+/// look sets where they lie; or one whose controls and texts keep the look's margin from the screen's edge.
+enum class Margins { Kept, HeldToCorners };
+
+/// Describes each control on show (a visible node that takes touches, or a menu's item) whose touch area on screen is
+/// under kLeastTouchTarget either way, and, where the margins are kept, each control or text nearer than
+/// kLeastEdgeMargin to the screen's edge.
+/// What spans the whole width or height of the screen, a background, a bar or a list, is measured by what it holds.
+std::vector<std::string> lookOffences(Margins margins = Margins::Kept);

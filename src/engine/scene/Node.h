@@ -106,6 +106,8 @@ public:
     Rect box() const { return transformToParent().bounds(Rect::of({}, m_size)); }
     Rect worldBox() const { return transformToWorld().bounds(Rect::of({}, m_size)); }
     bool containsWorldPoint(Point world) const { return Rect::of({}, m_size).contains(toLocal(world)); }
+    /// In the node's own space, where a touch counts as on it: its box, unless the node reaches beyond it.
+    virtual Rect touchArea() const { return Rect::of({}, m_size); }
 
     // Looks.
 

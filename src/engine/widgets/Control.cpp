@@ -1,11 +1,17 @@
 #include "engine/widgets/Control.h"
 
+#include <cmath>
+
 namespace engine {
-namespace {
-
-constexpr float kSmallestTouchTarget = 56;
-
-}  // namespace
+Rect reachableArea(const Node& node) {
+    // The lengths on screen of the node's own unit steps, through every scale of its ancestors.
+    const Transform toWorld = node.transformToWorld();
+    const float across = std::hypot(toWorld.a, toWorld.b);
+    const float up = std::hypot(toWorld.c, toWorld.d);
+    const Size least{across > 0 ? kSmallestTouchTarget / across : 0, up > 0 ? kSmallestTouchTarget / up : 0};
+    const Size area{std::max(node.width(), least.width), std::max(node.height(), least.height)};
+    return Rect::of(node.size().center() - area.center(), area);
+}
 
 Control::Control() {
     setAnchor({0.5f, 0.5f});
@@ -37,8 +43,7 @@ void Control::setPressed(bool pressed) {
 }
 
 Rect Control::touchArea() const {
-    const Size area{std::max(width(), kSmallestTouchTarget), std::max(height(), kSmallestTouchTarget)};
-    return Rect::of(size().center() - area.center(), area);
+    return reachableArea(*this);
 }
 
 bool Control::touchBegan(const Touch& touch) {

@@ -21,6 +21,13 @@ enum class ControlEvent {
 /// Hears of every listener call of every control, or of every menu item, after the listener has run.
 using UiEventHook = void (*)(Node* sender, ControlEvent event);
 
+/// The least width and height, in design units, in which a finger can hit a control; a smaller one reaches beyond its
+/// box, whatever its scale, and its picture stays as it is drawn.
+inline constexpr float kSmallestTouchTarget = 56;
+
+/// `node`'s box, grown about its centre to kSmallestTouchTarget across on screen where it is smaller.
+Rect reachableArea(const Node& node);
+
 class Control : public Node {
 public:
     static inline UiEventHook m_pUIEventCallBack = nullptr;
@@ -41,6 +48,8 @@ public:
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
     void touchCancelled(const Touch& touch) override;
+    /// A small control reaches beyond its box so that a finger can hit it.
+    Rect touchArea() const override;
 
 protected:
     void exited() override;
@@ -49,8 +58,6 @@ protected:
     virtual void stateChanged() {}
     /// A touch has ended inside, and the listeners are about to hear of it.
     virtual void tapped() {}
-    /// In the control's own space; a small control reaches beyond its box so that a finger can hit it.
-    virtual Rect touchArea() const;
 
 private:
     bool hits(const Touch& touch) const { return touchArea().contains(toLocal(touch.location)); }

@@ -16,7 +16,9 @@ void Menu::arrangeInRow(float gap) {
 MenuItem* Menu::itemAt(Point world) const {
     for (auto child = children().rbegin(); child != children().rend(); ++child) {
         auto* item = dynamic_cast<MenuItem*>(child->get());
-        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(world)) return item;
+        if (item && item->isVisible() && item->isEnabled() && item->touchArea().contains(item->toLocal(world))) {
+            return item;
+        }
     }
     return nullptr;
 }

@@ -26,6 +26,8 @@ public:
     void setEnabled(bool enabled);
     bool isEnabled() const override { return m_enabled; }
     Node* normalFace() const { return m_normalFace; }
+    /// A small item reaches beyond its box, as a control does.
+    Rect touchArea() const override { return reachableArea(*this); }
 
     void setHandlerName(std::string_view name) { m_handlerName = name; }
     std::string_view handlerName() const override { return m_handlerName; }

@@ -25,10 +25,10 @@ public:
     ControlEvent mainEvent() const override { return ControlEvent::ValueChanged; }
     bool touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;
+    Rect touchArea() const override;
 
 protected:
     void resized() override;
-    Rect touchArea() const override;
 
 private:
     void follow(const Touch& touch);

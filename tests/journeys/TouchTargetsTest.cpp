@@ -1,0 +1,80 @@
+// The look's touch targets and edge margins over the main menu, every screen that a driver can open by name, the
+// halls and a table.
+#include <set>
+
+#include "app/ScreenTable.h"
+#include "common/SceneManager.h"
+#include "support/Journey.h"
+#include "support/Screens.h"
+
+namespace {
+
+/// Not yet mended, by the hall that shows them and their names. The halls' top bars lie beside their controls rather
+/// than hold them, so that the check measures those against the screen, 14 from its top as the main menu's bar holds
+/// its own; and the match list runs under the screen's bottom.
+constexpr std::string_view kKnownInHalls[]{"onHall: edge onBack ",      "onHall: edge m_payButton ",
+                                           "onHall: edge m_gameRoom1 ", "onHall: edge m_gameRoom2 ",
+                                           "onHall: edge m_gameRoom4 ", "onHall: edge normalModeBtn2 ",
+                                           "onSng: edge onHelp ",       "onSng: edge scrollView "};
+
+class TouchTargets : public Journey {
+protected:
+    TouchTargets() : Journey(1136) {}
+
+    /// Each offence once, with the first screen that showed it: what lies under a panel shows again under the next.
+    void note(std::string_view screen, Margins margins = Margins::Kept) {
+        for (std::string& offence : lookOffences(margins)) {
+            if (!m_seen.insert(offence).second) continue;
+            m_offences.push_back(fmt::format("{}: {}", screen, offence));
+        }
+    }
+
+    void backToMenu() {
+        SceneManager& scenes = *SceneManager::sharedSceneManager();
+        currentScene() == SceneType::MainMenu ? scenes.reloadScene() : void(scenes.changeScene(SceneType::MainMenu));
+        driver.step(1);
+    }
+
+    std::set<std::string> m_seen;
+    std::vector<std::string> m_offences;
+};
+
+TEST_F(TouchTargets, EveryScreenByNameKeepsTheLook) {
+    logIn();
+    note("main menu");
+    for (const std::string& name : ScreenTable::shared().names()) {
+        ASSERT_TRUE(ScreenTable::shared().open(name)) << name;
+        driver.step(1);
+        note(name);
+        backToMenu();
+    }
+    for (const std::string& offence : m_offences) ADD_FAILURE() << offence;
+}
+
+TEST_F(TouchTargets, TheHallsKeepTheLook) {
+    logIn();
+    for (const auto& [button, hall] : {std::pair{"onHall", SceneType::MainHall},
+                                       {"onSng", SceneType::TournamentHall},
+                                       {"onMTT", SceneType::TournamentHall}}) {
+        driver.step(1);
+        driver.tap(button);
+        waitFor(button, [hall] { return currentScene() == hall; });
+        driver.step(2);
+        note(button);
+        backToMenu();
+    }
+    for (const std::string& offence : m_offences) {
+        const auto isKnown = [&](std::string_view known) { return offence.starts_with(known); };
+        if (!std::ranges::any_of(kKnownInHalls, isKnown)) ADD_FAILURE() << offence;
+    }
+}
+
+TEST_F(TouchTargets, TheTableKeepsTheLook) {
+    sitDown();
+    waitForOwnTurn();
+    // Its corner controls and its action buttons lie where the look's picture of the table has them.
+    note("table", Margins::HeldToCorners);
+    for (const std::string& offence : m_offences) ADD_FAILURE() << offence;
+}
+
+}  // namespace
