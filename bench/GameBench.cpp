@@ -335,33 +335,42 @@ void settle() {
     for (int frame = 0; frame < 100 && currentScene() == SceneType::Loading; ++frame) runFrame();
 }
 
-/// The opening and the ten frames after it, the longest whole frame among them. A window that waits for its pictures
-/// (the slot machine's) comes some frames later, and the ten frames count from the one that it came in.
-FrameCost openAndTime(const std::function<void()>& open) {
+/// What the frames of an opening cost: the longest whole frame, and the most of the game thread's processor time in
+/// any of them, which need not be the longest's.
+struct Opening {
+    FrameCost longest{};
+    double mostGameCpuMilliseconds = 0;
+};
+
+/// The opening and the ten frames after it. A window that waits for its pictures (the slot machine's) comes some frames
+/// later, and the ten frames count from the one that it came in.
+Opening openAndTime(const std::function<void()>& open) {
     constexpr int kFramesAfter = 10;
     const auto nodes = [] { return runningGame().driver.tree().size(); };
     std::size_t before = nodes();
-    FrameCost longest = runFrame(open);
+    Opening opening{runFrame(open)};
+    opening.mostGameCpuMilliseconds = opening.longest.gameCpuMilliseconds;
     bool hasArrived = nodes() > before;
     for (int left = kFramesAfter; left > 0; --left) {
         before = nodes();
         const FrameCost frame = runFrame();
-        if (frame.wholeMilliseconds > longest.wholeMilliseconds) longest = frame;
+        if (frame.wholeMilliseconds > opening.longest.wholeMilliseconds) opening.longest = frame;
+        opening.mostGameCpuMilliseconds = std::max(opening.mostGameCpuMilliseconds, frame.gameCpuMilliseconds);
         if (!hasArrived && nodes() > before) {
             hasArrived = true;
             left = kFramesAfter + 1;
         }
     }
-    return longest;
+    return opening;
 }
 
-FrameCost pressAndTime(Driver& driver, const std::string& button) {
+Opening pressAndTime(Driver& driver, const std::string& button) {
     return openAndTime([&] { press(driver, button); });
 }
 
 /// Starts afresh and goes the way again; false when a button is gone or the way ends elsewhere. Gives the frames of
 /// the screen that opens first, and the buttons that came with it.
-bool goAgain(RunningGame& game, const Way& way, FrameCost* screenOpening = nullptr,
+bool goAgain(RunningGame& game, const Way& way, Opening* screenOpening = nullptr,
              std::set<std::string>* screenButtons = nullptr) {
     game.startOverAt(way.place);
     runFrame();
@@ -369,7 +378,7 @@ bool goAgain(RunningGame& game, const Way& way, FrameCost* screenOpening = nullp
         const std::size_t nodesBefore = game.driver.tree().size();
         const std::set<std::string> buttonsBefore = buttonsOnScreen(game.driver);
         const Scene* sceneBefore = Director::shared().runningScene();
-        const FrameCost longest = openAndTime([&] { ScreenTable::shared().open(way.screen); });
+        const Opening opening = openAndTime([&] { ScreenTable::shared().open(way.screen); });
         if (Director::shared().runningScene() != sceneBefore) {
             // A scene of its own, not a panel: starting over needs one of the game's scenes.
             SceneManager::sharedSceneManager()->changeScene(way.scene);
@@ -377,7 +386,7 @@ bool goAgain(RunningGame& game, const Way& way, FrameCost* screenOpening = nullp
             return false;
         }
         if (game.driver.tree().size() <= nodesBefore) return false;
-        if (screenOpening) *screenOpening = longest;
+        if (screenOpening) *screenOpening = opening;
         if (screenButtons) {
             std::ranges::set_difference(buttonsOnScreen(game.driver), buttonsBefore,
                                         std::inserter(*screenButtons, screenButtons->end()));
@@ -403,15 +412,21 @@ void openingAPanel(benchmark::State& state) {
     RunningGame& game = runningGame();
     std::pair<double, std::string> slowest;
     FrameCost slowestCost{};
-    // The whole time, then the processor time of the game thread and of every thread.
-    const auto note = [&](const FrameCost& cost, const std::string& name) {
+    std::pair<double, std::string> busiestGameThread;
+    // The whole time, then the processor time of the game thread and of every thread in that frame, and the most of
+    // the game thread's in any frame of the opening.
+    const auto note = [&](const Opening& opening, const std::string& name) {
+        const FrameCost& cost = opening.longest;
         if (cost.wholeMilliseconds > slowest.first) {
             slowest = {cost.wholeMilliseconds, name};
             slowestCost = cost;
         }
+        if (opening.mostGameCpuMilliseconds > busiestGameThread.first) {
+            busiestGameThread = {opening.mostGameCpuMilliseconds, name};
+        }
         if (getenv("VEZIV_PANELS")) {
-            fmt::print(stderr, "{:6.1f} {:5.1f} {:6.1f} {}\n", cost.wholeMilliseconds, cost.gameCpuMilliseconds,
-                       cost.processCpuMilliseconds, name);
+            fmt::print(stderr, "{:6.1f} {:5.1f} {:6.1f} {:5.1f} {}\n", cost.wholeMilliseconds, cost.gameCpuMilliseconds,
+                       cost.processCpuMilliseconds, opening.mostGameCpuMilliseconds, name);
         }
     };
     std::set<std::set<std::string>> explored;  // The same panel may open from several places.
@@ -426,7 +441,7 @@ void openingAPanel(benchmark::State& state) {
     int panels = 0;
     for (; !roots.empty(); roots.pop_front()) {
         const Way& root = roots.front();
-        FrameCost opening{};
+        Opening opening;
         std::set<std::string> buttons;
         if (!goAgain(game, root, &opening, &buttons)) continue;
         if (root.screen.empty()) {
@@ -442,7 +457,7 @@ void openingAPanel(benchmark::State& state) {
                 if (!goAgain(game, parent.way) || !canPress(game.driver, button)) continue;
                 const std::size_t nodesBefore = game.driver.tree().size();
                 const std::set<std::string> buttonsBefore = buttonsOnScreen(game.driver);
-                const FrameCost longest = pressAndTime(game.driver, button);
+                const Opening longest = pressAndTime(game.driver, button);
 
                 Opened opened{parent.way, {}};
                 opened.way.presses.push_back(button);
@@ -471,6 +486,8 @@ void openingAPanel(benchmark::State& state) {
     state.counters["panels"] = panels;
     state.counters["scenes"] = scenes.size();
     reportCpuOf(state, "longest", slowestCost);
+    state.counters["most_game_cpu_ms"] = busiestGameThread.first;
+    if (getenv("VEZIV_PANELS")) fmt::print(stderr, "the game thread's busiest: {}\n", busiestGameThread.second);
     report(state, "longest_ms", slowest.first, kPanelMilliseconds);
 }
 

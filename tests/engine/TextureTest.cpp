@@ -153,5 +153,28 @@ TEST_F(Textures, APictureSentInPartIsWholeAtItsFirstDraw) {
     }
 }
 
+// A picture of the bundle starts to decode on another thread as it is read. Its first draw takes what that thread
+// made, waits for it or decodes the file itself, as the frames between the read and the draw have it; a texture that
+// goes before its first draw leaves nothing behind.
+TEST_F(Textures, ABundlePictureDecodedAheadDrawsAsItsFile) {
+    constexpr std::string_view kFile = "logoBack.jpg";
+    auto* reference = show<Sprite>();
+    reference->setTexture(make<Texture>(Image::decode(Files::read(kFile).value()).value()));
+    reference->setAnchor({});
+    const Image wanted = driver.picture();
+    reference->removeFromParent();
+
+    for (const int framesBetween : {0, 1, 3}) {
+        cache.dropAll();
+        make<Sprite>(kFile);  // Read, and gone at once.
+        cache.dropAll();
+        auto* sprite = show<Sprite>(kFile);
+        sprite->setAnchor({});
+        for (int frame = 0; frame < framesBetween; ++frame) driver.step(Director::shared().frameInterval());
+        EXPECT_TRUE(driver.picture() == wanted) << framesBetween << " frames between the read and the draw";
+        sprite->removeFromParent();
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/EarlyDecode.h"
 #include "engine/render/GlContext.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ Texture::Texture(Encoded file) {
 
 Texture::~Texture() {
     release();
+    if (m_earlyDecode) m_earlyDecode->abandon();
 }
 
 void Texture::setImage(Image image) {
@@ -29,11 +31,18 @@ void Texture::setImage(Image image) {
 
 void Texture::setFile(Encoded file) {
     release();
+    if (m_earlyDecode) std::exchange(m_earlyDecode, nullptr)->abandon();
     m_size = file.size;
     m_image = std::move(file.decoded);
     m_fileBytes = std::move(file.bytes);
     m_opaque = false;
     m_opaqueBlocks.clear();
+}
+
+void Texture::decodeAhead(Worker& worker) {
+    if (m_image.isEmpty() && !m_fileBytes.empty() && !isOnGl() && !(m_earlyDecode && m_earlyDecode->isPending())) {
+        m_earlyDecode = EarlyDecode::start(worker, m_fileBytes);
+    }
 }
 
 void Texture::keepDrawnImage(Image image) {
@@ -81,7 +90,8 @@ std::size_t Texture::sendRows(int rows) {
 /// Makes the texture in the current context, with every pixel or with none yet.
 void Texture::create(bool withPixels) {
     if (m_image.isEmpty() && !m_fileBytes.empty()) {
-        auto decoded = Image::decode(m_fileBytes);
+        std::optional<Image> decoded = m_earlyDecode ? std::exchange(m_earlyDecode, nullptr)->take() : std::nullopt;
+        if (!decoded) decoded = Image::decode(m_fileBytes);
         if (!decoded) log::error("a picture of {} x {} pixels is damaged", m_size.width, m_size.height);
         m_image = decoded ? std::move(*decoded) : Image(m_size.width, m_size.height);
     }

@@ -2,6 +2,7 @@
 // (TextureUploads), and again after a context loss.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "engine/render/Image.h"
 
 namespace engine {
+
+class EarlyDecode;
+class Worker;
 
 class Texture : public Object {
 public:
@@ -31,6 +35,8 @@ public:
     /// Sprites that show the whole texture show the new picture, at the size they have.
     void setImage(Image image);
     void setFile(Encoded file);
+    /// Begins decoding the file's bytes on `worker`, for a picture that is to be drawn soon.
+    void decodeAhead(Worker& worker);
     /// The pixels that GL already has, as read back after drawing into the texture: kept for a context loss, and not
     /// sent again.
     void keepDrawnImage(Image image);
@@ -64,6 +70,7 @@ private:
     Size m_size;
     Image m_image;
     std::string m_fileBytes;
+    std::shared_ptr<EarlyDecode> m_earlyDecode;
     bool m_opaque = false;
     // For each block of kBlockSide by kBlockSide pixels, whether all of them are opaque: a panel's frame of nine
     // pieces has an opaque middle that hides what lies beneath. Empty for a picture opaque throughout.

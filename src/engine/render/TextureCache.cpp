@@ -30,13 +30,19 @@ TextureCache& TextureCache::shared() {
 }
 
 Ref<Texture> TextureCache::load(std::string_view file) {
-    if (Texture* cached = find(file)) return cached;
-    return reload(file);
+    Texture* cached = find(file);
+    if (!cached) return reload(file);
+    if (!isFromOutside(file)) cached->decodeAhead(m_decoder);
+    return cached;
 }
 
 Ref<Texture> TextureCache::reload(std::string_view file) {
-    // Only decoding shows whether a file from outside is whole; the bundle's can wait until they are drawn.
-    return store(file, readPicture(file, isFromOutside(file)));
+    // Only decoding shows whether a file from outside is whole. The bundle's are decoded on another thread meanwhile,
+    // as a picture is mostly read by a screen that is about to show it.
+    const bool fromOutside = isFromOutside(file);
+    const Ref<Texture> texture = store(file, readPicture(file, fromOutside));
+    if (texture && !fromOutside) texture->decodeAhead(m_decoder);
+    return texture;
 }
 
 void TextureCache::loadAsync(std::string_view name, Callback callback) {

@@ -61,6 +61,8 @@ private:
     std::deque<Callback> m_waiting;
     std::list<Ahead> m_ahead;
     Worker m_loader;
+    // Apart from the loader, so that a sheet being loaded does not hold up the pictures that a frame is about to draw.
+    Worker m_decoder;
 };
 
 }  // namespace engine

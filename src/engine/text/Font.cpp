@@ -6,6 +6,9 @@
 #include <freetype/ftsystem.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstring>
+
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
 #include "engine/io/Files.h"
@@ -21,17 +24,67 @@ FT_Library library() {
     return instance;
 }
 
+}  // namespace
+
+/// Reads from `file` in blocks that it keeps, since FreeType asks for a glyph's tables a byte or two at a time: some
+/// fifty reads a glyph, each a system call otherwise. The blocks stay few, so that the font does not become resident
+/// as a whole.
+class BlockReader {
+public:
+    explicit BlockReader(int file) : m_file(file) {}
+
+    unsigned long read(unsigned long offset, unsigned char* buffer, unsigned long count) {
+        unsigned long done = 0;
+        while (done < count) {
+            const Block& block = blockAt((offset + done) / kBlockSize);
+            const unsigned long start = (offset + done) % kBlockSize;
+            if (start >= block.size) break;
+            const unsigned long piece = std::min(count - done, block.size - start);
+            std::memcpy(buffer + done, block.bytes.data() + start, piece);
+            done += piece;
+        }
+        return done;
+    }
+
+private:
+    static constexpr unsigned long kBlockSize = 4096;
+    static constexpr std::size_t kBlocks = 64;
+
+    struct Block {
+        unsigned long number = ~0ul;
+        unsigned long size = 0;
+        std::uint64_t lastUse = 0;
+        std::array<unsigned char, kBlockSize> bytes;
+    };
+
+    const Block& blockAt(unsigned long number) {
+        ++m_uses;
+        Block* oldest = &m_blocks[0];
+        for (Block& block : m_blocks) {
+            if (block.number == number) {
+                block.lastUse = m_uses;
+                return block;
+            }
+            if (block.lastUse < oldest->lastUse) oldest = &block;
+        }
+        const ssize_t read = pread(m_file, oldest->bytes.data(), kBlockSize, static_cast<off_t>(number * kBlockSize));
+        oldest->number = number;
+        oldest->size = read < 0 ? 0 : static_cast<unsigned long>(read);
+        oldest->lastUse = m_uses;
+        return *oldest;
+    }
+
+    int m_file;
+    std::uint64_t m_uses = 0;
+    std::array<Block, kBlocks> m_blocks;
+};
+
+namespace {
+
 /// FreeType's reader. A count of 0 asks only whether the offset lies in the file, and 0 answers yes.
 unsigned long readFont(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
     if (count == 0) return offset <= stream->size ? 0 : 1;
-    unsigned long done = 0;
-    while (done < count) {
-        const ssize_t read = pread(static_cast<int>(stream->descriptor.value), buffer + done, count - done,
-                                   static_cast<off_t>(offset + done));
-        if (read <= 0) break;
-        done += static_cast<unsigned long>(read);
-    }
-    return done;
+    return static_cast<BlockReader*>(stream->descriptor.pointer)->read(offset, buffer, count);
 }
 
 }  // namespace
@@ -46,7 +99,8 @@ Font::Font(const char* file)
     : m_file(open(Files::fullPath(file).c_str(), O_RDONLY | O_CLOEXEC)), m_stream(std::make_unique<FT_StreamRec>()) {
     const off_t size = m_file < 0 ? -1 : lseek(m_file, 0, SEEK_END);
     m_stream->size = size < 0 ? 0 : static_cast<unsigned long>(size);
-    m_stream->descriptor.value = m_file;
+    m_reader = std::make_unique<BlockReader>(m_file);
+    m_stream->descriptor.pointer = m_reader.get();
     m_stream->read = readFont;
     FT_Open_Args source{};
     source.flags = FT_OPEN_STREAM;

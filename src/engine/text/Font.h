@@ -11,6 +11,8 @@ struct FT_StreamRec_;
 
 namespace engine {
 
+class BlockReader;
+
 class Font {
 public:
     struct Glyph {
@@ -39,6 +41,7 @@ private:
     // The face reads its file as it needs it. A face opened on the file's path maps the whole file, and the system
     // may count all of it as resident at the first glyph: megabytes for a font with every Chinese character.
     int m_file = -1;
+    std::unique_ptr<BlockReader> m_reader;
     std::unique_ptr<FT_StreamRec_> m_stream;
     FT_FaceRec_* m_face = nullptr;
     float m_pixelSize = 0;
