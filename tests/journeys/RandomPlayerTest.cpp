@@ -265,7 +265,25 @@ protected:
     /// by his back key or its close went unseen, once or twice a run, while the login server was told that he had
     /// seen it).
     void lookAtWhatShows() {
+        forgetScreensGone();
         for (std::string& screen : screens.look(driver)) noteWhatPressBrought(std::move(screen));
+    }
+
+    /// What he noted of a screen by its node he forgets once it has left the stage: the next screen may be built where
+    /// it lay, and would else be one that he has filled in. The phone credit, opened again, came so at the place of an
+    /// earlier one, its number counted as typed while its box was empty, and he pressed its exchange with no number:
+    /// in a run of 31 visits, 14 of them at a place noted before, its confirmation never opened; with the same seed
+    /// after, 8 times in 28 visits.
+    void forgetScreensGone() {
+        std::set<const Node*> onStage;
+        for (const Ref<Node>& node : driver.tree()) {
+            if (dynamic_cast<const Screen*>(node.get())) onStage.insert(node.get());
+        }
+        const auto isGone = [&](const Node* screen) { return !onStage.contains(screen); };
+        std::erase_if(m_typedVia, [&](const auto& typed) { return isGone(typed.first); });
+        std::erase_if(m_textsTypedIn, [&](const auto& typed) { return isGone(typed.first); });
+        std::erase_if(m_lastTypedIn, [&](const auto& typed) { return isGone(typed.first); });
+        std::erase_if(m_filledIn, isGone);
     }
 
     /// How much of the run he spent in no club, where alone the club-creation form shows.
@@ -281,6 +299,19 @@ protected:
             m_roundsAsHead + m_roundsAsHeadAsked, m_roundsAsHeadAsked, screens.timesOpened("ClubInfo"),
             m_ownPagesAsHead, screens.timesOpened("ClubAssetTip"), screens.timesOpened("ClubCareTip"),
             screens.timesOpened("ClubContriTip"));
+    }
+
+    /// How often he met the screens that came least in runs of two hours, and what leads to them: the phone credit
+    /// and its confirmation, the settings and the panels behind them, and the buy-in of an empty seat, which only a
+    /// player who watches a table sees.
+    void tellRareScreens() const {
+        fmt::print(
+            "the phone credit {} times, the confirmation {}; the settings {} times, about {}, the redeem code {}, the "
+            "password change {}; {} stand-ups, {} presses of an empty seat, the buy-in {} times\n",
+            screens.timesOpened("CShopTelCardLayer"), screens.timesOpened("CommandConfirm"),
+            screens.timesOpened("SettingLayer"), screens.timesOpened("AboutLayer"), screens.timesOpened("SetLayer2"),
+            screens.timesOpened("WinModifyPwd"), pressesEndingIn("/onStandUp"), pressesEndingIn("/onSit"),
+            screens.timesOpened("CCarryChipDialog"));
     }
 
 private:
@@ -540,6 +571,13 @@ private:
     /// one that he does not.
     double novelty(const std::string& control) const {
         return control.find('#') == std::string::npos && pressesOf(control) == 0 ? kWeightOfNewButton : 1;
+    }
+
+    /// His presses of the controls whose name ends so, in every screen and row.
+    int pressesEndingIn(std::string_view name) const {
+        int presses = 0;
+        for (const auto& [control, times] : m_presses) presses += control.ends_with(name) ? times : 0;
+        return presses;
     }
 
     /// Looking a control up notes no press of it: a button that he has only weighed stays one never pressed.
@@ -883,6 +921,15 @@ private:
             // The live dealer's figure holds him in her card as long as any screen with buttons that he has not
             // pressed, and her room comes every few rounds.
             {"DesktopLayer", "m_dealer", 0.2},
+            // The settings' entries that open a panel of their own, among sixteen controls: a visit gave him one or
+            // two presses, each control one to four in a run, and the about and redeem-code panels opened 1 to 7
+            // times a run.
+            {"SettingLayer", "onAbout", 3},
+            {"SettingLayer", "onSetLayer2", 3},
+            {"SettingLayer", "onModifyPwd", 3},
+            // Standing up at a cash table, after which alone an empty seat there offers its buy-in: he stood up one to
+            // three times a run, and in runs that stood him up twice he pressed no empty seat and never met it.
+            {"CGameMenuLayer", "onStandUp", 3},
             // The rules of a blood room, and a dragon ball given away from the bag.
             {"", "onBlood", 5},
             {"MainMenuLayer", "onProp", 3},
@@ -1343,6 +1390,7 @@ TEST_P(RandomPlayer, NeverCrashesAndAlwaysFindsHisWayBack) {
         findWayHome();
     }
     tellClubRounds();
+    tellRareScreens();
     const std::vector<std::string> neverOpened = screens.neverOpened();
     ScreensOpened behindByName;
     const ScreensOpened byName = openEachByName(kSpellInOpenedPerMinute * minutes, behindByName);
