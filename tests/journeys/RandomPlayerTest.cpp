@@ -275,10 +275,7 @@ protected:
     /// in a run of 31 visits, 14 of them at a place noted before, its confirmation never opened; with the same seed
     /// after, 8 times in 28 visits.
     void forgetScreensGone() {
-        std::set<const Node*> onStage;
-        for (const Ref<Node>& node : driver.tree()) {
-            if (dynamic_cast<const Screen*>(node.get())) onStage.insert(node.get());
-        }
+        const std::set<const Node*> onStage = screensOnStage();
         const auto isGone = [&](const Node* screen) { return !onStage.contains(screen); };
         std::erase_if(m_typedVia, [&](const auto& typed) { return isGone(typed.first); });
         std::erase_if(m_textsTypedIn, [&](const auto& typed) { return isGone(typed.first); });
@@ -525,7 +522,7 @@ private:
         m_lastPressedAt = Clock::steadySeconds();
         m_lastPressedIn = screenOfControl[chosen];
         if (filledIn[chosen] && leaning(m_lastPressed, true) > leaning(m_lastPressed, false))
-            m_sentFrom = m_lastPressedIn;
+            m_sentFrom = m_lastPressedIn, m_screensAtSend = screensOnStage();
         m_brought.erase(m_lastPressed);
         if (listOfRow[chosen]) m_selectedIn = listOfRow[chosen];
         driver.touch(targets[chosen]);
@@ -629,7 +626,8 @@ private:
     /// cannot tell which refused its text.
     void noteRefusedText() {
         if (const Node* form = std::exchange(m_sentFrom, nullptr);
-            form && std::ranges::any_of(driver.tree(), [&](const Ref<Node>& node) { return node.get() == form; })) {
+            form && std::ranges::any_of(driver.tree(), [&](const Ref<Node>& node) { return node.get() == form; }) &&
+            !hasAnswered()) {
             if (m_lastTypedIn[form].size() == 1 && fieldsOf(*form) <= 1)
                 ++m_refused[m_lastTypedIn[form].begin()->second];
             fillInAfresh(*form);
@@ -642,6 +640,22 @@ private:
             return !dynamic_cast<const TextField*>(node.get()) && node->shownText().find(shown) != std::string::npos;
         });
         if (!shows) ++m_refused[place];
+    }
+
+    /// Whether a screen has come since he sent a form, as the confirmation that the game takes what he typed comes
+    /// over it: the form stays on show beneath, and its text was not refused (before, each confirmation of the phone
+    /// credit counted its number as refused, and he typed it there a fifth as readily, then a ninth).
+    bool hasAnswered() const {
+        return std::ranges::any_of(screensOnStage(),
+                                   [&](const Node* screen) { return !m_screensAtSend.contains(screen); });
+    }
+
+    std::set<const Node*> screensOnStage() const {
+        std::set<const Node*> onStage;
+        for (const Ref<Node>& node : driver.tree()) {
+            if (dynamic_cast<const Screen*>(node.get())) onStage.insert(node.get());
+        }
+        return onStage;
     }
 
     /// An input box on show is a field to him before he has typed into it, as a button after whose press a field
@@ -928,7 +942,7 @@ private:
             {"SettingLayer", "onSetLayer2", 3},
             {"SettingLayer", "onModifyPwd", 3},
             // Standing up at a cash table, after which alone an empty seat there offers its buy-in: he stood up one to
-            // three times a run, and in runs that stood him up twice he pressed no empty seat and never met it.
+            // three times a run, and in a run that stood him up twice he pressed no empty seat and never met it.
             {"CGameMenuLayer", "onStandUp", 3},
             // The rules of a blood room, and a dragon ball given away from the bag.
             {"", "onBlood", 5},
@@ -1348,6 +1362,7 @@ private:
     /// By screen, the last text that he typed into each of its fields; and a form that he has just sent.
     std::map<const Node*, std::map<std::string, std::string>> m_lastTypedIn;
     const Node* m_sentFrom = nullptr;
+    std::set<const Node*> m_screensAtSend;
     /// By screen, the texts that he has typed into its fields.
     std::map<const Node*, std::set<std::string>> m_textsTypedIn;
     /// The screens on show when he typed a text: the same address may be a later screen's, which then leans alike.
