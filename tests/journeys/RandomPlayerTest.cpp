@@ -265,7 +265,22 @@ protected:
     /// by his back key or its close went unseen, once or twice a run, while the login server was told that he had
     /// seen it).
     void lookAtWhatShows() {
+        forgetScreensGone();
         for (std::string& screen : screens.look(driver)) noteWhatPressBrought(std::move(screen));
+    }
+
+    /// What he noted of a screen by its node he forgets once it has left the stage: the next screen may be built where
+    /// it lay, and would else be one that he has filled in. The phone credit, opened again, came so at the place of an
+    /// earlier one, its number counted as typed while its box was empty, and he pressed its exchange with no number:
+    /// in a run of 31 visits, 14 of them at a place noted before, its confirmation never opened; with the same seed
+    /// after, 8 times in 28 visits.
+    void forgetScreensGone() {
+        const std::set<const Node*> onStage = screensOnStage();
+        const auto isGone = [&](const Node* screen) { return !onStage.contains(screen); };
+        std::erase_if(m_typedVia, [&](const auto& typed) { return isGone(typed.first); });
+        std::erase_if(m_textsTypedIn, [&](const auto& typed) { return isGone(typed.first); });
+        std::erase_if(m_lastTypedIn, [&](const auto& typed) { return isGone(typed.first); });
+        std::erase_if(m_filledIn, isGone);
     }
 
     /// How much of the run he spent in no club, where alone the club-creation form shows.
@@ -281,6 +296,19 @@ protected:
             m_roundsAsHead + m_roundsAsHeadAsked, m_roundsAsHeadAsked, screens.timesOpened("ClubInfo"),
             m_ownPagesAsHead, screens.timesOpened("ClubAssetTip"), screens.timesOpened("ClubCareTip"),
             screens.timesOpened("ClubContriTip"));
+    }
+
+    /// How often he met the screens that came least in runs of two hours, and what leads to them: the phone credit
+    /// and its confirmation, the settings and the panels behind them, and the buy-in of an empty seat, which only a
+    /// player who watches a table sees.
+    void tellRareScreens() const {
+        fmt::print(
+            "the phone credit {} times, the confirmation {}; the settings {} times, about {}, the redeem code {}, the "
+            "password change {}; {} stand-ups, {} presses of an empty seat, the buy-in {} times\n",
+            screens.timesOpened("CShopTelCardLayer"), screens.timesOpened("CommandConfirm"),
+            screens.timesOpened("SettingLayer"), screens.timesOpened("AboutLayer"), screens.timesOpened("SetLayer2"),
+            screens.timesOpened("WinModifyPwd"), pressesEndingIn("/onStandUp"), pressesEndingIn("/onSit"),
+            screens.timesOpened("CCarryChipDialog"));
     }
 
 private:
@@ -494,7 +522,7 @@ private:
         m_lastPressedAt = Clock::steadySeconds();
         m_lastPressedIn = screenOfControl[chosen];
         if (filledIn[chosen] && leaning(m_lastPressed, true) > leaning(m_lastPressed, false))
-            m_sentFrom = m_lastPressedIn;
+            m_sentFrom = m_lastPressedIn, m_screensAtSend = screensOnStage();
         m_brought.erase(m_lastPressed);
         if (listOfRow[chosen]) m_selectedIn = listOfRow[chosen];
         driver.touch(targets[chosen]);
@@ -540,6 +568,13 @@ private:
     /// one that he does not.
     double novelty(const std::string& control) const {
         return control.find('#') == std::string::npos && pressesOf(control) == 0 ? kWeightOfNewButton : 1;
+    }
+
+    /// His presses of the controls whose name ends so, in every screen and row.
+    int pressesEndingIn(std::string_view name) const {
+        int presses = 0;
+        for (const auto& [control, times] : m_presses) presses += control.ends_with(name) ? times : 0;
+        return presses;
     }
 
     /// Looking a control up notes no press of it: a button that he has only weighed stays one never pressed.
@@ -591,7 +626,8 @@ private:
     /// cannot tell which refused its text.
     void noteRefusedText() {
         if (const Node* form = std::exchange(m_sentFrom, nullptr);
-            form && std::ranges::any_of(driver.tree(), [&](const Ref<Node>& node) { return node.get() == form; })) {
+            form && std::ranges::any_of(driver.tree(), [&](const Ref<Node>& node) { return node.get() == form; }) &&
+            !hasAnswered()) {
             if (m_lastTypedIn[form].size() == 1 && fieldsOf(*form) <= 1)
                 ++m_refused[m_lastTypedIn[form].begin()->second];
             fillInAfresh(*form);
@@ -604,6 +640,22 @@ private:
             return !dynamic_cast<const TextField*>(node.get()) && node->shownText().find(shown) != std::string::npos;
         });
         if (!shows) ++m_refused[place];
+    }
+
+    /// Whether a screen has come since he sent a form, as the confirmation that the game takes what he typed comes
+    /// over it: the form stays on show beneath, and its text was not refused (before, each confirmation of the phone
+    /// credit counted its number as refused, and he typed it there a fifth as readily, then a ninth).
+    bool hasAnswered() const {
+        return std::ranges::any_of(screensOnStage(),
+                                   [&](const Node* screen) { return !m_screensAtSend.contains(screen); });
+    }
+
+    std::set<const Node*> screensOnStage() const {
+        std::set<const Node*> onStage;
+        for (const Ref<Node>& node : driver.tree()) {
+            if (dynamic_cast<const Screen*>(node.get())) onStage.insert(node.get());
+        }
+        return onStage;
     }
 
     /// An input box on show is a field to him before he has typed into it, as a button after whose press a field
@@ -883,6 +935,15 @@ private:
             // The live dealer's figure holds him in her card as long as any screen with buttons that he has not
             // pressed, and her room comes every few rounds.
             {"DesktopLayer", "m_dealer", 0.2},
+            // The settings' entries that open a panel of their own, among sixteen controls: a visit gave him one or
+            // two presses, each control one to four in a run, and the about and redeem-code panels opened 1 to 7
+            // times a run.
+            {"SettingLayer", "onAbout", 3},
+            {"SettingLayer", "onSetLayer2", 3},
+            {"SettingLayer", "onModifyPwd", 3},
+            // Standing up at a cash table, after which alone an empty seat there offers its buy-in: he stood up one to
+            // three times a run, and in a run that stood him up twice he pressed no empty seat and never met it.
+            {"CGameMenuLayer", "onStandUp", 3},
             // The rules of a blood room, and a dragon ball given away from the bag.
             {"", "onBlood", 5},
             {"MainMenuLayer", "onProp", 3},
@@ -1301,6 +1362,7 @@ private:
     /// By screen, the last text that he typed into each of its fields; and a form that he has just sent.
     std::map<const Node*, std::map<std::string, std::string>> m_lastTypedIn;
     const Node* m_sentFrom = nullptr;
+    std::set<const Node*> m_screensAtSend;
     /// By screen, the texts that he has typed into its fields.
     std::map<const Node*, std::set<std::string>> m_textsTypedIn;
     /// The screens on show when he typed a text: the same address may be a later screen's, which then leans alike.
@@ -1343,6 +1405,7 @@ TEST_P(RandomPlayer, NeverCrashesAndAlwaysFindsHisWayBack) {
         findWayHome();
     }
     tellClubRounds();
+    tellRareScreens();
     const std::vector<std::string> neverOpened = screens.neverOpened();
     ScreensOpened behindByName;
     const ScreensOpened byName = openEachByName(kSpellInOpenedPerMinute * minutes, behindByName);
