@@ -145,6 +145,49 @@ TEST_F(WidgetTest, ASmallButtonOrMenuItemReachesAFingerWideOnScreenWhateverItsSc
     EXPECT_EQ(taps, "aabb");
 }
 
+TEST_F(WidgetTest, ATouchInsideAControlGoesToItNotToANeighbourThatReachesOverIt) {
+    // Two buttons and two menu items, each pair 4 apart on screen and each drawn under a finger's width, so that the
+    // later of a pair, asked first, reaches over the earlier one's box.
+    auto* holder = scene()->add<Node>();
+    holder->setScale(0.5f);
+    Button* a = button('a', {800, 800}, holder);
+    Button* b = button('b', {800, 800}, holder);
+    auto* menu = scene()->add<Menu>();
+    menu->setPosition({700, 200});
+    for (const char name : {'c', 'd'}) {
+        menu->add<MenuItem>(make<Sprite>("button_round.png"), [this, name](MenuItem&) { taps += name; })
+            ->setScale(0.3f);
+    }
+    Node* c = menu->children()[0];
+    Node* d = menu->children()[1];
+    for (Node* node : std::initializer_list<Node*>{a, b}) node->setScale(0.3f);
+    b->setPosition({800 + (a->worldBox().width + 4) * 2, 800});
+    d->setPosition({c->box().width + 4, 0});
+    const auto reachesOver = [](Node* earlier, Node* later) {
+        const Rect box = earlier->worldBox();
+        const Rect reach = later->transformToWorld().bounds(later->touchArea());
+        return box.right() < later->worldBox().x && reach.contains({box.right() - 1, box.center().y});
+    };
+    ASSERT_TRUE(reachesOver(a, b));
+    ASSERT_TRUE(reachesOver(c, d));
+
+    for (Node* node : std::initializer_list<Node*>{a, c}) {
+        const Rect box = node->worldBox();
+        driver.touch({box.right() - 1, box.center().y});  // In the box, and in the neighbour's reach.
+        driver.touch({box.x - 8, box.center().y});        // Beside it, away from the neighbour: its reach alone.
+    }
+
+    // A small button drawn upon a larger one keeps its reach over it.
+    Button* row = button('e', {500, 600});
+    Button* onRow = button('f', {row->width() / 2, row->height() / 2}, row);
+    onRow->setScale(0.2f);
+    const Point nearOnRow{onRow->worldBox().center().x, onRow->worldBox().top() + 8};
+    ASSERT_TRUE(row->worldBox().contains(nearOnRow));
+    driver.touch(nearOnRow);
+
+    EXPECT_EQ(taps, "aaccf");
+}
+
 TEST_F(WidgetTest, SliderSwitchAndEditBoxReportWhatThePlayerSets) {
     auto* slider = place<Slider>("slider", "slider", {500, 100});
     slider->setSize({400, slider->height()});

@@ -44,6 +44,28 @@ std::vector<Ref<Node>> touchListeners() {
     return listeners;
 }
 
+/// The boxes on screen of the targets that a finger aims at, such as buttons, that hold `location` and are not covered
+/// there by a node that swallows touches.
+template <class Asked>
+std::vector<Rect> boxesHolding(const std::vector<Ref<Node>>& listeners, Point location, const Asked& isAsked) {
+    std::vector<Rect> boxes;
+    for (const Ref<Node>& node : listeners) {
+        if (!isAsked(*node)) continue;
+        const Node::Aim aim = node->aimAt(location);
+        if (aim == Node::Aim::InBox) boxes.push_back(node->worldBox());
+        if (aim == Node::Aim::Missed && node->touchOptions()->swallows && node->containsWorldPoint(location)) break;
+    }
+    return boxes;
+}
+
+/// Whether `node` reaches beyond its box to `location` over a neighbour whose box holds it: the touch is the
+/// neighbour's. A target drawn upon another, a small button on a row that is a button too, keeps its reach.
+bool reachesOverANeighbour(const Node& node, Point location, const std::vector<Rect>& boxes) {
+    if (boxes.empty() || node.aimAt(location) != Node::Aim::InReach) return false;
+    const Point centre = node.worldBox().center();
+    return std::ranges::any_of(boxes, [&](const Rect& box) { return !box.contains(centre); });
+}
+
 void deliver(Node& node, TouchPhase phase, const Touch& touch) {
     switch (phase) {
         case TouchPhase::Began: break;
@@ -97,11 +119,18 @@ InputDispatcher::Tracked InputDispatcher::begin(const Finger& finger) {
     if (tracked(finger.id)) proceed(TouchPhase::Cancelled, finger);  // The host lost the end of the last touch.
 
     Tracked entry{{finger.id, finger.location, finger.location, finger.location}};
+    const std::vector<Ref<Node>> listeners = touchListeners();
+    const auto isAsked = [&](const Node& node) {
+        const std::optional<TouchOptions>& options = node.touchOptions();
+        return options && !options->inSets && node.isShowing() && !isClippedAway(&node, finger.location);
+    };
+    const std::vector<Rect> boxes = boxesHolding(listeners, finger.location, isAsked);
     Ref<Node> swallower;
-    for (const Ref<Node>& node : touchListeners()) {
+    for (const Ref<Node>& node : listeners) {
         const std::optional<TouchOptions> options = node->touchOptions();
-        if (!options || options->inSets || !node->isShowing() || isClippedAway(node, finger.location)) continue;
+        if (!isAsked(*node)) continue;
         if (swallower && !(options->watchesChildren && node->isHaveChild(swallower))) continue;
+        if (reachesOverANeighbour(*node, finger.location, boxes)) continue;
         if (!node->touchBegan(entry.touch)) continue;
         entry.claimants.emplace_back(node);
         if (options->swallows && !swallower) swallower = node;

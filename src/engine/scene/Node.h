@@ -108,6 +108,10 @@ public:
     bool containsWorldPoint(Point world) const { return Rect::of({}, m_size).contains(toLocal(world)); }
     /// In the node's own space, where a touch counts as on it: its box, unless the node reaches beyond it.
     virtual Rect touchArea() const { return Rect::of({}, m_size); }
+    /// For a node that a finger aims at, a button for one, whether a touch at `world` lies in its box or only in the
+    /// reach beyond it: a touch in the box of one goes to it, not to a neighbour that merely reaches over it.
+    enum class Aim { Missed, InBox, InReach };
+    virtual Aim aimAt(Point /*world*/) const { return Aim::Missed; }
 
     // Looks.
 

@@ -13,6 +13,13 @@ Rect reachableArea(const Node& node) {
     return Rect::of(node.size().center() - area.center(), area);
 }
 
+Node::Aim aimOf(const Node& node, Point world) {
+    // The box is the node's own, before any reach.
+    const Point local = node.toLocal(world);
+    if (Rect::of({}, node.size()).contains(local)) return Node::Aim::InBox;
+    return node.touchArea().contains(local) ? Node::Aim::InReach : Node::Aim::Missed;
+}
+
 Control::Control() {
     setAnchor({0.5f, 0.5f});
     enableTouches();

@@ -27,6 +27,8 @@ inline constexpr float kSmallestTouchTarget = 56;
 
 /// `node`'s box, grown about its centre to kSmallestTouchTarget across on screen where it is smaller.
 Rect reachableArea(const Node& node);
+/// Where a touch at `world` lies for `node`: in its box, in its touch area alone, or in neither.
+Node::Aim aimOf(const Node& node, Point world);
 
 class Control : public Node {
 public:
@@ -50,6 +52,7 @@ public:
     void touchCancelled(const Touch& touch) override;
     /// A small control reaches beyond its box so that a finger can hit it.
     Rect touchArea() const override;
+    Aim aimAt(Point world) const override { return m_enabled ? aimOf(*this, world) : Aim::Missed; }
 
 protected:
     void exited() override;

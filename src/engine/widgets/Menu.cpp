@@ -13,14 +13,21 @@ void Menu::arrangeInRow(float gap) {
     }
 }
 
+Node::Aim Menu::aimAt(Point world) const {
+    const MenuItem* item = m_enabled ? itemAt(world) : nullptr;
+    return item ? item->aimAt(world) : Aim::Missed;
+}
+
 MenuItem* Menu::itemAt(Point world) const {
+    // An item whose box holds the touch takes it before one that only reaches over that box, whatever their order.
+    MenuItem* reaching = nullptr;
     for (auto child = children().rbegin(); child != children().rend(); ++child) {
         auto* item = dynamic_cast<MenuItem*>(child->get());
-        if (item && item->isVisible() && item->isEnabled() && item->touchArea().contains(item->toLocal(world))) {
-            return item;
-        }
+        const Aim aim = item ? item->aimAt(world) : Aim::Missed;
+        if (aim == Aim::InBox) return item;
+        if (aim == Aim::InReach && !reaching) reaching = item;
     }
-    return nullptr;
+    return reaching;
 }
 
 bool Menu::touchBegan(const Touch& touch) {

@@ -15,6 +15,8 @@ public:
     void arrangeInRow(float gap);
 
     bool touchBegan(const Touch& touch) override;
+    /// As its enabled items aim.
+    Aim aimAt(Point world) const override;
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
     void touchCancelled(const Touch& touch) override;

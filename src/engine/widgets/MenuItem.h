@@ -26,8 +26,9 @@ public:
     void setEnabled(bool enabled);
     bool isEnabled() const override { return m_enabled; }
     Node* normalFace() const { return m_normalFace; }
-    /// A small item reaches beyond its box, as a control does.
+    /// A small item reaches beyond its box, as a small control does.
     Rect touchArea() const override { return reachableArea(*this); }
+    Aim aimAt(Point world) const override { return isVisible() && m_enabled ? aimOf(*this, world) : Aim::Missed; }
 
     void setHandlerName(std::string_view name) { m_handlerName = name; }
     std::string_view handlerName() const override { return m_handlerName; }
