@@ -115,10 +115,16 @@ TEST_P(SlotMachineAtWidth, OpensFillsAndPlaysEachTabAndPanel) {
     driver.step(0.8);
     EXPECT_EQ(driver.text("tab2lblRate1"), "2");
     saveScreen(named("double_up"));
-    for (const std::string_view panel : {"onActivity", "onHelp", "onService", "onVoice"}) {
+    const engine::Rect machineClose = driver.get("onClose")->worldBox();
+    for (const auto& [panel, close] : {std::pair{"onActivity", "onCloseRank"},
+                                       {"onHelp", "onCloseHelp"},
+                                       {"onService", "onCloseQuestion"},
+                                       {"onVoice", "onCloseVoice"}}) {
         driver.tap(panel);
         driver.step(0.5);
-        saveScreen(named(panel.substr(2)));
+        saveScreen(named(std::string_view(panel).substr(2)));
+        // Two close buttons side by side would read as one, and either could take the other's tap.
+        EXPECT_FALSE(driver.get(close)->worldBox().overlaps(machineClose)) << panel;
     }
 }
 
