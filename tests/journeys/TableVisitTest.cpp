@@ -300,9 +300,31 @@ TEST_F(TableVisit, AHandsScreenshotIsShownOnlyOnceItsFileIsWritten) {
     // The twelfth hand's picture goes into the first's file, which holds the first hand until the picture is written.
     clientState().saveBattleHistory();
     GameHistory::createGameHistory(1)->open();
+    driver.step(0.5);
     EXPECT_TRUE(driver.hasPicture(eleventh));
     EXPECT_FALSE(driver.hasPicture(first));
     EXPECT_EQ(driver.text("pageIndex"), "1/5");
+}
+
+// A screenshot is a whole window's picture, which the history decoded on the game thread in its opening frame.
+TEST_F(TableVisit, TheHistoryReadsItsPictureBesideTheFramesAndSaysWhenItIsDamaged) {
+    sitAlone();
+    screenshotHands(2);
+    const std::string newest = clientState().battleHistory().back();
+    const std::string older = clientState().battleHistory().front();
+    ASSERT_FALSE(engine::TextureCache::shared().find(newest));
+    GameHistory::createGameHistory(1)->open();
+    EXPECT_FALSE(engine::TextureCache::shared().find(newest)) << "read in the frame that opens the history";
+    EXPECT_FALSE(driver.hasText("没有可显示的截图"));
+    waitFor("the picture", [&] { return driver.hasPicture(newest); });
+    const engine::Texture& shown = *engine::TextureCache::shared().find(newest);
+    EXPECT_TRUE(!shown.image().isEmpty() || shown.isOnGl()) << "decoded when it is drawn";
+
+    ASSERT_TRUE(engine::Files::write(older, "not a picture"));
+    press("onNext");
+    EXPECT_FALSE(driver.hasPicture(newest)) << "the page before stays";
+    EXPECT_TRUE(driver.hasText("没有可显示的截图"));
+    EXPECT_TRUE(LogWatch::contains(fmt::format("picture {} is missing, damaged or too large", older)));
 }
 
 TEST_F(TableVisit, TheHandsScreenshotIsWrittenWholeAfterTheTableHasGone) {

@@ -1,6 +1,7 @@
 #include "table/menu/GameHistory.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/TextureCache.h"
 #include "platform/analytics/CUmengGenerate.h"
 #include "platform/vorn/CVornMiddleware.h"
 #include "state/DataManager.h"
@@ -20,6 +21,7 @@ void GameHistory::bind(LayoutBindings& layout) {
     bindFrame(layout);
     layout.member("m_whiteLayer", m_whiteLayer);
     layout.member("picture", m_picture);
+    layout.member("empty", m_empty);
     layout.member("pageIndex", m_pageIndex);
     layout.member("lastPage", m_lastPage);
     layout.member("nextPage", m_nextPage);
@@ -40,9 +42,21 @@ void GameHistory::turnTo(int page) {
 }
 
 void GameHistory::showCurrent() {
-    const std::string& path = clientState().battleHistory().rbegin()[m_page - 1];
-    m_picture->setPicture(path);
-    m_picture->setSize(m_whiteLayer->size());
+    // A screenshot is a picture of the whole window from outside the bundle, which is decoded whole to tell that it is
+    // not damaged: 9 to 13 ms of the game thread in the frame that opened the history. It is decoded on the loader's
+    // thread and shown once GL has it, a few frames later; the page shows nothing meanwhile, not its empty text.
+    const std::string path = clientState().battleHistory().rbegin()[m_page - 1];
+    const int loading = ++m_loadings;
+    m_picture->setTexture(nullptr);
+    m_empty->setVisible(false);
+    engine::TextureCache::shared().loadAhead({path}, [window = engine::Weak<GameHistory>(this), loading, path] {
+        if (!window || window->m_loadings != loading) return;
+        engine::Texture* picture = engine::TextureCache::shared().find(path);
+        window->m_empty->setVisible(!picture);
+        if (!picture) return;
+        window->m_picture->setTexture(engine::Ref<engine::Texture>(picture), path);
+        window->m_picture->setSize(window->m_whiteLayer->size());
+    });
 }
 
 void GameHistory::onSave() const {

@@ -19,8 +19,10 @@ private:
 
     engine::Ref<engine::Node> m_whiteLayer;
     engine::Ref<engine::Sprite> m_picture;
+    engine::Ref<engine::Node> m_empty;  ///< Says that there is no screenshot to show.
     engine::Ref<engine::Label> m_pageIndex;
     engine::Ref<engine::Button> m_lastPage;
     engine::Ref<engine::Button> m_nextPage;
     int m_page = 1;
+    int m_loadings = 0;  ///< Only the latest page's picture is shown.
 };
