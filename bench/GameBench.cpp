@@ -31,8 +31,10 @@
 #include "state/DataManager.h"
 #include "support/ChildProcess.h"
 #include "support/RunningGame.h"
+#include "support/ScreensOpened.h"
 #include "support/TestWorld.h"
 #include "tournament/notices/GameSystemMttStartNotice.h"
+#include "ui/base/Screen.h"
 
 using namespace engine;
 using Place = RunningGame::Place;
@@ -273,6 +275,18 @@ void longestFrameOfAHandBesideWork(benchmark::State& state) {
 
 constexpr std::string_view kRowOfList = "row of list ";
 
+/// Whether a touch at the node's centre can reach it: on the screen, and inside every node above it that clips what it
+/// holds, as a list or a strip that scrolls does. The club hall's cards share one handler, and the topmost of them
+/// lies beyond the screen's right edge.
+bool isWithinReach(const Node& node) {
+    const Point centre = node.worldBox().center();
+    if (!Rect::of({}, Director::shared().designSize()).contains(centre)) return false;
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (above->clipsChildren() && !above->worldBox().contains(centre)) return false;
+    }
+    return true;
+}
+
 /// The first row in view of each list on show, in the order of the lists.
 std::vector<const Node*> firstRows(const Driver& driver) {
     std::vector<const Node*> rows;
@@ -280,34 +294,61 @@ std::vector<const Node*> firstRows(const Driver& driver) {
     for (const Ref<Node>& node : driver.tree()) {
         const Node* container = node->parent();
         const auto* list = container ? dynamic_cast<const TableView*>(container->parent()) : nullptr;
-        if (list && list->container() == container && list->isEnabled() &&
-            list->worldBox().contains(node->worldBox().center()) && lists.insert(list).second) {
+        if (list && list->container() == container && list->isEnabled() && isWithinReach(*node) &&
+            lists.insert(list).second) {
             rows.push_back(node.get());
         }
     }
     return rows;
 }
 
-/// The buttons that a player can reach, by handler name, and the first row of each list, which he touches as one.
-std::set<std::string> buttonsOnScreen(const Driver& driver) {
-    std::set<std::string> names;
+/// The buttons that a player can reach, by handler name, each with the topmost of that name within reach, which a
+/// press touches; and the first row of each list, which he touches as one.
+std::map<std::string, const Node*> buttonsOnScreen(const Driver& driver) {
+    std::map<std::string, const Node*> buttons;
     for (const Ref<Node>& node : driver.tree()) {
-        if (!node->handlerName().empty() && node->isEnabled()) names.emplace(node->handlerName());
+        if (!node->handlerName().empty() && node->isEnabled() && isWithinReach(*node))
+            buttons[std::string(node->handlerName())] = node.get();
     }
-    const std::size_t lists = firstRows(driver).size();
-    for (std::size_t list = 0; list < lists; ++list) names.insert(fmt::format("{}{}", kRowOfList, list));
-    return names;
+    const std::vector<const Node*> rows = firstRows(driver);
+    for (std::size_t list = 0; list < rows.size(); ++list) buttons[fmt::format("{}{}", kRowOfList, list)] = rows[list];
+    return buttons;
 }
 
-bool canPress(const Driver& driver, std::string_view button) {
-    if (!button.starts_with(kRowOfList)) return driver.find(button) != nullptr;
-    return std::stoul(std::string(button.substr(kRowOfList.size()))) < firstRows(driver).size();
+/// The buttons that came with what a press opened: those whose pressed node is new, so that a panel's help or close
+/// counts though the screen beneath has a button of the same handler.
+std::set<std::string> buttonsThatCame(const std::map<std::string, const Node*>& before,
+                                      const std::map<std::string, const Node*>& after) {
+    std::set<std::string> came;
+    for (const auto& [name, node] : after) {
+        const auto was = before.find(name);
+        if (was == before.end() || was->second != node) came.insert(name);
+    }
+    return came;
 }
 
-void press(Driver& driver, std::string_view button) {
-    if (!button.starts_with(kRowOfList)) return driver.tap(button);
-    const Node* row = firstRows(driver).at(std::stoul(std::string(button.substr(kRowOfList.size()))));
-    driver.touch(row->worldBox().center());
+bool canPress(const Driver& driver, const std::string& button) {
+    return buttonsOnScreen(driver).contains(button);
+}
+
+void press(Driver& driver, const std::string& button) {
+    driver.touch(buttonsOnScreen(driver).at(button)->worldBox().center());
+}
+
+/// The screens on show, each by its node: a press that brings one has opened something, though it may have closed
+/// as many nodes as it brought, as the table's menu does when it gives way to a panel.
+std::set<const Node*> screensOnShow(const Driver& driver) {
+    std::set<const Node*> screens;
+    for (const Ref<Node>& node : driver.tree()) {
+        if (dynamic_cast<const Screen*>(node.get())) screens.insert(node.get());
+    }
+    return screens;
+}
+
+/// Whether what is on show now holds more nodes than before, or a screen that was not there.
+bool hasOpened(const Driver& driver, std::size_t nodesBefore, const std::set<const Node*>& screensBefore) {
+    if (driver.tree().size() > nodesBefore) return true;
+    return !std::ranges::includes(screensBefore, screensOnShow(driver));
 }
 
 /// How to reach a panel or a scene afresh: from a place, open a screen that no button reaches if there is one, then
@@ -342,11 +383,20 @@ struct Opening {
     double mostGameCpuMilliseconds = 0;
 };
 
+/// Every screen that the walk of the panels has shown, so that a screen that no press reaches is named.
+ScreensOpened& screensOfTheWalk() {
+    static ScreensOpened screens;
+    return screens;
+}
+
 /// The opening and the ten frames after it. A window that waits for its pictures (the slot machine's) comes some frames
 /// later, and the ten frames count from the one that it came in.
 Opening openAndTime(const std::function<void()>& open) {
     constexpr int kFramesAfter = 10;
-    const auto nodes = [] { return runningGame().driver.tree().size(); };
+    const auto nodes = [] {
+        screensOfTheWalk().look(runningGame().driver);
+        return runningGame().driver.tree().size();
+    };
     std::size_t before = nodes();
     Opening opening{runFrame(open)};
     opening.mostGameCpuMilliseconds = opening.longest.gameCpuMilliseconds;
@@ -376,7 +426,8 @@ bool goAgain(RunningGame& game, const Way& way, Opening* screenOpening = nullptr
     runFrame();
     if (!way.screen.empty()) {
         const std::size_t nodesBefore = game.driver.tree().size();
-        const std::set<std::string> buttonsBefore = buttonsOnScreen(game.driver);
+        const std::set<const Node*> screensBefore = screensOnShow(game.driver);
+        const auto buttonsBefore = buttonsOnScreen(game.driver);
         const Scene* sceneBefore = Director::shared().runningScene();
         const Opening opening = openAndTime([&] { ScreenTable::shared().open(way.screen); });
         if (Director::shared().runningScene() != sceneBefore) {
@@ -385,12 +436,9 @@ bool goAgain(RunningGame& game, const Way& way, Opening* screenOpening = nullptr
             runFrame();
             return false;
         }
-        if (game.driver.tree().size() <= nodesBefore) return false;
+        if (!hasOpened(game.driver, nodesBefore, screensBefore)) return false;
         if (screenOpening) *screenOpening = opening;
-        if (screenButtons) {
-            std::ranges::set_difference(buttonsOnScreen(game.driver), buttonsBefore,
-                                        std::inserter(*screenButtons, screenButtons->end()));
-        }
+        if (screenButtons) *screenButtons = buttonsThatCame(buttonsBefore, buttonsOnScreen(game.driver));
     }
     for (const std::string& button : way.presses) {
         if (!canPress(game.driver, button)) return false;
@@ -434,6 +482,16 @@ void openingAPanel(benchmark::State& state) {
     std::deque<Way> roots{{Place::MainMenu, {}, {}, SceneType::MainMenu},
                           {Place::Hall, {}, {}, SceneType::MainHall},
                           {Place::Table, {}, {}, SceneType::Table}};
+    // A hand played to its end first, so that the hand history opens with its picture, as after any hand of a
+    // player's; the history is kept over the logins afresh that each press starts with.
+    const auto isPlaying = std::make_shared<bool>(true);
+    game.startOverAt(Place::Table);
+    game.driver.beforeEachFrame([&game, isPlaying] {
+        if (*isPlaying && game.servers.table() && game.table().isPlayersTurn()) SendRoomServerData(Proto::stCallC());
+    });
+    playHands(game, 1);
+    game.waitFor("the hand's picture", [] { return !clientState().battleHistory().empty(); });
+    *isPlaying = false;
     game.startOverAt(Place::MainMenu);  // The routes fill the table of screens at launch.
     for (const std::string& screen : ScreenTable::shared().names()) {
         roots.push_back({Place::MainMenu, screen, {}, SceneType::MainMenu});
@@ -445,7 +503,7 @@ void openingAPanel(benchmark::State& state) {
         std::set<std::string> buttons;
         if (!goAgain(game, root, &opening, &buttons)) continue;
         if (root.screen.empty()) {
-            buttons = buttonsOnScreen(game.driver);
+            buttons = buttonsThatCame({}, buttonsOnScreen(game.driver));
         } else {
             ++panels;
             note(opening, root.name());
@@ -456,7 +514,8 @@ void openingAPanel(benchmark::State& state) {
             for (const std::string& button : parent.buttons) {
                 if (!goAgain(game, parent.way) || !canPress(game.driver, button)) continue;
                 const std::size_t nodesBefore = game.driver.tree().size();
-                const std::set<std::string> buttonsBefore = buttonsOnScreen(game.driver);
+                const std::set<const Node*> screensBefore = screensOnShow(game.driver);
+                const auto buttonsBefore = buttonsOnScreen(game.driver);
                 const Opening longest = pressAndTime(game.driver, button);
 
                 Opened opened{parent.way, {}};
@@ -469,11 +528,16 @@ void openingAPanel(benchmark::State& state) {
                     }
                     continue;
                 }
-                if (game.driver.tree().size() <= nodesBefore) continue;
-                std::ranges::set_difference(buttonsOnScreen(game.driver), buttonsBefore,
-                                            std::inserter(opened.buttons, opened.buttons.end()));
-                ++panels;
-                note(longest, opened.way.name());
+                opened.buttons = buttonsThatCame(buttonsBefore, buttonsOnScreen(game.driver));
+                // A tab opens nothing but brings buttons of its own (the hall's tiers, the tournament hall's
+                // sit-and-go matches), and closes no screen as a close does: its buttons are pressed too, and the
+                // tab is not counted as a panel.
+                if (hasOpened(game.driver, nodesBefore, screensBefore)) {
+                    ++panels;
+                    note(longest, opened.way.name());
+                } else if (opened.buttons.empty() || screensOnShow(game.driver) != screensBefore) {
+                    continue;
+                }
                 if (opened.way.presses.size() - root.presses.size() < kDeepest &&
                     explored.insert(opened.buttons).second) {
                     toExplore.push_back(std::move(opened));
@@ -487,7 +551,12 @@ void openingAPanel(benchmark::State& state) {
     state.counters["scenes"] = scenes.size();
     reportCpuOf(state, "longest", slowestCost);
     state.counters["most_game_cpu_ms"] = busiestGameThread.first;
-    if (getenv("VEZIV_PANELS")) fmt::print(stderr, "the game thread's busiest: {}\n", busiestGameThread.second);
+    const std::vector<std::string> neverShown = screensOfTheWalk().neverOpened();
+    state.counters["screens_shown"] = ScreensOpened::all().size() - neverShown.size();
+    if (getenv("VEZIV_PANELS")) {
+        fmt::print(stderr, "the game thread's busiest: {}\n", busiestGameThread.second);
+        fmt::print(stderr, "never shown: {}\n", fmt::join(neverShown, ", "));
+    }
     report(state, "longest_ms", slowest.first, kPanelMilliseconds);
 }
 
