@@ -5,6 +5,7 @@
 #include "common/SceneManager.h"
 #include "engine/io/Files.h"
 #include "engine/nodes/Progress.h"
+#include "engine/render/FrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/widgets/Slider.h"
 #include "journeys/TableJourney.h"
@@ -42,6 +43,13 @@ protected:
     }
     static bool isDeskSheetLoaded() {
         return CSpriteFileManager::shareSpriteFileManager()->isLoaded(enumSpriteFileType::Desk);
+    }
+    /// The menu's rows are among the desk's pictures, and a button looks its picture up each time it is pressed.
+    static bool hasDeskFrames() { return engine::FrameCache::shared().find("menu_row_pressed.png") != nullptr; }
+    void leaveToTheMenu() {
+        chooseFromMenu("onLeave");
+        if (driver.hasText("确认")) driver.tapText("确认");
+        waitForScene(SceneType::MainMenu);
     }
 };
 
@@ -201,6 +209,47 @@ TEST_F(TableVisit, AJoinWithoutAnAnswerIsGivenUpWithItsHeldMessages) {
     EXPECT_FALSE(isRoomServerConnected());
     postEvent(Event::TableSceneEntered);
     EXPECT_THAT(clientState().getPlayerList(), testing::IsEmpty());
+}
+
+TEST_F(TableVisit, AnAnswerInTheFrameOfTheJoinsTimeOutOpensATableWithItsPicturesAndItsRoom) {
+    // The answer comes a frame later each time, until the join has given up before it; the last table to open is the
+    // one whose answer came in the frame in which the join's eight seconds ran out.
+    logIn();
+    int tables = 0;
+    for (int frames = 200; frames < 220; ++frames) {
+        servers.room().withhold(Proto::stRoomInfo::id);
+        driver.tap("onQuickStart");
+        waitFor("the join", [] { return currentScene() == SceneType::Loading; });
+        for (int frame = 0; frame < frames; ++frame) driver.step();
+        servers.room().release(Proto::stRoomInfo::id);
+        waitFor(
+            "the table or the menu", [] { return currentScene() != SceneType::Loading; }, 3);
+        if (currentScene() == SceneType::MainMenu) break;
+        ++tables;
+        driver.step(1);
+        ASSERT_EQ(currentScene(), SceneType::Table) << frames;
+        EXPECT_TRUE(hasDeskFrames()) << frames;
+        EXPECT_TRUE(isRoomServerConnected()) << frames;
+        leaveToTheMenu();
+        EXPECT_FALSE(hasDeskFrames());
+    }
+    EXPECT_GT(tables, 0);
+    EXPECT_EQ(currentScene(), SceneType::MainMenu) << "the join has given up at last";
+}
+
+TEST_F(TableVisit, ALeavesLoadingSceneThatGoesAfterTheTutorialsTableHasBeenMadeLeavesItsPictures) {
+    sitAlone();
+    leaveToTheMenu();
+    ASSERT_FALSE(hasDeskFrames());
+    sitAlone();
+    chooseFromMenu("onLeave");
+    if (driver.hasText("确认")) driver.tapText("确认");
+    // The main menu is made and the loading scene still runs, until the next frame.
+    waitFor("the menu", [] { return currentScene() == SceneType::MainMenu; });
+    routes().table.startTutorial();
+    waitForScene(SceneType::Table);
+    driver.step(1);
+    EXPECT_TRUE(hasDeskFrames());
 }
 
 TEST_F(TableVisit, ASilentServerLeadsBackToTheMenu) {
