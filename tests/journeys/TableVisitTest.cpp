@@ -12,6 +12,7 @@
 #include "net/ServerLinks.h"
 #include "platform/vorn/CVornGenerate.h"
 #include "proto/Social.h"
+#include "session/OnlineEventManager.h"
 #include "support/LogWatch.h"
 #include "table/GamePlayLayer.h"
 #include "table/chat/CDialogPanelViewEx.h"
@@ -46,10 +47,18 @@ protected:
     }
     /// The menu's rows are among the desk's pictures, and a button looks its picture up each time it is pressed.
     static bool hasDeskFrames() { return engine::FrameCache::shared().find("menu_row_pressed.png") != nullptr; }
-    void leaveToTheMenu() {
+    void startLeaving() {
         chooseFromMenu("onLeave");
         if (driver.hasText("确认")) driver.tapText("确认");
+    }
+    void leaveToTheMenu() {
+        startLeaving();
         waitForScene(SceneType::MainMenu);
+    }
+    /// Until the leave's loading scene has made the main menu; the loading scene goes in the next frame.
+    void leaveUntilTheMenuIsMade() {
+        startLeaving();
+        waitFor("the menu", [] { return currentScene() == SceneType::MainMenu; });
     }
 };
 
@@ -216,6 +225,7 @@ TEST_F(TableVisit, AnAnswerInTheFrameOfTheJoinsTimeOutOpensATableWithItsPictures
     // one whose answer came in the frame in which the join's eight seconds ran out.
     logIn();
     int tables = 0;
+    bool gaveUp = false;
     for (int frames = 200; frames < 220; ++frames) {
         servers.room().withhold(Proto::stRoomInfo::id);
         driver.tap("onQuickStart");
@@ -224,7 +234,8 @@ TEST_F(TableVisit, AnAnswerInTheFrameOfTheJoinsTimeOutOpensATableWithItsPictures
         servers.room().release(Proto::stRoomInfo::id);
         waitFor(
             "the table or the menu", [] { return currentScene() != SceneType::Loading; }, 3);
-        if (currentScene() == SceneType::MainMenu) break;
+        gaveUp = currentScene() == SceneType::MainMenu;
+        if (gaveUp) break;
         ++tables;
         driver.step(1);
         ASSERT_EQ(currentScene(), SceneType::Table) << frames;
@@ -234,7 +245,7 @@ TEST_F(TableVisit, AnAnswerInTheFrameOfTheJoinsTimeOutOpensATableWithItsPictures
         EXPECT_FALSE(hasDeskFrames());
     }
     EXPECT_GT(tables, 0);
-    EXPECT_EQ(currentScene(), SceneType::MainMenu) << "the join has given up at last";
+    EXPECT_TRUE(gaveUp);
 }
 
 TEST_F(TableVisit, ALeavesLoadingSceneThatGoesAfterTheTutorialsTableHasBeenMadeLeavesItsPictures) {
@@ -242,11 +253,20 @@ TEST_F(TableVisit, ALeavesLoadingSceneThatGoesAfterTheTutorialsTableHasBeenMadeL
     leaveToTheMenu();
     ASSERT_FALSE(hasDeskFrames());
     sitAlone();
-    chooseFromMenu("onLeave");
-    if (driver.hasText("确认")) driver.tapText("确认");
-    // The main menu is made and the loading scene still runs, until the next frame.
-    waitFor("the menu", [] { return currentScene() == SceneType::MainMenu; });
+    leaveUntilTheMenuIsMade();
+    // The tutorial goes to its table without a loading scene, and so before the leave's has gone.
     routes().table.startTutorial();
+    waitForScene(SceneType::Table);
+    driver.step(1);
+    EXPECT_TRUE(hasDeskFrames());
+}
+
+TEST_F(TableVisit, AJoinBegunAsTheLeavesLoadingSceneMovesOnFindsThePicturesAtItsTable) {
+    sitAlone();
+    const Proto::RoomID room = table().room().id;
+    leaveUntilTheMenuIsMade();
+    // The join's loading scene loads the desk's pictures, and the leave's goes before they are in.
+    ASSERT_TRUE(OnlineEventManager::onRequestEnterRoom("127.0.0.1", servers.room().port(), room, {}));
     waitForScene(SceneType::Table);
     driver.step(1);
     EXPECT_TRUE(hasDeskFrames());
