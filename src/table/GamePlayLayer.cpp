@@ -78,14 +78,15 @@ GamePlayLayer::GamePlayLayer() {
 
     enableTouches();
     setKeysEnabled(true);
+    CSpriteFileManager::shareSpriteFileManager()->HoldDesktopSprites();
 }
 
 GamePlayLayer::~GamePlayLayer() {
     // A join that has begun is waiting for the sheet, whoever began it, and a table built in this one's place draws
-    // from it already.
-    if (m_releasesDeskSheet && !LoadingLayer::isJoining() && currentScene() != SceneType::Table) {
-        CSpriteFileManager::shareSpriteFileManager()->RemoveDesktopSpriteFrameFile();
-    }
+    // from it already: both hold it.
+    auto* sheets = CSpriteFileManager::shareSpriteFileManager();
+    sheets->ReleaseDesktopSprites();
+    if (m_releasesDeskSheet) sheets->RemoveDesktopSpritesIfUnheld();
 }
 
 void GamePlayLayer::bind(LayoutBindings& layout) {

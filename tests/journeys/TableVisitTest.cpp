@@ -5,12 +5,14 @@
 #include "common/SceneManager.h"
 #include "engine/io/Files.h"
 #include "engine/nodes/Progress.h"
+#include "engine/render/FrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/widgets/Slider.h"
 #include "journeys/TableJourney.h"
 #include "net/ServerLinks.h"
 #include "platform/vorn/CVornGenerate.h"
 #include "proto/Social.h"
+#include "session/OnlineEventManager.h"
 #include "support/LogWatch.h"
 #include "table/GamePlayLayer.h"
 #include "table/chat/CDialogPanelViewEx.h"
@@ -42,6 +44,21 @@ protected:
     }
     static bool isDeskSheetLoaded() {
         return CSpriteFileManager::shareSpriteFileManager()->isLoaded(enumSpriteFileType::Desk);
+    }
+    /// The menu's rows are among the desk's pictures, and a button looks its picture up each time it is pressed.
+    static bool hasDeskFrames() { return engine::FrameCache::shared().find("menu_row_pressed.png") != nullptr; }
+    void startLeaving() {
+        chooseFromMenu("onLeave");
+        if (driver.hasText("确认")) driver.tapText("确认");
+    }
+    void leaveToTheMenu() {
+        startLeaving();
+        waitForScene(SceneType::MainMenu);
+    }
+    /// Until the leave's loading scene has made the main menu; the loading scene goes in the next frame.
+    void leaveUntilTheMenuIsMade() {
+        startLeaving();
+        waitFor("the menu", [] { return currentScene() == SceneType::MainMenu; });
     }
 };
 
@@ -201,6 +218,58 @@ TEST_F(TableVisit, AJoinWithoutAnAnswerIsGivenUpWithItsHeldMessages) {
     EXPECT_FALSE(isRoomServerConnected());
     postEvent(Event::TableSceneEntered);
     EXPECT_THAT(clientState().getPlayerList(), testing::IsEmpty());
+}
+
+TEST_F(TableVisit, AnAnswerInTheFrameOfTheJoinsTimeOutOpensATableWithItsPicturesAndItsRoom) {
+    // The answer comes a frame later each time, until the join has given up before it; the last table to open is the
+    // one whose answer came in the frame in which the join's eight seconds ran out.
+    logIn();
+    int tables = 0;
+    bool gaveUp = false;
+    for (int frames = 200; frames < 220; ++frames) {
+        servers.room().withhold(Proto::stRoomInfo::id);
+        driver.tap("onQuickStart");
+        waitFor("the join", [] { return currentScene() == SceneType::Loading; });
+        for (int frame = 0; frame < frames; ++frame) driver.step();
+        servers.room().release(Proto::stRoomInfo::id);
+        waitFor(
+            "the table or the menu", [] { return currentScene() != SceneType::Loading; }, 3);
+        gaveUp = currentScene() == SceneType::MainMenu;
+        if (gaveUp) break;
+        ++tables;
+        driver.step(1);
+        ASSERT_EQ(currentScene(), SceneType::Table) << frames;
+        EXPECT_TRUE(hasDeskFrames()) << frames;
+        EXPECT_TRUE(isRoomServerConnected()) << frames;
+        leaveToTheMenu();
+        EXPECT_FALSE(hasDeskFrames());
+    }
+    EXPECT_GT(tables, 0);
+    EXPECT_TRUE(gaveUp);
+}
+
+TEST_F(TableVisit, ALeavesLoadingSceneThatGoesAfterTheTutorialsTableHasBeenMadeLeavesItsPictures) {
+    sitAlone();
+    leaveToTheMenu();
+    ASSERT_FALSE(hasDeskFrames());
+    sitAlone();
+    leaveUntilTheMenuIsMade();
+    // The tutorial goes to its table without a loading scene, and so before the leave's has gone.
+    routes().table.startTutorial();
+    waitForScene(SceneType::Table);
+    driver.step(1);
+    EXPECT_TRUE(hasDeskFrames());
+}
+
+TEST_F(TableVisit, AJoinBegunAsTheLeavesLoadingSceneMovesOnFindsThePicturesAtItsTable) {
+    sitAlone();
+    const Proto::RoomID room = table().room().id;
+    leaveUntilTheMenuIsMade();
+    // The join's loading scene loads the desk's pictures, and the leave's goes before they are in.
+    ASSERT_TRUE(OnlineEventManager::onRequestEnterRoom("127.0.0.1", servers.room().port(), room, {}));
+    waitForScene(SceneType::Table);
+    driver.step(1);
+    EXPECT_TRUE(hasDeskFrames());
 }
 
 TEST_F(TableVisit, ASilentServerLeadsBackToTheMenu) {

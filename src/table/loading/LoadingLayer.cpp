@@ -60,10 +60,20 @@ LoadingLayer::LoadingLayer() {
     loadLayout("loading");
     m_pSliderButton->run(engine::act::spin(kKnobDegreesPerSecond));
     setKeysEnabled(true);
+    CSpriteFileManager::shareSpriteFileManager()->HoldDesktopSprites();
 }
 
 LoadingLayer::~LoadingLayer() {
-    if (m_nLoadingMode == Mode::Leave) CSpriteFileManager::shareSpriteFileManager()->RemoveDesktopSpriteFrameFile();
+    auto* sheets = CSpriteFileManager::shareSpriteFileManager();
+    if (m_nLoadingMode == Mode::Join) sheets->ReleaseDesktopSprites();
+    if (m_nLoadingMode == Mode::Leave) sheets->RemoveDesktopSpritesIfUnheld();
+}
+
+void LoadingLayer::setMode(Mode mode) {
+    auto* sheets = CSpriteFileManager::shareSpriteFileManager();
+    if (mode == Mode::Join && m_nLoadingMode != Mode::Join) sheets->HoldDesktopSprites();
+    if (mode != Mode::Join && m_nLoadingMode == Mode::Join) sheets->ReleaseDesktopSprites();
+    m_nLoadingMode = mode;
 }
 
 void LoadingLayer::bind(LayoutBindings& layout) {
@@ -80,7 +90,7 @@ void LoadingLayer::entered() {
 }
 
 void LoadingLayer::SetJoinRoom(float duration) {
-    m_nLoadingMode = Mode::Join;
+    setMode(Mode::Join);
     // A leave may have made this scene ready before the join began, as when a match's start takes the player from his
     // table; the table must wait for its own room, whose type it is built for.
     m_bReady = false;
@@ -90,13 +100,13 @@ void LoadingLayer::SetJoinRoom(float duration) {
 }
 
 void LoadingLayer::SetQuitRoom(float duration) {
-    m_nLoadingMode = Mode::Leave;
+    setMode(Mode::Leave);
     m_fDuration = duration;
     onScheduQuitRoom();
 }
 
 void LoadingLayer::SetJoinMatch() {
-    m_nLoadingMode = Mode::Match;
+    setMode(Mode::Match);
     onScheduQuitRoom();
 }
 
@@ -109,9 +119,12 @@ void LoadingLayer::onScheduQuitRoom() {
 }
 
 void LoadingLayer::delayCheckQuitRoom() {
+    // The answer came in the frame of the time-out, and the scene that it led to has this room: a table, or a later
+    // loading scene.
+    if (currentScene() != SceneType::Loading || s_pLoadingLayer.get() != this) return;
     RoomDisConnect();
     CCommandHandle::sharedCommondHandle()->dropTableMessages();
-    m_nLoadingMode = Mode::Leave;
+    setMode(Mode::Leave);
     m_bReady = true;
 }
 

@@ -41,6 +41,8 @@ private:
     void bind(LayoutBindings& layout) override;
     void entered() override;
 
+    /// A join holds the desk's sheet, which it loads, until it becomes something else or the scene goes.
+    void setMode(Mode mode);
     void onScheduQuitRoom();
     void delayCheckQuitRoom();
     float barDuration() const;

@@ -88,6 +88,14 @@ void CSpriteFileManager::RemoveDesktopSpriteFrameFile() {
     RemoveSpriteFrameFile(Desk);
 }
 
+void CSpriteFileManager::ReleaseDesktopSprites() {
+    if (m_deskHolders > 0) --m_deskHolders;
+}
+
+void CSpriteFileManager::RemoveDesktopSpritesIfUnheld() {
+    if (m_deskHolders == 0) RemoveDesktopSpriteFrameFile();
+}
+
 void CSpriteFileManager::ClearSpriteTextures() {
     RemoveSpriteFrameFile(None);
 }

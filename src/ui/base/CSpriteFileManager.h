@@ -29,6 +29,12 @@ public:
     void LoadDesktopSpriteTexture();
     void RemoveSplashSpriteFrameFile();
     void RemoveDesktopSpriteFrameFile();
+    /// Whatever draws from the desk's sheet holds it while it lives: a table, and a loading scene while it joins one.
+    void HoldDesktopSprites() { ++m_deskHolders; }
+    void ReleaseDesktopSprites();
+    /// Drops the desk's sheet unless something still holds it. The scenes on the way to and from a table die in an
+    /// order of their own, so the one that goes last cannot know whether a table has been made meanwhile.
+    void RemoveDesktopSpritesIfUnheld();
     /// Only drops the textures that nothing uses.
     void ClearSpriteTextures();
 
@@ -46,5 +52,6 @@ private:
 
     std::array<engine::Ref<engine::Texture>, kSheetCount> m_pictures;
     bool m_bCommonLoading = false;
+    int m_deskHolders = 0;
     engine::Timers m_timers;
 };
