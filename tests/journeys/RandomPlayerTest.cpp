@@ -1214,12 +1214,21 @@ private:
     }
 
     /// His account has won master score enough for the phone credit before his first login, as a tester's account
-    /// has: the score that a round brings reaches the game only at his next login, and before, his first sends of a
-    /// right number in a run were refused for want of score. The form stayed on show, so he took the number for
-    /// refused and typed it there a fifth as readily, then a ninth; in a run that missed the confirmation he had sent
-    /// a right number twice, both in his first visit, in the third round, and then in 28 more visits typed the
-    /// address or a short number into its field as readily.
+    /// has (the stand-in's player has 680, and the credit asks 5,000).
     void startWithMasterScore() { servers.player().points = kMasterScoreWon; }
+
+    /// The server tells the game of his master score as soon as it changes, as a real server does. Before, the score
+    /// that a round brought reached the game only at his next login, and a trophy bought from the exchange (20,000)
+    /// left the game knowing less than the phone credit asks: the sends of a right number were refused for want of
+    /// score, the form stayed on show, and he took the number for refused and typed it there a fifth as readily, then
+    /// a ninth. In three runs that counted, every send of a right number (2, 2 and 5 a run, the last with the score
+    /// of the start) came while the game knew him short of score, and one of them never opened the confirmation.
+    void tellMasterScore() {
+        Proto::stMasterExp score;
+        score.tournamentsPlayed = servers.player().role().tournamentsPlayed;
+        score.masterScore = servers.player().points;
+        servers.login().send(score);
+    }
 
     /// As a player who has never played: the tutorial and the hall's tip.
     void comeBackNew() {
@@ -1399,6 +1408,7 @@ private:
         if (below(kRoundsForAClubChange) == 0) changeClubs();
         if (below(4) != 0) return;
         servers.player().points += kMasterScoreWon;
+        tellMasterScore();
         // A membership mostly lasts once joined: three changes in four join it (before, one in two, and in a run of
         // channel 10 its button on his profile, which opens the membership only for a member, was pressed once in 51
         // visits).
