@@ -1031,7 +1031,7 @@ private:
 
     /// While he has met the rebuy offer fewer than twice, each multi-table match that he comes to offers it once he
     /// loses his chips there. A round's trouble makes it due at his next such match in one round in six, but he came
-    /// to 2 to 7 such matches a run, and in a run of 11 offers and 2 matches the offer never came.
+    /// to 1 to 7 such matches a run, and in a run of 11 offers and 2 matches the offer never came.
     void offerRebuyUntilMet() {
         if (screens.timesOpened("GameSystemNeedBuy") >= kRebuysWanted) return;
         m_isRebuyDue = true;
@@ -1438,7 +1438,7 @@ private:
         for (const std::string& path : m_failingPaths) servers.web().restore(path);
         // The maintenance notice of the round is still up once the web answers again, as a real server's is: the
         // failure had answered its path too, and its restoring took the notice down, so that a login after the
-        // spell found none (a run that failed so met a single one in the run, at a login during the failure).
+        // spell found none (the run that missed it logged the notice's request refused once, in such a spell).
         if (m_maintenance) putUpMaintenance();
     }
 
