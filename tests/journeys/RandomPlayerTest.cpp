@@ -114,6 +114,12 @@ constexpr int kRoundsInAClubBeforeParting = 8;
 constexpr int kRoundsForAParting = 4;
 /// Rounds that he spends in no club, once his club has parted with him, before another takes him.
 constexpr int kRoundsOutOfClubs = 3;
+/// Of master score, in a round in four: enough for the exchange's phone credit and trophy.
+constexpr std::uint32_t kMasterScoreWon = 25'000;
+/// Of master score, as the exchange lists the phone credit.
+constexpr std::uint32_t kPhoneCreditPrice = 5'000;
+/// Times that he is to meet the rebuy offer of a multi-table match in a run.
+constexpr int kRebuysWanted = 2;
 /// Times that he is to meet the hall's tip in a run, and rounds in which he comes back new while he has met it fewer.
 constexpr int kHallTipsWanted = 2;
 constexpr int kRoundsForANewReturn = 8;
@@ -144,6 +150,7 @@ protected:
         // The board and the sign-in calendar that a login brings are screens too.
         servers.login().pushesNoticesAtLogin = true;
         servers.login().pushesSignInAtLogin = true;
+        startWithMasterScore();
         driver.beforeEachFrame([this] {
             if (!ProgressHUD::isShown()) m_lastFreeAt = Clock::steadySeconds();
             if (Clock::steadySeconds() - m_lastFreeAt > kLongestWaitSeconds) giveUp("the wait indicator stays");
@@ -309,6 +316,26 @@ protected:
             screens.timesOpened("SettingLayer"), screens.timesOpened("AboutLayer"), screens.timesOpened("SetLayer2"),
             screens.timesOpened("WinModifyPwd"), pressesEndingIn("/onStandUp"), pressesEndingIn("/onSit"),
             screens.timesOpened("CCarryChipDialog"));
+    }
+
+    /// How often his world brought what alone leads to its rarest screens, and how often they came: the maintenance
+    /// notice, the jewel pack's awards, a match's start at a cash table, a rebuy offer and the matches where it may
+    /// come, the blood rooms and their rules, and a dragon ball given from the bag with chips enough for it, its
+    /// receiver and the confirmation.
+    void tellWorldsOffers() const {
+        fmt::print(
+            "maintenance {} times, the notice {}; {} jewel packs, their awards {}; {} match starts at a cash table, "
+            "the start notice {}; {} rebuy offers, {} multi-table matches ({} with one due), the rebuy {}; {} blood "
+            "rooms, their rules pressed {}, shown {}; the bag {} times, {} gives, {} with chips enough, the give "
+            "notice {}, the receiver {}; the phone credit's exchange pressed empty {} times, with a right number {} "
+            "({} of them short of master score), with another text {}\n",
+            m_maintenances, screens.timesOpened("GameMaintenance"), m_jewelPacks,
+            screens.timesOpened("CJueriNoticLayer"), m_matchStartsAtTable,
+            screens.timesOpened("GameSystemMttStartNotice"), m_rebuyOffers, m_multiTableMatches, m_matchesWithRebuyDue,
+            screens.timesOpened("GameSystemNeedBuy"), m_bloodRooms, pressesEndingIn("/onBlood"),
+            screens.timesOpened("bloodNotice"), screens.timesOpened("PropMain"), m_gives, m_givesWithChips,
+            screens.timesOpened("giveDragonNotice"), screens.timesOpened("Prop_TuHaoKa"), m_exchanges[0],
+            m_exchanges[1], m_exchanges[3], m_exchanges[2]);
     }
 
 private:
@@ -524,6 +551,12 @@ private:
         if (filledIn[chosen] && leaning(m_lastPressed, true) > leaning(m_lastPressed, false))
             m_sentFrom = m_lastPressedIn, m_screensAtSend = screensOnStage();
         m_brought.erase(m_lastPressed);
+        if (m_lastPressed.find("CShopTelCardLayer/") != std::string::npos && m_lastPressed.ends_with("/clickExchange"))
+            noteExchange(*m_lastPressedIn);
+        if (isGiveOfBall(m_lastPressed)) {
+            ++m_gives;
+            if (clientState().role().chips >= kChipsToGiveABall) ++m_givesWithChips;
+        }
         if (listOfRow[chosen]) m_selectedIn = listOfRow[chosen];
         driver.touch(targets[chosen]);
     }
@@ -771,6 +804,25 @@ private:
         return isOwn ? 1 : kWeightOfAnotherClub;
     }
 
+    /// What the phone credit's number held when he pressed its exchange: nothing, a right number, or another text;
+    /// and a right number while the game knew him with less master score than the credit asks.
+    void noteExchange(const Node& form) {
+        for (const Ref<Node>& node : driver.tree()) {
+            const auto* box = dynamic_cast<const EditBox*>(node.get());
+            if (!box || screenOf(*node) != &form) continue;
+            const bool isRight = box->value() == "13800138000";
+            ++m_exchanges[box->value().empty() ? 0 : isRight ? 1 : 2];
+            if (isRight && clientState().role().masterScore < kPhoneCreditPrice) ++m_exchanges[3];
+            return;
+        }
+    }
+
+    /// The give button of a prop's row in the bag, which only a dragon ball's row shows.
+    static bool isGiveOfBall(std::string_view control) {
+        return control.find("PropMain/") != std::string_view::npos &&
+               control.substr(0, control.rfind('#')).ends_with("/onGive");
+    }
+
     /// A row of the gift list on the live dealer's card: a touch sends her that gift.
     static bool isGiftToDealer(std::string_view control) {
         return control.find("CMainChargeInfoLayer/") != std::string_view::npos &&
@@ -967,9 +1019,23 @@ private:
     void sitOutMatch() {
         if (!isAtMatch() || servers.room().table()->room().id == m_lastMatchRoom) return;
         m_lastMatchRoom = servers.room().table()->room().id;
+        if (isAtMultiTableMatch()) {
+            ++m_multiTableMatches;
+            offerRebuyUntilMet();
+            if (std::exchange(m_isRebuyDue, false)) ++m_matchesWithRebuyDue;
+        }
         if (!isAtMultiTableMatch() && below(3) != 0) return;
         const double deadline = Clock::steadySeconds() + kLongestMatchSeconds;
         while (isAtMatch() && Clock::steadySeconds() < deadline) driver.step(1);
+    }
+
+    /// While he has met the rebuy offer fewer than twice, each multi-table match that he comes to offers it once he
+    /// loses his chips there. A round's trouble makes it due at his next such match in one round in six, but he came
+    /// to 1 to 7 such matches a run, and in a run of 11 offers and 2 matches the offer never came.
+    void offerRebuyUntilMet() {
+        if (screens.timesOpened("GameSystemNeedBuy") >= kRebuysWanted) return;
+        m_isRebuyDue = true;
+        servers.room().matches().offerRebuyAtMatch(1 + below(3));
     }
 
     /// A match that he has signed up for starts while he sits at a cash table, as it may at any moment: its notice
@@ -982,8 +1048,10 @@ private:
         standin::TournamentDesk& matches = servers.login().tournaments();
         for (standin::MttPlan& match : matches.mtts()) {
             if (matches.isSignedUp(match.id) && !matches.hasStarted(match.id) &&
-                matches.beginTime(match) > Clock::unixSeconds() + kMatchStartsAtTableSeconds)
+                matches.beginTime(match) > Clock::unixSeconds() + kMatchStartsAtTableSeconds) {
+                ++m_matchStartsAtTable;
                 return matches.reschedule(match, kMatchStartsAtTableSeconds);
+            }
         }
     }
 
@@ -1032,6 +1100,8 @@ private:
                 return;
             default:
                 // Or he loses his chips the next time that he plays at a multi-table match, which offers him a rebuy.
+                ++m_rebuyOffers;
+                m_isRebuyDue = true;
                 return servers.room().matches().offerRebuyAtMatch(1 + below(3));
         }
     }
@@ -1132,10 +1202,32 @@ private:
     }
 
     void announceMaintenance() {
+        ++m_maintenances;
         m_maintenance = true;
+        putUpMaintenance();
+        servers.login().kick();
+    }
+
+    void putUpMaintenance() {
         servers.web().answer("/res/maintenance.xml",
                              R"(<Root><t size="30" color="242,201,107" text="停机维护"/></Root>)");
-        servers.login().kick();
+    }
+
+    /// His account has won master score enough for the phone credit before his first login, as a tester's account
+    /// has (the stand-in's player has 680, and the credit asks 5,000).
+    void startWithMasterScore() { servers.player().points = kMasterScoreWon; }
+
+    /// The server tells the game of his master score as soon as it changes, as a real server does. Before, the score
+    /// that a round brought reached the game only at his next login, and a trophy bought from the exchange (20,000)
+    /// left the game knowing less than the phone credit asks: the sends of a right number were refused for want of
+    /// score, the form stayed on show, and he took the number for refused and typed it there a fifth as readily, then
+    /// a ninth. In three runs that counted, every send of a right number (2, 2 and 5 a run, the last with the score
+    /// of the start) came while the game knew him short of score, and one of them never opened the confirmation.
+    void tellMasterScore() {
+        Proto::stMasterExp score;
+        score.tournamentsPlayed = servers.player().role().tournamentsPlayed;
+        score.masterScore = servers.player().points;
+        servers.login().send(score);
     }
 
     /// As a player who has never played: the tutorial and the hall's tip.
@@ -1146,7 +1238,9 @@ private:
     }
 
     /// A jewel pack that he has paid for on the web, which a build of phone accounts cannot sell him.
-    void deliverJewelPack() { servers.login().deliver(stCards[below(std::size(stCards) - 1)].productId); }
+    void deliverJewelPack() {
+        if (servers.login().deliver(stCards[below(std::size(stCards) - 1)].productId)) ++m_jewelPacks;
+    }
 
     /// A player asks to join the club that he heads; or else his club, or when he is in none another, makes him its
     /// head.
@@ -1313,18 +1407,21 @@ private:
         // heads it: in runs that gave him only that, he agreed to one request or none, and allotted no asset.
         if (below(kRoundsForAClubChange) == 0) changeClubs();
         if (below(4) != 0) return;
-        servers.player().points += 25'000;
+        servers.player().points += kMasterScoreWon;
+        tellMasterScore();
         // A membership mostly lasts once joined: three changes in four join it (before, one in two, and in a run of
         // channel 10 its button on his profile, which opens the membership only for a member, was pressed once in 51
         // visits).
         java.setOwnVip(below(4) != 0);
     }
 
-    /// The type of the cash table that he is at, for the dealer to move to.
+    /// The type of the cash table that he is at, for the dealer to move to; and his visits to blood rooms.
     void noteRooms() {
         const standin::Table* table = servers.room().table();
-        if (table && table->playerSeat() != standin::kNoSeat && !Proto::isTournament(table->room().type))
-            m_lastRooms = DealerRooms{table->room().type, 0};
+        const bool isSeated = table && table->playerSeat() != standin::kNoSeat;
+        const Proto::RoomID blood = isSeated && table->room().kind == standin::RoomKind::Blood ? table->room().id : 0;
+        if (std::exchange(m_lastBloodRoom, blood) != blood && blood != 0) ++m_bloodRooms;
+        if (isSeated && !Proto::isTournament(table->room().type)) m_lastRooms = DealerRooms{table->room().type, 0};
     }
 
     /// Rooms of a player's own making, and those of a match, have no blood rooms beside them.
@@ -1339,6 +1436,10 @@ private:
             server->silence(false);
         }
         for (const std::string& path : m_failingPaths) servers.web().restore(path);
+        // The maintenance notice of the round is still up once the web answers again, as a real server's is: the
+        // failure had answered its path too, and its restoring took the notice down, so that a login after the
+        // spell found none (the run that missed it logged the notice's request refused once, in such a spell).
+        if (m_maintenance) putUpMaintenance();
     }
 
     std::mt19937 m_dice{seed()};
@@ -1391,6 +1492,19 @@ private:
     std::optional<DealerRooms> m_lastRooms;
     Proto::RoomID m_lastMatchRoom = 0;
     Proto::RoomID m_lastCashTable = 0;
+    Proto::RoomID m_lastBloodRoom = 0;
+    /// What his world brought of its rarest screens' causes, for the end of the run.
+    int m_maintenances = 0;
+    int m_jewelPacks = 0;
+    int m_matchStartsAtTable = 0;
+    int m_rebuyOffers = 0;
+    int m_multiTableMatches = 0;
+    int m_matchesWithRebuyDue = 0;
+    bool m_isRebuyDue = false;
+    int m_bloodRooms = 0;
+    int m_gives = 0;
+    std::array<int, 4> m_exchanges{};
+    int m_givesWithChips = 0;
     double m_lastFreeAt = Clock::steadySeconds();
 };
 
@@ -1406,6 +1520,7 @@ TEST_P(RandomPlayer, NeverCrashesAndAlwaysFindsHisWayBack) {
     }
     tellClubRounds();
     tellRareScreens();
+    tellWorldsOffers();
     const std::vector<std::string> neverOpened = screens.neverOpened();
     ScreensOpened behindByName;
     const ScreensOpened byName = openEachByName(kSpellInOpenedPerMinute * minutes, behindByName);
