@@ -45,11 +45,13 @@ Ref<Texture> TextureCache::reload(std::string_view file) {
     return texture;
 }
 
-void TextureCache::loadAsync(std::string_view name, Callback callback) {
+void TextureCache::loadAsync(std::string_view name, Callback callback, std::function<void()> alongside) {
     m_waiting.push_back(std::move(callback));
-    m_loader.post([this, file = std::string(name), wasCached = find(name) != nullptr]() -> Worker::Result {
+    m_loader.post([this, file = std::string(name), wasCached = find(name) != nullptr,
+                   alongside = std::move(alongside)]() -> Worker::Result {
         auto contents = std::make_shared<std::optional<Texture::Encoded>>();
         if (!wasCached) *contents = readPicture(file, true);
+        if (alongside) alongside();
         return [this, file, wasCached, contents] {
             const Ref<Texture> texture = wasCached || find(file) ? load(file) : store(file, std::move(*contents));
             if (texture) TextureUploads::shared().add(*texture);

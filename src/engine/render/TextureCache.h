@@ -24,8 +24,10 @@ public:
     /// Null on failure, which is logged: as an error for the bundle, as a warning for an absolute path.
     Ref<Texture> load(std::string_view file);
     /// Decodes on the loader's thread. `callback` gets the texture or null in a later frame, in the order of the calls.
-    /// The pixels then go to GL in the frames that follow, before the texture is drawn.
-    void loadAsync(std::string_view file, Callback callback);
+    /// The pixels then go to GL in the frames that follow, before the texture is drawn. `alongside` runs on the
+    /// loader's thread after the decoding, before `callback`: work that goes with the picture, such as reading its
+    /// sheet's frame list, so that the game thread only takes its result. It must not touch the game's objects.
+    void loadAsync(std::string_view file, Callback callback, std::function<void()> alongside = nullptr);
     /// Loads the files as loadAsync() does, and calls `ready` in a later frame, once GL has them all or
     /// kMostFramesToGl frames after the last was decoded, since frames that are not drawn send nothing. A window that
     /// waits for its sheets this way opens without decoding or sending them in its opening frame.
