@@ -191,6 +191,26 @@ TEST_F(Textures, APictureSentInPartIsWholeAtItsFirstDraw) {
     }
 }
 
+TEST_F(Textures, AfterAContextLossTheFramesShowNothingUntilThePicturesAreDecodedBesideThem) {
+    const std::string file = write("sheet.png", Image(64, 64, {255, 0, 0}).encodePng());
+    auto* sprite = show<Sprite>(file);
+    sprite->setAnchor({});
+    sprite->setScale(4);
+    EXPECT_THAT(pixel(100, 100), looksLike({255, 0, 0}));
+    const Ref<Texture> texture = cache.find(file);
+    ASSERT_TRUE(texture->image().isEmpty()) << "GL has the pixels, so only the file's bytes are kept";
+
+    loseContext(false);
+    EXPECT_THAT(pixel(100, 100), looksLike(kBlack)) << "the first frame shows nothing";
+    EXPECT_FALSE(texture->isOnGl()) << "and does not decode the picture";
+    // An update takes the decoded pixels, the next frame sends them, and the update after it finds them on GL.
+    driver.step();
+    EXPECT_THAT(pixel(100, 100), looksLike(kBlack));
+    driver.step();
+    EXPECT_THAT(pixel(100, 100), looksLike({255, 0, 0}));
+    EXPECT_TRUE(texture->image().isEmpty());
+}
+
 // A picture of the bundle starts to decode on another thread as it is read. Its first draw takes what that thread
 // made, waits for it or decodes the file itself, as the frames between the read and the draw have it; a texture that
 // goes before its first draw leaves nothing behind.

@@ -33,6 +33,10 @@ public:
     /// waits for its sheets this way opens without decoding or sending them in its opening frame.
     void loadAhead(std::vector<std::string> files, std::function<void()> ready);
     static constexpr int kMostFramesToGl = 8;
+    /// After a loss of the GL context: decodes on the decoder's thread those of `textures` whose pixels have gone and
+    /// queues them all for GL, so that no frame decodes them. `ready` comes once GL has them all, or
+    /// kMostFramesToGl frames after the last was decoded.
+    void sendAgain(std::vector<Ref<Texture>> textures, std::function<void()> ready);
     /// Reads the file again, into the texture that is cached for it if there is one.
     Ref<Texture> reload(std::string_view file);
     /// Null unless the file is cached.
@@ -57,6 +61,9 @@ private:
         int frames = 0;        // Since the last arrived.
         Timers timers;
     };
+
+    /// Calls the entry's `ready` once GL has its textures, and forgets the entry.
+    void readyOnGl(Ahead& ahead);
 
     std::map<std::string, Ref<Texture>, std::less<>> m_textures;
     // Both kept off the loader's thread, since callbacks hold counted objects.
