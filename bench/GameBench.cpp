@@ -19,7 +19,9 @@
 #include "app/ScreenTable.h"
 #include "common/SceneManager.h"
 #include "common/events/EventManager.h"
+#include "desktop/Window.h"
 #include "engine/io/Files.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureUploads.h"
 #include "engine/scene/Director.h"
@@ -269,6 +271,103 @@ void longestFrameOfAHandBesideWork(benchmark::State& state) {
     state.counters["frames_beside_work"] = framesBesideWork;
     expectAtLeast(state, "frames_beside_work", 1);
     report(state, "beside_work_most_game_cpu_ms", mostGameCpuBesideWork, kGameThreadBesideWorkMilliseconds);
+    reportCpuOf(state, "longest", longest);
+    report(state, "longest_ms", longest.wholeMilliseconds, kHalfFrameMilliseconds);
+}
+
+/// What a frame shows, as a number that changes when anything on show moves, changes colour or is drawn otherwise.
+class Picture {
+public:
+    Picture() {
+        Renderer::shared().onSubmit = [this](const BatchList::Batch& batch) {
+            const auto bytes = [](const auto& value) {
+                return std::string_view(reinterpret_cast<const char*>(&value), sizeof(value));
+            };
+            m_drawn.append(bytes(batch.blend)).append(bytes(batch.textures));
+            m_drawn.append(reinterpret_cast<const char*>(batch.vertices.data()),
+                           batch.vertices.size() * sizeof(Vertex));
+        };
+    }
+    ~Picture() { Renderer::shared().onSubmit = nullptr; }
+
+    /// Whether the frame just drawn showed something other than the one before it.
+    bool changed() {
+        const std::size_t now = std::hash<std::string>()(m_drawn);
+        m_drawn.clear();
+        return std::exchange(m_last, now) != now;
+    }
+
+private:
+    std::string m_drawn;
+    std::size_t m_last = 0;
+};
+
+/// The frames of the first seconds after the launch, drawn as a player's first start draws them, every one while the
+/// loader works beside it, with the rasteriser's programs not kept on disk (as on a first start or after a driver's
+/// update): the longest of those in which something on show moved, and of all. Mesa reads the setting as it makes
+/// the context, so this must be the process's first drawing.
+void coldStartFrames(benchmark::State& state) {
+    constexpr double kSeconds = 12;
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+    RunningGame& game = runningGame();
+    game.launch();
+    Picture picture;
+    double longest = 0, longestMoving = 0, statesMadeIn = 0;
+    int over = 0, movingOver = 0, moving = 0;
+    const int frames = static_cast<int>(kSeconds / Director::shared().frameInterval());
+    for (int frame = 0; frame < frames; ++frame) {
+        const FrameCost cost = runFrameBesideWork();
+        const bool moved = picture.changed() && frame > 0;
+        longest = std::max(longest, cost.wholeMilliseconds);
+        over += cost.wholeMilliseconds > kHalfFrameMilliseconds;
+        if (moved) {
+            ++moving;
+            longestMoving = std::max(longestMoving, cost.wholeMilliseconds);
+            movingOver += cost.wholeMilliseconds > kHalfFrameMilliseconds;
+        }
+        if (statesMadeIn == 0 && Renderer::shared().statesMadeAhead().all()) statesMadeIn = frame + 1;
+        if (getenv("VEZIV_FRAMES")) {
+            fmt::print(stderr, "{:4} {:6.1f} {:5.1f} {} {} {}\n", frame, cost.wholeMilliseconds,
+                       cost.gameCpuMilliseconds, moved ? "moved" : "still", sceneName(currentScene()),
+                       Renderer::shared().statesMadeAhead().count());
+        }
+    }
+    state.counters["longest_ms"] = longest;
+    state.counters["frames_over"] = over;
+    state.counters["moving_frames"] = moving;
+    state.counters["moving_frames_over"] = movingOver;
+    state.counters["states_made_in_frames"] = statesMadeIn;
+    report(state, "longest_moving_ms", longestMoving, kHalfFrameMilliseconds);
+}
+
+/// The frames after a loss of the GL context at a lively table, as when the system takes the context of a game sent
+/// to the background: every texture goes to GL again and the rasteriser's drawing states are made again.
+void framesAfterAContextLoss(benchmark::State& state) {
+    constexpr double kSeconds = 8;
+    RunningGame& game = playAtFullTable();
+    keepTableBusy(game);
+    game.driver.step(5);
+    for (int frame = 0; frame < 30; ++frame) runFrame();
+    // The host has its new context before it tells the game.
+    std::optional<Window> window;
+    window.emplace(Director::shared().surfaceSize(), true);
+    GlContext::require();
+    Director::shared().reloadAfterContextLoss();
+    FrameCost longest{};
+    double mostGameCpu = 0;
+    int blankFrames = 0;
+    const int frames = static_cast<int>(kSeconds / Director::shared().frameInterval());
+    for (int frame = 0; frame < frames; ++frame) {
+        blankFrames += Director::shared().isResending();
+        const FrameCost cost = runFrame();
+        if (cost.wholeMilliseconds > longest.wholeMilliseconds) longest = cost;
+        mostGameCpu = std::max(mostGameCpu, cost.gameCpuMilliseconds);
+        if (getenv("VEZIV_FRAMES")) {
+            fmt::print(stderr, "{:4} {:6.1f} {:5.1f}\n", frame, cost.wholeMilliseconds, cost.gameCpuMilliseconds);
+        }
+    }
+    state.counters["most_game_cpu_ms"] = mostGameCpu;
+    state.counters["blank_frames"] = blankFrames;
     reportCpuOf(state, "longest", longest);
     report(state, "longest_ms", longest.wholeMilliseconds, kHalfFrameMilliseconds);
 }
@@ -854,6 +953,8 @@ void growthOverTrips(benchmark::State& state) {
     once("ActionMessageAllocations", actionMessageAllocations);
     once("ReceivedFrame", receivedFrame);
     once("FirstFrame", firstFrame);
+    once("ColdStartFrames", coldStartFrames);
+    once("FramesAfterAContextLoss", framesAfterAContextLoss);
     once("ResidentAtTable", residentAtTable);
     once("GrowthOverHands", growthOverHands);
     once("GrowthOverTrips", growthOverTrips);

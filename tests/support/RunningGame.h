@@ -13,6 +13,7 @@ public:
     using Journey::audio;
     using Journey::driver;
     using Journey::java;
+    using Journey::launch;
     using Journey::servers;
     using Journey::table;
     using Journey::waitFor;

@@ -24,13 +24,19 @@ public:
     /// Null on failure, which is logged: as an error for the bundle, as a warning for an absolute path.
     Ref<Texture> load(std::string_view file);
     /// Decodes on the loader's thread. `callback` gets the texture or null in a later frame, in the order of the calls.
-    /// The pixels then go to GL in the frames that follow, before the texture is drawn.
-    void loadAsync(std::string_view file, Callback callback);
+    /// The pixels then go to GL in the frames that follow, before the texture is drawn. `alongside` runs on the
+    /// loader's thread after the decoding, before `callback`: work that goes with the picture, such as reading its
+    /// sheet's frame list, so that the game thread only takes its result. It must not touch the game's objects.
+    void loadAsync(std::string_view file, Callback callback, std::function<void()> alongside = nullptr);
     /// Loads the files as loadAsync() does, and calls `ready` in a later frame, once GL has them all or
     /// kMostFramesToGl frames after the last was decoded, since frames that are not drawn send nothing. A window that
     /// waits for its sheets this way opens without decoding or sending them in its opening frame.
     void loadAhead(std::vector<std::string> files, std::function<void()> ready);
     static constexpr int kMostFramesToGl = 8;
+    /// After a loss of the GL context: decodes on the decoder's thread those of `textures` whose pixels have gone and
+    /// queues them all for GL, so that no frame decodes them. `ready` comes once GL has them all, or
+    /// kMostFramesToGl frames after the last was decoded.
+    void sendAgain(std::vector<Ref<Texture>> textures, std::function<void()> ready);
     /// Reads the file again, into the texture that is cached for it if there is one.
     Ref<Texture> reload(std::string_view file);
     /// Null unless the file is cached.
@@ -55,6 +61,9 @@ private:
         int frames = 0;        // Since the last arrived.
         Timers timers;
     };
+
+    /// Calls the entry's `ready` once GL has its textures, and forgets the entry.
+    void readyOnGl(Ahead& ahead);
 
     std::map<std::string, Ref<Texture>, std::less<>> m_textures;
     // Both kept off the loader's thread, since callbacks hold counted objects.
