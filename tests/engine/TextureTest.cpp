@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/core/BackgroundWork.h"
 #include "engine/io/Files.h"
 #include "engine/nodes/NineSliceSprite.h"
 #include "engine/render/TextureCache.h"
@@ -69,6 +70,29 @@ TEST_F(Textures, WorkAlongsideALoadEndsOnTheLoadersThreadBeforeItsCallback) {
     driver.step();
     ASSERT_TRUE(seenByCallback);
     EXPECT_NE(*seenByCallback, std::this_thread::get_id());
+}
+
+TEST_F(Textures, AFileRewrittenAndRemovedWhileTheLoaderReadsItIsNotCachedAsItWas) {
+    // The hand history reads a screenshot on the loader's thread while the screenshot saver may be rewriting that
+    // very file, and the saver removes the file's texture once it has written it.
+    const std::string file = write("battle.jpg", Image(8, 8, {255, 0, 0}).encodeJpeg());
+    Ref<Texture> answer;
+    cache.loadAsync(file, [&](Ref<Texture> texture) { answer = std::move(texture); });
+    ASSERT_TRUE(BackgroundWork::waitForAll(std::chrono::seconds(10))) << "the loader has read the earlier picture";
+    write("battle.jpg", Image(16, 16, {0, 255, 0}).encodeJpeg());
+    cache.remove(file);
+    driver.step();
+    ASSERT_TRUE(answer) << "the caller hears of what was read";
+    EXPECT_EQ(answer->size().width, 8);
+    EXPECT_FALSE(cache.find(file)) << "the earlier picture is back under the file's name";
+    EXPECT_EQ(cache.load(file)->size().width, 16);
+
+    // A read that began after the removal caches what it read.
+    cache.remove(file);
+    cache.loadAsync(file, nullptr);
+    driver.step();
+    ASSERT_TRUE(cache.find(file));
+    EXPECT_EQ(cache.find(file)->size().width, 16);
 }
 
 TEST_F(Textures, DroppingSparesWhatIsShownAndReloadingReachesIt) {

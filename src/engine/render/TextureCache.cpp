@@ -47,13 +47,24 @@ Ref<Texture> TextureCache::reload(std::string_view file) {
 
 void TextureCache::loadAsync(std::string_view name, Callback callback, std::function<void()> alongside) {
     m_waiting.push_back(std::move(callback));
-    m_loader.post([this, file = std::string(name), wasCached = find(name) != nullptr,
+    Reading& reading = m_reading[std::string(name)];
+    ++reading.reads;
+    const int removals = reading.removals;
+    m_loader.post([this, file = std::string(name), wasCached = find(name) != nullptr, removals,
                    alongside = std::move(alongside)]() -> Worker::Result {
         auto contents = std::make_shared<std::optional<Texture::Encoded>>();
         if (!wasCached) *contents = readPicture(file, true);
         if (alongside) alongside();
-        return [this, file, wasCached, contents] {
-            const Ref<Texture> texture = wasCached || find(file) ? load(file) : store(file, std::move(*contents));
+        return [this, file, wasCached, contents, removals] {
+            const bool isRewritten = endReading(file) != removals;
+            Ref<Texture> texture;
+            if (wasCached || find(file)) {
+                texture = load(file);
+            } else if (isRewritten) {
+                texture = unstored(file, std::move(*contents));
+            } else {
+                texture = store(file, std::move(*contents));
+            }
             if (texture) TextureUploads::shared().add(*texture);
             const Callback done = std::move(m_waiting.front());
             m_waiting.pop_front();
@@ -113,6 +124,21 @@ void TextureCache::readyOnGl(Ahead& ahead) {
     });
 }
 
+int TextureCache::endReading(std::string_view file) {
+    const auto reading = m_reading.find(file);
+    const int removals = reading->second.removals;
+    if (--reading->second.reads == 0) m_reading.erase(reading);
+    return removals;
+}
+
+Ref<Texture> TextureCache::unstored(std::string_view file, std::optional<Texture::Encoded> contents) {
+    log::debug("picture {} was removed while it was read, and is not cached", file);
+    if (!contents) return nullptr;
+    const auto texture = make<Texture>();
+    texture->setFile(std::move(*contents));
+    return texture;
+}
+
 Ref<Texture> TextureCache::store(std::string_view file, std::optional<Texture::Encoded> contents) {
     if (!contents) {
         log::write(isFromOutside(file) ? log::Level::Warning : log::Level::Error,
@@ -132,6 +158,7 @@ Texture* TextureCache::find(std::string_view file) const {
 
 void TextureCache::remove(std::string_view file) {
     m_textures.erase(std::string(file));
+    if (const auto reading = m_reading.find(file); reading != m_reading.end()) ++reading->second.removals;
 }
 
 void TextureCache::dropUnused() {

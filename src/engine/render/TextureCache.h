@@ -26,7 +26,9 @@ public:
     /// Decodes on the loader's thread. `callback` gets the texture or null in a later frame, in the order of the calls.
     /// The pixels then go to GL in the frames that follow, before the texture is drawn. `alongside` runs on the
     /// loader's thread after the decoding, before `callback`: work that goes with the picture, such as reading its
-    /// sheet's frame list, so that the game thread only takes its result. It must not touch the game's objects.
+    /// sheet's frame list, so that the game thread only takes its result. It must not touch the game's objects. A file
+    /// that is removed while it is being read may have been rewritten after the read, so what was read is handed over
+    /// but not cached.
     void loadAsync(std::string_view file, Callback callback, std::function<void()> alongside = nullptr);
     /// Loads the files as loadAsync() does, and calls `ready` in a later frame, once GL has them all or
     /// kMostFramesToGl frames after the last was decoded, since frames that are not drawn send nothing. A window that
@@ -42,6 +44,7 @@ public:
     /// Null unless the file is cached.
     Texture* find(std::string_view file) const;
 
+    /// Forgets the file's texture, as after the file is rewritten.
     void remove(std::string_view file);
     /// Drops the textures that nothing else holds.
     void dropUnused();
@@ -52,6 +55,10 @@ public:
 
 private:
     Ref<Texture> store(std::string_view file, std::optional<Texture::Encoded> contents);
+    /// A texture of what was read, which the cache does not keep.
+    static Ref<Texture> unstored(std::string_view file, std::optional<Texture::Encoded> contents);
+    /// Ends one read of the file, and says how often the file had been removed by then.
+    int endReading(std::string_view file);
 
     /// A loadAhead() under way. It holds what has arrived, so that nothing drops it before `ready`.
     struct Ahead {
@@ -66,6 +73,13 @@ private:
     void readyOnGl(Ahead& ahead);
 
     std::map<std::string, Ref<Texture>, std::less<>> m_textures;
+    /// The files that the loader is reading, with how many reads of each are under way and how often the file has
+    /// been removed since the first of them began.
+    struct Reading {
+        int reads = 0;
+        int removals = 0;
+    };
+    std::map<std::string, Reading, std::less<>> m_reading;
     // Both kept off the loader's thread, since callbacks hold counted objects.
     std::deque<Callback> m_waiting;
     std::list<Ahead> m_ahead;
