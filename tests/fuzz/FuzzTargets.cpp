@@ -32,12 +32,45 @@ using Seeds = std::vector<std::string>;
 constexpr std::string_view kEnvelopeKey = "fuzz key";
 /// Inputs pile up in the client, which reaches states that a single one cannot; now and then it starts afresh.
 constexpr int kInputsPerSession = 200;
+/// Game seconds; the stand-in answers at once.
+constexpr double kLongestWebAnswer = 2;
 
 std::unique_ptr<RunningGame> g_game;
+
+/// The client's web requests, as its log tells of them.
+struct WebRequests {
+    int sent = 0;
+    int answered = 0;                       // Or failed.
+    std::set<std::string>* tags = nullptr;  // When set, gets the tag of each.
+};
+
+WebRequests& webRequests() {
+    static WebRequests requests;
+    return requests;
+}
+
+/// The log is read for the web requests, and shown only when VEZIV_VERBOSE is set.
+void watchTheLog() {
+    static constexpr std::string_view kSent = "send http post data,tag:";
+    static constexpr std::string_view kAnswered = "http completed, tag:";
+    const bool isVerbose = std::getenv("VEZIV_VERBOSE") != nullptr;
+    engine::log::setSink([isVerbose](engine::log::Level level, std::string_view line) {
+        if (isVerbose) engine::log::writeToStandardError(level, line);
+        WebRequests& requests = webRequests();
+        if (const auto at = line.find(kSent); at != std::string_view::npos) {
+            ++requests.sent;
+            const std::string_view tag = line.substr(at + kSent.size());
+            if (requests.tags) requests.tags->emplace(tag.substr(0, tag.find(' ')));
+        } else if (line.find(kAnswered) != std::string_view::npos) {
+            ++requests.answered;
+        }
+    });
+}
 
 RunningGame& game() {
     if (!g_game) {
         Settings::shared()->transportKey = kEnvelopeKey;
+        watchTheLog();
         g_game = std::make_unique<RunningGame>();
     }
     return *g_game;
@@ -167,25 +200,25 @@ struct Screen {
 /// Runs `work` and gives the tags of the web requests that it sent, as the client's log names them.
 template <class Work>
 std::set<std::string> tagsSentBy(Work work) {
-    constexpr std::string_view kSent = "send http post data,tag:";
-    const bool isVerbose = std::getenv("VEZIV_VERBOSE") != nullptr;
     std::set<std::string> tags;
-    engine::log::setSink([&](engine::log::Level level, std::string_view line) {
-        if (isVerbose) engine::log::writeToStandardError(level, line);
-        if (const auto at = line.find(kSent); at != std::string_view::npos) {
-            const std::string_view tag = line.substr(at + kSent.size());
-            tags.emplace(tag.substr(0, tag.find(' ')));
-        }
-    });
-    const auto quiet = [&] { isVerbose ? engine::log::setSink({}) : engine::log::setSink([](auto...) {}); };
+    webRequests().tags = &tags;
     try {
         work();
     } catch (...) {
-        quiet();
+        webRequests().tags = nullptr;
         throw;
     }
-    quiet();
+    webRequests().tags = nullptr;
     return tags;
+}
+
+/// Lets the frames run until every web request has been answered. A screen may fill its list from an answer, and
+/// the buttons of its rows come with it.
+void awaitWebAnswers() {
+    WebRequests& requests = webRequests();
+    if (!game().driver.stepUntil([&] { return requests.answered >= requests.sent; }, kLongestWebAnswer)) {
+        requests.answered = requests.sent;  // One that never comes must not hold up every screen after it.
+    }
 }
 
 std::set<std::string> screensOnShow() {
@@ -220,9 +253,21 @@ void afresh(Place place) {
     if (!game().isAt(place)) game().startOverAt(place);
 }
 
+/// The topmost of that name whose centre lies in the window: a strip of cards lays the last of them beyond its edge.
+const engine::Node* inView(std::string_view name) {
+    const engine::Rect window = engine::Rect::of({}, engine::windowSize());
+    const engine::Node* found = game().driver.find(name);
+    for (const engine::Ref<engine::Node>& node : game().driver.tree()) {
+        if ((node->name() == name || node->handlerName() == name) && window.contains(node->worldBox().center()))
+            found = node.get();
+    }
+    return found;
+}
+
 void press(std::string_view opener) {
-    if (game().driver.find(opener)) {
-        game().driver.tap(opener);
+    awaitWebAnswers();
+    if (const engine::Node* button = inView(opener)) {
+        game().driver.tap(button);
     } else {
         ScreenTable::shared().open(opener);
     }
@@ -263,6 +308,7 @@ const std::vector<Screen>& screens() {
                     buttonsBefore = buttonsOnShow();
                     for (standin::TcpServer* server : wireServers()) server->sent().clear();
                     for (const std::string& name : screen.opener) press(name);
+                    awaitWebAnswers();
                 });
             } catch (const Driver::Error&) {
                 return;
