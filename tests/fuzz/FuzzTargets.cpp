@@ -194,7 +194,7 @@ struct Screen {
     std::vector<std::string> opener;
     std::set<std::string> tags = {};              // Of the web requests sent on the way there.
     std::vector<standin::Message> received = {};  // From the servers on the way there, one of each id.
-    std::set<std::string> shows = {};             // The screens on show once it is open.
+    std::set<std::string> shows = {};             // Those that it shows over the place as it was found.
 };
 
 /// Runs `work` and gives the tags of the web requests that it sent, as the client's log names them.
@@ -226,8 +226,8 @@ std::set<std::string> screensOnShow() {
     return {shown.begin(), shown.end()};
 }
 
-/// The screens of a table as the player sits down.
-std::set<std::string>& bareTable(Place place) {
+/// The screens of a place as the player comes, a table's as he sits down.
+std::set<std::string>& bareScreens(Place place) {
     static std::map<Place, std::set<std::string>> screens;
     return screens[place];
 }
@@ -238,11 +238,11 @@ void afresh(Place place) {
         if (game().isAt(place) && isTable(place)) {
             // The table stays, since no route of the game builds one over another: the back key closes what is open,
             // or else he sits down again.
-            for (int press = 0; press < 3 && game().isAt(place) && screensOnShow() != bareTable(place); ++press) {
+            for (int press = 0; press < 3 && game().isAt(place) && screensOnShow() != bareScreens(place); ++press) {
                 game().driver.back();
                 game().driver.step(1);
             }
-            if (screensOnShow() != bareTable(place)) game().goOnTo(Place::MainMenu);
+            if (screensOnShow() != bareScreens(place)) game().goOnTo(Place::MainMenu);
         } else if (game().isAt(place)) {
             SceneManager::sharedSceneManager()->reloadScene();
             game().driver.step(1);
@@ -321,12 +321,13 @@ const std::vector<Screen>& screens() {
                         screen.received.push_back(message);
                 }
             }
-            screen.shows = screensOnShow();
-            Opened opened{screen,
-                          screen.shows,
-                          {},
-                          parent ? parent->depth + 1 : 0,
-                          parent ? parent->tab : std::set<std::string>()};
+            const std::set<std::string> onShow = screensOnShow();
+            // A marquee over the main menu comes and goes.
+            if (!parent) bareScreens(screen.place) = onShow;
+            std::ranges::set_difference(onShow, bareScreens(screen.place),
+                                        std::inserter(screen.shows, screen.shows.end()));
+            Opened opened{
+                screen, onShow, {}, parent ? parent->depth + 1 : 0, parent ? parent->tab : std::set<std::string>()};
             // A place offers all of its buttons, and a tab those that it shows more of.
             std::ranges::set_difference(buttonsOnShow(), parent ? buttonsBefore : std::multiset<std::string>(),
                                         std::inserter(opened.buttons, opened.buttons.end()));
@@ -340,9 +341,8 @@ const std::vector<Screen>& screens() {
                 return;
             }
             all.push_back(screen);
-            if (isTable(screen.place) && !parent) bareTable(screen.place) = opened.screens;
-            engine::log::info("web answers arrive at {} over place {}", fmt::join(screen.opener, " > "),
-                              static_cast<int>(screen.place));
+            engine::log::info("inputs arrive at {} over place {}, showing {}", fmt::join(screen.opener, " > "),
+                              static_cast<int>(screen.place), fmt::join(screen.shows, ", "));
             if (opened.depth < kDeepest && !opened.buttons.empty()) toExplore.push_back(std::move(opened));
         };
         for (const Place place : RunningGame::kPlaces) tryWay({place, {}}, nullptr);
