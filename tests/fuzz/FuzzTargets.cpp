@@ -417,6 +417,8 @@ std::string withScreen(std::size_t screen, Proto::Bytes message) {
 /// place itself and to one of its screens, and each screen gets what the servers sent on the way to it.
 Seeds messageSeeds(Place place) {
     const std::vector<const Screen*> here = screensAt(place);
+    // A walk that broke on the way would leave the target with the place alone, or none, and no run would say so.
+    if (here.size() < 2) throw std::runtime_error(fmt::format("no screen was found open over place {}", int(place)));
     Seeds seeds;
     for (const standin::Message& message : traffic()) seeds.push_back(withScreen(0, message));
     std::size_t next = 0;
@@ -431,8 +433,6 @@ Seeds messageSeeds(Place place) {
     for (std::size_t screen = 0; screen < here.size(); ++screen) {
         for (const standin::Message& message : here[screen]->received) seeds.push_back(withScreen(screen, message));
     }
-    // A walk that broke on the way would leave the target with the place alone, and no run would say so.
-    if (here.size() < 2) throw std::runtime_error(fmt::format("no screen was found open over place {}", int(place)));
     return seeds;
 }
 
