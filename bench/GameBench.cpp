@@ -35,7 +35,6 @@
 #include "support/RunningGame.h"
 #include "support/ScreensOpened.h"
 #include "support/TestWorld.h"
-#include "tournament/notices/GameSystemMttStartNotice.h"
 #include "ui/base/Screen.h"
 
 using namespace engine;
@@ -148,23 +147,9 @@ void keepTableBusy(RunningGame& game, const bool* quiet = nullptr) {
 /// Signs up for the quick multi-table match and plays it at its table from the start, calling everything. The
 /// match's own clock raises the blinds and busts an opponent now and then.
 RunningGame& playAtMatchTable() {
-    constexpr std::uint32_t kQuickMatch = 5;
     RunningGame& game = runningGame();
     game.startOverAt(Place::MainMenu);
-    Proto::stSignUpMttC request;
-    request.matchID = kQuickMatch;
-    SendLoginServerData(request);
-    game.waitFor("the sign-up", [] { return clientState().isSignUpMtt(kQuickMatch); });
-    game.goOnTo(Place::Table);
-    standin::TournamentDesk& desk = game.servers.login().tournaments();
-    desk.startMatch(*desk.findMtt(kQuickMatch));
-    game.waitFor("the start notice", [] { return GameSystemMttStartNotice::INTANCE.get() != nullptr; });
-    game.driver.step(1);
-    game.driver.tap("onEnter");
-    game.waitFor("the match table", [] {
-        return currentScene() == SceneType::Table &&
-               clientState().roomInfo().roomType == Proto::ServerRoomType::MultiTable && clientState().getSelfPlayer();
-    });
+    game.goOnTo(Place::MatchTable);
     game.driver.beforeEachFrame([&game] {
         if (game.servers.table() && game.table().isPlayersTurn()) SendRoomServerData(Proto::stCallC());
     });
