@@ -31,6 +31,7 @@
 #include "support/Journey.h"
 #include "support/ScreensOpened.h"
 #include "table/desk/DesktopLayer.h"
+#include "table/menu/CGameMenuLayer.h"
 #include "table/tutorial/GuideLayer.h"
 #include "ui/base/Popup.h"
 #include "ui/dialogs/ProgressHUD.h"
@@ -83,6 +84,10 @@ constexpr std::int64_t kChipsToGiveABall = 100'000;
 /// eight, so that its rules never opened, and asked for a password once a run or not at all.
 constexpr std::string_view kRareRoomTags[]{"geneal4_bloodIcon.png", "lock_icon1.png"};
 constexpr double kWeightOfRareRoom = 5;
+/// The lock alone, which asks for a room's password.
+constexpr std::string_view kLockTag[]{"lock_icon1.png"};
+/// Of the locked room that a regular keeps: no text that he types, and none that the log would show of its own.
+constexpr std::string_view kLockedRoomPassword = "lock9173";
 /// Of another club's card in the club hall while he is in a club, against 1 for each other control.
 constexpr double kWeightOfAnotherClub = 0.2;
 /// Of a gift to the live dealer once he has sent it, against her other controls: the least costs him 990,000 chips.
@@ -316,6 +321,15 @@ protected:
             screens.timesOpened("SettingLayer"), screens.timesOpened("AboutLayer"), screens.timesOpened("SetLayer2"),
             screens.timesOpened("WinModifyPwd"), pressesEndingIn("/onStandUp"), pressesEndingIn("/onSit"),
             screens.timesOpened("CCarryChipDialog"));
+        // Where he stood up, how long he then watched, and the locked rooms that ask for the password.
+        fmt::print(
+            "stand-ups {} at cash tables, {} at matches; watching a cash table {} spells, {:.0f} s; {} choices "
+            "with an empty seat on show\n",
+            m_standUpsAtCash, m_standUpsAtMatch, m_watchSpells, m_secondsWatching, m_choicesWithEmptySeat);
+        fmt::print(
+            "locked rooms on show at {} choices, pressed {}; the password form {} times, its room's creation {}\n",
+            m_choicesWithLockedRoom, m_lockedRoomPresses, screens.timesOpened("InputPwdLayer"),
+            screens.timesOpened("CreatePwdRoomLayer"));
     }
 
     /// How often his world brought what alone leads to its rarest screens, and how often they came: the maintenance
@@ -361,7 +375,9 @@ private:
             offerVersionWhenSettled();
             sitOutMatch();
             act();
+            const double before = Clock::steadySeconds();
             driver.step(below(4) == 0 ? 0 : below(15) / 10.);
+            noteWatching(Clock::steadySeconds() - before);
         }
     }
 
@@ -478,9 +494,11 @@ private:
         std::vector<bool> filledIn;
         std::vector<const Node*> screenOfControl;
         std::vector<const Node*> listOfRow;
+        std::vector<Ref<Node>> rowOfControl;
         std::vector<bool> actsOnRow;
         std::vector<bool> rareRoom;
         std::vector<double> clubCard;
+        std::set<std::string> lockedControls;
         const GuideLayer* tutorial = GuideLayer::current();
         for (const Ref<Node>& node : driver.tree()) {
             if (node->isModal()) {
@@ -490,6 +508,7 @@ private:
                 filledIn.clear();
                 screenOfControl.clear();
                 listOfRow.clear();
+                rowOfControl.clear();
                 actsOnRow.clear();
                 rareRoom.clear();
                 clubCard.clear();
@@ -502,9 +521,11 @@ private:
                 filledIn.push_back(m_filledIn.contains(screenOf(*node)));
                 screenOfControl.push_back(screenOf(*node));
                 listOfRow.push_back(isRowOfList(*node) ? node->parent()->parent() : nullptr);
+                rowOfControl.push_back(isRowOfList(*node) ? node : Ref<Node>());
                 actsOnRow.push_back(std::ranges::find(kActOnSelectedRow, node->handlerName()) !=
                                     std::end(kActOnSelectedRow));
                 rareRoom.push_back(showsRareRoom(*node));
+                if (showsRareRoom(*node, kLockTag)) lockedControls.insert(controlOf(*node));
                 clubCard.push_back(weightOfClubCard(*node));
             }
             // The live dealer's figure, which opens her card, is a control although the desk takes its touches.
@@ -515,6 +536,7 @@ private:
                 filledIn.push_back(false);
                 screenOfControl.push_back(screenOf(*node));
                 listOfRow.push_back(nullptr);
+                rowOfControl.push_back(nullptr);
                 actsOnRow.push_back(false);
                 rareRoom.push_back(false);
                 clubCard.push_back(1);
@@ -524,7 +546,8 @@ private:
         noteButtons(controls, screenOfControl);
         // Buttons that act on a selected row do nothing but say so until he has selected one in a list on show.
         const bool asksForRow = std::ranges::find(actsOnRow, true) != actsOnRow.end();
-        const bool hasSelected = m_selectedIn && std::ranges::find(listOfRow, m_selectedIn) != listOfRow.end();
+        const Node* selectedIn = listOfSelectedRow();
+        const bool hasSelected = selectedIn && std::ranges::find(listOfRow, selectedIn) != listOfRow.end();
         std::vector<double> weights;
         for (std::size_t i = 0; i < controls.size(); ++i) {
             double weight = pointedOut[i] ? kWeightOfPointedOut
@@ -544,6 +567,11 @@ private:
         }
         const std::size_t chosen = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_dice);
         ++m_presses[controls[chosen]];
+        noteStandUp(controls[chosen]);
+        m_choicesWithLockedRoom += !lockedControls.empty();
+        m_lockedRoomPresses += lockedControls.contains(controls[chosen]);
+        if (std::ranges::any_of(controls, [](const std::string& c) { return c.ends_with("/onSit"); }))
+            ++m_choicesWithEmptySeat;
         if (isWayToOwnClub(controls[chosen])) ++m_waysToOwnClubThisVisit;
         m_lastPressed = controls[chosen];
         m_lastPressedAt = Clock::steadySeconds();
@@ -557,7 +585,7 @@ private:
             ++m_gives;
             if (clientState().role().chips >= kChipsToGiveABall) ++m_givesWithChips;
         }
-        if (listOfRow[chosen]) m_selectedIn = listOfRow[chosen];
+        if (rowOfControl[chosen]) m_selectedRow = rowOfControl[chosen];
         driver.touch(targets[chosen]);
     }
 
@@ -601,6 +629,26 @@ private:
     /// one that he does not.
     double novelty(const std::string& control) const {
         return control.find('#') == std::string::npos && pressesOf(control) == 0 ? kWeightOfNewButton : 1;
+    }
+
+    /// For the end of the run: his stand-ups, as the room server saw where he was, at cash tables and at matches.
+    void noteStandUp(const std::string& control) {
+        if (!control.ends_with("/onStandUp")) return;
+        const standin::Table* table = servers.room().table();
+        ++(table && table->isMatch() ? m_standUpsAtMatch : m_standUpsAtCash);
+    }
+
+    /// For the end of the run: his spells without a seat at a cash table, where alone an empty seat offers its buy-in.
+    void noteWatching(double seconds) {
+        const standin::Table* table = servers.room().table();
+        if (currentScene() == SceneType::Table && table && !table->isMatch() &&
+            table->playerSeat() == standin::kNoSeat) {
+            m_secondsWatching += seconds;
+            if (!m_wasWatching) ++m_watchSpells;
+            m_wasWatching = true;
+        } else {
+            m_wasWatching = false;
+        }
     }
 
     /// His presses of the controls whose name ends so, in every screen and row.
@@ -777,19 +825,20 @@ private:
     }
 
     /// A room of a hall, or its button, beside the tag of a blood room or a lock.
-    static bool showsRareRoom(const Node& node) {
+    static bool showsRareRoom(const Node& node, std::span<const std::string_view> tags = kRareRoomTags) {
         const Node* item = nullptr;
         for (const Node* row = &node; row->parent() && row->parent()->parent(); row = row->parent()) {
             const auto* list = dynamic_cast<const ScrollView*>(row->parent()->parent());
             if (list && list->container() == row->parent()) item = row;
         }
-        return item && showsRareTag(*item);
+        return item && showsRareTag(*item, tags);
     }
 
-    static bool showsRareTag(const Node& node) {
-        return node.isVisible() &&
-               (std::ranges::find(kRareRoomTags, node.pictureName()) != std::end(kRareRoomTags) ||
-                std::ranges::any_of(node.children(), [](const Ref<Node>& child) { return showsRareTag(*child); }));
+    static bool showsRareTag(const Node& node, std::span<const std::string_view> tags) {
+        return node.isVisible() && (std::ranges::find(tags, node.pictureName()) != tags.end() ||
+                                    std::ranges::any_of(node.children(), [&](const Ref<Node>& child) {
+                                        return showsRareTag(*child, tags);
+                                    }));
     }
 
     /// In the club hall, while the game knows him in a club, another club's card weighs a fifth: he goes to his own
@@ -899,9 +948,18 @@ private:
     /// missed in some runs. So would the creation form, behind a button worn out as the way to his own club.
     static std::string_view standingOn(const Node* screen) {
         if (dynamic_cast<const ClubMain*>(screen)) return ClubInfo::isInAClub() ? "@member" : "";
+        if (dynamic_cast<const CGameMenuLayer*>(screen)) return standingAtTable();
         const auto* page = dynamic_cast<const ClubInfo*>(screen);
         if (!page || !page->isMember()) return "";
         return page->ownRecord().isHead || page->ownRecord().isViceHead ? "@manager" : "@member";
+    }
+
+    /// The table menu at a match is another menu to him than at a cash table: a match refuses a stand-up and a change
+    /// of table with a toast, while at a cash table a stand-up alone leaves him watching, where an empty seat offers
+    /// its buy-in. Worn as one, his stand-ups at matches counted against those at cash tables: in two runs that never
+    /// met the buy-in he stood up 2 and 3 times at a match's table and 0 and 1 times at a cash table.
+    static std::string_view standingAtTable() {
+        return Proto::isTournament(clientState().roomInfo().roomType) ? "@match" : "";
     }
 
     /// The place in its list of the row that holds a node, so that the same button in each row of a list is a
@@ -915,6 +973,16 @@ private:
             return fmt::format("#{}", std::ranges::find(rows, row, &Ref<Node>::get) - rows.begin());
         }
         return "";
+    }
+
+    /// The list in which he last touched a row, which selects it, while that row is still one of its rows. A list that
+    /// is built again, as a club's tab is each time that it opens, selects none: before, he took a row touched on an
+    /// earlier opening of the assets' tab for selected, and pressed its allotment three times in a visit to have it
+    /// refused for want of a member, in a run whose three visits to the tab never opened the confirmation.
+    const Node* listOfSelectedRow() const {
+        const Node* container = m_selectedRow ? m_selectedRow->parent() : nullptr;
+        const auto* list = container ? dynamic_cast<const TableView*>(container->parent()) : nullptr;
+        return list && list->container() == container ? list : nullptr;
     }
 
     /// A row of a list invites a touch as a button does, where the list shows it: the tabs of a club select a row
@@ -993,6 +1061,8 @@ private:
             {"SettingLayer", "onAbout", 3},
             {"SettingLayer", "onSetLayer2", 3},
             {"SettingLayer", "onModifyPwd", 3},
+            // A match refuses a stand-up, and he seldom asks for one there (the first leaning that fits is his).
+            {"CGameMenuLayer@match", "onStandUp", 0.2},
             // Standing up at a cash table, after which alone an empty seat there offers its buy-in: he stood up one to
             // three times a run, and in a run that stood him up twice he pressed no empty seat and never met it.
             {"CGameMenuLayer", "onStandUp", 3},
@@ -1119,6 +1189,7 @@ private:
         if (m_maintenance) servers.web().restore("/res/maintenance.xml");
         m_maintenance = false;
         moveDealerAndFillBloodRooms();
+        keepALockedRoomOpen();
         switch (below(16)) {
             case 0: player.chips = below(standin::Player::kBrokeLine); return servers.login().tellChips();
             case 1:
@@ -1390,6 +1461,27 @@ private:
         }
     }
 
+    /// A regular keeps a room of his own locked with a password at the lowest blind of the type of the cash table that
+    /// he played last, with all but two of its seats taken, so that a hall lists it among the liveliest rooms there
+    /// and its lock asks for the password. Before, the world held no locked room but those that he made himself (in
+    /// three runs that counted them, none was on show at any of his choices), and the password form came only after
+    /// a room's creation, which asks chips enough for its blind: in a run whose four visits to the creation form in
+    /// play found him three times with fewer, the form never opened.
+    void keepALockedRoomOpen() {
+        const standin::RoomType type = m_lastRooms ? m_lastRooms->type : standin::RoomType::Junior;
+        std::optional<standin::Chips> lowest;
+        standin::Room* locked = nullptr;
+        for (auto& [id, room] : servers.rooms().all()) {
+            if (room.type != type) continue;
+            if (room.password == kLockedRoomPassword) locked = servers.rooms().find(id);
+            if (room.kind == standin::RoomKind::Plain && room.password.empty())
+                lowest = std::min(lowest.value_or(room.stakes.smallBlind), room.stakes.smallBlind);
+        }
+        if (!locked && lowest)
+            locked = servers.rooms().addLocked(type, kBloodRoomSeats, *lowest, std::string(kLockedRoomPassword));
+        if (locked) servers.rooms().seatRegulars(*locked, std::max(0, locked->capacity - 2 - locked->playerCount()));
+    }
+
     /// His standing moves on too: his chips come back when he has lost them, he gains a level, his clubs change, he
     /// wins master score enough for the exchange's dearer goods, and he joins the platform's VIP membership or lets it
     /// lapse. His next login tells the game.
@@ -1468,8 +1560,8 @@ private:
     std::map<const Node*, std::set<std::string>> m_textsTypedIn;
     /// The screens on show when he typed a text: the same address may be a later screen's, which then leans alike.
     std::set<const Node*> m_filledIn;
-    /// The list in which he last touched a row, which selects it.
-    const Node* m_selectedIn = nullptr;
+    /// The row that he last touched in a list, which selects it.
+    Ref<Node> m_selectedRow;
     /// Each list's rows that he has had in view, by the list's control and the row's place.
     std::set<std::string> m_rowsInView;
     bool m_maintenance = false;
@@ -1505,6 +1597,14 @@ private:
     int m_gives = 0;
     std::array<int, 4> m_exchanges{};
     int m_givesWithChips = 0;
+    int m_standUpsAtMatch = 0;
+    int m_standUpsAtCash = 0;
+    int m_choicesWithEmptySeat = 0;
+    int m_choicesWithLockedRoom = 0;
+    int m_lockedRoomPresses = 0;
+    double m_secondsWatching = 0;
+    int m_watchSpells = 0;
+    bool m_wasWatching = false;
     double m_lastFreeAt = Clock::steadySeconds();
 };
 
