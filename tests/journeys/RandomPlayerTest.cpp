@@ -332,17 +332,19 @@ protected:
             screens.timesOpened("CreatePwdRoomLayer"));
     }
 
-    /// How often his world brought what alone leads to its rarest screens, and how often they came: the maintenance
-    /// notice, the jewel pack's awards, a match's start at a cash table, a rebuy offer and the matches where it may
-    /// come, the blood rooms and their rules, and a dragon ball given from the bag with chips enough for it, its
-    /// receiver and the confirmation.
+    /// How often his world brought what alone leads to its rarest screens, and how often they came: the new
+    /// versions offered and their dialog and download, the maintenance notice, the jewel pack's awards, a match's start
+    /// at a cash table, a rebuy offer and the matches where it may come, the blood rooms and their rules, and a dragon
+    /// ball given from the bag with chips enough for it, its receiver and the confirmation.
     void tellWorldsOffers() const {
         fmt::print(
-            "maintenance {} times, the notice {}; {} jewel packs, their awards {}; {} match starts at a cash table, "
+            "{} versions offered, the update dialog {}, the download {}; maintenance {} times, the notice {}; {} jewel "
+            "packs, their awards {}; {} match starts at a cash table, "
             "the start notice {}; {} rebuy offers, {} multi-table matches ({} with one due), the rebuy {}; {} blood "
             "rooms, their rules pressed {}, shown {}; the bag {} times, {} gives, {} with chips enough, the give "
             "notice {}, the receiver {}; the phone credit's exchange pressed empty {} times, with a right number {} "
             "({} of them short of master score), with another text {}\n",
+            m_versionOffers, screens.timesOpened("GameUpdateDialog"), screens.timesOpened("CDownloadLayer"),
             m_maintenances, screens.timesOpened("GameMaintenance"), m_jewelPacks,
             screens.timesOpened("CJueriNoticLayer"), m_matchStartsAtTable,
             screens.timesOpened("GameSystemMttStartNotice"), m_rebuyOffers, m_multiTableMatches, m_matchesWithRebuyDue,
@@ -1238,6 +1240,7 @@ private:
             std::ranges::find(kPassing, currentScene()) != std::end(kPassing))
             return;
         m_versionOfferedAt.reset();
+        ++m_versionOffers;
         java.offerUpdate(below(3) == 0 ? "2.1.3" : "3.0.1", "18.6 MB", "1. 牌桌动画更流畅\n2. 修复了弱网下的重连问题");
     }
 
@@ -1586,6 +1589,7 @@ private:
     Proto::RoomID m_lastCashTable = 0;
     Proto::RoomID m_lastBloodRoom = 0;
     /// What his world brought of its rarest screens' causes, for the end of the run.
+    int m_versionOffers = 0;
     int m_maintenances = 0;
     int m_jewelPacks = 0;
     int m_matchStartsAtTable = 0;
