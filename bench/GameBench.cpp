@@ -19,7 +19,9 @@
 #include "app/ScreenTable.h"
 #include "common/SceneManager.h"
 #include "common/events/EventManager.h"
+#include "desktop/Window.h"
 #include "engine/io/Files.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureUploads.h"
 #include "engine/scene/Director.h"
@@ -37,7 +39,6 @@
 #include "support/RunningGame.h"
 #include "support/ScreensOpened.h"
 #include "support/TestWorld.h"
-#include "tournament/notices/GameSystemMttStartNotice.h"
 #include "ui/base/Screen.h"
 #include "ui/widgets/TapArea.h"
 
@@ -148,34 +149,12 @@ void keepTableBusy(RunningGame& game, const bool* quiet = nullptr) {
     });
 }
 
-/// Logs in afresh, signs up for the quick multi-table match and sits at its table as it starts. A run of the match
-/// before is withdrawn from first, so that the desk starts it anew.
-RunningGame& sitAtMatchTable() {
-    constexpr std::uint32_t kQuickMatch = 5;
+/// Signs up for the quick multi-table match and plays it at its table from the start, calling everything. The
+/// match's own clock raises the blinds and busts an opponent now and then.
+RunningGame& playAtMatchTable() {
     RunningGame& game = runningGame();
     game.startOverAt(Place::MainMenu);
-    standin::TournamentDesk& desk = game.servers.login().tournaments();
-    if (desk.isSignedUp(kQuickMatch)) desk.withdrawMtt(kQuickMatch);
-    Proto::stSignUpMttC request;
-    request.matchID = kQuickMatch;
-    SendLoginServerData(request);
-    game.waitFor("the sign-up", [] { return clientState().isSignUpMtt(kQuickMatch); });
-    game.goOnTo(Place::Table);
-    desk.startMatch(*desk.findMtt(kQuickMatch));
-    game.waitFor("the start notice", [] { return GameSystemMttStartNotice::INTANCE.get() != nullptr; });
-    game.driver.step(1);
-    game.driver.tap("onEnter");
-    game.waitFor("the match table", [] {
-        return currentScene() == SceneType::Table &&
-               clientState().roomInfo().roomType == Proto::ServerRoomType::MultiTable && clientState().getSelfPlayer();
-    });
-    return game;
-}
-
-/// Plays the quick multi-table match at its table from the start, calling everything. The match's own clock raises
-/// the blinds and busts an opponent now and then.
-RunningGame& playAtMatchTable() {
-    RunningGame& game = sitAtMatchTable();
+    game.goOnTo(Place::MatchTable);
     game.driver.beforeEachFrame([&game] {
         if (game.servers.table() && game.table().isPlayersTurn()) SendRoomServerData(Proto::stCallC());
     });
@@ -282,6 +261,103 @@ void longestFrameOfAHandBesideWork(benchmark::State& state) {
     state.counters["frames_beside_work"] = framesBesideWork;
     expectAtLeast(state, "frames_beside_work", 1);
     report(state, "beside_work_most_game_cpu_ms", mostGameCpuBesideWork, kGameThreadBesideWorkMilliseconds);
+    reportCpuOf(state, "longest", longest);
+    report(state, "longest_ms", longest.wholeMilliseconds, kHalfFrameMilliseconds);
+}
+
+/// What a frame shows, as a number that changes when anything on show moves, changes colour or is drawn otherwise.
+class Picture {
+public:
+    Picture() {
+        Renderer::shared().onSubmit = [this](const BatchList::Batch& batch) {
+            const auto bytes = [](const auto& value) {
+                return std::string_view(reinterpret_cast<const char*>(&value), sizeof(value));
+            };
+            m_drawn.append(bytes(batch.blend)).append(bytes(batch.textures));
+            m_drawn.append(reinterpret_cast<const char*>(batch.vertices.data()),
+                           batch.vertices.size() * sizeof(Vertex));
+        };
+    }
+    ~Picture() { Renderer::shared().onSubmit = nullptr; }
+
+    /// Whether the frame just drawn showed something other than the one before it.
+    bool changed() {
+        const std::size_t now = std::hash<std::string>()(m_drawn);
+        m_drawn.clear();
+        return std::exchange(m_last, now) != now;
+    }
+
+private:
+    std::string m_drawn;
+    std::size_t m_last = 0;
+};
+
+/// The frames of the first seconds after the launch, drawn as a player's first start draws them, every one while the
+/// loader works beside it, with the rasteriser's programs not kept on disk (as on a first start or after a driver's
+/// update): the longest of those in which something on show moved, and of all. Mesa reads the setting as it makes
+/// the context, so this must be the process's first drawing.
+void coldStartFrames(benchmark::State& state) {
+    constexpr double kSeconds = 12;
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+    RunningGame& game = runningGame();
+    game.launch();
+    Picture picture;
+    double longest = 0, longestMoving = 0, statesMadeIn = 0;
+    int over = 0, movingOver = 0, moving = 0;
+    const int frames = static_cast<int>(kSeconds / Director::shared().frameInterval());
+    for (int frame = 0; frame < frames; ++frame) {
+        const FrameCost cost = runFrameBesideWork();
+        const bool moved = picture.changed() && frame > 0;
+        longest = std::max(longest, cost.wholeMilliseconds);
+        over += cost.wholeMilliseconds > kHalfFrameMilliseconds;
+        if (moved) {
+            ++moving;
+            longestMoving = std::max(longestMoving, cost.wholeMilliseconds);
+            movingOver += cost.wholeMilliseconds > kHalfFrameMilliseconds;
+        }
+        if (statesMadeIn == 0 && Renderer::shared().statesMadeAhead().all()) statesMadeIn = frame + 1;
+        if (getenv("VEZIV_FRAMES")) {
+            fmt::print(stderr, "{:4} {:6.1f} {:5.1f} {} {} {}\n", frame, cost.wholeMilliseconds,
+                       cost.gameCpuMilliseconds, moved ? "moved" : "still", sceneName(currentScene()),
+                       Renderer::shared().statesMadeAhead().count());
+        }
+    }
+    state.counters["longest_ms"] = longest;
+    state.counters["frames_over"] = over;
+    state.counters["moving_frames"] = moving;
+    state.counters["moving_frames_over"] = movingOver;
+    state.counters["states_made_in_frames"] = statesMadeIn;
+    report(state, "longest_moving_ms", longestMoving, kHalfFrameMilliseconds);
+}
+
+/// The frames after a loss of the GL context at a lively table, as when the system takes the context of a game sent
+/// to the background: every texture goes to GL again and the rasteriser's drawing states are made again.
+void framesAfterAContextLoss(benchmark::State& state) {
+    constexpr double kSeconds = 8;
+    RunningGame& game = playAtFullTable();
+    keepTableBusy(game);
+    game.driver.step(5);
+    for (int frame = 0; frame < 30; ++frame) runFrame();
+    // The host has its new context before it tells the game.
+    std::optional<Window> window;
+    window.emplace(Director::shared().surfaceSize(), true);
+    GlContext::require();
+    Director::shared().reloadAfterContextLoss();
+    FrameCost longest{};
+    double mostGameCpu = 0;
+    int blankFrames = 0;
+    const int frames = static_cast<int>(kSeconds / Director::shared().frameInterval());
+    for (int frame = 0; frame < frames; ++frame) {
+        blankFrames += Director::shared().isResending();
+        const FrameCost cost = runFrame();
+        if (cost.wholeMilliseconds > longest.wholeMilliseconds) longest = cost;
+        mostGameCpu = std::max(mostGameCpu, cost.gameCpuMilliseconds);
+        if (getenv("VEZIV_FRAMES")) {
+            fmt::print(stderr, "{:4} {:6.1f} {:5.1f}\n", frame, cost.wholeMilliseconds, cost.gameCpuMilliseconds);
+        }
+    }
+    state.counters["most_game_cpu_ms"] = mostGameCpu;
+    state.counters["blank_frames"] = blankFrames;
     reportCpuOf(state, "longest", longest);
     report(state, "longest_ms", longest.wholeMilliseconds, kHalfFrameMilliseconds);
 }
@@ -397,9 +473,9 @@ bool hasOpened(const Driver& driver, std::size_t nodesBefore, const std::set<con
 }
 
 /// What a place needs of the world, for the buttons that only such a player sees: none, a club of which he is the
-/// head, or at a table (the place is then the table) a seat at a multi-table match's, none at the full table, where he
-/// watches, or a seat with a stack short of the most that he may carry.
-enum class Setup { None, OwnClub, MatchTable, Watching, ShortStacked };
+/// head, or at the table (the place is then the table) none at the full table, where he watches, or a seat with a
+/// stack short of the most that he may carry.
+enum class Setup { None, OwnClub, Watching, ShortStacked };
 
 /// How to reach a panel or a scene afresh: from a place, open a screen that no button reaches if there is one, then
 /// press buttons in turn.
@@ -413,7 +489,7 @@ struct Way {
     std::string name() const {
         std::vector<std::string> steps;
         if (setup == Setup::OwnClub) steps.emplace_back("(own club)");
-        if (setup == Setup::MatchTable) steps.emplace_back("(match table)");
+        if (place == Place::MatchTable) steps.emplace_back("(match table)");
         if (setup == Setup::Watching) steps.emplace_back("(watching)");
         if (setup == Setup::ShortStacked) steps.emplace_back("(short stack)");
         if (!screen.empty()) steps.push_back(screen);
@@ -490,10 +566,6 @@ void startOver(RunningGame& game, const Way& way) {
             std::ranges::find_if(clubs.all(), [](const auto& club) { return !club.applicants.empty(); });
         clubs.makeHead(waiting == clubs.all().end() ? clubs.all().front().id : waiting->id,
                        game.servers.player().charID);
-    }
-    if (way.setup == Setup::MatchTable) {
-        sitAtMatchTable();
-        return game.driver.step(1);
     }
     if (way.setup == Setup::Watching) {
         game.startOverAt(Place::Table);
@@ -580,12 +652,10 @@ void openingAPanel(benchmark::State& state) {
     };
     std::set<std::set<std::string>> explored;  // The same panel may open from several places.
     std::set<SceneType> scenes{SceneType::MainMenu, SceneType::MainHall, SceneType::Table};
-    std::deque<Way> roots{{Place::MainMenu, {}, {}, SceneType::MainMenu},
-                          {Place::Hall, {}, {}, SceneType::MainHall},
-                          {Place::Table, {}, {}, SceneType::Table},
-                          {Place::ClubHall, {}, {}, SceneType::ClubHall, Setup::OwnClub},
-                          {Place::Table, {}, {}, SceneType::Table, Setup::MatchTable},
-                          {Place::Table, {}, {}, SceneType::Table, Setup::Watching}};
+    std::deque<Way> roots{
+        {Place::MainMenu, {}, {}, SceneType::MainMenu}, {Place::Hall, {}, {}, SceneType::MainHall},
+        {Place::Table, {}, {}, SceneType::Table},       {Place::ClubHall, {}, {}, SceneType::ClubHall, Setup::OwnClub},
+        {Place::MatchTable, {}, {}, SceneType::Table},  {Place::Table, {}, {}, SceneType::Table, Setup::Watching}};
     // The short-stacked table, prepared for it, is where every later quick start would lead: it comes last.
     bool isShortStackQueued = false;
     // A hand played to its end first, so that the hand history opens with its picture, as after any hand of a
@@ -977,6 +1047,8 @@ void growthOverTrips(benchmark::State& state) {
     once("ActionMessageAllocations", actionMessageAllocations);
     once("ReceivedFrame", receivedFrame);
     once("FirstFrame", firstFrame);
+    once("ColdStartFrames", coldStartFrames);
+    once("FramesAfterAContextLoss", framesAfterAContextLoss);
     once("ResidentAtTable", residentAtTable);
     once("GrowthOverHands", growthOverHands);
     once("GrowthOverTrips", growthOverTrips);

@@ -728,5 +728,32 @@ TEST_F(Drawing, FramesMeetOnlyTheDrawingStatesThatTheFirstFramesMadeAhead) {
     EXPECT_TRUE(statesNotMadeAhead().none()) << statesNotMadeAhead();
 }
 
+TEST_F(Drawing, ACostlyStateWaitsForAFrameThatShowedWhatTheOneBeforeShowed) {
+    Renderer& renderer = Renderer::shared();
+    renderer.setCheapState(std::chrono::nanoseconds(0));  // As with no programs on disk.
+    loseContext(false);
+    const Size surface = Director::shared().surfaceSize();
+    const auto pass = [&](float x) {
+        renderer.begin(surface, surface);
+        renderer.draw({nullptr, kRed, Blend::normal()}, {}, Quad{{x, 100, 40, 40}});
+        renderer.end();
+    };
+    const auto makesOne = [&] {
+        const std::size_t before = renderer.statesMadeAhead().count();
+        renderer.makeStatesAhead(std::chrono::nanoseconds(0));
+        return renderer.statesMadeAhead().count() > before;
+    };
+    pass(100);
+    pass(100);
+    EXPECT_TRUE(makesOne()) << "after a still frame";
+    pass(140);
+    EXPECT_FALSE(makesOne()) << "after a frame in which the square moved";
+    pass(140);
+    EXPECT_TRUE(makesOne()) << "once it has held still for a frame";
+
+    renderer.setCheapState(Renderer::kCheapState);
+    loseContext();
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,5 +1,8 @@
 // Picture files, the texture cache and the frame cache.
 
+#include <thread>
+
+#include "engine/core/BackgroundWork.h"
 #include "engine/io/Files.h"
 #include "engine/nodes/NineSliceSprite.h"
 #include "engine/render/TextureCache.h"
@@ -58,6 +61,40 @@ TEST_F(Textures, AsynchronousLoadsAnswerInOrderAndReportFailure) {
     EXPECT_THAT(answers, testing::ElementsAre(cache.find(file), nullptr, cache.find(file)));
 }
 
+TEST_F(Textures, WorkAlongsideALoadEndsOnTheLoadersThreadBeforeItsCallback) {
+    const std::string file = write("a.png", Image(8, 4).encodePng());
+    std::optional<std::thread::id> worker;
+    std::optional<std::thread::id> seenByCallback;
+    cache.loadAsync(
+        file, [&](Ref<Texture>) { seenByCallback = worker; }, [&] { worker = std::this_thread::get_id(); });
+    driver.step();
+    ASSERT_TRUE(seenByCallback);
+    EXPECT_NE(*seenByCallback, std::this_thread::get_id());
+}
+
+TEST_F(Textures, AFileRewrittenAndRemovedWhileTheLoaderReadsItIsNotCachedAsItWas) {
+    // The hand history reads a screenshot on the loader's thread while the screenshot saver may be rewriting that
+    // very file, and the saver removes the file's texture once it has written it.
+    const std::string file = write("battle.jpg", Image(8, 8, {255, 0, 0}).encodeJpeg());
+    Ref<Texture> answer;
+    cache.loadAsync(file, [&](Ref<Texture> texture) { answer = std::move(texture); });
+    ASSERT_TRUE(BackgroundWork::waitForAll(std::chrono::seconds(10))) << "the loader has read the earlier picture";
+    write("battle.jpg", Image(16, 16, {0, 255, 0}).encodeJpeg());
+    cache.remove(file);
+    driver.step();
+    ASSERT_TRUE(answer) << "the caller hears of what was read";
+    EXPECT_EQ(answer->size().width, 8);
+    EXPECT_FALSE(cache.find(file)) << "the earlier picture is back under the file's name";
+    EXPECT_EQ(cache.load(file)->size().width, 16);
+
+    // A read that began after the removal caches what it read.
+    cache.remove(file);
+    cache.loadAsync(file, nullptr);
+    driver.step();
+    ASSERT_TRUE(cache.find(file));
+    EXPECT_EQ(cache.find(file)->size().width, 16);
+}
+
 TEST_F(Textures, DroppingSparesWhatIsShownAndReloadingReachesIt) {
     const std::string shown = write("shown.png", Image(20, 20, {255, 0, 0}).encodePng());
     const Weak<Texture> unused = cache.load(write("unused.png", Image(8, 8).encodePng()));
@@ -93,6 +130,31 @@ TEST_F(Textures, FramesComeAndGoWithTheirSheet) {
 
     LogWatch::expectError("none.plist");
     EXPECT_FALSE(FrameCache::shared().addFrames("none.plist"));
+}
+
+TEST_F(Textures, AFrameNamedAgainTakesItsLastPlace) {
+    write("sheet.png", Image(8, 8).encodePng());
+    const auto list = [](std::string_view rects) {
+        std::string frames;
+        for (const char rect : rects) {
+            frames += fmt::format("<key>f.png</key><dict><key>rect</key><string>0 0 {} 1</string></dict>", rect);
+        }
+        return fmt::format(
+            "<plist><dict><key>texture</key><string>sheet.png</string><key>frames</key><dict>{}</dict>"
+            "</dict></plist>",
+            frames);
+    };
+    const std::string first = write("first.plist", list("23"));
+    const std::string second = write("second.plist", list("5"));
+    const auto width = [] { return FrameCache::shared().find("f.png")->area.width; };
+
+    // Read on the loader's thread, as the game's sheets are, or at once.
+    ASSERT_TRUE(FrameCache::shared().addFrames(first, FrameList::read(first)));
+    EXPECT_EQ(width(), 3) << "within a list";
+    ASSERT_TRUE(FrameCache::shared().addFrames(second));
+    EXPECT_EQ(width(), 5) << "a later list";
+    FrameCache::shared().removeFrames(second);
+    EXPECT_FALSE(FrameCache::shared().find("f.png"));
 }
 
 TEST_F(Textures, ABackgroundLoadGoesToGlOnABudgetBeforeItIsDrawn) {
@@ -151,6 +213,26 @@ TEST_F(Textures, APictureSentInPartIsWholeAtItsFirstDraw) {
         EXPECT_THAT(pixelOf(screen, 100, 254), looksLike({255, 0, 0})) << isContextLost;
         sprite->removeFromParent();
     }
+}
+
+TEST_F(Textures, AfterAContextLossTheFramesShowNothingUntilThePicturesAreDecodedBesideThem) {
+    const std::string file = write("sheet.png", Image(64, 64, {255, 0, 0}).encodePng());
+    auto* sprite = show<Sprite>(file);
+    sprite->setAnchor({});
+    sprite->setScale(4);
+    EXPECT_THAT(pixel(100, 100), looksLike({255, 0, 0}));
+    const Ref<Texture> texture = cache.find(file);
+    ASSERT_TRUE(texture->image().isEmpty()) << "GL has the pixels, so only the file's bytes are kept";
+
+    loseContext(false);
+    EXPECT_THAT(pixel(100, 100), looksLike(kBlack)) << "the first frame shows nothing";
+    EXPECT_FALSE(texture->isOnGl()) << "and does not decode the picture";
+    // An update takes the decoded pixels, the next frame sends them, and the update after it finds them on GL.
+    driver.step();
+    EXPECT_THAT(pixel(100, 100), looksLike(kBlack));
+    driver.step();
+    EXPECT_THAT(pixel(100, 100), looksLike({255, 0, 0}));
+    EXPECT_TRUE(texture->image().isEmpty());
 }
 
 // A picture of the bundle starts to decode on another thread as it is read. Its first draw takes what that thread

@@ -1,3 +1,4 @@
+#include <charconv>
 #include <deque>
 #include <fstream>
 
@@ -31,12 +32,45 @@ using Seeds = std::vector<std::string>;
 constexpr std::string_view kEnvelopeKey = "fuzz key";
 /// Inputs pile up in the client, which reaches states that a single one cannot; now and then it starts afresh.
 constexpr int kInputsPerSession = 200;
+/// Game seconds; the stand-in answers at once.
+constexpr double kLongestWebAnswer = 2;
 
 std::unique_ptr<RunningGame> g_game;
+
+/// The client's web requests, as its log tells of them.
+struct WebRequests {
+    int sent = 0;
+    int answered = 0;                       // Or failed.
+    std::set<std::string>* tags = nullptr;  // When set, gets the tag of each.
+};
+
+WebRequests& webRequests() {
+    static WebRequests requests;
+    return requests;
+}
+
+/// The log is read for the web requests, and shown only when VEZIV_VERBOSE is set.
+void watchTheLog() {
+    static constexpr std::string_view kSent = "send http post data,tag:";
+    static constexpr std::string_view kAnswered = "http completed, tag:";
+    const bool isVerbose = std::getenv("VEZIV_VERBOSE") != nullptr;
+    engine::log::setSink([isVerbose](engine::log::Level level, std::string_view line) {
+        if (isVerbose) engine::log::writeToStandardError(level, line);
+        WebRequests& requests = webRequests();
+        if (const auto at = line.find(kSent); at != std::string_view::npos) {
+            ++requests.sent;
+            const std::string_view tag = line.substr(at + kSent.size());
+            if (requests.tags) requests.tags->emplace(tag.substr(0, tag.find(' ')));
+        } else if (line.find(kAnswered) != std::string_view::npos) {
+            ++requests.answered;
+        }
+    });
+}
 
 RunningGame& game() {
     if (!g_game) {
         Settings::shared()->transportKey = kEnvelopeKey;
+        watchTheLog();
         g_game = std::make_unique<RunningGame>();
     }
     return *g_game;
@@ -79,43 +113,30 @@ std::string textOf(Proto::Bytes bytes) {
     return {bytes.begin(), bytes.end()};
 }
 
+std::array<standin::TcpServer*, 2> wireServers() {
+    return {&game().servers.login(), &game().servers.room()};
+}
+
+bool isTable(Place place) {
+    return place == Place::Table || place == Place::MatchTable;
+}
+
 /// What the stand-in servers send on the way through every place, and over a few hands at a table.
 std::vector<standin::Message> traffic() {
     game().startOverAt(Place::MainMenu);
     for (const Place place : RunningGame::kPlaces) {
         game().goOnTo(place);
-        game().driver.step(place == Place::Table ? 150 : 5);
+        game().driver.step(isTable(place) ? 150 : 5);
     }
 
     std::vector<standin::Message> messages;
     std::map<std::uint16_t, int> countById;
-    for (const standin::Traffic* sent : {&game().servers.login().sent(), &game().servers.room().sent()}) {
-        for (const standin::Message& message : sent->all()) {
+    for (standin::TcpServer* server : wireServers()) {
+        for (const standin::Message& message : server->sent().all()) {
             if (++countById[Proto::idOf(message).key()] <= 3) messages.push_back(message);
         }
     }
     return messages;
-}
-
-Seeds messageSeeds() {
-    Seeds seeds;
-    for (const standin::Message& message : traffic()) seeds.push_back(textOf(message));
-    // Every registered message, also those that the stand-ins never send.
-    for (int key = 0; key <= 0xFFFF; ++key) {
-        const std::string id{static_cast<char>(key >> 8), static_cast<char>(key)};
-        if (!CCommandHandle::sharedCommondHandle()->table().handles(Proto::idOf(bytesOf(id)))) continue;
-        for (const char filling : {'\0', '\1', '\xFF'}) seeds.push_back(id + std::string(600, filling));
-    }
-    return seeds;
-}
-
-auto messagesAt(Place place) {
-    return [place](std::string_view input) {
-        if (input.size() < sizeof(Proto::MessageId)) return;
-        gameAt(place);
-        CConnectSocket::shared()->onReceiveData(bytesOf(input));
-        playOn(input);
-    };
 }
 
 /// The first byte of a stream says how many bytes come with each read; 0 sends it over the real connection.
@@ -171,31 +192,33 @@ Seeds filesOf(const std::string& folder, std::string_view extension, std::uintma
 struct Screen {
     Place place;
     std::vector<std::string> opener;
-    std::set<std::string> tags = {};  // Of the web requests sent on the way there.
+    std::set<std::string> tags = {};              // Of the web requests sent on the way there.
+    std::vector<standin::Message> received = {};  // From the servers on the way there, one of each id.
+    std::set<std::string> shows = {};             // Those that it shows over the place as it was found.
 };
 
 /// Runs `work` and gives the tags of the web requests that it sent, as the client's log names them.
 template <class Work>
 std::set<std::string> tagsSentBy(Work work) {
-    constexpr std::string_view kSent = "send http post data,tag:";
-    const bool isVerbose = std::getenv("VEZIV_VERBOSE") != nullptr;
     std::set<std::string> tags;
-    engine::log::setSink([&](engine::log::Level level, std::string_view line) {
-        if (isVerbose) engine::log::writeToStandardError(level, line);
-        if (const auto at = line.find(kSent); at != std::string_view::npos) {
-            const std::string_view tag = line.substr(at + kSent.size());
-            tags.emplace(tag.substr(0, tag.find(' ')));
-        }
-    });
-    const auto quiet = [&] { isVerbose ? engine::log::setSink({}) : engine::log::setSink([](auto...) {}); };
+    webRequests().tags = &tags;
     try {
         work();
     } catch (...) {
-        quiet();
+        webRequests().tags = nullptr;
         throw;
     }
-    quiet();
+    webRequests().tags = nullptr;
     return tags;
+}
+
+/// Lets the frames run until every web request has been answered. A screen may fill its list from an answer, and
+/// the buttons of its rows come with it.
+void awaitWebAnswers() {
+    WebRequests& requests = webRequests();
+    if (!game().driver.stepUntil([&] { return requests.answered >= requests.sent; }, kLongestWebAnswer)) {
+        requests.answered = requests.sent;  // One that never comes must not hold up every screen after it.
+    }
 }
 
 std::set<std::string> screensOnShow() {
@@ -203,23 +226,23 @@ std::set<std::string> screensOnShow() {
     return {shown.begin(), shown.end()};
 }
 
-/// The screens of the table as the player sits down.
-std::set<std::string>& bareTable() {
-    static std::set<std::string> screens;
-    return screens;
+/// The screens of a place as the player comes, a table's as he sits down.
+std::set<std::string>& bareScreens(Place place) {
+    static std::map<Place, std::set<std::string>> screens;
+    return screens[place];
 }
 
 /// The place as it is when the player has just come: whatever was open over it would cover its buttons.
 void afresh(Place place) {
     try {
-        if (game().isAt(place) && place == Place::Table) {
+        if (game().isAt(place) && isTable(place)) {
             // The table stays, since no route of the game builds one over another: the back key closes what is open,
             // or else he sits down again.
-            for (int press = 0; press < 3 && game().isAt(place) && screensOnShow() != bareTable(); ++press) {
+            for (int press = 0; press < 3 && game().isAt(place) && screensOnShow() != bareScreens(place); ++press) {
                 game().driver.back();
                 game().driver.step(1);
             }
-            if (screensOnShow() != bareTable()) game().goOnTo(Place::MainMenu);
+            if (screensOnShow() != bareScreens(place)) game().goOnTo(Place::MainMenu);
         } else if (game().isAt(place)) {
             SceneManager::sharedSceneManager()->reloadScene();
             game().driver.step(1);
@@ -230,9 +253,21 @@ void afresh(Place place) {
     if (!game().isAt(place)) game().startOverAt(place);
 }
 
+/// The topmost of that name whose centre lies in the window: a strip of cards lays the last of them beyond its edge.
+const engine::Node* inView(std::string_view name) {
+    const engine::Rect window = engine::Rect::of({}, engine::windowSize());
+    const engine::Node* found = game().driver.find(name);
+    for (const engine::Ref<engine::Node>& node : game().driver.tree()) {
+        if ((node->name() == name || node->handlerName() == name) && window.contains(node->worldBox().center()))
+            found = node.get();
+    }
+    return found;
+}
+
 void press(std::string_view opener) {
-    if (game().driver.find(opener)) {
-        game().driver.tap(opener);
+    awaitWebAnswers();
+    if (const engine::Node* button = inView(opener)) {
+        game().driver.tap(button);
     } else {
         ScreenTable::shared().open(opener);
     }
@@ -271,17 +306,28 @@ const std::vector<Screen>& screens() {
                 screen.tags = tagsSentBy([&] {
                     afresh(screen.place);
                     buttonsBefore = buttonsOnShow();
+                    for (standin::TcpServer* server : wireServers()) server->sent().clear();
                     for (const std::string& name : screen.opener) press(name);
+                    awaitWebAnswers();
                 });
             } catch (const Driver::Error&) {
                 return;
             }
             if (!game().isAt(screen.place)) return;
-            Opened opened{screen,
-                          screensOnShow(),
-                          {},
-                          parent ? parent->depth + 1 : 0,
-                          parent ? parent->tab : std::set<std::string>()};
+            std::set<std::uint16_t> ids;
+            for (standin::TcpServer* server : wireServers()) {
+                for (const standin::Message& message : server->sent().all()) {
+                    if (message.size() >= sizeof(Proto::MessageId) && ids.insert(Proto::idOf(message).key()).second)
+                        screen.received.push_back(message);
+                }
+            }
+            const std::set<std::string> onShow = screensOnShow();
+            // A marquee over the main menu comes and goes.
+            if (!parent) bareScreens(screen.place) = onShow;
+            std::ranges::set_difference(onShow, bareScreens(screen.place),
+                                        std::inserter(screen.shows, screen.shows.end()));
+            Opened opened{
+                screen, onShow, {}, parent ? parent->depth + 1 : 0, parent ? parent->tab : std::set<std::string>()};
             // A place offers all of its buttons, and a tab those that it shows more of.
             std::ranges::set_difference(buttonsOnShow(), parent ? buttonsBefore : std::multiset<std::string>(),
                                         std::inserter(opened.buttons, opened.buttons.end()));
@@ -295,9 +341,8 @@ const std::vector<Screen>& screens() {
                 return;
             }
             all.push_back(screen);
-            if (screen.place == Place::Table && !parent) bareTable() = opened.screens;
-            engine::log::info("web answers arrive at {} over place {}", fmt::join(screen.opener, " > "),
-                              static_cast<int>(screen.place));
+            engine::log::info("inputs arrive at {} over place {}, showing {}", fmt::join(screen.opener, " > "),
+                              static_cast<int>(screen.place), fmt::join(screen.shows, ", "));
             if (opened.depth < kDeepest && !opened.buttons.empty()) toExplore.push_back(std::move(opened));
         };
         for (const Place place : RunningGame::kPlaces) tryWay({place, {}}, nullptr);
@@ -319,19 +364,105 @@ const std::vector<Screen>& screens() {
     return found;
 }
 
+bool isOnShow(const Screen& screen) {
+    return std::ranges::includes(screensOnShow(), screen.shows);
+}
+
+/// How often an input found the screen that it was meant for on show, by screen.
+struct Arrivals {
+    int inputs = 0;
+    int onShow = 0;
+};
+
+/// Never destroyed: the game is ended at exit, after some statics have gone.
+std::map<const Screen*, Arrivals>& arrivals() {
+    static auto* counts = new std::map<const Screen*, Arrivals>;
+    return *counts;
+}
+
 void open(const Screen& screen) {
     static const Screen* shown = nullptr;
     const bool hasArrived = goTo(screen.place);
-    if (!hasArrived && shown == &screen) return;
-    try {
-        // The screen that was open would cover the button: the place starts afresh.
-        if (!hasArrived && shown && !shown->opener.empty()) afresh(screen.place);
-        shown = &screen;
-        for (const std::string& opener : screen.opener) press(opener);
-    } catch (const Driver::Error&) {
-        // The inputs before have left the place in a state where the screen does not open; the answer still comes.
+    // An input before may have closed it, or put something over it.
+    const bool isStillShown = !hasArrived && shown && shown->place == screen.place && isOnShow(*shown);
+    if (!(isStillShown && shown == &screen)) {
+        try {
+            // The screen that was open would cover the button: the place starts afresh.
+            if (!hasArrived && !(isStillShown && shown->opener.empty())) afresh(screen.place);
+            shown = &screen;
+            for (const std::string& opener : screen.opener) press(opener);
+        } catch (const Driver::Error&) {
+            // The inputs before have left the place in a state where the screen does not open; the input still comes.
+        }
     }
+    Arrivals& counted = arrivals()[&screen];
+    ++counted.inputs;
+    counted.onShow += isOnShow(screen) ? 1 : 0;
 }
+
+/// The screens that the input's first byte chooses from: the place itself first, then those opened there.
+std::vector<const Screen*> screensAt(Place place) {
+    std::vector<const Screen*> found;
+    for (const Screen& screen : screens()) {
+        if (screen.place == place) found.push_back(&screen);
+    }
+    return found;
+}
+
+std::string withScreen(std::size_t screen, Proto::Bytes message) {
+    return static_cast<char>(screen) + textOf(message);
+}
+
+/// The first byte picks the screen of the place that the message arrives on. Every registered message comes to the
+/// place itself and to one of its screens, and each screen gets what the servers sent on the way to it.
+Seeds messageSeeds(Place place) {
+    const std::vector<const Screen*> here = screensAt(place);
+    // A walk that broke on the way would leave the target with the place alone, or none, and no run would say so.
+    if (here.size() < 2) throw std::runtime_error(fmt::format("no screen was found open over place {}", int(place)));
+    Seeds seeds;
+    for (const standin::Message& message : traffic()) seeds.push_back(withScreen(0, message));
+    std::size_t next = 0;
+    for (int key = 0; key <= 0xFFFF; ++key) {
+        const std::string id{static_cast<char>(key >> 8), static_cast<char>(key)};
+        if (!CCommandHandle::sharedCommondHandle()->table().handles(Proto::idOf(bytesOf(id)))) continue;
+        seeds.push_back(withScreen(0, bytesOf(id + std::string(600, '\0'))));
+        for (const char filling : {'\1', '\xFF'}) {
+            seeds.push_back(withScreen(next++ % here.size(), bytesOf(id + std::string(600, filling))));
+        }
+    }
+    for (std::size_t screen = 0; screen < here.size(); ++screen) {
+        for (const standin::Message& message : here[screen]->received) seeds.push_back(withScreen(screen, message));
+    }
+    return seeds;
+}
+
+auto messagesAt(Place place) {
+    return [place](std::string_view input) {
+        if (input.size() < 1 + sizeof(Proto::MessageId)) return;
+        static const std::vector<const Screen*> here = screensAt(place);
+        open(*here[bytesOf(input).front() % here.size()]);
+        CConnectSocket::shared()->onReceiveData(bytesOf(input).subspan(1));
+        playOn(input);
+    };
+}
+
+/// Says, as a run ends, how many inputs found their screen on show, and which screens no input found.
+void tellArrivals() {
+    int inputs = 0;
+    int onShow = 0;
+    std::vector<std::string> neverOnShow;
+    for (const auto& [screen, counted] : arrivals()) {
+        inputs += counted.inputs;
+        onShow += counted.onShow;
+        if (counted.onShow == 0) neverOnShow.push_back(fmt::format("{}", fmt::join(screen->opener, " > ")));
+    }
+    if (inputs == 0) return;
+    fmt::print(stderr, "{} of {} inputs found their screen on show, on {} screens; never on show: {}\n", onShow, inputs,
+               arrivals().size() - neverOnShow.size(), fmt::join(neverOnShow, "; "));
+}
+
+/// From here on, the first byte of an answer names a request that failed, with the status that its body begins with.
+constexpr std::uint8_t kFailed = 0xC0;
 
 /// The first byte of an answer picks its tag and the second where it arrives. Each answer of the stand-in is tried
 /// with every tag, and each screen meets one of them.
@@ -361,18 +492,30 @@ Seeds webSeeds() {
     // And every screen meets an answer, and every tag that it asked for on the way to it, the answer that it waits
     // for there.
     const std::vector<std::string> some(bodies.begin(), bodies.end());
+    // A request may also fail there, with a status or with none.
     const std::vector<std::string> known = CHttpHandle::shareHttpHandle()->tags();
+    if (known.size() > 0x100 - kFailed) throw std::runtime_error("more web tags than the first byte can name");
     std::size_t asked = 0;
+    std::set<std::string> unhandled;
     for (screen = 0; screen < screens().size(); ++screen) {
         seeds.push_back(seed(screen % tags, screen, some[screen % some.size()]));
         for (const std::string& tag : screens()[screen].tags) {
             const auto found = std::ranges::find(known, tag);
-            if (found == known.end()) continue;
+            if (found == known.end()) {
+                unhandled.insert(tag);
+                continue;
+            }
             seeds.push_back(seed(found - known.begin(), screen, some[asked++ % some.size()]));
+            seeds.push_back(seed(kFailed + (found - known.begin()), screen, asked % 2 ? "0" : "500"));
         }
     }
     // The tags are read from the log's line of each request; without them no screen would meet its own answers.
     if (asked == 0) throw std::runtime_error("no screen was seen asking for a web answer");
+    // An answer to a tag that nobody handles is dropped, and its screen waits on.
+    if (!unhandled.empty()) {
+        throw std::runtime_error(
+            fmt::format("requests without a handler for their answers: {}", fmt::join(unhandled, ", ")));
+    }
     return seeds;
 }
 
@@ -380,8 +523,15 @@ void answerWebRequest(std::string_view input) {
     if (input.size() < 2) return;
     open(screens()[bytesOf(input)[1] % screens().size()]);
     const std::vector<std::string> tags = CHttpHandle::shareHttpHandle()->tags();
-    CHttpHandle::shareHttpHandle()->reciveHttpData(tags[bytesOf(input).front() % tags.size()],
-                                                   {"http://127.0.0.1/answer", "1", input.substr(2)});
+    const std::uint8_t tag = bytesOf(input).front();
+    const std::string_view body = input.substr(2);
+    if (tag >= kFailed) {
+        long status = 0;
+        std::from_chars(body.data(), body.data() + body.size(), status);
+        CHttpHandle::shareHttpHandle()->reciveHttpDataError(tags[(tag - kFailed) % tags.size()], status);
+    } else {
+        CHttpHandle::shareHttpHandle()->reciveHttpData(tags[tag % tags.size()], {"http://127.0.0.1/answer", "1", body});
+    }
     playOn(input);
 }
 
@@ -434,13 +584,14 @@ void showPicture(std::string_view input) {
 std::vector<FuzzTarget> fuzzTargets() {
     return {
         {"stream", streamSeeds, readStream},
-        {"menu", messageSeeds, messagesAt(Place::MainMenu)},
-        {"hall", messageSeeds, messagesAt(Place::Hall)},
-        {"city", messageSeeds, messagesAt(Place::CityHall)},
-        {"tournament", messageSeeds, messagesAt(Place::TournamentHall)},
-        {"club", messageSeeds, messagesAt(Place::ClubHall)},
-        {"table", messageSeeds, messagesAt(Place::Table)},
-        {"slots", messageSeeds, messagesAt(Place::SlotMachine)},
+        {"menu", [] { return messageSeeds(Place::MainMenu); }, messagesAt(Place::MainMenu)},
+        {"hall", [] { return messageSeeds(Place::Hall); }, messagesAt(Place::Hall)},
+        {"city", [] { return messageSeeds(Place::CityHall); }, messagesAt(Place::CityHall)},
+        {"tournament", [] { return messageSeeds(Place::TournamentHall); }, messagesAt(Place::TournamentHall)},
+        {"club", [] { return messageSeeds(Place::ClubHall); }, messagesAt(Place::ClubHall)},
+        {"table", [] { return messageSeeds(Place::Table); }, messagesAt(Place::Table)},
+        {"slots", [] { return messageSeeds(Place::SlotMachine); }, messagesAt(Place::SlotMachine)},
+        {"match", [] { return messageSeeds(Place::MatchTable); }, messagesAt(Place::MatchTable)},
         {"web", webSeeds, answerWebRequest},
         {"tables", [] { return filesOf("/bundle", ".con32"); }, loadPackedTable},
         {"pictures", pictureSeeds, showPicture},
@@ -448,5 +599,6 @@ std::vector<FuzzTarget> fuzzTargets() {
 }
 
 void endFuzzedGame() {
+    tellArrivals();
     g_game.reset();
 }

@@ -31,6 +31,7 @@
 #include "support/Journey.h"
 #include "support/ScreensOpened.h"
 #include "table/desk/DesktopLayer.h"
+#include "table/menu/CGameMenuLayer.h"
 #include "table/tutorial/GuideLayer.h"
 #include "ui/base/Popup.h"
 #include "ui/dialogs/ProgressHUD.h"
@@ -83,6 +84,10 @@ constexpr std::int64_t kChipsToGiveABall = 100'000;
 /// eight, so that its rules never opened, and asked for a password once a run or not at all.
 constexpr std::string_view kRareRoomTags[]{"geneal4_bloodIcon.png", "lock_icon1.png"};
 constexpr double kWeightOfRareRoom = 5;
+/// The lock alone, which asks for a room's password.
+constexpr std::string_view kLockTag[]{"lock_icon1.png"};
+/// Of the locked room that a regular keeps: no text that he types, and none that the log would show of its own.
+constexpr std::string_view kLockedRoomPassword = "lock9173";
 /// Of another club's card in the club hall while he is in a club, against 1 for each other control.
 constexpr double kWeightOfAnotherClub = 0.2;
 /// Of a gift to the live dealer once he has sent it, against her other controls: the least costs him 990,000 chips.
@@ -114,6 +119,12 @@ constexpr int kRoundsInAClubBeforeParting = 8;
 constexpr int kRoundsForAParting = 4;
 /// Rounds that he spends in no club, once his club has parted with him, before another takes him.
 constexpr int kRoundsOutOfClubs = 3;
+/// Of master score, in a round in four: enough for the exchange's phone credit and trophy.
+constexpr std::uint32_t kMasterScoreWon = 25'000;
+/// Of master score, as the exchange lists the phone credit.
+constexpr std::uint32_t kPhoneCreditPrice = 5'000;
+/// Times that he is to meet the rebuy offer of a multi-table match in a run.
+constexpr int kRebuysWanted = 2;
 /// Times that he is to meet the hall's tip in a run, and rounds in which he comes back new while he has met it fewer.
 constexpr int kHallTipsWanted = 2;
 constexpr int kRoundsForANewReturn = 8;
@@ -144,6 +155,7 @@ protected:
         // The board and the sign-in calendar that a login brings are screens too.
         servers.login().pushesNoticesAtLogin = true;
         servers.login().pushesSignInAtLogin = true;
+        startWithMasterScore();
         driver.beforeEachFrame([this] {
             if (!ProgressHUD::isShown()) m_lastFreeAt = Clock::steadySeconds();
             if (Clock::steadySeconds() - m_lastFreeAt > kLongestWaitSeconds) giveUp("the wait indicator stays");
@@ -309,6 +321,35 @@ protected:
             screens.timesOpened("SettingLayer"), screens.timesOpened("AboutLayer"), screens.timesOpened("SetLayer2"),
             screens.timesOpened("WinModifyPwd"), pressesEndingIn("/onStandUp"), pressesEndingIn("/onSit"),
             screens.timesOpened("CCarryChipDialog"));
+        // Where he stood up, how long he then watched, and the locked rooms that ask for the password.
+        fmt::print(
+            "stand-ups {} at cash tables, {} at matches; watching a cash table {} spells, {:.0f} s; {} choices "
+            "with an empty seat on show\n",
+            m_standUpsAtCash, m_standUpsAtMatch, m_watchSpells, m_secondsWatching, m_choicesWithEmptySeat);
+        fmt::print(
+            "locked rooms on show at {} choices, pressed {}; the password form {} times, its room's creation {}\n",
+            m_choicesWithLockedRoom, m_lockedRoomPresses, screens.timesOpened("InputPwdLayer"),
+            screens.timesOpened("CreatePwdRoomLayer"));
+    }
+
+    /// How often his world brought what alone leads to its rarest screens, and how often they came: the maintenance
+    /// notice, the jewel pack's awards, a match's start at a cash table, a rebuy offer and the matches where it may
+    /// come, the blood rooms and their rules, and a dragon ball given from the bag with chips enough for it, its
+    /// receiver and the confirmation.
+    void tellWorldsOffers() const {
+        fmt::print(
+            "maintenance {} times, the notice {}; {} jewel packs, their awards {}; {} match starts at a cash table, "
+            "the start notice {}; {} rebuy offers, {} multi-table matches ({} with one due), the rebuy {}; {} blood "
+            "rooms, their rules pressed {}, shown {}; the bag {} times, {} gives, {} with chips enough, the give "
+            "notice {}, the receiver {}; the phone credit's exchange pressed empty {} times, with a right number {} "
+            "({} of them short of master score), with another text {}\n",
+            m_maintenances, screens.timesOpened("GameMaintenance"), m_jewelPacks,
+            screens.timesOpened("CJueriNoticLayer"), m_matchStartsAtTable,
+            screens.timesOpened("GameSystemMttStartNotice"), m_rebuyOffers, m_multiTableMatches, m_matchesWithRebuyDue,
+            screens.timesOpened("GameSystemNeedBuy"), m_bloodRooms, pressesEndingIn("/onBlood"),
+            screens.timesOpened("bloodNotice"), screens.timesOpened("PropMain"), m_gives, m_givesWithChips,
+            screens.timesOpened("giveDragonNotice"), screens.timesOpened("Prop_TuHaoKa"), m_exchanges[0],
+            m_exchanges[1], m_exchanges[3], m_exchanges[2]);
     }
 
 private:
@@ -334,7 +375,9 @@ private:
             offerVersionWhenSettled();
             sitOutMatch();
             act();
+            const double before = Clock::steadySeconds();
             driver.step(below(4) == 0 ? 0 : below(15) / 10.);
+            noteWatching(Clock::steadySeconds() - before);
         }
     }
 
@@ -451,9 +494,11 @@ private:
         std::vector<bool> filledIn;
         std::vector<const Node*> screenOfControl;
         std::vector<const Node*> listOfRow;
+        std::vector<Ref<Node>> rowOfControl;
         std::vector<bool> actsOnRow;
         std::vector<bool> rareRoom;
         std::vector<double> clubCard;
+        std::set<std::string> lockedControls;
         const GuideLayer* tutorial = GuideLayer::current();
         for (const Ref<Node>& node : driver.tree()) {
             if (node->isModal()) {
@@ -463,6 +508,7 @@ private:
                 filledIn.clear();
                 screenOfControl.clear();
                 listOfRow.clear();
+                rowOfControl.clear();
                 actsOnRow.clear();
                 rareRoom.clear();
                 clubCard.clear();
@@ -475,9 +521,11 @@ private:
                 filledIn.push_back(m_filledIn.contains(screenOf(*node)));
                 screenOfControl.push_back(screenOf(*node));
                 listOfRow.push_back(isRowOfList(*node) ? node->parent()->parent() : nullptr);
+                rowOfControl.push_back(isRowOfList(*node) ? node : Ref<Node>());
                 actsOnRow.push_back(std::ranges::find(kActOnSelectedRow, node->handlerName()) !=
                                     std::end(kActOnSelectedRow));
                 rareRoom.push_back(showsRareRoom(*node));
+                if (showsRareRoom(*node, kLockTag)) lockedControls.insert(controlOf(*node));
                 clubCard.push_back(weightOfClubCard(*node));
             }
             // The live dealer's figure, which opens her card, is a control although the desk takes its touches.
@@ -488,6 +536,7 @@ private:
                 filledIn.push_back(false);
                 screenOfControl.push_back(screenOf(*node));
                 listOfRow.push_back(nullptr);
+                rowOfControl.push_back(nullptr);
                 actsOnRow.push_back(false);
                 rareRoom.push_back(false);
                 clubCard.push_back(1);
@@ -497,7 +546,8 @@ private:
         noteButtons(controls, screenOfControl);
         // Buttons that act on a selected row do nothing but say so until he has selected one in a list on show.
         const bool asksForRow = std::ranges::find(actsOnRow, true) != actsOnRow.end();
-        const bool hasSelected = m_selectedIn && std::ranges::find(listOfRow, m_selectedIn) != listOfRow.end();
+        const Node* selectedIn = listOfSelectedRow();
+        const bool hasSelected = selectedIn && std::ranges::find(listOfRow, selectedIn) != listOfRow.end();
         std::vector<double> weights;
         for (std::size_t i = 0; i < controls.size(); ++i) {
             double weight = pointedOut[i] ? kWeightOfPointedOut
@@ -517,6 +567,11 @@ private:
         }
         const std::size_t chosen = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_dice);
         ++m_presses[controls[chosen]];
+        noteStandUp(controls[chosen]);
+        m_choicesWithLockedRoom += !lockedControls.empty();
+        m_lockedRoomPresses += lockedControls.contains(controls[chosen]);
+        if (std::ranges::any_of(controls, [](const std::string& c) { return c.ends_with("/onSit"); }))
+            ++m_choicesWithEmptySeat;
         if (isWayToOwnClub(controls[chosen])) ++m_waysToOwnClubThisVisit;
         m_lastPressed = controls[chosen];
         m_lastPressedAt = Clock::steadySeconds();
@@ -524,7 +579,13 @@ private:
         if (filledIn[chosen] && leaning(m_lastPressed, true) > leaning(m_lastPressed, false))
             m_sentFrom = m_lastPressedIn, m_screensAtSend = screensOnStage();
         m_brought.erase(m_lastPressed);
-        if (listOfRow[chosen]) m_selectedIn = listOfRow[chosen];
+        if (m_lastPressed.find("CShopTelCardLayer/") != std::string::npos && m_lastPressed.ends_with("/clickExchange"))
+            noteExchange(*m_lastPressedIn);
+        if (isGiveOfBall(m_lastPressed)) {
+            ++m_gives;
+            if (clientState().role().chips >= kChipsToGiveABall) ++m_givesWithChips;
+        }
+        if (rowOfControl[chosen]) m_selectedRow = rowOfControl[chosen];
         driver.touch(targets[chosen]);
     }
 
@@ -568,6 +629,26 @@ private:
     /// one that he does not.
     double novelty(const std::string& control) const {
         return control.find('#') == std::string::npos && pressesOf(control) == 0 ? kWeightOfNewButton : 1;
+    }
+
+    /// For the end of the run: his stand-ups, as the room server saw where he was, at cash tables and at matches.
+    void noteStandUp(const std::string& control) {
+        if (!control.ends_with("/onStandUp")) return;
+        const standin::Table* table = servers.room().table();
+        ++(table && table->isMatch() ? m_standUpsAtMatch : m_standUpsAtCash);
+    }
+
+    /// For the end of the run: his spells without a seat at a cash table, where alone an empty seat offers its buy-in.
+    void noteWatching(double seconds) {
+        const standin::Table* table = servers.room().table();
+        if (currentScene() == SceneType::Table && table && !table->isMatch() &&
+            table->playerSeat() == standin::kNoSeat) {
+            m_secondsWatching += seconds;
+            if (!m_wasWatching) ++m_watchSpells;
+            m_wasWatching = true;
+        } else {
+            m_wasWatching = false;
+        }
     }
 
     /// His presses of the controls whose name ends so, in every screen and row.
@@ -744,19 +825,20 @@ private:
     }
 
     /// A room of a hall, or its button, beside the tag of a blood room or a lock.
-    static bool showsRareRoom(const Node& node) {
+    static bool showsRareRoom(const Node& node, std::span<const std::string_view> tags = kRareRoomTags) {
         const Node* item = nullptr;
         for (const Node* row = &node; row->parent() && row->parent()->parent(); row = row->parent()) {
             const auto* list = dynamic_cast<const ScrollView*>(row->parent()->parent());
             if (list && list->container() == row->parent()) item = row;
         }
-        return item && showsRareTag(*item);
+        return item && showsRareTag(*item, tags);
     }
 
-    static bool showsRareTag(const Node& node) {
-        return node.isVisible() &&
-               (std::ranges::find(kRareRoomTags, node.pictureName()) != std::end(kRareRoomTags) ||
-                std::ranges::any_of(node.children(), [](const Ref<Node>& child) { return showsRareTag(*child); }));
+    static bool showsRareTag(const Node& node, std::span<const std::string_view> tags) {
+        return node.isVisible() && (std::ranges::find(tags, node.pictureName()) != tags.end() ||
+                                    std::ranges::any_of(node.children(), [&](const Ref<Node>& child) {
+                                        return showsRareTag(*child, tags);
+                                    }));
     }
 
     /// In the club hall, while the game knows him in a club, another club's card weighs a fifth: he goes to his own
@@ -769,6 +851,25 @@ private:
         if (!card || !ClubInfo::isInAClub()) return 1;
         const bool isOwn = static_cast<const ClubItem*>(card)->record().clubID == clientState().getMyClubInfo().clubID;
         return isOwn ? 1 : kWeightOfAnotherClub;
+    }
+
+    /// What the phone credit's number held when he pressed its exchange: nothing, a right number, or another text;
+    /// and a right number while the game knew him with less master score than the credit asks.
+    void noteExchange(const Node& form) {
+        for (const Ref<Node>& node : driver.tree()) {
+            const auto* box = dynamic_cast<const EditBox*>(node.get());
+            if (!box || screenOf(*node) != &form) continue;
+            const bool isRight = box->value() == "13800138000";
+            ++m_exchanges[box->value().empty() ? 0 : isRight ? 1 : 2];
+            if (isRight && clientState().role().masterScore < kPhoneCreditPrice) ++m_exchanges[3];
+            return;
+        }
+    }
+
+    /// The give button of a prop's row in the bag, which only a dragon ball's row shows.
+    static bool isGiveOfBall(std::string_view control) {
+        return control.find("PropMain/") != std::string_view::npos &&
+               control.substr(0, control.rfind('#')).ends_with("/onGive");
     }
 
     /// A row of the gift list on the live dealer's card: a touch sends her that gift.
@@ -847,9 +948,18 @@ private:
     /// missed in some runs. So would the creation form, behind a button worn out as the way to his own club.
     static std::string_view standingOn(const Node* screen) {
         if (dynamic_cast<const ClubMain*>(screen)) return ClubInfo::isInAClub() ? "@member" : "";
+        if (dynamic_cast<const CGameMenuLayer*>(screen)) return standingAtTable();
         const auto* page = dynamic_cast<const ClubInfo*>(screen);
         if (!page || !page->isMember()) return "";
         return page->ownRecord().isHead || page->ownRecord().isViceHead ? "@manager" : "@member";
+    }
+
+    /// The table menu at a match is another menu to him than at a cash table: a match refuses a stand-up and a change
+    /// of table with a toast, while at a cash table a stand-up alone leaves him watching, where an empty seat offers
+    /// its buy-in. Worn as one, his stand-ups at matches counted against those at cash tables: in two runs that never
+    /// met the buy-in he stood up 2 and 3 times at a match's table and 0 and 1 times at a cash table.
+    static std::string_view standingAtTable() {
+        return Proto::isTournament(clientState().roomInfo().roomType) ? "@match" : "";
     }
 
     /// The place in its list of the row that holds a node, so that the same button in each row of a list is a
@@ -863,6 +973,16 @@ private:
             return fmt::format("#{}", std::ranges::find(rows, row, &Ref<Node>::get) - rows.begin());
         }
         return "";
+    }
+
+    /// The list in which he last touched a row, which selects it, while that row is still one of its rows. A list that
+    /// is built again, as a club's tab is each time that it opens, selects none: before, he took a row touched on an
+    /// earlier opening of the assets' tab for selected, and pressed its allotment three times in a visit to have it
+    /// refused for want of a member, in a run whose three visits to the tab never opened the confirmation.
+    const Node* listOfSelectedRow() const {
+        const Node* container = m_selectedRow ? m_selectedRow->parent() : nullptr;
+        const auto* list = container ? dynamic_cast<const TableView*>(container->parent()) : nullptr;
+        return list && list->container() == container ? list : nullptr;
     }
 
     /// A row of a list invites a touch as a button does, where the list shows it: the tabs of a club select a row
@@ -941,6 +1061,8 @@ private:
             {"SettingLayer", "onAbout", 3},
             {"SettingLayer", "onSetLayer2", 3},
             {"SettingLayer", "onModifyPwd", 3},
+            // A match refuses a stand-up, and he seldom asks for one there (the first leaning that fits is his).
+            {"CGameMenuLayer@match", "onStandUp", 0.2},
             // Standing up at a cash table, after which alone an empty seat there offers its buy-in: he stood up one to
             // three times a run, and in a run that stood him up twice he pressed no empty seat and never met it.
             {"CGameMenuLayer", "onStandUp", 3},
@@ -967,9 +1089,23 @@ private:
     void sitOutMatch() {
         if (!isAtMatch() || servers.room().table()->room().id == m_lastMatchRoom) return;
         m_lastMatchRoom = servers.room().table()->room().id;
+        if (isAtMultiTableMatch()) {
+            ++m_multiTableMatches;
+            offerRebuyUntilMet();
+            if (std::exchange(m_isRebuyDue, false)) ++m_matchesWithRebuyDue;
+        }
         if (!isAtMultiTableMatch() && below(3) != 0) return;
         const double deadline = Clock::steadySeconds() + kLongestMatchSeconds;
         while (isAtMatch() && Clock::steadySeconds() < deadline) driver.step(1);
+    }
+
+    /// While he has met the rebuy offer fewer than twice, each multi-table match that he comes to offers it once he
+    /// loses his chips there. A round's trouble makes it due at his next such match in one round in six, but he came
+    /// to 1 to 7 such matches a run, and in a run of 11 offers and 2 matches the offer never came.
+    void offerRebuyUntilMet() {
+        if (screens.timesOpened("GameSystemNeedBuy") >= kRebuysWanted) return;
+        m_isRebuyDue = true;
+        servers.room().matches().offerRebuyAtMatch(1 + below(3));
     }
 
     /// A match that he has signed up for starts while he sits at a cash table, as it may at any moment: its notice
@@ -982,8 +1118,10 @@ private:
         standin::TournamentDesk& matches = servers.login().tournaments();
         for (standin::MttPlan& match : matches.mtts()) {
             if (matches.isSignedUp(match.id) && !matches.hasStarted(match.id) &&
-                matches.beginTime(match) > Clock::unixSeconds() + kMatchStartsAtTableSeconds)
+                matches.beginTime(match) > Clock::unixSeconds() + kMatchStartsAtTableSeconds) {
+                ++m_matchStartsAtTable;
                 return matches.reschedule(match, kMatchStartsAtTableSeconds);
+            }
         }
     }
 
@@ -1032,6 +1170,8 @@ private:
                 return;
             default:
                 // Or he loses his chips the next time that he plays at a multi-table match, which offers him a rebuy.
+                ++m_rebuyOffers;
+                m_isRebuyDue = true;
                 return servers.room().matches().offerRebuyAtMatch(1 + below(3));
         }
     }
@@ -1049,6 +1189,7 @@ private:
         if (m_maintenance) servers.web().restore("/res/maintenance.xml");
         m_maintenance = false;
         moveDealerAndFillBloodRooms();
+        keepALockedRoomOpen();
         switch (below(16)) {
             case 0: player.chips = below(standin::Player::kBrokeLine); return servers.login().tellChips();
             case 1:
@@ -1132,10 +1273,32 @@ private:
     }
 
     void announceMaintenance() {
+        ++m_maintenances;
         m_maintenance = true;
+        putUpMaintenance();
+        servers.login().kick();
+    }
+
+    void putUpMaintenance() {
         servers.web().answer("/res/maintenance.xml",
                              R"(<Root><t size="30" color="242,201,107" text="停机维护"/></Root>)");
-        servers.login().kick();
+    }
+
+    /// His account has won master score enough for the phone credit before his first login, as a tester's account
+    /// has (the stand-in's player has 680, and the credit asks 5,000).
+    void startWithMasterScore() { servers.player().points = kMasterScoreWon; }
+
+    /// The server tells the game of his master score as soon as it changes, as a real server does. Before, the score
+    /// that a round brought reached the game only at his next login, and a trophy bought from the exchange (20,000)
+    /// left the game knowing less than the phone credit asks: the sends of a right number were refused for want of
+    /// score, the form stayed on show, and he took the number for refused and typed it there a fifth as readily, then
+    /// a ninth. In three runs that counted, every send of a right number (2, 2 and 5 a run, the last with the score
+    /// of the start) came while the game knew him short of score, and one of them never opened the confirmation.
+    void tellMasterScore() {
+        Proto::stMasterExp score;
+        score.tournamentsPlayed = servers.player().role().tournamentsPlayed;
+        score.masterScore = servers.player().points;
+        servers.login().send(score);
     }
 
     /// As a player who has never played: the tutorial and the hall's tip.
@@ -1146,7 +1309,9 @@ private:
     }
 
     /// A jewel pack that he has paid for on the web, which a build of phone accounts cannot sell him.
-    void deliverJewelPack() { servers.login().deliver(stCards[below(std::size(stCards) - 1)].productId); }
+    void deliverJewelPack() {
+        if (servers.login().deliver(stCards[below(std::size(stCards) - 1)].productId)) ++m_jewelPacks;
+    }
 
     /// A player asks to join the club that he heads; or else his club, or when he is in none another, makes him its
     /// head.
@@ -1296,6 +1461,27 @@ private:
         }
     }
 
+    /// A regular keeps a room of his own locked with a password at the lowest blind of the type of the cash table that
+    /// he played last, with all but two of its seats taken, so that a hall lists it among the liveliest rooms there
+    /// and its lock asks for the password. Before, the world held no locked room but those that he made himself (in
+    /// three runs that counted them, none was on show at any of his choices), and the password form came only after
+    /// a room's creation, which asks chips enough for its blind: in a run whose four visits to the creation form in
+    /// play found him three times with fewer, the form never opened.
+    void keepALockedRoomOpen() {
+        const standin::RoomType type = m_lastRooms ? m_lastRooms->type : standin::RoomType::Junior;
+        std::optional<standin::Chips> lowest;
+        standin::Room* locked = nullptr;
+        for (auto& [id, room] : servers.rooms().all()) {
+            if (room.type != type) continue;
+            if (room.password == kLockedRoomPassword) locked = servers.rooms().find(id);
+            if (room.kind == standin::RoomKind::Plain && room.password.empty())
+                lowest = std::min(lowest.value_or(room.stakes.smallBlind), room.stakes.smallBlind);
+        }
+        if (!locked && lowest)
+            locked = servers.rooms().addLocked(type, kBloodRoomSeats, *lowest, std::string(kLockedRoomPassword));
+        if (locked) servers.rooms().seatRegulars(*locked, std::max(0, locked->capacity - 2 - locked->playerCount()));
+    }
+
     /// His standing moves on too: his chips come back when he has lost them, he gains a level, his clubs change, he
     /// wins master score enough for the exchange's dearer goods, and he joins the platform's VIP membership or lets it
     /// lapse. His next login tells the game.
@@ -1313,18 +1499,21 @@ private:
         // heads it: in runs that gave him only that, he agreed to one request or none, and allotted no asset.
         if (below(kRoundsForAClubChange) == 0) changeClubs();
         if (below(4) != 0) return;
-        servers.player().points += 25'000;
+        servers.player().points += kMasterScoreWon;
+        tellMasterScore();
         // A membership mostly lasts once joined: three changes in four join it (before, one in two, and in a run of
         // channel 10 its button on his profile, which opens the membership only for a member, was pressed once in 51
         // visits).
         java.setOwnVip(below(4) != 0);
     }
 
-    /// The type of the cash table that he is at, for the dealer to move to.
+    /// The type of the cash table that he is at, for the dealer to move to; and his visits to blood rooms.
     void noteRooms() {
         const standin::Table* table = servers.room().table();
-        if (table && table->playerSeat() != standin::kNoSeat && !Proto::isTournament(table->room().type))
-            m_lastRooms = DealerRooms{table->room().type, 0};
+        const bool isSeated = table && table->playerSeat() != standin::kNoSeat;
+        const Proto::RoomID blood = isSeated && table->room().kind == standin::RoomKind::Blood ? table->room().id : 0;
+        if (std::exchange(m_lastBloodRoom, blood) != blood && blood != 0) ++m_bloodRooms;
+        if (isSeated && !Proto::isTournament(table->room().type)) m_lastRooms = DealerRooms{table->room().type, 0};
     }
 
     /// Rooms of a player's own making, and those of a match, have no blood rooms beside them.
@@ -1339,6 +1528,10 @@ private:
             server->silence(false);
         }
         for (const std::string& path : m_failingPaths) servers.web().restore(path);
+        // The maintenance notice of the round is still up once the web answers again, as a real server's is: the
+        // failure had answered its path too, and its restoring took the notice down, so that a login after the
+        // spell found none (the run that missed it logged the notice's request refused once, in such a spell).
+        if (m_maintenance) putUpMaintenance();
     }
 
     std::mt19937 m_dice{seed()};
@@ -1367,8 +1560,8 @@ private:
     std::map<const Node*, std::set<std::string>> m_textsTypedIn;
     /// The screens on show when he typed a text: the same address may be a later screen's, which then leans alike.
     std::set<const Node*> m_filledIn;
-    /// The list in which he last touched a row, which selects it.
-    const Node* m_selectedIn = nullptr;
+    /// The row that he last touched in a list, which selects it.
+    Ref<Node> m_selectedRow;
     /// Each list's rows that he has had in view, by the list's control and the row's place.
     std::set<std::string> m_rowsInView;
     bool m_maintenance = false;
@@ -1391,6 +1584,27 @@ private:
     std::optional<DealerRooms> m_lastRooms;
     Proto::RoomID m_lastMatchRoom = 0;
     Proto::RoomID m_lastCashTable = 0;
+    Proto::RoomID m_lastBloodRoom = 0;
+    /// What his world brought of its rarest screens' causes, for the end of the run.
+    int m_maintenances = 0;
+    int m_jewelPacks = 0;
+    int m_matchStartsAtTable = 0;
+    int m_rebuyOffers = 0;
+    int m_multiTableMatches = 0;
+    int m_matchesWithRebuyDue = 0;
+    bool m_isRebuyDue = false;
+    int m_bloodRooms = 0;
+    int m_gives = 0;
+    std::array<int, 4> m_exchanges{};
+    int m_givesWithChips = 0;
+    int m_standUpsAtMatch = 0;
+    int m_standUpsAtCash = 0;
+    int m_choicesWithEmptySeat = 0;
+    int m_choicesWithLockedRoom = 0;
+    int m_lockedRoomPresses = 0;
+    double m_secondsWatching = 0;
+    int m_watchSpells = 0;
+    bool m_wasWatching = false;
     double m_lastFreeAt = Clock::steadySeconds();
 };
 
@@ -1406,6 +1620,7 @@ TEST_P(RandomPlayer, NeverCrashesAndAlwaysFindsHisWayBack) {
     }
     tellClubRounds();
     tellRareScreens();
+    tellWorldsOffers();
     const std::vector<std::string> neverOpened = screens.neverOpened();
     ScreensOpened behindByName;
     const ScreensOpened byName = openEachByName(kSpellInOpenedPerMinute * minutes, behindByName);

@@ -3,6 +3,7 @@
 #include "activity/box/GamingRewardNode.h"
 #include "common/Routes.h"
 #include "common/text/Money.h"
+#include "engine/scene/Director.h"
 #include "journeys/TableJourney.h"
 #include "proto/Rewards.h"
 #include "proto/TableExtras.h"
@@ -31,6 +32,22 @@ protected:
         driver.step(0.1);
     }
     std::string boxPicture() const { return std::string(driver.get("timebox")->pictureName()); }
+    /// The brightest point of the rows just inside the top and bottom of the countdown's box, which its digits do not
+    /// reach: what the digits stand out against.
+    int brightestGroundOfTheCountdown() const {
+        const engine::Image seen = driver.picture();
+        const engine::Rect box = driver.get("timelabel")->worldBox();
+        int brightest = 0;
+        for (float x = box.x + 1; x < box.right() - 1; x += 2) {
+            for (const float y : {box.y + 1, box.top() - 2}) {
+                const int column = static_cast<int>(x * seen.width() / engine::windowSize().width);
+                const int row = seen.height() - 1 - static_cast<int>(y * seen.height() / engine::windowSize().height);
+                const engine::Color seenThere = seen.at(column, row);
+                brightest = std::max(brightest, (299 * seenThere.r + 587 * seenThere.g + 114 * seenThere.b) / 1000);
+            }
+        }
+        return brightest;
+    }
     PlayerStatusNode* seatNode(int seat) const {
         DesktopLayer* desk = DesktopLayer::current();
         return desk->getPlayerStatusNode(desk->getPosForSeat(seat));
@@ -54,7 +71,10 @@ TEST_F(TableCorners, TheTimeBoxCountsDownInHoursOrMinutesAndOpensAtNought) {
         sendBox(seconds);
         EXPECT_EQ(driver.text("timelabel"), atOnce) << seconds;
         EXPECT_EQ(boxPicture(), picture) << seconds;
-        if (seconds == 3725) saveScreen("time_box_closed");
+        if (seconds == 3725) {
+            saveScreen("time_box_closed");
+            EXPECT_LT(brightestGroundOfTheCountdown(), 80) << "the countdown stands on the box's bright picture";
+        }
         driver.step(1);
         EXPECT_EQ(driver.text("timelabel"), aSecondLater) << seconds;
     }

@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "engine/render/Renderer.h"
+#include "platform/vorn/CVornGenerate.h"
 #include "state/cards/CGameLogic.h"
 #include "state/props/PropManager.h"
 #include "state/rooms/TableDataManager.h"
@@ -27,10 +28,12 @@ protected:
         std::iota(seats.begin(), seats.end(), 1);
         return seats;
     }
-    /// The plates, bubbles, cards and buttons of the desk. Those of a pair of cards overlap, so the second is left out.
+    /// The plates, bubbles, badges, cards and buttons of the desk. Those of a pair of cards overlap, so the second is
+    /// left out.
     std::vector<Node*> pieces() const {
-        constexpr std::string_view kNames[] = {"m_nameImage", "m_chipImage",    "m_chatCallImage", "m_poolCountBack",
-                                               "m_deskPoker", "m_dealerButton", "m_infosprite",    "labelOnlookNums"};
+        constexpr std::string_view kNames[] = {"m_nameImage",     "m_chipImage",     "m_chatCallImage",
+                                               "m_poolCountBack", "m_deskPoker",     "m_dealerButton",
+                                               "m_infosprite",    "labelOnlookNums", "vornVipIcon"};
         std::vector<Node*> found;
         for (const Ref<Node>& node : driver.tree()) {
             const std::string& name = node->name();
@@ -67,6 +70,10 @@ TEST_P(DeskScreenTest, Empty) {
 TEST_P(DeskScreenTest, FullTableWithEveryPotAndBet) {
     const int count = GetParam().seats;
     openDesk(count, 1, allSeats(), 1'234'567);
+    // Everyone is a VIP of the platform, so that each seat's badge meets its bubble.
+    CVornGenerate* platform = CVornGenerate::sharedVornGenerate();
+    platform->GetVornMainUserData()->vip = true;
+    for (const int seat : allSeats()) platform->AddVornUserData(fmt::format("p{}", seat))->vip = true;
     Proto::stWatcherCount watchers;
     watchers.watchers = 12;
     receive(watchers);
@@ -85,6 +92,7 @@ TEST_P(DeskScreenTest, FullTableWithEveryPotAndBet) {
     driver.step(1);
     save("hand");
     EXPECT_LE(Renderer::shared().statistics().drawCalls, 25);
+    EXPECT_EQ(std::ranges::count(pieces(), "vornVipIcon", &Node::name), count) << "a VIP badge is hidden";
     for (const int seat : allSeats()) {
         state.getGameData()->dealerSeatID = seat;
         desk->updateDesk();

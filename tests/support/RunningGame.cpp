@@ -8,9 +8,12 @@
 #include "engine/scene/Director.h"
 #include "net/ServerLinks.h"
 #include "platform/CGameState.h"
+#include "proto/Tournament.h"
 #include "session/OnlineEventManager.h"
+#include "state/DataManager.h"
 #include "table/TableExit.h"
 #include "tournament/hall/GameSystemMain.h"
+#include "tournament/notices/GameSystemMttStartNotice.h"
 #include "ui/dialogs/ProgressHUD.h"
 #include "ui/dialogs/QxDialog.h"
 
@@ -22,7 +25,8 @@ SceneType sceneOf(RunningGame::Place place) {
         case RunningGame::Place::CityHall: return SceneType::CityHall;
         case RunningGame::Place::TournamentHall: return SceneType::TournamentHall;
         case RunningGame::Place::ClubHall: return SceneType::ClubHall;
-        case RunningGame::Place::Table: return SceneType::Table;
+        case RunningGame::Place::Table:
+        case RunningGame::Place::MatchTable: return SceneType::Table;
         case RunningGame::Place::MainMenu:
         case RunningGame::Place::SlotMachine: return SceneType::MainMenu;
     }
@@ -44,6 +48,10 @@ bool isOpen(RunningGame::Place place) {
         case RunningGame::Place::TournamentHall: return GameSystemMain::INSTANCE != nullptr;
         case RunningGame::Place::ClubHall: return ClubMain::INSTANCE != nullptr;
         case RunningGame::Place::SlotMachine: return Game1::instance() != nullptr;
+        case RunningGame::Place::Table: return clientState().roomInfo().roomType != Proto::ServerRoomType::MultiTable;
+        case RunningGame::Place::MatchTable:
+            return clientState().roomInfo().roomType == Proto::ServerRoomType::MultiTable &&
+                   clientState().getSelfPlayer();
         default: return true;
     }
 }
@@ -72,6 +80,7 @@ void RunningGame::startOverAt(Place place) {
 }
 
 void RunningGame::goOnTo(Place place) {
+    if (place == Place::MatchTable) return enterMatch();
     if (place == Place::Table) {
         if (!std::exchange(m_isTablePrepared, true)) prepareFullTable();
         sitDown();
@@ -104,4 +113,32 @@ void RunningGame::prepareFullTable() {
         setup.opponents.push_back({.seat = static_cast<standin::SeatID>(seat), .stack = kStack});
     }
     servers.room().prepare(std::move(setup));
+}
+
+/// Signs up for the quick match, or for its next run once it has been played, and starts it while he sits at a cash
+/// table, where its start notice takes him to the match's table.
+void RunningGame::enterMatch() {
+    constexpr std::uint32_t kQuickMatch = 5;
+    standin::TournamentDesk& desk = servers.login().tournaments();
+    standin::MttPlan& match = *desk.findMtt(kQuickMatch);
+    if (desk.hasStarted(kQuickMatch)) desk.reschedule(match, 3600);
+    if (!clientState().isSignUpMtt(kQuickMatch)) {
+        // What the client was told since may have made it forget the sign-up.
+        if (desk.isSignedUp(kQuickMatch)) desk.withdrawMtt(kQuickMatch);
+        Proto::stSignUpMttC request;
+        request.matchID = kQuickMatch;
+        SendLoginServerData(request);
+        waitFor("the sign-up", [] { return clientState().isSignUpMtt(kQuickMatch); });
+    }
+    goOnTo(Place::Table);
+    // A notice of an earlier start may still show, and its enter has gone.
+    const GameSystemMttStartNotice* shown = GameSystemMttStartNotice::INTANCE.get();
+    desk.startMatch(match);
+    waitFor("the start notice", [shown] {
+        const GameSystemMttStartNotice* notice = GameSystemMttStartNotice::INTANCE.get();
+        return notice && notice != shown;
+    });
+    driver.step(1);
+    driver.tap("onEnter");
+    waitFor("the match table", [] { return isOpen(Place::MatchTable) && currentScene() == SceneType::Table; });
 }

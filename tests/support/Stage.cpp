@@ -1,5 +1,6 @@
 #include "support/Stage.h"
 
+#include "engine/core/BackgroundWork.h"
 #include "engine/render/FrameCache.h"
 #include "support/TestWorld.h"
 
@@ -22,9 +23,15 @@ void Stage::setWidth(float width, float pixelsPerUnit) {
     director.update(0);
 }
 
-void Stage::loseContext() {
+void Stage::loseContext(bool showsAtOnce) {
     m_window.emplace(Director::shared().surfaceSize(), true);
-    Director::shared().reloadAfterContextLoss();
+    Director& director = Director::shared();
+    director.reloadAfterContextLoss();
+    for (int frame = 0; showsAtOnce && director.isResending() && frame < 100; ++frame) {
+        director.draw();
+        BackgroundWork::waitForAll(std::chrono::seconds(10));
+        director.update(0);
+    }
 }
 
 void Stage::loadSheets() {

@@ -24,8 +24,9 @@ protected:
 
     /// Starts again with an empty scene of that design width, `pixelsPerUnit` times as large on the surface.
     void setWidth(float width, float pixelsPerUnit = 1);
-    /// Really destroys the graphics context, and makes a new one.
-    void loseContext();
+    /// Really destroys the graphics context, and makes a new one. Unless `showsAtOnce` is false, the frames after it
+    /// are drawn, without time passing, until the stage's pictures are back on GL and a frame shows them again.
+    void loseContext(bool showsAtOnce = true);
     /// Adds the frames of every sheet of the bundle. Their pictures are decoded only when drawn.
     static void loadSheets();
 

@@ -40,20 +40,34 @@ FrameCache& FrameCache::shared() {
     return *instance;
 }
 
-bool FrameCache::addFrames(std::string_view plist) {
+std::optional<FrameList> FrameList::read(std::string_view plist) {
     auto sheet = entriesOf(XmlElement::load(plist, "plist").child("dict"));
-    if (!sheet["texture"] || !sheet["frames"]) {
+    if (!sheet["texture"] || !sheet["frames"]) return std::nullopt;
+    FrameList list;
+    list.texture = std::filesystem::path(plist).replace_filename(sheet["texture"].content()).string();
+    // A name that the list gives twice keeps its last frame, as the entries' map holds it.
+    for (const auto& [name, dict] : entriesOf(sheet["frames"])) {
+        auto fields = entriesOf(dict);
+        list.frames.push_back(
+            {std::string(name), parse<Rect>(fields["rect"].content()), parse<Insets>(fields["insets"].content())});
+    }
+    return list;
+}
+
+bool FrameCache::addFrames(std::string_view plist) {
+    return addFrames(plist, FrameList::read(plist));
+}
+
+bool FrameCache::addFrames(std::string_view plist, std::optional<FrameList> list) {
+    if (!list) {
         log::error("frame list {} is missing or damaged", plist);
         return false;
     }
-    const auto file = std::filesystem::path(plist).replace_filename(sheet["texture"].content());
-    const Ref<Texture> texture = TextureCache::shared().load(file.string());
+    const Ref<Texture> texture = TextureCache::shared().load(list->texture);
     if (!texture) return false;
-
-    for (const auto& [name, dict] : entriesOf(sheet["frames"])) {
-        auto fields = entriesOf(dict);
-        const Frame frame{texture, parse<Rect>(fields["rect"].content()), parse<Insets>(fields["insets"].content())};
-        m_frames[std::string(name)] = {frame, std::string(plist)};
+    for (FrameList::Named& named : list->frames) {
+        m_frames.insert_or_assign(std::move(named.name),
+                                  Entry{{texture, named.area, named.insets}, std::string(plist)});
     }
     return true;
 }

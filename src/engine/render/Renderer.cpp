@@ -52,6 +52,17 @@ Color vertexColor(const Paint& paint) {
     return color;
 }
 
+/// Folds what a batch draws into `seed`.
+std::size_t hashOf(const BatchList::Batch& batch, std::size_t seed) {
+    const auto fold = [&seed](std::string_view bytes) {
+        seed ^= std::hash<std::string_view>()(bytes) + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2);
+    };
+    fold({reinterpret_cast<const char*>(&batch.blend), sizeof(batch.blend)});
+    fold({reinterpret_cast<const char*>(batch.textures.data()), sizeof(batch.textures)});
+    fold({reinterpret_cast<const char*>(batch.vertices.data()), batch.vertices.size() * sizeof(Vertex)});
+    return seed;
+}
+
 /// False for a box that is not a number, too.
 bool overlaps(const Rect& box, const Rect& clip) {
     return box.x < clip.right() && box.right() > clip.x && box.y < clip.top() && box.top() > clip.y && !box.isEmpty() &&
@@ -142,8 +153,10 @@ void Renderer::flush() {
         return;
     }
     const Stopwatch stopwatch(m_counted.timeInDriver);
+    const bool watchesStillness = !m_targetTexture && m_aheadState < GlPipeline::kDrawStates;
     for (const BatchList::Batch* batch : m_batches.batches()) {
         if (onSubmit) onSubmit(*batch);
+        if (watchesStillness) m_shown = hashOf(*batch, m_shown);
         m_counted.drawCalls += m_pipeline.submit(*batch);
         m_counted.quads += batch->vertices.size() / 4;
         const double screens = screensCovered(*batch, m_clips.front());
@@ -159,7 +172,10 @@ void Renderer::end() {
         m_recording = nullptr;
         return;
     }
-    if (!m_targetTexture) m_statistics = m_counted;
+    if (m_targetTexture) return;
+    m_statistics = m_counted;
+    m_wasStill = m_shown == m_shownBefore;
+    m_shownBefore = std::exchange(m_shown, 0);
 }
 
 bool Renderer::makeStatesAhead(std::chrono::nanoseconds budget) {
@@ -168,6 +184,7 @@ bool Renderer::makeStatesAhead(std::chrono::nanoseconds budget) {
         m_aheadState = 0;
     }
     if (m_aheadState >= GlPipeline::kDrawStates) return true;
+    if (m_statesAreCostly && !m_wasStill) return false;
     if (m_aheadPictures.empty()) {
         // Each side a power of two or not, as the state tells; two of each, since a batch reads two textures.
         for (int copy = 0; copy < 2; ++copy) {
@@ -210,8 +227,14 @@ bool Renderer::makeStatesAhead(std::chrono::nanoseconds budget) {
                           {{2, 0}, {1, 1}, kWhite, unit},
                           {{2, 2}, {1, 0}, kWhite, unit},
                           {{0, 2}, {0, 0}, kWhite, unit}};
+        const auto stateStart = std::chrono::steady_clock::now();
         m_pipeline.submit(batch);
+        m_statesAreCostly = std::chrono::steady_clock::now() - stateStart > m_cheapState;
         madeOne = true;
+        if (m_statesAreCostly && !m_wasStill) {
+            ++m_aheadState;
+            break;
+        }
     }
     m_pipeline.setMakingAhead(false);
     return m_aheadState >= GlPipeline::kDrawStates;

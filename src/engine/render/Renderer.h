@@ -91,7 +91,11 @@ public:
     /// Between passes, draws off screen each state that the rasteriser builds a program for, until `budget` has gone
     /// (one at least), so that no frame of play waits for one to be built; true once every state has been made in the
     /// current context. Draws nothing that a pass shows.
+    /// A state that takes longer than `cheap` to make (its program built afresh, with no copy on disk) is made only in
+    /// a frame that follows one that showed the same as the frame before it, so that what moves does not stutter.
     bool makeStatesAhead(std::chrono::nanoseconds budget);
+    static constexpr std::chrono::milliseconds kCheapState{4};
+    void setCheapState(std::chrono::nanoseconds cheap) { m_cheapState = cheap; }
     /// States that passes met since the context was made, and those made ahead: a frame of play should meet only
     /// those.
     const GlPipeline::DrawStates& statesMet() const { return m_pipeline.statesMetInPlay(); }
@@ -122,6 +126,12 @@ private:
     Ref<Texture> m_aheadTarget;
     int m_aheadState = 0;
     int m_aheadGeneration = 0;
+    std::chrono::nanoseconds m_cheapState = kCheapState;
+    bool m_statesAreCostly = false;
+    // What the passes to the surface showed, while states remain to be made.
+    std::size_t m_shown = 0;
+    std::size_t m_shownBefore = 0;
+    bool m_wasStill = false;
     BatchList m_batches;
     Ref<Texture> m_white = make<Texture>(Image(1, 1, kWhite));
     Texture* m_targetTexture = nullptr;

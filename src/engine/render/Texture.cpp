@@ -45,6 +45,12 @@ void Texture::decodeAhead(Worker& worker) {
     }
 }
 
+void Texture::takeDecoded(Image image) {
+    if (!needsDecoding() || image.size() != m_size) return;
+    if (m_earlyDecode) std::exchange(m_earlyDecode, nullptr)->abandon();
+    m_image = std::move(image);
+}
+
 void Texture::keepDrawnImage(Image image) {
     m_image = std::move(image);
     m_opaque = !m_image.isEmpty() && m_image.isOpaque();

@@ -40,6 +40,11 @@ public:
     /// The pixels that GL already has, as read back after drawing into the texture: kept for a context loss, and not
     /// sent again.
     void keepDrawnImage(Image image);
+    /// Whether GL lacks the picture and its pixels have gone, so that sending it means decoding its file first.
+    bool needsDecoding() const { return m_image.isEmpty() && !m_fileBytes.empty() && !isOnGl(); }
+    const std::string& fileBytes() const { return m_fileBytes; }
+    /// Pixels decoded elsewhere from fileBytes(), while they are still needed.
+    void takeDecoded(Image image);
     /// The pixels given to the constructor or to setImage().
     const Image& image() const { return m_image; }
     void paste(const Image& image, int x, int y);

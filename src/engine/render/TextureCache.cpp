@@ -45,13 +45,26 @@ Ref<Texture> TextureCache::reload(std::string_view file) {
     return texture;
 }
 
-void TextureCache::loadAsync(std::string_view name, Callback callback) {
+void TextureCache::loadAsync(std::string_view name, Callback callback, std::function<void()> alongside) {
     m_waiting.push_back(std::move(callback));
-    m_loader.post([this, file = std::string(name), wasCached = find(name) != nullptr]() -> Worker::Result {
+    Reading& reading = m_reading[std::string(name)];
+    ++reading.reads;
+    const int removals = reading.removals;
+    m_loader.post([this, file = std::string(name), wasCached = find(name) != nullptr, removals,
+                   alongside = std::move(alongside)]() -> Worker::Result {
         auto contents = std::make_shared<std::optional<Texture::Encoded>>();
         if (!wasCached) *contents = readPicture(file, true);
-        return [this, file, wasCached, contents] {
-            const Ref<Texture> texture = wasCached || find(file) ? load(file) : store(file, std::move(*contents));
+        if (alongside) alongside();
+        return [this, file, wasCached, contents, removals] {
+            const bool isRewritten = endReading(file) != removals;
+            Ref<Texture> texture;
+            if (wasCached || find(file)) {
+                texture = load(file);
+            } else if (isRewritten) {
+                texture = unstored(file, std::move(*contents));
+            } else {
+                texture = store(file, std::move(*contents));
+            }
             if (texture) TextureUploads::shared().add(*texture);
             const Callback done = std::move(m_waiting.front());
             m_waiting.pop_front();
@@ -64,16 +77,7 @@ void TextureCache::loadAhead(std::vector<std::string> files, std::function<void(
     Ahead& ahead = m_ahead.emplace_back();
     ahead.ready = std::move(ready);
     ahead.left = files.size();
-    const auto waitForGl = [this, &ahead] {
-        ahead.timers.everyFrame("toGl", [this, &ahead](float) {
-            const bool onGl =
-                std::ranges::all_of(ahead.textures, [](const auto& texture) { return texture->isOnGl(); });
-            if (!onGl && ++ahead.frames < kMostFramesToGl) return;
-            const auto done = std::move(ahead.ready);
-            m_ahead.remove_if([&ahead](const Ahead& entry) { return &entry == &ahead; });
-            if (done) done();
-        });
-    };
+    const auto waitForGl = [this, &ahead] { readyOnGl(ahead); };
     if (files.empty()) return waitForGl();
     for (const std::string& file : files) {
         loadAsync(file, [&ahead, waitForGl](Ref<Texture> texture) {
@@ -81,6 +85,58 @@ void TextureCache::loadAhead(std::vector<std::string> files, std::function<void(
             if (--ahead.left == 0) waitForGl();
         });
     }
+}
+
+void TextureCache::sendAgain(std::vector<Ref<Texture>> textures, std::function<void()> ready) {
+    Ahead& ahead = m_ahead.emplace_back();
+    ahead.ready = std::move(ready);
+    const auto waitForGl = [this, &ahead] { readyOnGl(ahead); };
+    for (const Ref<Texture>& texture : textures) {
+        if (texture->isOnGl()) continue;
+        ahead.textures.push_back(texture);
+        if (!texture->needsDecoding()) {
+            TextureUploads::shared().add(*texture);
+            continue;
+        }
+        ++ahead.left;
+        m_decoder.post([&ahead, waitForGl, bytes = texture->fileBytes(),
+                        texture = Weak<Texture>(texture.get())]() -> Worker::Result {
+            auto pixels = std::make_shared<std::optional<Image>>(Image::decode(bytes));
+            return [&ahead, waitForGl, texture, pixels] {
+                if (texture && *pixels) {
+                    texture->takeDecoded(std::move(**pixels));
+                    TextureUploads::shared().add(*texture);
+                }
+                if (--ahead.left == 0) waitForGl();
+            };
+        });
+    }
+    if (ahead.left == 0) waitForGl();
+}
+
+void TextureCache::readyOnGl(Ahead& ahead) {
+    ahead.timers.everyFrame("toGl", [this, &ahead](float) {
+        const bool onGl = std::ranges::all_of(ahead.textures, [](const auto& texture) { return texture->isOnGl(); });
+        if (!onGl && ++ahead.frames < kMostFramesToGl) return;
+        const auto done = std::move(ahead.ready);
+        m_ahead.remove_if([&ahead](const Ahead& entry) { return &entry == &ahead; });
+        if (done) done();
+    });
+}
+
+int TextureCache::endReading(std::string_view file) {
+    const auto reading = m_reading.find(file);
+    const int removals = reading->second.removals;
+    if (--reading->second.reads == 0) m_reading.erase(reading);
+    return removals;
+}
+
+Ref<Texture> TextureCache::unstored(std::string_view file, std::optional<Texture::Encoded> contents) {
+    log::debug("picture {} was removed while it was read, and is not cached", file);
+    if (!contents) return nullptr;
+    const auto texture = make<Texture>();
+    texture->setFile(std::move(*contents));
+    return texture;
 }
 
 Ref<Texture> TextureCache::store(std::string_view file, std::optional<Texture::Encoded> contents) {
@@ -102,6 +158,7 @@ Texture* TextureCache::find(std::string_view file) const {
 
 void TextureCache::remove(std::string_view file) {
     m_textures.erase(std::string(file));
+    if (const auto reading = m_reading.find(file); reading != m_reading.end()) ++reading->second.removals;
 }
 
 void TextureCache::dropUnused() {

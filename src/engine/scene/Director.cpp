@@ -3,6 +3,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/TextureUploads.h"
 #include "engine/text/GlyphCache.h"
 
@@ -53,19 +54,45 @@ void Director::update(float seconds) {
 }
 
 void Director::draw() {
-    TextureUploads::shared().send();
     Renderer& renderer = Renderer::shared();
+    if (m_resending != Resending::No) return drawWhileResending(renderer);
+    TextureUploads::shared().send();
     renderer.makeStatesAhead(kMakingStatesAhead);
     renderer.begin(m_surfaceSize, m_designSize);
+    visitAll(renderer);
+    renderer.end();
+}
+
+void Director::visitAll(Renderer& renderer) {
     if (m_running) m_running->visit(renderer, {});
     if (m_floating) m_floating->visit(renderer, {});
     if (m_overlay) m_overlay->visit(renderer, {});
+}
+
+void Director::drawWhileResending(Renderer& renderer) {
+    if (std::exchange(m_resending, Resending::Asked) == Resending::ToAsk) {
+        // Drawn as a pass that GL does not see, the stage tells which pictures it needs; the glyphs are drawn anew
+        // meanwhile. Each sheet would otherwise be decoded on this thread in the first frame, some 30 ms apiece.
+        Renderer::Recording recording;
+        renderer.beginRecording(m_surfaceSize, m_designSize, recording);
+        visitAll(renderer);
+        renderer.end();
+        TextureCache::shared().sendAgain(std::move(recording.textures), [this, context = GlContext::generation()] {
+            if (context == GlContext::generation()) m_resending = Resending::No;
+        });
+    } else {
+        TextureUploads::shared().send();
+        // Less than in a frame of play: the first rows of a sheet make GL allocate and clear all of it, some 10 ms.
+        renderer.makeStatesAhead(kMakingStatesAhead / 2);
+    }
+    renderer.begin(m_surfaceSize, m_designSize);
     renderer.end();
 }
 
 void Director::reloadAfterContextLoss() {
     GlContext::markLost();
     GlyphCache::shared().clear();
+    m_resending = Resending::ToAsk;
     Notifications::post(kComeToForeground);
 }
 

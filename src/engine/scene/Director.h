@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Renderer;
+
 class Director {
 public:
     static Director& shared();
@@ -52,8 +54,10 @@ public:
 
     /// Draws the running scene, the floating node and the overlay to the host's surface.
     void draw();
-    /// For the host, once it has made a new graphics context. Posts kComeToForeground.
+    /// For the host, once it has made a new graphics context. Posts kComeToForeground. The frames show nothing until
+    /// GL has again the pictures that the stage shows, which are decoded beside them.
     void reloadAfterContextLoss();
+    bool isResending() const { return m_resending != Resending::No; }
 
     /// Takes everything off the stage: the game asks the host to end the application.
     void end();
@@ -63,12 +67,16 @@ public:
 private:
     void switchScene();
     void releaseKept();
+    void visitAll(Renderer& renderer);
+    /// A frame after a context loss: the first asks for the stage's pictures again, and all send some of them.
+    void drawWhileResending(Renderer& renderer);
 
     Size m_surfaceSize{1136, 640};
     Size m_designSize{1136, 640};
     float m_frameInterval = 1.f / 26;
     bool m_paused = false;
     bool m_ended = false;
+    enum class Resending { No, ToAsk, Asked } m_resending = Resending::No;
     Ref<Scene> m_running;
     Ref<Scene> m_next;
     std::vector<Ref<Scene>> m_covered;

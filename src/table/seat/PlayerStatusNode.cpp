@@ -101,6 +101,7 @@ void PlayerStatusNode::setDisplayPosition(int position, int positions, std::func
     // Towards the middle of the table; the bottom seat has its cards on the right.
     const int lastOnTheLeft = positions == 5 ? 3 : 5;
     m_bubble.setOnLeft(position == 1 || position > lastOnTheLeft);
+    m_head.keepBadgeFromBubble(m_bubble.isOnLeft());
 }
 
 void PlayerStatusNode::exited() {

@@ -28,6 +28,11 @@ void SeatHead::bind(LayoutBindings& layout) {
     layout.member("vornVipIcon", m_pVornVipIcon);
     for (std::size_t i = 0; i < m_balls.size(); ++i) layout.member(fmt::format("l{}", i + 1), m_balls[i]);
     m_background->setCascadeColor(true);
+    m_badgeX = m_pVornVipIcon->position().x;
+}
+
+void SeatHead::keepBadgeFromBubble(bool isBubbleOnLeft) {
+    m_pVornVipIcon->setX(isBubbleOnLeft ? m_background->width() - m_badgeX : m_badgeX);
 }
 
 void SeatHead::forgetPlayer() {

@@ -22,6 +22,9 @@ public:
     void setMaster(bool isMaster) { m_isMaster = isMaster; }
     void nodeChangeHead(std::string_view headId);
     void updateVipFrame(const PlayerData& player);
+    /// The platform's VIP badge takes the upper corner of the head away from the seat's action bubble, whose tail
+    /// would otherwise run under it.
+    void keepBadgeFromBubble(bool isBubbleOnLeft);
 
 private:
     void showPicture(const PlayerData& player, bool isOwn);
@@ -41,6 +44,7 @@ private:
     engine::Ref<engine::Sprite> m_pVornVipIcon;
     std::array<engine::Ref<engine::Node>, 7> m_balls;
 
+    float m_badgeX = 0;      // Where the layout puts the badge, for a bubble on the right.
     std::string m_headFile;  // Empty until the web service has answered.
     bool m_isMaster = false;
     bool m_bVipFrame = false;

@@ -33,16 +33,22 @@ CSpriteFileManager* CSpriteFileManager::shareSpriteFileManager() {
 
 void CSpriteFileManager::LoadSpriteTexture(enumSpriteFileType type) {
     if (!isSheet(type)) return;
-    engine::TextureCache::shared().loadAsync(fileOf(type, "png"), [this, type](engine::Ref<engine::Texture> picture) {
-        if (picture) LoadImageFinished(std::move(picture), type);
-    });
+    // The frame list is parsed beside the picture, so that a sheet's arrival costs the frame little.
+    auto frames = std::make_shared<std::optional<engine::FrameList>>();
+    engine::TextureCache::shared().loadAsync(
+        fileOf(type, "png"),
+        [this, type, frames](engine::Ref<engine::Texture> picture) {
+            if (picture) LoadImageFinished(std::move(picture), type, std::move(*frames));
+        },
+        [frames, plist = fileOf(type, "plist")] { *frames = engine::FrameList::read(plist); });
 }
 
-void CSpriteFileManager::LoadImageFinished(engine::Ref<engine::Texture> picture, enumSpriteFileType type) {
+void CSpriteFileManager::LoadImageFinished(engine::Ref<engine::Texture> picture, enumSpriteFileType type,
+                                           std::optional<engine::FrameList> frames) {
     m_pictures[slotOf(type)] = std::move(picture);
     engine::log::debug("spritefilemanager load image finished : {}", slotOf(type));
     if (isLoaded(Background) && isLoaded(General2)) m_bCommonLoading = false;
-    LoadSpriteFrameFile(type);
+    engine::FrameCache::shared().addFrames(fileOf(type, "plist"), std::move(frames));
     postEvent(Event::SpriteSheetLoaded);
 }
 

@@ -2,13 +2,15 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/core/Object.h"
 #include "engine/core/Timers.h"
 
 namespace engine {
 class Texture;
-}
+struct FrameList;
+}  // namespace engine
 
 enum class enumSpriteFileType { Splash, Loading, Desk, General1, Background, General2, General3, General4, None };
 
@@ -48,7 +50,8 @@ public:
 private:
     static constexpr std::size_t kSheetCount = static_cast<std::size_t>(enumSpriteFileType::None);
 
-    void LoadImageFinished(engine::Ref<engine::Texture> picture, enumSpriteFileType type);
+    void LoadImageFinished(engine::Ref<engine::Texture> picture, enumSpriteFileType type,
+                           std::optional<engine::FrameList> frames);
 
     std::array<engine::Ref<engine::Texture>, kSheetCount> m_pictures;
     bool m_bCommonLoading = false;

@@ -85,7 +85,10 @@ public final class HostTest {
 
         check(Probe.replaceContext(WIDTH, HEIGHT), "there is a new context");
         nativeInit(WIDTH, HEIGHT);
-        check(Arrays.equals(frame(), dialog), "the new context shows the same picture");
+        // The frames show nothing while the pictures on show are decoded again beside them, then the same picture.
+        byte[] restored = frame();
+        for (int frames = 1; frames < 2000 && !Arrays.equals(restored, dialog); frames++) restored = frame();
+        check(Arrays.equals(restored, dialog), "the new context shows the same picture");
 
         tap(WIDTH / 2, button);
         check(!Arrays.equals(frame(), dialog), "the touch closes the dialog");
