@@ -25,17 +25,22 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureUploads.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/TableView.h"
+#include "lobby/console/CGameHallPlayLayer.h"
 #include "net/ServerLinks.h"
 #include "proto/Hand.h"
+#include "proto/Seats.h"
 #include "proto/TableExtras.h"
 #include "proto/Tournament.h"
+#include "standin/world/Clubs.h"
 #include "state/DataManager.h"
 #include "support/ChildProcess.h"
 #include "support/RunningGame.h"
 #include "support/ScreensOpened.h"
 #include "support/TestWorld.h"
 #include "ui/base/Screen.h"
+#include "ui/widgets/TapArea.h"
 
 using namespace engine;
 using Place = RunningGame::Place;
@@ -386,13 +391,24 @@ std::vector<const Node*> firstRows(const Driver& driver) {
     return rows;
 }
 
-/// The buttons that a player can reach, by handler name, each with the topmost of that name within reach, which a
-/// press touches; and the first row of each list, which he touches as one.
+/// The name by which a press knows a button: its handler's, or for a button made in code and a card's or a row's tap
+/// area, which have none, the class of the nearest node above it that is more than a plain node ("" for other nodes).
+std::string buttonName(const Node& node) {
+    if (!node.handlerName().empty()) return std::string(node.handlerName());
+    if (!dynamic_cast<const Button*>(&node) && !dynamic_cast<const TapArea*>(&node)) return {};
+    for (const Node* holder = node.parent(); holder; holder = holder->parent()) {
+        if (typeid(*holder) != typeid(Node)) return "tap in " + ScreensOpened::nameOf(*holder);
+    }
+    return "tap";
+}
+
+/// The buttons that a player can reach, by name, each with the topmost of that name within reach, which a press
+/// touches; and the first row of each list, which he touches as one.
 std::map<std::string, const Node*> buttonsOnScreen(const Driver& driver) {
     std::map<std::string, const Node*> buttons;
     for (const Ref<Node>& node : driver.tree()) {
-        if (!node->handlerName().empty() && node->isEnabled() && isWithinReach(*node))
-            buttons[std::string(node->handlerName())] = node.get();
+        if (!node->isEnabled() || !isWithinReach(*node)) continue;
+        if (std::string name = buttonName(*node); !name.empty()) buttons[std::move(name)] = node.get();
     }
     const std::vector<const Node*> rows = firstRows(driver);
     for (std::size_t list = 0; list < rows.size(); ++list) buttons[fmt::format("{}{}", kRowOfList, list)] = rows[list];
@@ -409,6 +425,27 @@ std::set<std::string> buttonsThatCame(const std::map<std::string, const Node*>& 
         if (was == before.end() || was->second != node) came.insert(name);
     }
     return came;
+}
+
+std::set<const Node*> nodesOnShow(const Driver& driver) {
+    std::set<const Node*> nodes;
+    for (const Ref<Node>& node : driver.tree()) nodes.insert(node.get());
+    return nodes;
+}
+
+/// What tells one panel from another: the handlers of the buttons that came with it, and the texts that came, less
+/// their figures, which a clock or a count changes. A tab whose buttons share their handlers with another tab's (the
+/// sit-and-go matches' and the multi-table ones') is so explored on its own, and a panel that several places open once.
+std::set<std::string> panelKey(const Driver& driver, const std::set<const Node*>& nodesBefore,
+                               const std::set<std::string>& buttons) {
+    std::set<std::string> key = buttons;
+    for (const Ref<Node>& node : driver.tree()) {
+        if (nodesBefore.contains(node.get())) continue;
+        std::string text(node->shownText());
+        std::erase_if(text, [](char c) { return c >= '0' && c <= '9'; });
+        if (!text.empty()) key.insert("text " + text);
+    }
+    return key;
 }
 
 bool canPress(const Driver& driver, const std::string& button) {
@@ -435,6 +472,11 @@ bool hasOpened(const Driver& driver, std::size_t nodesBefore, const std::set<con
     return !std::ranges::includes(screensBefore, screensOnShow(driver));
 }
 
+/// What a place needs of the world, for the buttons that only such a player sees: none, a club of which he is the
+/// head, or at the table (the place is then the table) none at the full table, where he watches, or a seat with a
+/// stack short of the most that he may carry.
+enum class Setup { None, OwnClub, Watching, ShortStacked };
+
 /// How to reach a panel or a scene afresh: from a place, open a screen that no button reaches if there is one, then
 /// press buttons in turn.
 struct Way {
@@ -442,9 +484,14 @@ struct Way {
     std::string screen;
     std::vector<std::string> presses;
     SceneType scene;  // Where the presses end.
+    Setup setup = Setup::None;
 
     std::string name() const {
         std::vector<std::string> steps;
+        if (setup == Setup::OwnClub) steps.emplace_back("(own club)");
+        if (place == Place::MatchTable) steps.emplace_back("(match table)");
+        if (setup == Setup::Watching) steps.emplace_back("(watching)");
+        if (setup == Setup::ShortStacked) steps.emplace_back("(short stack)");
         if (!screen.empty()) steps.push_back(screen);
         steps.insert(steps.end(), presses.begin(), presses.end());
         return fmt::format("{}", fmt::join(steps, " > "));
@@ -502,11 +549,52 @@ Opening pressAndTime(Driver& driver, const std::string& button) {
     return openAndTime([&] { press(driver, button); });
 }
 
+/// Logs in afresh at the way's place, with the world as its setup wants it: his bag, the clubs and the hall as they
+/// begin (a press before may have spent the room card on a password room), and for a club of his own the one with
+/// join requests waiting handed over to him.
+void startOver(RunningGame& game, const Way& way) {
+    const standin::Player asHeBegins;
+    game.servers.player().bag = asHeBegins.bag;
+    game.servers.player().lifetimes = asHeBegins.lifetimes;
+    standin::Clubs& clubs = game.servers.clubs();
+    clubs = standin::Clubs();
+    // The hall keeps the last way of showing its rooms for the rest of the run; a press of its switch before would
+    // hide the list's own buttons, the password room's among them, from every later way.
+    CGameHallPlayLayer::defalutModeType = enumGameHallModeType::List;
+    if (way.setup == Setup::OwnClub) {
+        const auto waiting =
+            std::ranges::find_if(clubs.all(), [](const auto& club) { return !club.applicants.empty(); });
+        clubs.makeHead(waiting == clubs.all().end() ? clubs.all().front().id : waiting->id,
+                       game.servers.player().charID);
+    }
+    if (way.setup == Setup::Watching) {
+        game.startOverAt(Place::Table);
+        SendRoomServerData(Proto::stUserStandUp());
+        game.waitFor("his standing up", [] { return !clientState().getSelfPlayer(); });
+        return game.driver.step(1);
+    }
+    if (way.setup == Setup::ShortStacked) {
+        static bool isPrepared = false;
+        if (!std::exchange(isPrepared, true)) {
+            constexpr standin::Chips kStack = 10'000'000, kShortStack = 1'000;
+            standin::TableSetup setup{.capacity = 9, .playerSeat = 1, .playerStack = kShortStack};
+            for (int seat = 2; seat <= setup.capacity; ++seat) {
+                setup.opponents.push_back({.seat = static_cast<standin::SeatID>(seat), .stack = kStack});
+            }
+            // The full table was prepared before the walk, for its first hand, so quick start leads here from now on.
+            game.servers.room().prepare(std::move(setup));
+        }
+        game.startOverAt(Place::Table);
+        return game.driver.step(1);
+    }
+    game.startOverAt(way.place);
+}
+
 /// Starts afresh and goes the way again; false when a button is gone or the way ends elsewhere. Gives the frames of
 /// the screen that opens first, and the buttons that came with it.
 bool goAgain(RunningGame& game, const Way& way, Opening* screenOpening = nullptr,
              std::set<std::string>* screenButtons = nullptr) {
-    game.startOverAt(way.place);
+    startOver(game, way);
     runFrame();
     if (!way.screen.empty()) {
         const std::size_t nodesBefore = game.driver.tree().size();
@@ -540,6 +628,7 @@ void openingAPanel(benchmark::State& state) {
     struct Opened {
         Way way;
         std::set<std::string> buttons;  // Those that came with it.
+        std::size_t depth = 0;          // Panels on the way from its place, a row's selection not counted.
     };
     RunningGame& game = runningGame();
     std::pair<double, std::string> slowest;
@@ -563,9 +652,12 @@ void openingAPanel(benchmark::State& state) {
     };
     std::set<std::set<std::string>> explored;  // The same panel may open from several places.
     std::set<SceneType> scenes{SceneType::MainMenu, SceneType::MainHall, SceneType::Table};
-    std::deque<Way> roots{{Place::MainMenu, {}, {}, SceneType::MainMenu},
-                          {Place::Hall, {}, {}, SceneType::MainHall},
-                          {Place::Table, {}, {}, SceneType::Table}};
+    std::deque<Way> roots{
+        {Place::MainMenu, {}, {}, SceneType::MainMenu}, {Place::Hall, {}, {}, SceneType::MainHall},
+        {Place::Table, {}, {}, SceneType::Table},       {Place::ClubHall, {}, {}, SceneType::ClubHall, Setup::OwnClub},
+        {Place::MatchTable, {}, {}, SceneType::Table},  {Place::Table, {}, {}, SceneType::Table, Setup::Watching}};
+    // The short-stacked table, prepared for it, is where every later quick start would lead: it comes last.
+    bool isShortStackQueued = false;
     // A hand played to its end first, so that the hand history opens with its picture, as after any hand of a
     // player's; the history is kept over the logins afresh that each press starts with.
     const auto isPlaying = std::make_shared<bool>(true);
@@ -598,11 +690,12 @@ void openingAPanel(benchmark::State& state) {
             for (const std::string& button : parent.buttons) {
                 if (!goAgain(game, parent.way) || !canPress(game.driver, button)) continue;
                 const std::size_t nodesBefore = game.driver.tree().size();
+                const std::set<const Node*> shownBefore = nodesOnShow(game.driver);
                 const std::set<const Node*> screensBefore = screensOnShow(game.driver);
                 const auto buttonsBefore = buttonsOnScreen(game.driver);
                 const Opening longest = pressAndTime(game.driver, button);
 
-                Opened opened{parent.way, {}};
+                Opened opened{parent.way, {}, parent.depth + 1};
                 opened.way.presses.push_back(button);
                 if (!isIn(root.scene)) {
                     settle();
@@ -616,17 +709,33 @@ void openingAPanel(benchmark::State& state) {
                 // A tab opens nothing but brings buttons of its own (the hall's tiers, the tournament hall's
                 // sit-and-go matches), and closes no screen as a close does: its buttons are pressed too, and the
                 // tab is not counted as a panel.
-                if (hasOpened(game.driver, nodesBefore, screensBefore)) {
+                // A row touched that brings no screen and no button has been selected, perhaps with a mark, and
+                // the buttons beside the list act on it (a club's gifts, assets and donations): they are pressed
+                // again after it, as the same panel's.
+                std::set<std::string> key;
+                const bool hasOpenedSomething = hasOpened(game.driver, nodesBefore, screensBefore);
+                if (hasOpenedSomething) {
                     ++panels;
                     note(longest, opened.way.name());
-                } else if (opened.buttons.empty() || screensOnShow(game.driver) != screensBefore) {
+                }
+                if (button.starts_with(kRowOfList) && opened.buttons.empty() &&
+                    screensOnShow(game.driver) == screensBefore) {
+                    std::ranges::copy_if(parent.buttons, std::inserter(opened.buttons, opened.buttons.end()),
+                                         [](const std::string& name) { return !name.starts_with(kRowOfList); });
+                    opened.depth = parent.depth;
+                    key = {"selected in " + parent.way.name()};
+                } else if (!hasOpenedSomething &&
+                           (opened.buttons.empty() || screensOnShow(game.driver) != screensBefore)) {
                     continue;
                 }
-                if (opened.way.presses.size() - root.presses.size() < kDeepest &&
-                    explored.insert(opened.buttons).second) {
+                key.merge(panelKey(game.driver, shownBefore, opened.buttons));
+                if (!opened.buttons.empty() && opened.depth < kDeepest && explored.insert(key).second) {
                     toExplore.push_back(std::move(opened));
                 }
             }
+        }
+        if (roots.size() == 1 && !std::exchange(isShortStackQueued, true)) {
+            roots.push_back({Place::Table, {}, {}, SceneType::Table, Setup::ShortStacked});
         }
     }
     if (panels == 0) throw std::runtime_error("no button opened a panel, so nothing was measured");

@@ -2,6 +2,8 @@
 #include "activity/claim/GameActivityConfirm.h"
 #include "activity/claim/GameActivityInfo.h"
 #include "common/Routes.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "shop/CShopLayer.h"
 #include "shop/exchange/CGuideShopLayer.h"
 #include "shop/exchange/CShopTelCardLayer.h"
@@ -198,6 +200,21 @@ TEST_F(Shop, AConfirmationKeepsItsItemAndClosesWithTheShop) {
     ASSERT_TRUE(driver.findKind<TwoBtnDialog>());
     CShopLayer::INSTANCE->removeFromParent();
     EXPECT_FALSE(driver.findKind<TwoBtnDialog>());
+}
+
+TEST_F(Shop, ThePhoneCreditDialogOpensOnceTheTablesSheetIsReadBesideTheFrames) {
+    constexpr std::string_view kSheet = "Images/desk.png";
+    logIn();
+    ASSERT_FALSE(engine::TextureCache::shared().find(kSheet)) << "away from the table";
+    ExChangeItemInfo credit;
+    credit.consumetype = ExChangeItemInfo::Price::MasterScore;
+    credit.consumenum = 5000;
+    credit.gamerInfoType = ExChangeItemInfo::ContactForm::PhoneCredit;
+    routes().shop.showPhoneCredit(engine::runningScene(), credit);
+    EXPECT_FALSE(engine::TextureCache::shared().find(kSheet)) << "decoded in the frame of the tap";
+    waitFor("the dialog", [&] { return driver.findKind<CShopTelCardLayer>(); });
+    EXPECT_TRUE(driver.hasPicture("deskNew_progress.png"));
+    EXPECT_THAT(driver.text("lblPercent"), testing::EndsWith("/ 5000"));
 }
 
 TEST_F(Shop, TheGuidePointsAtTheLastPhoneCreditOnceTheCatalogueArrives) {

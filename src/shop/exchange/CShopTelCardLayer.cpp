@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "common/Routes.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "shop/dialogs/CommandConfirm.h"
 #include "state/DataManager.h"
 #include "ui/base/CSpriteFileManager.h"
@@ -21,13 +23,26 @@ constexpr int kProofPrice = 121;
 constexpr int kTenYuanPrice = 120;
 /// The dialog always asks for this good, whatever the card.
 constexpr std::int32_t kPhoneCreditGood = 0;
+constexpr std::string_view kDeskSheet = "Images/desk.png";
+constexpr std::string_view kBar = "deskNew_progress.png";
 
 }  // namespace
 
 void CShopTelCardLayer::showTelCardLayer(Node* parent, const ExChangeItemInfo& item) {
-    const auto dialog = make<CShopTelCardLayer>(item);
-    dialog->open(parent);
-    dialog->updateView();
+    Node* host = parent ? parent : runningScene();
+    if (!host) return;
+    const auto show = [host, item] {
+        const auto dialog = make<CShopTelCardLayer>(item);
+        dialog->open(host);
+        dialog->updateView();
+    };
+    // Away from the table the table's sheet, which the dialog's pictures are part of, is decoded on the loader's
+    // thread and sent to GL over the frames after the tap, since decoding and sending it took the whole frame of the
+    // tap, and the dialog opens once GL has it.
+    if (CSpriteFileManager::shareSpriteFileManager()->isLoaded(enumSpriteFileType::Desk) || Sprite::exists(kBar)) {
+        return show();
+    }
+    TextureCache::shared().loadAhead({std::string(kDeskSheet)}, whileAlive(host, show));
 }
 
 CShopTelCardLayer::CShopTelCardLayer(const ExChangeItemInfo& item) : m_item(item) {
@@ -36,7 +51,7 @@ CShopTelCardLayer::CShopTelCardLayer(const ExChangeItemInfo& item) : m_item(item
     auto* sheets = CSpriteFileManager::shareSpriteFileManager();
     if (!sheets->isLoaded(enumSpriteFileType::Desk)) sheets->LoadSpriteFrameFile(enumSpriteFileType::Desk);
     loadLayout("shopTelCard");
-    m_bar = make<Progress>("deskNew_progress.png");
+    m_bar = make<Progress>(kBar);
     m_bar->setSize({m_progressBg->width() - 8, m_progressBg->height() - 8});
     m_bar->setPosition({m_progressBg->width() * 0.5f + 0.5f, m_progressBg->height() * 0.5f});
     m_progressBg->addChild(m_bar, 1);
