@@ -159,6 +159,23 @@ TEST_F(DeskPictureTest, RoomRulesAndHeadFrames) {
     saveScreen("desk_frames");
 }
 
+TEST_F(DeskPictureTest, AVipBadgeLeavesTheDragonBallsInSight) {
+    // The own seat's bubble is on the left of its head, and its balls on the right, where the badge would go.
+    PropManager::getIntance()->setdragonNum(3);
+    CVornGenerate::sharedVornGenerate()->GetVornMainUserData()->vip = true;
+    openDesk(9, 1, {1, 2});
+    driver.step(1);
+    std::vector<Node*> badges;
+    std::vector<Node*> balls;
+    for (const Ref<Node>& node : driver.tree()) {
+        if (node->name() == "vornVipIcon") badges.push_back(node);
+        if (node->pictureName() == "seat_ball.png") balls.push_back(node);
+    }
+    ASSERT_EQ(badges.size(), 1);
+    ASSERT_EQ(balls.size(), 3);
+    for (const Node* ball : balls) EXPECT_FALSE(badges[0]->worldBox().overlaps(ball->worldBox()));
+}
+
 using CardKitTest = Stage;
 
 TEST_F(CardKitTest, ShowsTheWholeDeck) {

@@ -1,5 +1,7 @@
 #include "table/seat/SeatHead.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "common/text/PictureNames.h"
@@ -32,7 +34,13 @@ void SeatHead::bind(LayoutBindings& layout) {
 }
 
 void SeatHead::keepBadgeFromBubble(bool isBubbleOnLeft) {
-    m_pVornVipIcon->setX(isBubbleOnLeft ? m_background->width() - m_badgeX : m_badgeX);
+    m_isBubbleOnLeft = isBubbleOnLeft;
+    placeBadge();
+}
+
+void SeatHead::placeBadge() {
+    const bool ballsShow = std::ranges::any_of(m_balls, [](const Ref<Node>& ball) { return ball->isVisible(); });
+    m_pVornVipIcon->setX(m_isBubbleOnLeft && !ballsShow ? m_background->width() - m_badgeX : m_badgeX);
 }
 
 void SeatHead::forgetPlayer() {
@@ -97,4 +105,5 @@ void SeatHead::showBadges(const PlayerData& player, bool isOwn, const stVornUser
     m_hgLogo->setVisible(clientState().isHG(player.charID));
     m_pVornVipIcon->setVisible(user && user->isVornVipUser() && !props->isDragon(player.charID));
     if (m_pVornVipIcon->isVisible()) m_pVornVipIcon->setPicture(user->isGirl() ? "VipIcongirl.png" : "VipIconboy.png");
+    placeBadge();
 }

@@ -23,13 +23,14 @@ public:
     void nodeChangeHead(std::string_view headId);
     void updateVipFrame(const PlayerData& player);
     /// The platform's VIP badge takes the upper corner of the head away from the seat's action bubble, whose tail
-    /// would otherwise run under it.
+    /// would otherwise run under it, unless the seat's dragon balls show in that corner, which the badge would cover.
     void keepBadgeFromBubble(bool isBubbleOnLeft);
 
 private:
     void showPicture(const PlayerData& player, bool isOwn);
     void refreshHead(const PlayerData& player, const stVornUserBaseData* user);
     void showBadges(const PlayerData& player, bool isOwn, const stVornUserBaseData* user);
+    void placeBadge();
 
     engine::Ref<engine::Node> m_background;
     engine::Ref<engine::Node> m_ground;
@@ -44,7 +45,8 @@ private:
     engine::Ref<engine::Sprite> m_pVornVipIcon;
     std::array<engine::Ref<engine::Node>, 7> m_balls;
 
-    float m_badgeX = 0;      // Where the layout puts the badge, for a bubble on the right.
+    float m_badgeX = 0;  // Where the layout puts the badge, for a bubble on the right.
+    bool m_isBubbleOnLeft = false;
     std::string m_headFile;  // Empty until the web service has answered.
     bool m_isMaster = false;
     bool m_bVipFrame = false;
