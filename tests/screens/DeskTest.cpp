@@ -176,6 +176,45 @@ TEST_F(DeskPictureTest, AVipBadgeLeavesTheDragonBallsInSight) {
     for (const Node* ball : balls) EXPECT_FALSE(badges[0]->worldBox().overlaps(ball->worldBox()));
 }
 
+TEST_F(DeskPictureTest, AtAFullTableNoVipBadgeCoversABallOrABubble) {
+    // Every seat a VIP with three balls and a bubble, on the left of the head at the own seat and those on the right
+    // of the table, on the right elsewhere; at one of the seats on the right sits a dealer, whose mark takes the lower
+    // corner on the bubble's side.
+    PropManager* props = PropManager::getIntance();
+    props->setdragonNum(3);
+    CVornGenerate* platform = CVornGenerate::sharedVornGenerate();
+    platform->GetVornMainUserData()->vip = true;
+    for (int seat = 2; seat <= 9; ++seat) {
+        platform->AddVornUserData(fmt::format("p{}", seat))->vip = true;
+        for (int ball = 0; ball < 3; ++ball) {
+            Proto::ball_Player holder;
+            holder.charID = 2000 + seat;
+            holder.ballID = PropId::kFirstDragonBall + ball;
+            props->addDragonballInfo(holder);
+        }
+    }
+    openDesk(9, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    state.pushHg(0, {.firstRoomID = 1, .endRoomID = 2, .charID = 2007});
+    startHand(1, 2, "Ah Kc");
+    driver.step(2);
+    for (int seat = 1; seat <= 9; ++seat) raise(seat, 200 * seat);
+    driver.step(1);
+    saveScreen("desk_vip_balls");
+    std::vector<const Node*> badges;
+    std::vector<const Node*> covered;
+    for (const Ref<Node>& node : driver.tree()) {
+        if (node->name() == "vornVipIcon") badges.push_back(node.get());
+        if (node->pictureName() == "seat_ball.png" || node->name().starts_with("m_chatCallImage") ||
+            node->name() == "hgLogo")
+            covered.push_back(node.get());
+    }
+    ASSERT_EQ(badges.size(), 9);
+    ASSERT_EQ(covered.size(), 9 * 4 + 1);
+    for (const Node* badge : badges) {
+        for (const Node* other : covered) EXPECT_FALSE(badge->worldBox().overlaps(other->worldBox())) << other->name();
+    }
+}
+
 using CardKitTest = Stage;
 
 TEST_F(CardKitTest, ShowsTheWholeDeck) {

@@ -30,7 +30,7 @@ void SeatHead::bind(LayoutBindings& layout) {
     layout.member("vornVipIcon", m_pVornVipIcon);
     for (std::size_t i = 0; i < m_balls.size(); ++i) layout.member(fmt::format("l{}", i + 1), m_balls[i]);
     m_background->setCascadeColor(true);
-    m_badgeX = m_pVornVipIcon->position().x;
+    m_badgeLayoutAt = m_pVornVipIcon->position();
 }
 
 void SeatHead::keepBadgeFromBubble(bool isBubbleOnLeft) {
@@ -39,8 +39,22 @@ void SeatHead::keepBadgeFromBubble(bool isBubbleOnLeft) {
 }
 
 void SeatHead::placeBadge() {
-    const bool ballsShow = std::ranges::any_of(m_balls, [](const Ref<Node>& ball) { return ball->isVisible(); });
-    m_pVornVipIcon->setX(m_isBubbleOnLeft && !ballsShow ? m_background->width() - m_badgeX : m_badgeX);
+    // The upper corner away from the bubble, else a lower one, the bubble's side first: the bubble's tail runs to the
+    // upper corner on its side, and the balls fill the right-hand side from the top.
+    const float awayX = m_isBubbleOnLeft ? m_background->width() - m_badgeLayoutAt.x : m_badgeLayoutAt.x;
+    const float lowY = m_background->height() - m_badgeLayoutAt.y;
+    const Point corners[] = {{awayX, m_badgeLayoutAt.y}, {m_background->width() - awayX, lowY}, {awayX, lowY}};
+    for (const Point corner : corners) {
+        m_pVornVipIcon->setPosition(corner);
+        if (!badgeCoversAnother()) return;
+    }
+    m_pVornVipIcon->setPosition(corners[0]);
+}
+
+bool SeatHead::badgeCoversAnother() const {
+    const Rect badge = m_pVornVipIcon->box();
+    const auto covers = [&badge](const Ref<Node>& node) { return node->isVisible() && node->box().overlaps(badge); };
+    return std::ranges::any_of(m_balls, covers) || covers(m_hgLogo);
 }
 
 void SeatHead::forgetPlayer() {

@@ -23,7 +23,8 @@ public:
     void nodeChangeHead(std::string_view headId);
     void updateVipFrame(const PlayerData& player);
     /// The platform's VIP badge takes the upper corner of the head away from the seat's action bubble, whose tail
-    /// would otherwise run under it, unless the seat's dragon balls show in that corner, which the badge would cover.
+    /// would otherwise run under it, or while the seat's dragon balls or the dealer's mark show there, a lower corner
+    /// that they leave free.
     void keepBadgeFromBubble(bool isBubbleOnLeft);
 
 private:
@@ -31,6 +32,7 @@ private:
     void refreshHead(const PlayerData& player, const stVornUserBaseData* user);
     void showBadges(const PlayerData& player, bool isOwn, const stVornUserBaseData* user);
     void placeBadge();
+    bool badgeCoversAnother() const;
 
     engine::Ref<engine::Node> m_background;
     engine::Ref<engine::Node> m_ground;
@@ -45,7 +47,7 @@ private:
     engine::Ref<engine::Sprite> m_pVornVipIcon;
     std::array<engine::Ref<engine::Node>, 7> m_balls;
 
-    float m_badgeX = 0;  // Where the layout puts the badge, for a bubble on the right.
+    engine::Point m_badgeLayoutAt;  // For a bubble on the right.
     bool m_isBubbleOnLeft = false;
     std::string m_headFile;  // Empty until the web service has answered.
     bool m_isMaster = false;
