@@ -101,6 +101,8 @@ TEST_P(TableAtWidth, AMultiTableMatchFromItsStandingsToItsPrize) {
     saveScreen(fmt::format("tournament_table_mtt_{}", GetParam()));
     ASSERT_THAT(driver.text("blindLabel"), testing::StartsWith("下次涨盲时间:"));
     EXPECT_THAT(textsUnder(*driver.get("blindLabel")), testing::IsEmpty());
+    constexpr float kFromTheEdge = 24;
+    EXPECT_LE(driver.get("blindLabel")->worldBox().right(), GetParam() - kFromTheEdge);
 
     driver.tap("onMatchRank");
     driver.step(1);
