@@ -26,6 +26,7 @@
 #include "platform/channel/ChannelScreens.h"
 #include "platform/channel/PayInfo.h"
 #include "proto/Role.h"
+#include "proto/RoomEntry.h"
 #include "proto/RoomType.h"
 #include "state/DataManager.h"
 #include "support/Journey.h"
@@ -86,8 +87,12 @@ constexpr std::string_view kRareRoomTags[]{"geneal4_bloodIcon.png", "lock_icon1.
 constexpr double kWeightOfRareRoom = 5;
 /// The lock alone, which asks for a room's password.
 constexpr std::string_view kLockTag[]{"lock_icon1.png"};
-/// Of the locked room that a regular keeps: no text that he types, and none that the log would show of its own.
-constexpr std::string_view kLockedRoomPassword = "lock9173";
+/// Of the locked room that a regular keeps: no text that he types, and none that the log would show of its own. The
+/// server tells it to the client, which compares it with what the player types, in a field of three bytes, and the
+/// forms take three digits: a longer one would reach the client cut short, where the log check could not find it.
+constexpr std::string_view kLockedRoomPassword = "047";
+static_assert(kLockedRoomPassword.size() == sizeof(Proto::RoomPassword) &&
+              kLockedRoomPassword.find_first_not_of("0123456789") == std::string_view::npos);
 /// Of another club's card in the club hall while he is in a club, against 1 for each other control.
 constexpr double kWeightOfAnotherClub = 0.2;
 /// Of a gift to the live dealer once he has sent it, against her other controls: the least costs him 990,000 chips.
