@@ -18,17 +18,24 @@
 #include "app/SceneTable.h"
 #include "app/ScreenTable.h"
 #include "common/SceneManager.h"
+#include "common/config/Settings.h"
 #include "common/events/EventManager.h"
 #include "desktop/Window.h"
+#include "engine/core/Clock.h"
+#include "engine/host/Keyboard.h"
 #include "engine/io/Files.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureUploads.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/EditBox.h"
+#include "engine/widgets/MenuItem.h"
 #include "engine/widgets/TableView.h"
 #include "lobby/console/CGameHallPlayLayer.h"
 #include "net/ServerLinks.h"
+#include "platform/channel/ChannelManager.h"
+#include "platform/channel/ChannelScreens.h"
 #include "proto/Hand.h"
 #include "proto/Seats.h"
 #include "proto/TableExtras.h"
@@ -58,8 +65,8 @@ double median(std::vector<double> values) {
 }
 
 /// A benchmark that is one run of `measure`, which reports through counters.
-void once(const char* name, void (*measure)(benchmark::State&)) {
-    benchmark::RegisterBenchmark(name,
+void once(const std::string& name, std::function<void(benchmark::State&)> measure) {
+    benchmark::RegisterBenchmark(name.c_str(),
                                  [measure](benchmark::State& state) {
                                      for (auto _ : state) {
                                          noteLoad(state, "start");
@@ -397,11 +404,14 @@ std::vector<const Node*> firstRows(const Driver& driver) {
     return rows;
 }
 
-/// The name by which a press knows a button: its handler's, or for a button made in code and a card's or a row's tap
-/// area, which have none, the class of the nearest node above it that is more than a plain node ("" for other nodes).
+/// The name by which a press knows a button: its handler's, or for a button or a menu item made in code and a card's
+/// or a row's tap area, which have none, the class of the nearest node above it that is more than a plain node (""
+/// for other nodes).
 std::string buttonName(const Node& node) {
     if (!node.handlerName().empty()) return std::string(node.handlerName());
-    if (!dynamic_cast<const Button*>(&node) && !dynamic_cast<const TapArea*>(&node)) return {};
+    if (!dynamic_cast<const Button*>(&node) && !dynamic_cast<const MenuItem*>(&node) &&
+        !dynamic_cast<const TapArea*>(&node))
+        return {};
     for (const Node* holder = node.parent(); holder; holder = holder->parent()) {
         if (typeid(*holder) != typeid(Node)) return "tap in " + ScreensOpened::nameOf(*holder);
     }
@@ -458,7 +468,23 @@ bool canPress(const Driver& driver, const std::string& button) {
     return buttonsOnScreen(driver).contains(button);
 }
 
+/// What a player types into each empty edit box within reach before he presses a button: as many digits as the box
+/// declares that it takes (a phone number's eleven), which fit a box of any kind, or a few where it sets no limit.
+void fillEditBoxes(const Driver& driver) {
+    constexpr std::string_view kDigits = "13800138000138001380013800";
+    constexpr std::size_t kWithoutLimit = 6;
+    for (const Ref<Node>& node : driver.tree()) {
+        auto* box = dynamic_cast<EditBox*>(node.get());
+        if (!box || !box->isEnabled() || !box->value().empty() || !isWithinReach(*box)) continue;
+        const std::size_t limit = box->field()->maxLength();
+        box->field()->openKeyboard();
+        Keyboard::shared().typed(kDigits.substr(0, limit == std::string::npos ? kWithoutLimit : limit));
+        Keyboard::shared().typed("\n");
+    }
+}
+
 void press(Driver& driver, const std::string& button) {
+    fillEditBoxes(driver);
     driver.touch(buttonsOnScreen(driver).at(button)->worldBox().center());
 }
 
@@ -479,9 +505,9 @@ bool hasOpened(const Driver& driver, std::size_t nodesBefore, const std::set<con
 }
 
 /// What a place needs of the world, for the buttons that only such a player sees: none, a club of which he is the
-/// head, or at the table (the place is then the table) none at the full table, where he watches, or a seat with a
-/// stack short of the most that he may carry.
-enum class Setup { None, OwnClub, Watching, ShortStacked };
+/// head, or at the table (the place is then the table) none at the full table, where he watches, a seat with a
+/// stack short of the most that he may carry, or a seat at a blood table.
+enum class Setup { None, OwnClub, Watching, ShortStacked, BloodTable };
 
 /// How to reach a panel or a scene afresh: from a place, open a screen that no button reaches if there is one, then
 /// press buttons in turn.
@@ -498,6 +524,7 @@ struct Way {
         if (place == Place::MatchTable) steps.emplace_back("(match table)");
         if (setup == Setup::Watching) steps.emplace_back("(watching)");
         if (setup == Setup::ShortStacked) steps.emplace_back("(short stack)");
+        if (setup == Setup::BloodTable) steps.emplace_back("(blood table)");
         if (!screen.empty()) steps.push_back(screen);
         steps.insert(steps.end(), presses.begin(), presses.end());
         return fmt::format("{}", fmt::join(steps, " > "));
@@ -557,11 +584,20 @@ Opening pressAndTime(Driver& driver, const std::string& button) {
 
 /// Logs in afresh at the way's place, with the world as its setup wants it: his bag, the clubs and the hall as they
 /// begin (a press before may have spent the room card on a password room), and for a club of his own the one with
-/// join requests waiting handed over to him.
+/// join requests waiting handed over to him. The player is the same on every way: a platform VIP with a charm item.
 void startOver(RunningGame& game, const Way& way) {
     const standin::Player asHeBegins;
-    game.servers.player().bag = asHeBegins.bag;
-    game.servers.player().lifetimes = asHeBegins.lifetimes;
+    standin::Player& player = game.servers.player();
+    player.bag = asHeBegins.bag;
+    player.lifetimes = asHeBegins.lifetimes;
+    // A member of the platform's VIP, with the master score of matches won that the exchange's phone credit asks and
+    // a head frame from the charm exchange that has a month to run, so that the buttons for such a player open what
+    // they open.
+    game.java.setOwnVip(true);
+    constexpr std::uint32_t kMasterScore = 25'000;
+    player.points = kMasterScore;
+    constexpr std::int64_t kMonth = 30 * 24 * 3600;
+    player.headFrameUntil = static_cast<std::uint32_t>(Clock::unixSeconds() + kMonth);
     standin::Clubs& clubs = game.servers.clubs();
     clubs = standin::Clubs();
     // The hall keeps the last way of showing its rooms for the rest of the run; a press of its switch before would
@@ -579,15 +615,20 @@ void startOver(RunningGame& game, const Way& way) {
         game.waitFor("his standing up", [] { return !clientState().getSelfPlayer(); });
         return game.driver.step(1);
     }
-    if (way.setup == Setup::ShortStacked) {
-        static bool isPrepared = false;
-        if (!std::exchange(isPrepared, true)) {
+    if (way.setup == Setup::ShortStacked || way.setup == Setup::BloodTable) {
+        // The full table was prepared before the walk, for its first hand; quick start leads to the table prepared
+        // last from then on, so each of these is prepared once, when its way is first gone, and comes after the rest.
+        static Setup prepared = Setup::None;
+        if (std::exchange(prepared, way.setup) != way.setup) {
             constexpr standin::Chips kStack = 10'000'000, kShortStack = 1'000;
             standin::TableSetup setup{.capacity = 9, .playerSeat = 1, .playerStack = kShortStack};
+            if (way.setup == Setup::BloodTable) {
+                setup.kind = standin::RoomKind::Blood;
+                setup.playerStack = kStack;
+            }
             for (int seat = 2; seat <= setup.capacity; ++seat) {
                 setup.opponents.push_back({.seat = static_cast<standin::SeatID>(seat), .stack = kStack});
             }
-            // The full table was prepared before the walk, for its first hand, so quick start leads here from now on.
             game.servers.room().prepare(std::move(setup));
         }
         game.startOverAt(Place::Table);
@@ -662,11 +703,15 @@ void openingAPanel(benchmark::State& state) {
         {Place::MainMenu, {}, {}, SceneType::MainMenu}, {Place::Hall, {}, {}, SceneType::MainHall},
         {Place::Table, {}, {}, SceneType::Table},       {Place::ClubHall, {}, {}, SceneType::ClubHall, Setup::OwnClub},
         {Place::MatchTable, {}, {}, SceneType::Table},  {Place::Table, {}, {}, SceneType::Table, Setup::Watching}};
-    // The short-stacked table, prepared for it, is where every later quick start would lead: it comes last.
-    bool isShortStackQueued = false;
+    // A table prepared for a way is where every later quick start leads: these come last, one after the other.
+    std::deque<Setup> preparedTables{Setup::ShortStacked, Setup::BloodTable};
     // A hand played to its end first, so that the hand history opens with its picture, as after any hand of a
     // player's; the history is kept over the logins afresh that each press starts with.
     const auto isPlaying = std::make_shared<bool>(true);
+    // The live dealer hosts the plain rooms of the full table's type and blind, so that every cash table of the walk
+    // has her figure to touch.
+    const standin::TableSetup plainTable;
+    game.servers.dealerRooms() = {plainTable.type, plainTable.smallBlind};
     game.startOverAt(Place::Table);
     game.driver.beforeEachFrame([&game, isPlaying] {
         if (*isPlaying && game.servers.table() && game.table().isPlayersTurn()) SendRoomServerData(Proto::stCallC());
@@ -740,8 +785,9 @@ void openingAPanel(benchmark::State& state) {
                 }
             }
         }
-        if (roots.size() == 1 && !std::exchange(isShortStackQueued, true)) {
-            roots.push_back({Place::Table, {}, {}, SceneType::Table, Setup::ShortStacked});
+        if (roots.size() == 1 && !preparedTables.empty()) {
+            roots.push_back({Place::Table, {}, {}, SceneType::Table, preparedTables.front()});
+            preparedTables.pop_front();
         }
     }
     if (panels == 0) throw std::runtime_error("no button opened a panel, so nothing was measured");
@@ -757,6 +803,17 @@ void openingAPanel(benchmark::State& state) {
         fmt::print(stderr, "never shown: {}\n", fmt::join(neverShown, ", "));
     }
     report(state, "longest_ms", slowest.first, kPanelMilliseconds);
+}
+
+/// The walk in the build of a channel that alone leads to some screen (a phone account's main menu lists the big
+/// winners, whose profiles open). The game reads its channel at launch and keeps it, so this needs a process of its
+/// own, as scripts/bench gives every benchmark.
+void openingAPanelIn(benchmark::State& state, ChannelType channel) {
+    Settings::shared()->channelType = channel;
+    openingAPanel(state);
+    if (ChannelManager::getIntance()->getType() != channel) {
+        throw std::runtime_error("the game was launched in another channel: run this walk in a process of its own");
+    }
 }
 
 /// Of nine frames in ten: in a few something does happen, such as a heartbeat or a poll.
@@ -1049,6 +1106,10 @@ void growthOverTrips(benchmark::State& state) {
     once("LongestFrameOfAHand", longestFrameOfAHand);
     once("LongestFrameOfAHandBesideWork", longestFrameOfAHandBesideWork);
     once("OpeningAPanel", openingAPanel);
+    for (const ChannelType channel : ChannelScreens::channelsNamed()) {
+        once(fmt::format("OpeningAPanel/channel:{}", static_cast<int>(channel)),
+             [channel](benchmark::State& state) { openingAPanelIn(state, channel); });
+    }
     once("IdleAllocations", idleAllocations);
     once("ActionMessageAllocations", actionMessageAllocations);
     once("ReceivedFrame", receivedFrame);

@@ -143,11 +143,8 @@ int fromEnvironment(const char* name, int fallback) {
 /// settings take no build of no channel, and none could log in.
 std::vector<ChannelType> channelsToPlay() {
     std::vector<ChannelType> channels{ChannelType_Partner};
-    for (const ChannelScreens::Screen& screen : ChannelScreens::kScreens) {
-        for (const ChannelType channel : screen.channels) {
-            if (channel != ChannelType_None && std::ranges::find(channels, channel) == channels.end())
-                channels.push_back(channel);
-        }
+    for (const ChannelType channel : ChannelScreens::channelsNamed()) {
+        if (std::ranges::find(channels, channel) == channels.end()) channels.push_back(channel);
     }
     return channels;
 }

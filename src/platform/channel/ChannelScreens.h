@@ -2,8 +2,10 @@
 // must know in which builds a player can come to a screen.
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/channel/ChannelType.h"
 
@@ -34,6 +36,19 @@ constexpr bool leadsTo(ChannelType channel, std::string_view screen) {
         return false;
     }
     return true;
+}
+
+/// The channels that the table names, once each and in its order, but for none: a build of each leads to some screen
+/// that the builds of other channels do not, and no build is of no channel.
+inline std::vector<ChannelType> channelsNamed() {
+    std::vector<ChannelType> channels;
+    for (const Screen& only : kScreens) {
+        for (const ChannelType channel : only.channels) {
+            if (channel != ChannelType_None && std::ranges::find(channels, channel) == channels.end())
+                channels.push_back(channel);
+        }
+    }
+    return channels;
 }
 
 }  // namespace ChannelScreens

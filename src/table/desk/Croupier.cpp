@@ -43,6 +43,9 @@ void Croupier::bind(LayoutBindings& layout) {
     layout.member("eye1", m_eyes[0]);
     layout.member("eye2", m_eyes[1]);
     m_figureSize = m_layout.dealer->size();
+    m_figureArea = make<TapArea>(Size{}, [this] { onTapped(); });
+    m_figureArea->setPlacedByCorner(true);
+    m_layout.dealer->parent()->addChild(m_figureArea, m_layout.dealer->zOrder() + 1);
 }
 
 void Croupier::dress() {
@@ -57,7 +60,9 @@ void Croupier::dress() {
             fmt::format("{}/hg/hg{}.png", getResBaseUrl(), +dealer.charID), &figure, {}, true);
     }
     for (const Ref<Node>& eye : m_eyes) eye->setVisible(!isWinter && dealer.charID == 0);
-    m_dealerRect = {figure.box().x + 20, figure.position().y - 50, figure.width() - 40, figure.height() / 2};
+    m_figureArea->setPosition({figure.box().x + 20, figure.position().y - 50});
+    m_figureArea->setSize({figure.width() - 40, figure.height() / 2});
+    m_figureArea->setVisible(dealer.charID != 0);
 }
 
 void Croupier::fitPicture() {

@@ -4,6 +4,7 @@
 
 #include "table/desk/DeskLayout.h"
 #include "table/shared/ChatVoice.h"
+#include "ui/widgets/TapArea.h"
 
 class Croupier {
 public:
@@ -14,8 +15,6 @@ public:
     void dress();
     /// A live dealer's picture may come in any size.
     void fitPicture();
-    /// For a point of the desk.
-    bool isAt(engine::Point point) const { return m_dealerRect.contains(point); }
     void onTapped();
 
     void onChatLine(const ChatLine& line);
@@ -28,6 +27,8 @@ private:
     DeskLayout& m_layout;
     std::array<engine::Ref<engine::Node>, 2> m_eyes;
     engine::Size m_figureSize;
-    engine::Rect m_dealerRect;
+    /// Over the upper half of the figure, less its sides; it takes touches only while a live dealer sits there, as a
+    /// button does, so that what looks for a table's controls finds her.
+    engine::Ref<TapArea> m_figureArea;
     ChatVoice m_voice;
 };

@@ -33,7 +33,6 @@ DesktopLayer::DesktopLayer() {
     Layout::registerKind<PlayerStatusNode>("PlayerStatusNode");
     loadLayout(DeskLayout::fileForRoom());
     setEventPriority(kEventPriority);
-    enableTouches();
 }
 
 void DesktopLayer::bind(LayoutBindings& layout) {

@@ -41,8 +41,6 @@ public:
     void playInteract(const Proto::stDesktopEffect& prop);
 
     void onEventDone(Event id, const EventData& data) override;
-    bool touchBegan(const engine::Touch& touch) override { return m_croupier.isAt(toLocal(touch.location)); }
-    void touchEnded(const engine::Touch&) override { m_croupier.onTapped(); }
 
 private:
     void bind(LayoutBindings& layout) override;
