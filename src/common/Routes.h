@@ -87,8 +87,6 @@ struct Routes {
         Route<void()> leaveToMainMenu{"table.leaveToMainMenu"};
         /// Null unless the table layer exists.
         Route<engine::Node*()> layer{"table.layer"};
-        /// The table layer, if there is one, leaves the desk's sprite sheet loaded when it goes.
-        Route<void()> keepDeskSheet{"table.keepDeskSheet"};
         /// Writes the desk's picture to `path` over the next frames; `written` hears whether the file holds it.
         Route<void(const std::string& path, std::function<void(bool)> written)> saveDeskScreenshot{
             "table.saveDeskScreenshot"};

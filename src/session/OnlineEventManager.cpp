@@ -95,7 +95,6 @@ bool OnlineEventManager::enterAssignedRoom(const std::string& host, int port, Pr
     if (!CCommandHandle::sharedCommondHandle()->ConnectRoomServer(host, port)) return false;
     routes().lobby.setCreatedRoomId(roomId);
     sendEnterRoom(roomId, type, sessionKey);
-    if (currentScene() == SceneType::Table) routes().table.keepDeskSheet();
     showLoadingSceneToJoin();
     return true;
 }

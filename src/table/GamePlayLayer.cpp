@@ -46,10 +46,6 @@ void GamePlayLayer::showMessage(std::string_view text) {
     if (s_pGamePlayLayer) s_pGamePlayLayer->showDropMessage(text);
 }
 
-void GamePlayLayer::keepDeskSheet() {
-    if (s_pGamePlayLayer) s_pGamePlayLayer->m_releasesDeskSheet = false;
-}
-
 bool GamePlayLayer::isMenuOpen() {
     return s_pGamePlayLayer && s_pGamePlayLayer->m_gameMenu->isVisible();
 }
@@ -83,10 +79,8 @@ GamePlayLayer::GamePlayLayer() {
 
 GamePlayLayer::~GamePlayLayer() {
     // A join that has begun is waiting for the sheet, whoever began it, and a table built in this one's place draws
-    // from it already: both hold it.
-    auto* sheets = CSpriteFileManager::shareSpriteFileManager();
-    sheets->ReleaseDesktopSprites();
-    if (m_releasesDeskSheet) sheets->RemoveDesktopSpritesIfUnheld();
+    // from it already: both hold it, and the sheet goes only when nothing does.
+    CSpriteFileManager::shareSpriteFileManager()->ReleaseDesktopSprites();
 }
 
 void GamePlayLayer::bind(LayoutBindings& layout) {

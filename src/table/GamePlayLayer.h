@@ -24,8 +24,6 @@ public:
 
     /// Shows a text in the broadcast bar.
     static void showMessage(std::string_view text);
-    /// For a change of table: the desk's sprite sheet stays loaded when this table goes.
-    static void keepDeskSheet();
     static bool isMenuOpen();
 
     GamePlayLayer();
@@ -69,5 +67,4 @@ private:
     engine::Ref<DropMsg> m_dropMsg;
     engine::Point m_menuPosition;
     GamePlayMode m_mode = GamePlayMode::None;
-    bool m_releasesDeskSheet = true;
 };

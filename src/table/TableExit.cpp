@@ -3,7 +3,6 @@
 #include "net/ServerLinks.h"
 #include "platform/analytics/CUmengGenerate.h"
 #include "state/DataManager.h"
-#include "table/GamePlayLayer.h"
 #include "table/loading/LoadingLayer.h"
 
 namespace {
@@ -29,7 +28,6 @@ void TableExit::goBack() {
 
 void TableExit::changeTable() {
     SendRoomServerData(Proto::stChangeTableC());
-    GamePlayLayer::keepDeskSheet();
     emptyTableAndLoad()->SetJoinRoom(kChangeTableSeconds);
     CUmengGenerate::sharedUmengGenerate()->onEventQuickChangeRoom();
 }

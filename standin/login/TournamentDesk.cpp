@@ -159,13 +159,13 @@ void TournamentDesk::tellSngQueues() {
 void TournamentDesk::signUpSng(std::uint32_t sngID) {
     const auto sng = std::ranges::find(m_sngs, sngID, &SngPlan::id);
     if (sng == m_sngs.end()) return;
-    if (m_world.player.chips < sng->fee) return m_server.toast("您的金币不足，无法报名");
-    m_world.player.chips -= sng->fee;
+    if (m_world.player.chips < sngCost(*sng)) return m_server.toast("您的金币不足，无法报名");
+    m_world.player.chips -= sngCost(*sng);
     m_server.tellChips();
     Room& room = m_world.rooms.add(RoomType::SitAndGo, RoomKind::Plain, sng->seats, sng->play.smallBlinds.front());
     m_roomServer.matches().plan(room.id, sng->play);
-    // A table opens with a newcomer at once, and the last two seats fill after the player has sat down.
-    m_world.rooms.seatRegulars(room, sng->seats - 4);
+    // The player joins those who were waiting, and the seats left fill after he has sat down.
+    m_world.rooms.seatRegulars(room, std::min(static_cast<int>(sng->waiting), sng->seats - 1));
     stSngEnrolled enrolment;
     enrolment.sngID = static_cast<std::uint16_t>(sng->id);
     enrolment.uniqueID = m_nextSngTable++;

@@ -31,6 +31,7 @@ struct SngPlan {
     std::uint32_t id = 0;
     std::uint32_t fee = 0;
     int seats = 0;
+    /// Who sit at its next table, waiting for it to fill; the counts list them.
     std::uint32_t waiting = 0;
     /// How its table plays, as match_sng.xml defines it; the first level is the table's blind.
     MatchPlan play;
@@ -63,7 +64,10 @@ public:
 
     void tellMttCounts();
     void tellSngQueues();
+    /// Takes the fee and the tenth of it that is the service's, as the sign-up dialog shows them, and seats the player
+    /// at the table of those who are waiting.
     void signUpSng(std::uint32_t sngID);
+    static Proto::Chips sngCost(const SngPlan& sng) { return sng.fee + sng.fee / 10; }
     void signUpMtt(std::uint32_t matchID);
     void withdrawMtt(std::uint32_t matchID);
 

@@ -56,7 +56,7 @@ Json::Value rowOf(const Person& person) {
 std::string logIn(Request, ScriptState& state) {
     Json::Value answer = rowOf(state.player);
     answer["flag"] = 0;
-    answer["vtoken"] = "stand-in-web-token";
+    answer["vtoken"] = std::string(kWebToken);
     answer["had_bound"] = 0;
     answer["exchange"] = 1;
     answer["login_ip"] = std::string(kLoopback);

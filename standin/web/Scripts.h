@@ -11,6 +11,9 @@
 
 namespace standin {
 
+/// What the web's login hands the game to sign its later requests with.
+inline constexpr std::string_view kWebToken = "stand-in-web-token";
+
 /// All that the scripts read and write. They run on the web server's threads, so it is a copy under its lock.
 struct ScriptState {
     std::string baseUrl;

@@ -95,6 +95,22 @@ TEST_F(Textures, AFileRewrittenAndRemovedWhileTheLoaderReadsItIsNotCachedAsItWas
     EXPECT_EQ(cache.find(file)->size().width, 16);
 }
 
+TEST_F(Textures, AnAsynchronousLoadOfACachedFileKeepsItThroughADropOfTheUnused) {
+    // A screen that closes drops the unused textures while the loader still has the load in its queue; reading the
+    // file again would then decode it on the game thread. The file changes on disk to tell the two apart.
+    const std::string file = write("head.jpg", Image(8, 8, {255, 0, 0}).encodeJpeg());
+    const Weak<Texture> cached = cache.load(file);
+    write("head.jpg", Image(16, 16, {0, 255, 0}).encodeJpeg());
+    Ref<Texture> answer;
+    cache.loadAsync(file, [&](Ref<Texture> texture) { answer = std::move(texture); });
+    cache.dropUnused();
+    driver.step();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer.get(), cached.get());
+    EXPECT_EQ(answer->size().width, 8);
+    EXPECT_EQ(cache.find(file), answer.get());
+}
+
 TEST_F(Textures, DroppingSparesWhatIsShownAndReloadingReachesIt) {
     const std::string shown = write("shown.png", Image(20, 20, {255, 0, 0}).encodePng());
     const Weak<Texture> unused = cache.load(write("unused.png", Image(8, 8).encodePng()));

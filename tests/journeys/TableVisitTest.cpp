@@ -272,6 +272,38 @@ TEST_F(TableVisit, AJoinBegunAsTheLeavesLoadingSceneMovesOnFindsThePicturesAtIts
     EXPECT_TRUE(hasDeskFrames());
 }
 
+TEST_F(TableVisit, AKickOnTheWayToATableLeavesNoneOfTheDesksPictures) {
+    // The join loads the desk's sheet; the kick ends it before the sheet has come, as it comes, or after, on the way
+    // from the menu and on the way from one table to the next. Nothing draws from the sheet at the login scene.
+    const auto kickAfter = [&](int frames, std::string_view way) {
+        SCOPED_TRACE(fmt::format("{}, kicked {} frames after the tap", way, frames));
+        for (int frame = 0; frame < frames; ++frame) driver.step();
+        servers.login().kick();
+        waitFor("the login scene", [] { return currentScene() == SceneType::Login; });
+        driver.step(1);
+        EXPECT_FALSE(isDeskSheetLoaded());
+        EXPECT_FALSE(hasDeskFrames());
+        EXPECT_FALSE(engine::TextureCache::shared().find("Images/desk.png"));
+        driver.tap("okButton");
+        driver.tap("_SeverLoginNone");
+        waitFor("the main menu", [] { return currentScene() == SceneType::MainMenu; });
+        driver.step(1);
+    };
+    logIn();
+    for (const int frames : {0, 1, 3, 40}) {
+        servers.room().withhold(Proto::stRoomInfo::id);
+        driver.tap("onQuickStart");
+        kickAfter(frames, "from the menu");
+        servers.room().release(Proto::stRoomInfo::id);
+
+        sitAlone();
+        servers.room().withhold(Proto::stRoomInfo::id);
+        chooseFromMenu("onChangeRoom");
+        kickAfter(frames, "changing tables");
+        servers.room().release(Proto::stRoomInfo::id);
+    }
+}
+
 TEST_F(TableVisit, ASilentServerLeadsBackToTheMenu) {
     servers.room().silence();
     quickStart();
@@ -423,7 +455,6 @@ TEST_F(TableVisit, SaysWhatAHandCostsWhenThePlayerSitsDown) {
 TEST_F(TableVisit, ATournamentTableHidesTheCashButtonsAndAsksBeforeLeaving) {
     sitAlone();
     clientState().roomInfo().roomType = Proto::ServerRoomType::SitAndGo;
-    GamePlayLayer::keepDeskSheet();
     SceneManager::sharedSceneManager()->reloadScene();
     driver.step(0.5);
     EXPECT_TRUE(driver.hasText("等待比赛开始"));

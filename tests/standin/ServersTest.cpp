@@ -194,6 +194,31 @@ TEST_F(Servers, TheWebServerServesItsSiteOrWhatATestPutsInItsPlace) {
     EXPECT_EQ(get("//match_mtt.xml").status, 200);
 }
 
+TEST_F(Servers, ASitAndGoTakesItsFeeAndServiceAndSeatsThePlayerWithThoseItListsAsWaiting) {
+    logIn();
+    for (const standin::SngPlan& sng : servers.login().tournaments().sngs()) {
+        SCOPED_TRACE(sng.id);
+        stEnrollSngC signUp;
+        signUp.sngID = sng.id;
+        // The fee alone is short of what the dialog asks for.
+        servers.player().chips = sng.fee + sng.fee / 10 - 1;
+        const int enrolments = servers.login().sent().count<stSngEnrolled>();
+        ask(signUp);
+        EXPECT_EQ(servers.login().sent().count<stSngEnrolled>(), enrolments);
+        EXPECT_EQ(servers.player().chips, sng.fee + sng.fee / 10 - 1);
+
+        servers.player().chips = 100'000;
+        ask(signUp);
+        EXPECT_EQ(servers.player().chips, 100'000 - sng.fee - sng.fee / 10);
+        const auto enrolment = servers.login().sent().last<stSngEnrolled>();
+        ASSERT_EQ(servers.login().sent().count<stSngEnrolled>(), enrolments + 1);
+        const standin::Room* table = servers.rooms().find(enrolment->roomID);
+        ASSERT_TRUE(table);
+        EXPECT_EQ(std::ranges::count_if(table->regulars, [](const auto* person) { return person != nullptr; }),
+                  sng.waiting);
+    }
+}
+
 TEST(Table, TheSameSeedPlaysTheSameEveningAndPeopleComeAndGo) {
     const auto evening = [](std::uint32_t seed) {
         engine::Clock::set(TestWorld::kStartTime);

@@ -5,12 +5,16 @@
 #include <cctype>
 
 #include "common/config/Settings.h"
+#include "desktop/java/PlatformAnswers.h"
+#include "standin/web/Scripts.h"
 #include "standin/world/Rooms.h"
 
 namespace LogSecrets {
 
 std::vector<std::string> standInTokens() {
-    return {"stand-in-web-token", "stand-in-user-token", "stand-in-login-token", "stand-in-session", "stand-in-device"};
+    std::vector<std::string> tokens{std::string(standin::kWebToken)};
+    for (const std::string_view token : PlatformAnswers::kTokens) tokens.emplace_back(token);
+    return tokens;
 }
 
 namespace {

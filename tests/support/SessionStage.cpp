@@ -46,7 +46,6 @@ void SessionStage::recordRoutes() {
     to.table.markLoadingReady = noting("ready");
     to.table.prolongLoading = noting("prolong {}");
     to.table.leaveToMainMenu = noting("leave to main menu");
-    to.table.keepDeskSheet = noting("keep desk sheet");
     to.table.startBlindCountdown = noting("blind countdown {}");
     to.table.showTutorialOffer = noting("tutorial offer");
     to.table.showTutorialEnd = noting("tutorial end");

@@ -1,4 +1,5 @@
 #include "common/Routes.h"
+#include "engine/render/FrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "state/activity/GameActivity.h"
 #include "support/EventRecorder.h"
@@ -199,6 +200,7 @@ TEST_F(DialogTest, SheetsLoadInTheBackgroundAndTwoUnloadsInAFrameBothCount) {
     using enum enumSpriteFileType;
     CSpriteFileManager& sheets = *CSpriteFileManager::shareSpriteFileManager();
     EventRecorder events;
+    sheets.HoldDesktopSprites();
     sheets.LoadDesktopSpriteTexture();
     sheets.LoadCommonSpriteTextures();
     EXPECT_TRUE(sheets.isCommonLoading());
@@ -206,11 +208,41 @@ TEST_F(DialogTest, SheetsLoadInTheBackgroundAndTwoUnloadsInAFrameBothCount) {
     EXPECT_FALSE(sheets.isCommonLoading());
     EXPECT_EQ(events.count(Event::SpriteSheetLoaded), 5);
 
-    sheets.RemoveDesktopSpriteFrameFile();
+    sheets.ReleaseDesktopSprites();
     sheets.ClearSpriteTextures();
     driver.step();
     EXPECT_FALSE(sheets.isLoaded(Desk) || TextureCache::shared().find("Images/desk.png"));
     EXPECT_TRUE(sheets.isLoaded(General4));
+}
+
+TEST_F(DialogTest, TheDesksSheetGoesWithItsLastHolderEvenWhileItIsStillBeingRead) {
+    using enum enumSpriteFileType;
+    CSpriteFileManager& sheets = *CSpriteFileManager::shareSpriteFileManager();
+    const auto gone = [&] {
+        return !sheets.isLoaded(Desk) && !TextureCache::shared().find("Images/desk.png") &&
+               !FrameCache::shared().find("menu_row_pressed.png");
+    };
+    // A join and the table after it: the sheet stays until the second lets go.
+    sheets.HoldDesktopSprites();
+    sheets.LoadDesktopSpriteTexture();
+    driver.step();
+    sheets.HoldDesktopSprites();
+    sheets.ReleaseDesktopSprites();
+    driver.step();
+    EXPECT_TRUE(sheets.isLoaded(Desk));
+    sheets.ReleaseDesktopSprites();
+    driver.step();
+    EXPECT_TRUE(gone());
+
+    // A join that ends before its sheet has come.
+    EventRecorder events;
+    sheets.HoldDesktopSprites();
+    sheets.LoadDesktopSpriteTexture();
+    sheets.ReleaseDesktopSprites();
+    driver.step();
+    driver.step();
+    EXPECT_TRUE(gone());
+    EXPECT_EQ(events.count(Event::SpriteSheetLoaded), 0);
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ using namespace Java;
 
 namespace {
 
-constexpr std::string_view kDeviceToken = "stand-in-device";
 constexpr std::size_t kMostRecordedCalls = 4096;
 constexpr int kAfterTheGamesTimers = 1'000'000;
 
@@ -75,7 +74,7 @@ JavaStandIn::~JavaStandIn() {
 void JavaStandIn::announceStart() {
     m_answers.push_back([] {
         Native::nativeSetAppVersion(std::string(kAppVersion));
-        Native::nativeSetDeviceToken(std::string(kDeviceToken));
+        Native::nativeSetDeviceToken(std::string(PlatformAnswers::kDeviceToken));
         Native::nativeApplicationActive(true);
     });
 }
@@ -137,7 +136,7 @@ void JavaStandIn::defineDevice() {
     define(kMain, "isWifiAvailable()Z", [this](Call) { return m_networkAvailable; });
     defineValue(kMain, "is3GAvailable()Z", false);
     defineValue(kMain, "getVerion()S", std::string(kAppVersion));
-    defineValue(kMain, "getDeviceToken()S", std::string(kDeviceToken));
+    defineValue(kMain, "getDeviceToken()S", std::string(PlatformAnswers::kDeviceToken));
     defineAction(kMain, "updateGame()V", [this](Call) { downloadUpdate(); });
     for (const char* prototype : {"onRequestShake()V", "TEST()V"}) defineAction(kMain, prototype);
     for (const char* prototype : {"eixtGame()V", "onGotoTieBa()V", "onGotoFeedBack()V"})
@@ -153,7 +152,7 @@ void JavaStandIn::defineLogin() {
     defineValue(kChannelLogin, "getUserSex()I", People::kOwn.sex);
     defineValue(kChannelLogin, "getUserAge()I", People::kOwn.age);
     defineValue(kChannelLogin, "getUserName()S", std::string(People::kOwn.nickname));
-    defineValue(kChannelLogin, "getUserToken()S", std::string("stand-in-user-token"));
+    defineValue(kChannelLogin, "getUserToken()S", std::string(PlatformAnswers::kUserToken));
     defineValue(kChannelLogin, "getUserAvatar()S", std::string());
 }
 

@@ -21,7 +21,6 @@ using People::Relation;
 
 namespace {
 
-constexpr const char* kSessionId = "stand-in-session";
 constexpr int kConstellations = 12;
 
 /// The head that the stand-in servers give the same person.
@@ -128,18 +127,18 @@ namespace PlatformAnswers {
 void channelLogin() {
     const Native::Profile own = profileOf(People::kOwn);
     if (Settings::shared()->channelType == ChannelType_Marsk)
-        return Native::nativePlatLoginSuccess(kSessionId, own.nickname);
+        return Native::nativePlatLoginSuccess(std::string(kSessionId), own.nickname);
     Json::Value login;
     login["channel"] = 1;
     login["nickname"] = own.nickname;
     login["thirduid"] = own.id;
     login["thirduserid"] = "user-" + own.id;
-    login["token"] = kSessionId;
+    login["token"] = std::string(kSessionId);
     Native::nativePlatLoginSuccessJson(engine::toJsonText(login));
 }
 
 void users() {
-    Native::nativeLoginSuccess(profileOf(People::kOwn), 0, "stand-in-login-token");
+    Native::nativeLoginSuccess(profileOf(People::kOwn), 0, std::string(kLoginToken));
     report(eCallBackUserDataType_User, People::kOwn);
     for (const Person& person : People::kOthers) {
         if (person.relation != Relation::FriendWithoutGame) report(eCallBackUserDataType_User, person);

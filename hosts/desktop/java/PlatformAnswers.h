@@ -3,10 +3,18 @@
 
 #include <atomic>
 #include <string>
+#include <string_view>
 
 #include "platform/bridge/CallData.h"
 
 namespace PlatformAnswers {
+
+/// What the platform and the channel's SDK hand the game to prove who he is, none of which a log may show.
+inline constexpr std::string_view kDeviceToken = "stand-in-device";
+inline constexpr std::string_view kUserToken = "stand-in-user-token";
+inline constexpr std::string_view kLoginToken = "stand-in-login-token";
+inline constexpr std::string_view kSessionId = "stand-in-session";
+inline constexpr std::string_view kTokens[] = {kDeviceToken, kUserToken, kLoginToken, kSessionId};
 
 /// The login of the channel's SDK, in the form that the configured channel type expects.
 void channelLogin();

@@ -115,7 +115,6 @@ void fillTableRoutes() {
     fillPropRoutes();
     fillTutorialRoutes();
     routes().table.layer = [] { return GamePlayLayer::s_pGamePlayLayer.get(); };
-    routes().table.keepDeskSheet = GamePlayLayer::keepDeskSheet;
     routes().table.isMenuOpen = GamePlayLayer::isMenuOpen;
     routes().table.isRaisePanelOpen = AddChipsButton::isOpen;
     routes().table.isNoticeListOpen = TableNotices::isNoticelistVisible;

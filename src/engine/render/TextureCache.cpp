@@ -46,11 +46,11 @@ Ref<Texture> TextureCache::reload(std::string_view file) {
 }
 
 void TextureCache::loadAsync(std::string_view name, Callback callback, std::function<void()> alongside) {
-    m_waiting.push_back(std::move(callback));
+    m_waiting.push_back({.callback = std::move(callback), .cached = Ref<Texture>(find(name))});
     Reading& reading = m_reading[std::string(name)];
     ++reading.reads;
     const int removals = reading.removals;
-    m_loader.post([this, file = std::string(name), wasCached = find(name) != nullptr, removals,
+    m_loader.post([this, file = std::string(name), wasCached = m_waiting.back().cached != nullptr, removals,
                    alongside = std::move(alongside)]() -> Worker::Result {
         auto contents = std::make_shared<std::optional<Texture::Encoded>>();
         if (!wasCached) *contents = readPicture(file, true);
@@ -66,7 +66,7 @@ void TextureCache::loadAsync(std::string_view name, Callback callback, std::func
                 texture = store(file, std::move(*contents));
             }
             if (texture) TextureUploads::shared().add(*texture);
-            const Callback done = std::move(m_waiting.front());
+            const Callback done = std::move(m_waiting.front().callback);
             m_waiting.pop_front();
             if (done) done(texture);
         };

@@ -80,8 +80,14 @@ private:
         int removals = 0;
     };
     std::map<std::string, Reading, std::less<>> m_reading;
+    /// A loadAsync() under way, with the texture that was cached for its file when it began: held, so that no drop of
+    /// unused textures meanwhile leaves its answer to read the file again on the game thread.
+    struct Waiting {
+        Callback callback;
+        Ref<Texture> cached;
+    };
     // Both kept off the loader's thread, since callbacks hold counted objects.
-    std::deque<Callback> m_waiting;
+    std::deque<Waiting> m_waiting;
     std::list<Ahead> m_ahead;
     Worker m_loader;
     // Apart from the loader, so that a sheet being loaded does not hold up the pictures that a frame is about to draw.

@@ -64,9 +64,7 @@ LoadingLayer::LoadingLayer() {
 }
 
 LoadingLayer::~LoadingLayer() {
-    auto* sheets = CSpriteFileManager::shareSpriteFileManager();
-    if (m_nLoadingMode == Mode::Join) sheets->ReleaseDesktopSprites();
-    if (m_nLoadingMode == Mode::Leave) sheets->RemoveDesktopSpritesIfUnheld();
+    if (m_nLoadingMode == Mode::Join) CSpriteFileManager::shareSpriteFileManager()->ReleaseDesktopSprites();
 }
 
 void LoadingLayer::setMode(Mode mode) {

@@ -77,7 +77,6 @@ void GameSystemMttStartNotice::onEnter() {
     if (m_entering) return;
     m_entering = true;
     SendRoomServerData(Proto::stUserLeave());
-    routes().table.keepDeskSheet();
 }
 
 void GameSystemMttStartNotice::onClose() {

@@ -45,6 +45,12 @@ void CSpriteFileManager::LoadSpriteTexture(enumSpriteFileType type) {
 
 void CSpriteFileManager::LoadImageFinished(engine::Ref<engine::Texture> picture, enumSpriteFileType type,
                                            std::optional<engine::FrameList> frames) {
+    if (type == Desk && m_deskHolders == 0) {
+        // The join that asked for it has ended meanwhile.
+        engine::log::debug("spritefilemanager drops the desk's sheet, which nothing holds any more");
+        picture = nullptr;
+        return dropUnusedSoon();
+    }
     m_pictures[slotOf(type)] = std::move(picture);
     engine::log::debug("spritefilemanager load image finished : {}", slotOf(type));
     if (isLoaded(Background) && isLoaded(General2)) m_bCommonLoading = false;
@@ -62,6 +68,10 @@ void CSpriteFileManager::RemoveSpriteFrameFile(enumSpriteFileType type) {
         m_pictures[slotOf(type)] = nullptr;
     }
     if (type == Splash) return engine::TextureCache::shared().dropAll();
+    dropUnusedSoon();
+}
+
+void CSpriteFileManager::dropUnusedSoon() {
     m_timers.after("drop", 0, [] { engine::TextureCache::shared().dropUnused(); });
 }
 
@@ -95,11 +105,7 @@ void CSpriteFileManager::RemoveDesktopSpriteFrameFile() {
 }
 
 void CSpriteFileManager::ReleaseDesktopSprites() {
-    if (m_deskHolders > 0) --m_deskHolders;
-}
-
-void CSpriteFileManager::RemoveDesktopSpritesIfUnheld() {
-    if (m_deskHolders == 0) RemoveDesktopSpriteFrameFile();
+    if (m_deskHolders > 0 && --m_deskHolders == 0) RemoveDesktopSpriteFrameFile();
 }
 
 void CSpriteFileManager::ClearSpriteTextures() {

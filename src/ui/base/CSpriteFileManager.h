@@ -32,11 +32,10 @@ public:
     void RemoveSplashSpriteFrameFile();
     void RemoveDesktopSpriteFrameFile();
     /// Whatever draws from the desk's sheet holds it while it lives: a table, and a loading scene while it joins one.
+    /// The last release drops the sheet, and a sheet that arrives with nothing holding it is not kept. A scene is
+    /// made before the one that it replaces goes, so a table or a join that follows one holds the sheet in time.
     void HoldDesktopSprites() { ++m_deskHolders; }
     void ReleaseDesktopSprites();
-    /// Drops the desk's sheet unless something still holds it. The scenes on the way to and from a table die in an
-    /// order of their own, so the one that goes last cannot know whether a table has been made meanwhile.
-    void RemoveDesktopSpritesIfUnheld();
     /// Only drops the textures that nothing uses.
     void ClearSpriteTextures();
 
@@ -52,6 +51,8 @@ private:
 
     void LoadImageFinished(engine::Ref<engine::Texture> picture, enumSpriteFileType type,
                            std::optional<engine::FrameList> frames);
+    /// In the next frame, once what let go of its textures in this one has gone.
+    void dropUnusedSoon();
 
     std::array<engine::Ref<engine::Texture>, kSheetCount> m_pictures;
     bool m_bCommonLoading = false;
