@@ -318,11 +318,13 @@ protected:
     void tellRareScreens() const {
         fmt::print(
             "the phone credit {} times, the confirmation {}; the settings {} times, about {}, the redeem code {}, the "
-            "password change {}; {} stand-ups, {} presses of an empty seat, the buy-in {} times\n",
+            "password change {}; {} stand-ups, {} presses of an empty seat, the buy-in {} times; the report's button "
+            "pressed {} times, the report of players who play together {}\n",
             screens.timesOpened("CShopTelCardLayer"), screens.timesOpened("CommandConfirm"),
             screens.timesOpened("SettingLayer"), screens.timesOpened("AboutLayer"), screens.timesOpened("SetLayer2"),
             screens.timesOpened("WinModifyPwd"), pressesEndingIn("/onStandUp"), pressesEndingIn("/onSit"),
-            screens.timesOpened("CCarryChipDialog"));
+            screens.timesOpened("CCarryChipDialog"), pressesEndingIn("OthersInfoLayer", "/onJuBao"),
+            screens.timesOpened("ShuanghuangLayer"));
         // Where he stood up, how long he then watched, and the locked rooms that ask for the password.
         fmt::print(
             "stand-ups {} at cash tables, {} at matches; the question of a stand-up in mid-hand confirmed {} times, "
@@ -1102,6 +1104,10 @@ private:
             // Standing up at a cash table, after which alone an empty seat there offers its buy-in: he stood up one to
             // three times a run, and in a run that stood him up twice he pressed no empty seat and never met it.
             {"CGameMenuLayer", "onStandUp", 3},
+            // The report of a player on his profile at a table, which opens four reasons, each of which but the
+            // last closes the profile: in a run that never met the last one's screen (a report of players who play
+            // together), he opened the reasons three times, pressed another each time, and never again.
+            {"OthersInfoLayer", "onJuBao", 3},
             // A stand-up that he asked for in mid-hand he mostly confirms when the table asks.
             {"TwoBtnDialog@standUp", "onRightBtnClicked", 5},
             {"TwoBtnDialog@standUp", "onLeftBtnClicked", 0.2},
