@@ -37,6 +37,7 @@
 #include "ui/base/Popup.h"
 #include "ui/dialogs/ProgressHUD.h"
 #include "ui/dialogs/QxDialog.h"
+#include "ui/dialogs/TwoBtnDialog.h"
 
 using namespace engine;
 using standin::DealerRooms;
@@ -78,8 +79,9 @@ constexpr int kCashTablesForASignUp = 5;
 /// Of the blood room at each blind: with all but one taken, more are seated there than in any other room of its blind
 /// that he may join.
 constexpr int kBloodRoomSeats = 9;
-/// What giving a dragon ball away asks of his chips.
+/// What giving a dragon ball away asks of his chips, and the weight of its give while he has fewer, against 1.
 constexpr std::int64_t kChipsToGiveABall = 100'000;
+constexpr double kWeightOfGiveShort = 0.1;
 /// The tag of a blood room in a hall and the lock of a room with a password, and the weight of a room that shows one
 /// against at most 1 for each other control: among the many rooms of a hall, he sat at no blood room in one run of
 /// eight, so that its rules never opened, and asked for a password once a run or not at all.
@@ -318,16 +320,19 @@ protected:
     void tellRareScreens() const {
         fmt::print(
             "the phone credit {} times, the confirmation {}; the settings {} times, about {}, the redeem code {}, the "
-            "password change {}; {} stand-ups, {} presses of an empty seat, the buy-in {} times\n",
+            "password change {}; {} stand-ups, {} presses of an empty seat, the buy-in {} times; the report's button "
+            "pressed {} times, the report of players who play together {}\n",
             screens.timesOpened("CShopTelCardLayer"), screens.timesOpened("CommandConfirm"),
             screens.timesOpened("SettingLayer"), screens.timesOpened("AboutLayer"), screens.timesOpened("SetLayer2"),
             screens.timesOpened("WinModifyPwd"), pressesEndingIn("/onStandUp"), pressesEndingIn("/onSit"),
-            screens.timesOpened("CCarryChipDialog"));
+            screens.timesOpened("CCarryChipDialog"), pressesEndingIn("OthersInfoLayer", "/onJuBao"),
+            screens.timesOpened("ShuanghuangLayer"));
         // Where he stood up, how long he then watched, and the locked rooms that ask for the password.
         fmt::print(
-            "stand-ups {} at cash tables, {} at matches; watching a cash table {} spells, {:.0f} s; {} choices "
-            "with an empty seat on show\n",
-            m_standUpsAtCash, m_standUpsAtMatch, m_watchSpells, m_secondsWatching, m_choicesWithEmptySeat);
+            "stand-ups {} at cash tables, {} at matches; the question of a stand-up in mid-hand confirmed {} times, "
+            "cancelled {}; watching a cash table {} spells, {:.0f} s; {} choices with an empty seat on show\n",
+            m_standUpsAtCash, m_standUpsAtMatch, pressesEndingIn("@standUp", "/onRightBtnClicked"),
+            pressesEndingIn("@standUp", "/onLeftBtnClicked"), m_watchSpells, m_secondsWatching, m_choicesWithEmptySeat);
         fmt::print(
             "locked rooms on show at {} choices, pressed {}; the password form {} times, its room's creation {}\n",
             m_choicesWithLockedRoom, m_lockedRoomPresses, screens.timesOpened("InputPwdLayer"),
@@ -561,6 +566,7 @@ private:
             if (actsOnRow[i] && !hasSelected) weight *= kWeightOfActingOnNoRow;
             if (rareRoom[i]) weight *= kWeightOfRareRoom;
             weight *= clubCard[i];
+            weight *= weightOfGive(controls[i]);
             if (isGiftToDealer(controls[i]) && pressesOf(controls[i]) > 0) weight *= kWeightOfGiftSent;
             weight *= novelty(controls[i]);
             // A form's fields before its send: a control that opened a field weighs more until he has typed into
@@ -570,7 +576,7 @@ private:
             weights.push_back(weight);
         }
         const std::size_t chosen = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_dice);
-        ++m_presses[controls[chosen]];
+        if (!isRefusedGive(controls[chosen])) ++m_presses[controls[chosen]];
         noteStandUp(controls[chosen]);
         m_choicesWithLockedRoom += !lockedControls.empty();
         m_lockedRoomPresses += lockedControls.contains(controls[chosen]);
@@ -655,10 +661,15 @@ private:
         }
     }
 
-    /// His presses of the controls whose name ends so, in every screen and row.
-    int pressesEndingIn(std::string_view name) const {
+    /// His presses of the controls whose name ends so, in every screen and row; with a standing, only on screens that
+    /// he stands on so.
+    int pressesEndingIn(std::string_view name) const { return pressesEndingIn({}, name); }
+    int pressesEndingIn(std::string_view standing, std::string_view name) const {
         int presses = 0;
-        for (const auto& [control, times] : m_presses) presses += control.ends_with(name) ? times : 0;
+        for (const auto& [control, times] : m_presses) {
+            const std::string_view screen = std::string_view(control).substr(0, control.find('/'));
+            presses += control.ends_with(name) && screen.ends_with(standing) ? times : 0;
+        }
         return presses;
     }
 
@@ -876,6 +887,20 @@ private:
                control.substr(0, control.rfind('#')).ends_with("/onGive");
     }
 
+    /// A dragon ball's give he seldom presses while the game shows him with fewer chips than giving asks, which it
+    /// refuses with a toast: in two runs that missed its notice he pressed it four times each, every time with fewer,
+    /// and the traced presses of that kind came with the few hundred chips that a relief leaves. Since such a press
+    /// counts as none, it would else draw him at its full weight at every visit while he is short.
+    static double weightOfGive(std::string_view control) { return isRefusedGive(control) ? kWeightOfGiveShort : 1; }
+
+    /// A give of a dragon ball that the game refuses for want of chips shows him nothing behind it, so it is no press
+    /// of that button to him: it stays one never pressed, which draws him and the drags of the bag toward it. Before,
+    /// one such press in a run left the only give in view worn, and in four later visits to the bag with millions of
+    /// chips he pressed no give.
+    static bool isRefusedGive(std::string_view control) {
+        return isGiveOfBall(control) && clientState().role().chips < kChipsToGiveABall;
+    }
+
     /// A row of the gift list on the live dealer's card: a touch sends her that gift.
     static bool isGiftToDealer(std::string_view control) {
         return control.find("CMainChargeInfoLayer/") != std::string_view::npos &&
@@ -953,6 +978,7 @@ private:
     static std::string_view standingOn(const Node* screen) {
         if (dynamic_cast<const ClubMain*>(screen)) return ClubInfo::isInAClub() ? "@member" : "";
         if (dynamic_cast<const CGameMenuLayer*>(screen)) return standingAtTable();
+        if (dynamic_cast<const TwoBtnDialog*>(screen)) return asksToStandUp(*screen) ? "@standUp" : "";
         const auto* page = dynamic_cast<const ClubInfo*>(screen);
         if (!page || !page->isMember()) return "";
         return page->ownRecord().isHead || page->ownRecord().isViceHead ? "@manager" : "@member";
@@ -964,6 +990,16 @@ private:
     /// met the buy-in he stood up 2 and 3 times at a match's table and 0 and 1 times at a cash table.
     static std::string_view standingAtTable() {
         return Proto::isTournament(clientState().roomInfo().roomType) ? "@match" : "";
+    }
+
+    /// The question that a stand-up in mid-hand asks before it gives up what he has bet is another dialog to him
+    /// than the many others of its kind (the shop's offer when his chips are short, a leave in mid-hand): worn as
+    /// one, its confirm weighed as a button long tried. In three runs that traced it he cancelled three of the four
+    /// questions that his stand-ups asked, and in a rerun of a seed that had never met the buy-in, his only stand-up
+    /// at a cash table was so cancelled.
+    static bool asksToStandUp(const Node& node) {
+        return node.shownText().find("现在站起") != std::string::npos ||
+               std::ranges::any_of(node.children(), [](const Ref<Node>& child) { return asksToStandUp(*child); });
     }
 
     /// The place in its list of the row that holds a node, so that the same button in each row of a list is a
@@ -1070,6 +1106,13 @@ private:
             // Standing up at a cash table, after which alone an empty seat there offers its buy-in: he stood up one to
             // three times a run, and in a run that stood him up twice he pressed no empty seat and never met it.
             {"CGameMenuLayer", "onStandUp", 3},
+            // The report of a player on his profile at a table, which opens four reasons, each of which but the
+            // last closes the profile: in a run that never met the last one's screen (a report of players who play
+            // together), he opened the reasons three times, pressed another each time, and never again.
+            {"OthersInfoLayer", "onJuBao", 3},
+            // A stand-up that he asked for in mid-hand he mostly confirms when the table asks.
+            {"TwoBtnDialog@standUp", "onRightBtnClicked", 5},
+            {"TwoBtnDialog@standUp", "onLeftBtnClicked", 0.2},
             // The rules of a blood room, and a dragon ball given away from the bag.
             {"", "onBlood", 5},
             {"MainMenuLayer", "onProp", 3},
