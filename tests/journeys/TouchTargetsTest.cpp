@@ -1,9 +1,10 @@
-// The look's touch targets and edge margins over the main menu, every screen that a driver can open by name, the
-// halls and a table.
+// The look's touch targets, edge margins and least type over the main menu, every screen that a driver can open by name,
+// the halls and a full table at each width.
 #include <set>
 
 #include "app/ScreenTable.h"
 #include "common/SceneManager.h"
+#include "standin/room/TableSetup.h"
 #include "support/Journey.h"
 #include "support/Screens.h"
 
@@ -19,7 +20,7 @@ constexpr std::string_view kKnownInHalls[]{"onHall: edge onBack ",      "onHall:
 
 class TouchTargets : public Journey {
 protected:
-    TouchTargets() : Journey(1136) {}
+    explicit TouchTargets(float width = 1136) : Journey(width) {}
 
     /// Each offence once, with the first screen that showed it: what lies under a panel shows again under the next.
     void note(std::string_view screen, Margins margins = Margins::Kept) {
@@ -69,12 +70,31 @@ TEST_F(TouchTargets, TheHallsKeepTheLook) {
     }
 }
 
-TEST_F(TouchTargets, TheTableKeepsTheLook) {
-    sitDown();
+class TableLookAtWidth : public testing::WithParamInterface<int>, public TouchTargets {
+protected:
+    TableLookAtWidth() : TouchTargets(static_cast<float>(GetParam())) {}
+};
+
+TEST_P(TableLookAtWidth, AFullTableOfTheLargestFiguresKeepsTheLook) {
+    constexpr standin::Chips kLargest = 1'234'567'890'123;
+    standin::TableSetup setup{.capacity = 9, .playerSeat = 1, .playerStack = kLargest};
+    for (standin::SeatID seat = 2; seat <= 9; ++seat) {
+        setup.opponents.push_back({.seat = seat, .stack = kLargest, .script = seat == 4 || seat == 5 ? "all-in" : ""});
+    }
+    sitDown(setup);
     waitForOwnTurn();
-    // Its corner controls and its action buttons lie where the look's picture of the table has them.
+    // Its corner controls and its action buttons lie where the look's picture of the table has them; the seats, bets
+    // and pots keep the margin at every width.
     note("table", Margins::HeldToCorners);
+    saveScreen(fmt::format("table_largest_figures_{}", GetParam()));
+    driver.tap("m_foldButton");
+    waitFor("the pots", [this] { return driver.find("m_poolCount1"); });
+    driver.step(1);
+    note("pots", Margins::HeldToCorners);
+    saveScreen(fmt::format("table_largest_pots_{}", GetParam()));
     for (const std::string& offence : m_offences) ADD_FAILURE() << offence;
 }
+
+INSTANTIATE_TEST_SUITE_P(Widths, TableLookAtWidth, testing::Values(960, 1136, 1400));
 
 }  // namespace
