@@ -1,5 +1,5 @@
-// The look's touch targets, edge margins and least type over the main menu, every screen that a driver can open by name,
-// the halls and a full table at each width.
+// The look's touch targets, edge margins and least type over the main menu, every screen that a driver can open by
+// name, the halls and a full table at each width.
 #include <set>
 
 #include "app/ScreenTable.h"
