@@ -70,31 +70,39 @@ TEST_F(TouchTargets, TheHallsKeepTheLook) {
     }
 }
 
-class TableLookAtWidth : public testing::WithParamInterface<int>, public TouchTargets {
+/// A width and a number of seats.
+class TableLookAtWidth : public testing::WithParamInterface<std::tuple<int, int>>, public TouchTargets {
 protected:
-    TableLookAtWidth() : TouchTargets(static_cast<float>(GetParam())) {}
+    TableLookAtWidth() : TouchTargets(static_cast<float>(std::get<0>(GetParam()))) {}
 };
 
 TEST_P(TableLookAtWidth, AFullTableOfTheLargestFiguresKeepsTheLook) {
     constexpr standin::Chips kLargest = 1'234'567'890'123;
-    standin::TableSetup setup{.capacity = 9, .playerSeat = 1, .playerStack = kLargest};
-    for (standin::SeatID seat = 2; seat <= 9; ++seat) {
+    const auto [width, seats] = GetParam();
+    servers.player().name = std::string(32, 'W');
+    standin::TableSetup setup{.capacity = seats, .playerSeat = 1, .playerStack = kLargest};
+    // The player has the button; the first two after the blinds bet all they have before his turn.
+    for (standin::SeatID seat = 2; seat <= seats; ++seat) {
         setup.opponents.push_back({.seat = seat, .stack = kLargest, .script = seat == 4 || seat == 5 ? "all-in" : ""});
     }
     sitDown(setup);
     waitForOwnTurn();
     // Its corner controls and its action buttons lie where the look's picture of the table has them; the seats, bets
     // and pots keep the margin at every width.
-    note("table", Margins::HeldToCorners);
-    saveScreen(fmt::format("table_largest_figures_{}", GetParam()));
-    driver.tap("m_foldButton");
-    waitFor("the pots", [this] { return driver.find("m_poolCount1"); });
-    driver.step(1);
-    note("pots", Margins::HeldToCorners);
-    saveScreen(fmt::format("table_largest_pots_{}", GetParam()));
+    const std::string name = fmt::format("table_largest_figures_{}_{}", seats, width);
+    note(name, Margins::HeldToCorners);
+    saveScreen(name);
+    if (seats > 2) {
+        driver.tap("m_foldButton");
+        waitFor("the pots", [this] { return driver.find("m_poolCount1"); });
+        driver.step(1);
+        note(name + " pots", Margins::HeldToCorners);
+        saveScreen(name + "_pots");
+    }
     for (const std::string& offence : m_offences) ADD_FAILURE() << offence;
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, TableLookAtWidth, testing::Values(960, 1136, 1400));
+INSTANTIATE_TEST_SUITE_P(Widths, TableLookAtWidth,
+                         testing::Combine(testing::Values(960, 1136, 1400), testing::Values(9, 5, 2)));
 
 }  // namespace
