@@ -217,6 +217,23 @@ TEST_F(Shop, ThePhoneCreditDialogOpensOnceTheTablesSheetIsReadBesideTheFrames) {
     EXPECT_THAT(driver.text("lblPercent"), testing::EndsWith("/ 5000"));
 }
 
+TEST_F(Shop, ASecondTapWhileThePhoneCreditDialogIsComingOpensItOnce) {
+    setCatalogue(R"(<item exchangeid="5" text="乙" gamerInfoType="2" consumenum="5000"/>)");
+    openExchange();
+    ASSERT_FALSE(engine::TextureCache::shared().find("Images/desk.png")) << "the dialog has its sheet to wait for";
+    driver.tapText("乙");
+    driver.step(0);
+    ASSERT_FALSE(driver.findKind<CShopTelCardLayer>()) << "the second tap falls in the frames of the wait";
+    driver.tapText("乙");
+    waitFor("the dialog", [&] { return driver.findKind<CShopTelCardLayer>(); });
+    driver.step(1);
+    driver.tap("_OnClose");
+    driver.step(1);
+    EXPECT_FALSE(driver.findKind<CShopTelCardLayer>()) << "one close leaves the shop";
+    driver.tapText("乙");
+    waitFor("the dialog again", [&] { return driver.findKind<CShopTelCardLayer>(); });
+}
+
 TEST_F(Shop, TheGuidePointsAtTheLastPhoneCreditOnceTheCatalogueArrives) {
     setCatalogue(fmt::format(R"(<item exchangeid="1" text="旧"/><item exchangeid="2" text="甲" gamerInfoType="2"/>
         <item exchangeid="1" text="名字长得卡片上放不下的奖品" img="{}" gamerInfoType="1"/>

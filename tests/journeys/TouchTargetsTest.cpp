@@ -1,9 +1,10 @@
-// The look's touch targets and edge margins over the main menu, every screen that a driver can open by name, the
-// halls and a table.
+// The look's touch targets, edge margins and least type over the main menu, every screen that a driver can open by
+// name, the halls and a full table at each width.
 #include <set>
 
 #include "app/ScreenTable.h"
 #include "common/SceneManager.h"
+#include "standin/room/TableSetup.h"
 #include "support/Journey.h"
 #include "support/Screens.h"
 
@@ -19,7 +20,7 @@ constexpr std::string_view kKnownInHalls[]{"onHall: edge onBack ",      "onHall:
 
 class TouchTargets : public Journey {
 protected:
-    TouchTargets() : Journey(1136) {}
+    explicit TouchTargets(float width = 1136) : Journey(width) {}
 
     /// Each offence once, with the first screen that showed it: what lies under a panel shows again under the next.
     void note(std::string_view screen, Margins margins = Margins::Kept) {
@@ -69,12 +70,39 @@ TEST_F(TouchTargets, TheHallsKeepTheLook) {
     }
 }
 
-TEST_F(TouchTargets, TheTableKeepsTheLook) {
-    sitDown();
+/// A width and a number of seats.
+class TableLookAtWidth : public testing::WithParamInterface<std::tuple<int, int>>, public TouchTargets {
+protected:
+    TableLookAtWidth() : TouchTargets(static_cast<float>(std::get<0>(GetParam()))) {}
+};
+
+TEST_P(TableLookAtWidth, AFullTableOfTheLargestFiguresKeepsTheLook) {
+    constexpr standin::Chips kLargest = 1'234'567'890'123;
+    const auto [width, seats] = GetParam();
+    servers.player().name = std::string(32, 'W');
+    standin::TableSetup setup{.capacity = seats, .playerSeat = 1, .playerStack = kLargest};
+    // The player has the button; the first two after the blinds bet all they have before his turn.
+    for (standin::SeatID seat = 2; seat <= seats; ++seat) {
+        setup.opponents.push_back({.seat = seat, .stack = kLargest, .script = seat == 4 || seat == 5 ? "all-in" : ""});
+    }
+    sitDown(setup);
     waitForOwnTurn();
-    // Its corner controls and its action buttons lie where the look's picture of the table has them.
-    note("table", Margins::HeldToCorners);
+    // Its corner controls and its action buttons lie where the look's picture of the table has them; the seats, bets
+    // and pots keep the margin at every width.
+    const std::string name = fmt::format("table_largest_figures_{}_{}", seats, width);
+    note(name, Margins::HeldToCorners);
+    saveScreen(name);
+    if (seats > 2) {
+        driver.tap("m_foldButton");
+        waitFor("the pots", [this] { return driver.find("m_poolCount1"); });
+        driver.step(1);
+        note(name + " pots", Margins::HeldToCorners);
+        saveScreen(name + "_pots");
+    }
     for (const std::string& offence : m_offences) ADD_FAILURE() << offence;
 }
+
+INSTANTIATE_TEST_SUITE_P(Widths, TableLookAtWidth,
+                         testing::Combine(testing::Values(960, 1136, 1400), testing::Values(9, 5, 2)));
 
 }  // namespace

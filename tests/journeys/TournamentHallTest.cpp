@@ -72,9 +72,6 @@ TEST_P(TournamentHallAtWidth, BothTabsShowTheirCards) {
     // Sorted by start, the ended match left out.
     EXPECT_EQ(mttIds(), (std::vector{5, 1, 3, 2}));
     EXPECT_EQ(textIn(card(3), "SignUpChip"), "5000+1张大师场门票");
-    // The cards take their start times from the next poll's answer.
-    waitFor(
-        "the start times", [] { return !textIn(card(0), "GameTime").empty(); }, 6);
     EXPECT_EQ(emptyPictures(), 0);
     saveScreen(fmt::format("tournament_hall_mtt_{}", GetParam()));
 }
@@ -85,9 +82,12 @@ TEST_F(TournamentHall, TheMainMenusMttButtonOpensThatTabAndEachPollRefreshesTheC
     openHall("onMTT");
     EXPECT_EQ(hall().tab(), Game_Match_Type::Mtt);
     waitFor("the multi-table cards", [] { return hall().cards().m_nodeVec.size() == 4; });
+    // The answer that the cards are made from fills them: no card stays blank until the next poll.
+    EXPECT_EQ(servers.login().requests().count<stMttCountsC>(), 1);
+    EXPECT_EQ(textIn(card(1), "GamePeople"), "57");
+    EXPECT_THAT(textIn(card(0), "GameTime"), testing::MatchesRegex("[0-9]{2}:[0-9]{2}"));
+    EXPECT_THAT(textIn(card(0), "GameMonth"), testing::MatchesRegex("[0-9]{2}-[0-9]{2}"));
     const engine::Node* first = hall().cards().m_nodeVec.front().get();
-    waitFor(
-        "the counts", [] { return textIn(card(1), "GamePeople") == "57"; }, 6);
 
     const int polls = servers.login().requests().count<stMttCountsC>();
     servers.login().tournaments().mtts().at(0).signedUp = 60;

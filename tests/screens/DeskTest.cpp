@@ -45,6 +45,9 @@ protected:
         }
         return found;
     }
+    static std::string describe(const Rect& box) {
+        return fmt::format("{:.0f} {:.0f}, {:.0f} x {:.0f}", box.x, box.y, box.width, box.height);
+    }
     void expectNoOverlap() const {
         constexpr float kShadow = 2;
         const auto solid = [](const Node* node) {
@@ -55,7 +58,9 @@ protected:
         for (std::size_t i = 0; i < all.size(); ++i) {
             EXPECT_GE(solid(all[i]).y, 80) << all[i]->name() << " reaches into the action bar";
             for (std::size_t j = 0; j < i; ++j) {
-                EXPECT_FALSE(solid(all[i]).overlaps(solid(all[j]))) << all[i]->name() << " on " << all[j]->name();
+                EXPECT_FALSE(solid(all[i]).overlaps(solid(all[j])))
+                    << all[i]->name() << " on " << all[j]->name() << ": " << describe(solid(all[i])) << " and "
+                    << describe(solid(all[j]));
             }
         }
     }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "desktop/driver/Driver.h"
+#include "engine/nodes/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
@@ -62,6 +65,16 @@ bool isPageComingIn(const Node& node, const Rect& screen, float rounding) {
     return false;
 }
 
+/// Whether the node is a control in the row of controls along the screen's top or bottom, which the look holds to the
+/// corners rather than to the margin.
+bool isInCornerRow(const Node& node, const Rect& screen) {
+    constexpr float kRow = kLeastTouchTarget + kLeastEdgeMargin;
+    const Rect box = node.worldBox();
+    // A layer that takes the touches of the whole screen is no control of a row.
+    if (!isControl(node) || box.height >= screen.height / 2) return false;
+    return box.y < screen.y + kRow || box.top() > screen.top() - kRow;
+}
+
 std::string describe(const Node& node, const Rect& box) {
     return fmt::format("{} \"{}\" at {:.0f} {:.0f}, {:.0f} x {:.0f}",
                        node.name().empty() ? node.handlerName() : node.name(), node.shownText(), box.x, box.y,
@@ -74,8 +87,18 @@ std::vector<std::string> lookOffences(Margins margins) {
     // Less than a unit is the rounding of a layout's positions.
     constexpr float kRounding = 0.5f;
     const Rect screen = Rect::of({}, windowSize());
+    const auto nodes = Driver().tree();
+    // What lies on a control of a corner row, as its text does, is part of it.
+    std::vector<Rect> cornerRow;
+    for (const Node* node : nodes) {
+        if (isInCornerRow(*node, screen)) cornerRow.push_back(node->worldBox());
+    }
+    const auto isHeldToCorner = [&](const Node& node) {
+        const Point centre = node.worldBox().center();
+        return std::ranges::any_of(cornerRow, [&](const Rect& control) { return control.contains(centre); });
+    };
     std::vector<std::string> found;
-    for (const Node* node : Driver().tree()) {
+    for (const Node* node : nodes) {
         const bool control = isControl(*node);
         if ((!control && node->shownText().empty()) || isTransparent(node)) continue;
         const Rect box = node->worldBox();
@@ -85,7 +108,15 @@ std::vector<std::string> lookOffences(Margins margins) {
         if (control && std::min(reach.width, reach.height) < kLeastTouchTarget - kRounding) {
             found.push_back("touch area " + describe(*node, reach));
         }
-        if (margins == Margins::HeldToCorners) continue;
+        if (const auto* label = dynamic_cast<const Label*>(node)) {
+            // A text that shrinks to fit its place, or is scaled down with its parent, is measured as drawn.
+            const Transform toWorld = node->transformToWorld();
+            const float scale = toWorld.c == 0 ? std::abs(toWorld.d) : std::hypot(toWorld.c, toWorld.d);
+            const float type = label->layout().fontSize() * scale;
+            if (type < kLeastType - kRounding)
+                found.push_back(fmt::format("type {:.1f} {}", type, describe(*node, box)));
+        }
+        if (margins == Margins::HeldToCorners && isHeldToCorner(*node)) continue;
         // What a clipping list cuts off at its side lies as near the edge as the list, which is measured itself.
         const Rect drawn = box.intersection(seen);
         const bool acrossWidth = drawn.width >= screen.width - kRounding;

@@ -42,7 +42,14 @@ void CShopTelCardLayer::showTelCardLayer(Node* parent, const ExChangeItemInfo& i
     if (CSpriteFileManager::shareSpriteFileManager()->isLoaded(enumSpriteFileType::Desk) || Sprite::exists(kBar)) {
         return show();
     }
-    TextureCache::shared().loadAhead({std::string(kDeskSheet)}, whileAlive(host, show));
+    // A second tap in those frames finds the dialog coming and does nothing.
+    static Weak<Node> comingTo;
+    if (comingTo) return;
+    comingTo = host;
+    TextureCache::shared().loadAhead({std::string(kDeskSheet)}, whileAlive(host, [show] {
+                                         comingTo = nullptr;
+                                         show();
+                                     }));
 }
 
 CShopTelCardLayer::CShopTelCardLayer(const ExChangeItemInfo& item) : m_item(item) {

@@ -24,4 +24,7 @@ private:
     engine::Ref<engine::Label> m_label;
     engine::Ref<engine::Node> m_back;
     Chips m_amount = 0;
+    // As laid out: a wider amount widens the plate towards its right, and moves the amount with it.
+    float m_backWidth = 0;
+    engine::Point m_backAt, m_labelAt;
 };

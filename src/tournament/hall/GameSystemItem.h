@@ -20,6 +20,8 @@ public:
     void setProperty(const Game_Mtt_Data& mtt);
     void setProperty(const Game_Sng_Data& sng);
     void onClick();
+    /// Its start time and count, from a poll's answer.
+    void showMttCounts(const Proto::ListView<Proto::stMttCounts>& counts);
 
     const Game_Mtt_Data& mtt() const { return m_mtt; }
     const Game_Sng_Data& sng() const { return m_sng; }
@@ -28,7 +30,6 @@ public:
 
 private:
     void bind(LayoutBindings& layout) override;
-    void showMttCounts(const Proto::ListView<Proto::stMttCounts>& counts);
     void showSngQueues(const Proto::ListView<Proto::stSngQueues>& queues);
     bool isMtt() const { return m_mtt.nId != -1; }
 

@@ -230,6 +230,9 @@ void GameSystemMain::takeMttCounts(const Proto::ListView<Proto::stMttCounts>& co
         found->second.strShowBeginTime = localTimeText(begin);
     }
     createItems();
+    // The cards are made while this answer is being handed out, too late to get it themselves: without it they would
+    // show no start time and no count until the next poll.
+    for (const auto& node : m_list->m_nodeVec) static_cast<GameSystemItem&>(*node).showMttCounts(counts);
 }
 
 void GameSystemMain::onEventDone(Event id, const EventData& data) {
