@@ -715,8 +715,8 @@ void openingAPanel(benchmark::State& state) {
     // A hand played to its end first, so that the hand history opens with its picture, as after any hand of a
     // player's; the history is kept over the logins afresh that each press starts with.
     const auto isPlaying = std::make_shared<bool>(true);
-    // The live dealer hosts the plain rooms of the full table's type and blind, so that every cash table of the walk
-    // has her figure to touch.
+    // The live dealer hosts the plain rooms of the full table's type and blind, so that the full table, the one where
+    // he watches and the short-stacked one have her figure to touch; a match's table and a blood table have none.
     const standin::TableSetup plainTable;
     game.servers.dealerRooms() = {plainTable.type, plainTable.smallBlind};
     game.startOverAt(Place::Table);
