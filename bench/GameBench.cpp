@@ -638,15 +638,16 @@ void startOver(RunningGame& game, const Way& way) {
 }
 
 /// Starts afresh and goes the way again; false when a button is gone or the way ends elsewhere. Gives the frames of
-/// the screen that opens first, and the buttons that came with it.
+/// the screen that opens first, the buttons that came with it and what tells it from other panels.
 bool goAgain(RunningGame& game, const Way& way, Opening* screenOpening = nullptr,
-             std::set<std::string>* screenButtons = nullptr) {
+             std::set<std::string>* screenButtons = nullptr, std::set<std::string>* screenKey = nullptr) {
     startOver(game, way);
     runFrame();
     if (!way.screen.empty()) {
         const std::size_t nodesBefore = game.driver.tree().size();
         const std::set<const Node*> screensBefore = screensOnShow(game.driver);
         const auto buttonsBefore = buttonsOnScreen(game.driver);
+        const std::set<const Node*> shownBefore = nodesOnShow(game.driver);
         const Scene* sceneBefore = Director::shared().runningScene();
         const Opening opening = openAndTime([&] { ScreenTable::shared().open(way.screen); });
         if (Director::shared().runningScene() != sceneBefore) {
@@ -657,7 +658,9 @@ bool goAgain(RunningGame& game, const Way& way, Opening* screenOpening = nullptr
         }
         if (!hasOpened(game.driver, nodesBefore, screensBefore)) return false;
         if (screenOpening) *screenOpening = opening;
-        if (screenButtons) *screenButtons = buttonsThatCame(buttonsBefore, buttonsOnScreen(game.driver));
+        const std::set<std::string> came = buttonsThatCame(buttonsBefore, buttonsOnScreen(game.driver));
+        if (screenKey) *screenKey = panelKey(game.driver, shownBefore, came);
+        if (screenButtons) *screenButtons = came;
     }
     for (const std::string& button : way.presses) {
         if (!canPress(game.driver, button)) return false;
@@ -670,12 +673,15 @@ bool goAgain(RunningGame& game, const Way& way, Opening* screenOpening = nullptr
 /// Presses every button of the menu, the hall and the table, and of each screen that no button reaches (opened over
 /// the menu), and then every button of each panel that opens, down to panels three deep, and times the frames in which
 /// something opens. A button that leads to another scene is followed, and that scene's buttons are pressed in turn.
+/// Every press that opens something is timed; the count of panels is of those that differ (`panelKey`), less the
+/// selections of rows and the tabs, and less what the buttons beside a list open again once a row is selected.
 void openingAPanel(benchmark::State& state) {
     constexpr std::size_t kDeepest = 3;
     struct Opened {
         Way way;
         std::set<std::string> buttons;  // Those that came with it.
         std::size_t depth = 0;          // Panels on the way from its place, a row's selection not counted.
+        std::string unselected;         // For a row's selection, the name of the way without it.
     };
     RunningGame& game = runningGame();
     std::pair<double, std::string> slowest;
@@ -683,7 +689,7 @@ void openingAPanel(benchmark::State& state) {
     std::pair<double, std::string> busiestGameThread;
     // The whole time, then the processor time of the game thread and of every thread in that frame, and the most of
     // the game thread's in any frame of the opening.
-    const auto note = [&](const Opening& opening, const std::string& name) {
+    const auto note = [&](const Opening& opening, const std::string& name, bool isNewPanel) {
         const FrameCost& cost = opening.longest;
         if (cost.wholeMilliseconds > slowest.first) {
             slowest = {cost.wholeMilliseconds, name};
@@ -693,8 +699,9 @@ void openingAPanel(benchmark::State& state) {
             busiestGameThread = {opening.mostGameCpuMilliseconds, name};
         }
         if (getenv("VEZIV_PANELS")) {
-            fmt::print(stderr, "{:6.1f} {:5.1f} {:6.1f} {:5.1f} {}\n", cost.wholeMilliseconds, cost.gameCpuMilliseconds,
-                       cost.processCpuMilliseconds, opening.mostGameCpuMilliseconds, name);
+            fmt::print(stderr, "{:6.1f} {:5.1f} {:6.1f} {:5.1f} {}{}\n", cost.wholeMilliseconds,
+                       cost.gameCpuMilliseconds, cost.processCpuMilliseconds, opening.mostGameCpuMilliseconds,
+                       isNewPanel ? "" : "(again) ", name);
         }
     };
     std::set<std::set<std::string>> explored;  // The same panel may open from several places.
@@ -708,8 +715,8 @@ void openingAPanel(benchmark::State& state) {
     // A hand played to its end first, so that the hand history opens with its picture, as after any hand of a
     // player's; the history is kept over the logins afresh that each press starts with.
     const auto isPlaying = std::make_shared<bool>(true);
-    // The live dealer hosts the plain rooms of the full table's type and blind, so that every cash table of the walk
-    // has her figure to touch.
+    // The live dealer hosts the plain rooms of the full table's type and blind, so that the full table, the one where
+    // he watches and the short-stacked one have her figure to touch; a match's table and a blood table have none.
     const standin::TableSetup plainTable;
     game.servers.dealerRooms() = {plainTable.type, plainTable.smallBlind};
     game.startOverAt(Place::Table);
@@ -723,17 +730,20 @@ void openingAPanel(benchmark::State& state) {
     for (const std::string& screen : ScreenTable::shared().names()) {
         roots.push_back({Place::MainMenu, screen, {}, SceneType::MainMenu});
     }
-    int panels = 0;
+    std::set<std::set<std::string>> panels;   // What tells each panel counted from the others.
+    std::set<std::string> pressesThatOpened;  // By the way's name and the button, for the presses after a selection.
+    int pressesTimed = 0;
     for (; !roots.empty(); roots.pop_front()) {
         const Way& root = roots.front();
         Opening opening;
         std::set<std::string> buttons;
-        if (!goAgain(game, root, &opening, &buttons)) continue;
+        std::set<std::string> screenKey;
+        if (!goAgain(game, root, &opening, &buttons, &screenKey)) continue;
         if (root.screen.empty()) {
             buttons = buttonsThatCame({}, buttonsOnScreen(game.driver));
         } else {
-            ++panels;
-            note(opening, root.name());
+            ++pressesTimed;
+            note(opening, root.name(), panels.insert(std::move(screenKey)).second);
         }
         std::deque<Opened> toExplore{{root, std::move(buttons)}};
         for (; !toExplore.empty(); toExplore.pop_front()) {
@@ -745,6 +755,7 @@ void openingAPanel(benchmark::State& state) {
                 const std::set<const Node*> screensBefore = screensOnShow(game.driver);
                 const auto buttonsBefore = buttonsOnScreen(game.driver);
                 const Opening longest = pressAndTime(game.driver, button);
+                const std::set<const Node*> shownAfter = nodesOnShow(game.driver);
 
                 Opened opened{parent.way, {}, parent.depth + 1};
                 opened.way.presses.push_back(button);
@@ -765,21 +776,30 @@ void openingAPanel(benchmark::State& state) {
                 // again after it, as the same panel's.
                 std::set<std::string> key;
                 const bool hasOpenedSomething = hasOpened(game.driver, nodesBefore, screensBefore);
+                const bool bringsNoScreen = screensOnShow(game.driver) == screensBefore;
+                const bool isSelection = button.starts_with(kRowOfList) && opened.buttons.empty() && bringsNoScreen;
+                // A tab gives way to the tab before: what showed there is gone, and no screen came.
+                const bool isTab =
+                    bringsNoScreen && !std::ranges::includes(shownAfter, shownBefore) && !opened.buttons.empty();
+                key = panelKey(game.driver, shownBefore, opened.buttons);
                 if (hasOpenedSomething) {
-                    ++panels;
-                    note(longest, opened.way.name());
+                    ++pressesTimed;
+                    // Pressed again once a row is selected, a button counts only where it opened nothing before.
+                    const bool isAgain =
+                        !parent.unselected.empty() && pressesThatOpened.contains(parent.unselected + " > " + button);
+                    if (parent.unselected.empty()) pressesThatOpened.insert(parent.way.name() + " > " + button);
+                    note(longest, opened.way.name(), !isSelection && !isTab && !isAgain && panels.insert(key).second);
                 }
-                if (button.starts_with(kRowOfList) && opened.buttons.empty() &&
-                    screensOnShow(game.driver) == screensBefore) {
+                if (isSelection) {
                     std::ranges::copy_if(parent.buttons, std::inserter(opened.buttons, opened.buttons.end()),
                                          [](const std::string& name) { return !name.starts_with(kRowOfList); });
                     opened.depth = parent.depth;
+                    opened.unselected = parent.way.name();
                     key = {"selected in " + parent.way.name()};
-                } else if (!hasOpenedSomething &&
-                           (opened.buttons.empty() || screensOnShow(game.driver) != screensBefore)) {
+                    key.merge(panelKey(game.driver, shownBefore, opened.buttons));
+                } else if (!hasOpenedSomething && (opened.buttons.empty() || !bringsNoScreen)) {
                     continue;
                 }
-                key.merge(panelKey(game.driver, shownBefore, opened.buttons));
                 if (!opened.buttons.empty() && opened.depth < kDeepest && explored.insert(key).second) {
                     toExplore.push_back(std::move(opened));
                 }
@@ -790,9 +810,10 @@ void openingAPanel(benchmark::State& state) {
             preparedTables.pop_front();
         }
     }
-    if (panels == 0) throw std::runtime_error("no button opened a panel, so nothing was measured");
+    if (pressesTimed == 0) throw std::runtime_error("no button opened a panel, so nothing was measured");
     state.SetLabel(slowest.second);
-    state.counters["panels"] = panels;
+    state.counters["panels"] = panels.size();
+    state.counters["presses_timed"] = pressesTimed;
     state.counters["scenes"] = scenes.size();
     reportCpuOf(state, "longest", slowestCost);
     state.counters["most_game_cpu_ms"] = busiestGameThread.first;

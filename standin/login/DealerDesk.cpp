@@ -1,6 +1,7 @@
 #include "standin/login/DealerDesk.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "proto/Dealer.h"
 #include "standin/login/LoginServer.h"
@@ -101,18 +102,22 @@ void addDealerHandlers(LoginServer& server, World& world) {
 }
 
 void tellDealers(LoginServer& server, const World& world) {
-    RoomID first = 0;
-    RoomID last = 0;
-    for (const auto& [id, room] : world.rooms.all()) {
-        if (!isHosted(world, room)) continue;
-        if (first == 0) first = id;
-        last = id;
-    }
+    // A record hosts the ids from its first to its end, whatever rooms lie between: one for each run of her rooms
+    // that no other room breaks, so that a password room of her type and blind does not stretch her range over the
+    // halls and the matches that lie between.
     std::vector<dealerInfo> dealers;
-    if (first != 0) {
-        dealerInfo hosting{.firstRoomID = first, .endRoomID = last + 1, .charID = dealer().charID};
-        hosting.account = dealer().account;
-        dealers.push_back(hosting);
+    bool isInRun = false;
+    for (const auto& [id, room] : world.rooms.all()) {
+        if (!isHosted(world, room)) {
+            isInRun = false;
+            continue;
+        }
+        if (!std::exchange(isInRun, true)) {
+            dealerInfo hosting{.firstRoomID = id, .charID = dealer().charID};
+            hosting.account = dealer().account;
+            dealers.push_back(hosting);
+        }
+        dealers.back().endRoomID = id + 1;
     }
     stDealerList list;
     list.count = static_cast<std::uint32_t>(dealers.size());

@@ -11,6 +11,8 @@
 #include "state/DataManager.h"
 #include "support/EventRecorder.h"
 #include "support/Journey.h"
+#include "table/dealer/CMainChargeInfoLayer.h"
+#include "table/desk/DesktopLayer.h"
 #include "tournament/hall/GameSystemMain.h"
 #include "tournament/match/GameSystemNeedBuy.h"
 #include "tournament/notices/GameSystemMttStartNotice.h"
@@ -172,6 +174,18 @@ TEST_P(TableAtWidth, AMultiTableMatchFromItsStandingsToItsPrize) {
     driver.tap("goBackBtn");
     waitFor("the leave", [&] { return sentToRoom(stUserLeave::id) == leaves + 1; });
     waitFor("the tournament hall", [] { return currentScene() == SceneType::TournamentHall; });
+}
+
+TEST_F(TournamentTable, TheLiveDealerOfTheCashTablesIsNotAtTheMatchTable) {
+    // She hosts the plain rooms of the beginners' highest blind, which a password room has too: its ids lie beyond
+    // the matches', and a range of hers from the first such room to the last would take in the match's table.
+    servers.dealerRooms() = {standin::RoomType::Junior, 50};
+    enterMultiTable();
+    ASSERT_TRUE(clientState().isHG(standin::dealer().charID)) << "her rooms were told";
+    EXPECT_EQ(+clientState().getHgByRoomID(clientState().roomInfo().roomID).charID, 0u);
+    driver.touch(DesktopLayer::current()->find("m_dealer")->worldBox().center());
+    driver.step(0.5);
+    EXPECT_EQ(driver.findKind<CMainChargeInfoLayer>(), nullptr) << "the match's croupier is no one's to open";
 }
 
 TEST_F(TournamentTable, TheStandingsWindowReadsNothingThatIsMissing) {
