@@ -448,6 +448,9 @@ void open(const Screen& screen) {
                     afresh(screen.place);
                 }
                 for (const std::string& opener : screen.opener) press(opener);
+                // As the walk found it: a tab may fill its list from an answer, and the buttons of its rows come with
+                // it.
+                awaitWebAnswers();
             } catch (const Driver::Error&) {
                 // The inputs before have left the place in a state where the screen does not open; the input still
                 // comes.
