@@ -195,6 +195,7 @@ struct Screen {
     std::set<std::string> tags = {};              // Of the web requests sent on the way there.
     std::vector<standin::Message> received = {};  // From the servers on the way there, one of each id.
     std::set<std::string> shows = {};             // Those that it shows over the place as it was found.
+    std::set<std::string> tab = {};               // A tab's buttons, which tell it from the other tabs.
 };
 
 /// Runs `work` and gives the tags of the web requests that it sent, as the client's log names them.
@@ -232,21 +233,31 @@ std::set<std::string>& bareScreens(Place place) {
     return screens[place];
 }
 
+/// What is on show over the place beyond what shows there as the player comes.
+std::set<std::string> beyondBare(Place place) {
+    std::set<std::string> beyond;
+    std::ranges::set_difference(screensOnShow(), bareScreens(place), std::inserter(beyond, beyond.end()));
+    return beyond;
+}
+
 /// The place as it is when the player has just come: whatever was open over it would cover its buttons.
 void afresh(Place place) {
     try {
-        if (game().isAt(place) && isTable(place)) {
-            // The table stays, since no route of the game builds one over another: the back key closes what is open,
-            // or else he sits down again.
-            for (int press = 0; press < 3 && game().isAt(place) && screensOnShow() != bareScreens(place); ++press) {
-                game().driver.back();
-                game().driver.step(1);
-            }
-            if (screensOnShow() != bareScreens(place)) game().goOnTo(Place::MainMenu);
-        } else if (game().isAt(place)) {
+        if (game().isAt(place) && !isTable(place)) {
             SceneManager::sharedSceneManager()->reloadScene();
             game().driver.step(1);
         }
+        // The table stays, since no route of the game builds one over another, and a dialog that floats above the
+        // scenes outlasts a reload: the back key closes what is open, while it closes something.
+        for (int press = 0; press < 3 && game().isAt(place) && !beyondBare(place).empty(); ++press) {
+            const std::set<std::string> before = screensOnShow();
+            game().driver.back();
+            game().driver.step(1);
+            if (screensOnShow() == before) break;
+        }
+        // Or else he sits down again.
+        if (isTable(place) && game().isAt(place) && screensOnShow() != bareScreens(place))
+            game().goOnTo(Place::MainMenu);
         if (!game().isAt(place) && isLoginServerConnected()) game().goOnTo(place);
     } catch (const Driver::Error&) {
     }
@@ -285,26 +296,44 @@ std::multiset<std::string> buttonsOnShow() {
 
 /// Every place, every screen of the table of screens over the main menu, every screen that a button of one of those
 /// opens, and then a button of that one: found by pressing them, so that a screen added later is among them. A button
-/// of a place that changes its buttons and opens nothing (a tab) leads to a place of its own. A way that shows the
-/// screens that one found before shows, from the same tab, is left out.
+/// that changes the buttons on show and opens nothing (a tab, of a place or of a screen) leads to a way of its own,
+/// whose new buttons are pressed as those of the place or the screen it belongs to. A way that shows the screens that
+/// one found before shows, from the same tab, is left out.
 const std::vector<Screen>& screens() {
     constexpr int kDeepest = 2;
     static const std::vector<Screen> found = [] {
         struct Opened {
             Screen screen;
             std::set<std::string> screens;  // On show.
-            std::set<std::string> buttons;  // Those that came with it.
+            std::set<std::string> buttons;  // To press from it.
+            std::set<std::string> beyond;   // On show, beyond the place's own.
             int depth;                      // Of screens opened one over the other.
-            std::set<std::string> tab;      // The buttons of the tab that it was opened from.
+            std::set<std::string> tab;      // The buttons of the place's tab that it was opened from.
+            bool isTab = false;
         };
         std::vector<Screen> all;
-        std::set<std::tuple<Place, std::set<std::string>, std::set<std::string>>> seen;
+        // With the buttons that they offered: the same screens with buttons that none offered (a club's page of the
+        // player's own club, not another's) are another way.
+        std::map<std::tuple<Place, std::set<std::string>, std::set<std::string>>, std::set<std::string>> seen;
+        std::set<std::tuple<Place, std::set<std::string>, std::set<std::string>>> tabs;  // By the buttons beyond.
         std::deque<Opened> toExplore;
+        // Those that came over a place with no press (the broadcast bar, a marquee) come and go by themselves, and
+        // tell no screen's inputs whether it is on show.
+        std::map<Place, std::set<std::string>> comeAndGo;
+        std::set<std::string> lastOnShow;
         const auto tryWay = [&](Screen screen, const Opened* parent) {
+            // What the way before it showed may be gone: a button may close the screen that it lies on.
+            screen.shows.clear();
+            screen.tab.clear();
             std::multiset<std::string> buttonsBefore;
             try {
                 screen.tags = tagsSentBy([&] {
                     afresh(screen.place);
+                    if (parent) {
+                        for (const std::string& shown : beyondBare(screen.place)) {
+                            if (!lastOnShow.contains(shown)) comeAndGo[screen.place].insert(shown);
+                        }
+                    }
                     buttonsBefore = buttonsOnShow();
                     for (standin::TcpServer* server : wireServers()) server->sent().clear();
                     for (const std::string& name : screen.opener) press(name);
@@ -321,24 +350,37 @@ const std::vector<Screen>& screens() {
                         screen.received.push_back(message);
                 }
             }
-            const std::set<std::string> onShow = screensOnShow();
+            const std::set<std::string> onShow = lastOnShow = screensOnShow();
             // A marquee over the main menu comes and goes.
             if (!parent) bareScreens(screen.place) = onShow;
             std::ranges::set_difference(onShow, bareScreens(screen.place),
                                         std::inserter(screen.shows, screen.shows.end()));
-            Opened opened{
-                screen, onShow, {}, parent ? parent->depth + 1 : 0, parent ? parent->tab : std::set<std::string>()};
-            // A place offers all of its buttons, and a tab those that it shows more of.
-            std::ranges::set_difference(buttonsOnShow(), parent ? buttonsBefore : std::multiset<std::string>(),
-                                        std::inserter(opened.buttons, opened.buttons.end()));
-            const bool isTab = parent && parent->screen.opener.empty() && opened.screens == parent->screens;
-            if (isTab) {
-                if (opened.buttons.empty() || !seen.emplace(screen.place, opened.screens, opened.buttons).second)
+            Opened opened{screen, onShow, {}, {}, parent ? parent->depth + 1 : 0, parent ? parent->tab : screen.tab};
+            // A place offers all of its buttons.
+            std::ranges::set_difference(buttonsOnShow(), parent ? buttonsBefore : buttonsOnShow(),
+                                        std::inserter(opened.beyond, opened.beyond.end()));
+            opened.buttons = parent ? opened.beyond : std::set<std::string>(buttonsBefore.begin(), buttonsBefore.end());
+            if (parent && opened.screens == parent->screens) {
+                // A tab offers the buttons that it shows more of. A place's tab is a place of its own, a screen's tab
+                // a way of that screen's.
+                std::set<std::string> more;
+                std::ranges::set_difference(opened.beyond, parent->beyond, std::inserter(more, more.end()));
+                // The buttons of a tab that change what it shows (a check box, a row selected) make no tab of their
+                // own: every tab is reached from the place or the screen.
+                if (parent->isTab || more.empty() || !tabs.emplace(screen.place, opened.screens, opened.beyond).second)
                     return;
-                opened.depth = 0;
-                opened.tab = opened.buttons;
-            } else if (!seen.emplace(screen.place, opened.screens, opened.tab).second) {
+                opened.isTab = true;
+                opened.depth = parent->depth;
+                opened.buttons = more;
+                if (parent->screen.opener.empty()) opened.tab = opened.beyond;
+                opened.screen.tab = screen.tab = more;
+            } else if (const auto [way, isNew] = seen.try_emplace({screen.place, opened.screens, opened.tab});
+                       !isNew && std::ranges::includes(way->second, opened.beyond)) {
                 return;
+            } else {
+                way->second.insert(opened.beyond.begin(), opened.beyond.end());
+                // Its own buttons as they first show are its first tab.
+                tabs.emplace(screen.place, opened.screens, opened.beyond);
             }
             all.push_back(screen);
             engine::log::info("inputs arrive at {} over place {}, showing {}", fmt::join(screen.opener, " > "),
@@ -347,7 +389,7 @@ const std::vector<Screen>& screens() {
         };
         for (const Place place : RunningGame::kPlaces) tryWay({place, {}}, nullptr);
         for (const std::string& name : ScreenTable::shared().names()) {
-            const Opened menu{{Place::MainMenu, {}}, {}, {}, 0, {}};
+            const Opened menu{{Place::MainMenu, {}}, {}, {}, {}, 0, {}};
             tryWay({Place::MainMenu, {name}}, &menu);
         }
         for (; !toExplore.empty(); toExplore.pop_front()) {
@@ -358,6 +400,10 @@ const std::vector<Screen>& screens() {
                 tryWay(screen, &parent);
             }
         }
+        for (Screen& screen : all) {
+            std::erase_if(screen.shows,
+                          [&](const std::string& shown) { return comeAndGo[screen.place].contains(shown); });
+        }
         game().startOverAt(Place::MainMenu);
         return all;
     }();
@@ -365,13 +411,16 @@ const std::vector<Screen>& screens() {
 }
 
 bool isOnShow(const Screen& screen) {
-    return std::ranges::includes(screensOnShow(), screen.shows);
+    if (!std::ranges::includes(screensOnShow(), screen.shows)) return false;
+    const std::multiset<std::string> buttons = buttonsOnShow();
+    return std::ranges::all_of(screen.tab, [&](const std::string& button) { return buttons.contains(button); });
 }
 
 /// How often an input found the screen that it was meant for on show, by screen.
 struct Arrivals {
     int inputs = 0;
     int onShow = 0;
+    std::set<std::string> instead = {};  // What was on show over the place at the last input that missed it.
 };
 
 /// Never destroyed: the game is ended at exit, after some statics have gone.
@@ -386,18 +435,35 @@ void open(const Screen& screen) {
     // An input before may have closed it, or put something over it.
     const bool isStillShown = !hasArrived && shown && shown->place == screen.place && isOnShow(*shown);
     if (!(isStillShown && shown == &screen)) {
-        try {
-            // The screen that was open would cover the button: the place starts afresh.
-            if (!hasArrived && !(isStillShown && shown->opener.empty())) afresh(screen.place);
-            shown = &screen;
-            for (const std::string& opener : screen.opener) press(opener);
-        } catch (const Driver::Error&) {
-            // The inputs before have left the place in a state where the screen does not open; the input still comes.
+        // The screen that was open would cover the button: the place starts afresh.
+        const bool isAfresh = hasArrived || (isStillShown && shown->opener.empty());
+        shown = &screen;
+        // What an input told the client (that he has no club, no chips), or a hand that has moved on, may keep it
+        // from opening: once more, from a fresh login, as the walk found it, at a table on his turn.
+        for (int attempt = 0; attempt < 2 && !(attempt > 0 && isOnShow(screen)); ++attempt) {
+            try {
+                if (attempt > 0) {
+                    game().startOverAt(screen.place);
+                } else if (!isAfresh) {
+                    afresh(screen.place);
+                }
+                for (const std::string& opener : screen.opener) press(opener);
+                // As the walk found it: a tab may fill its list from an answer, and the buttons of its rows come with
+                // it.
+                awaitWebAnswers();
+            } catch (const Driver::Error&) {
+                // The inputs before have left the place in a state where the screen does not open; the input still
+                // comes.
+            }
         }
     }
     Arrivals& counted = arrivals()[&screen];
     ++counted.inputs;
-    counted.onShow += isOnShow(screen) ? 1 : 0;
+    if (isOnShow(screen)) {
+        ++counted.onShow;
+    } else {
+        counted.instead = beyondBare(screen.place);
+    }
 }
 
 /// The screens that the input's first byte chooses from: the place itself first, then those opened there.
@@ -446,7 +512,21 @@ auto messagesAt(Place place) {
     };
 }
 
-/// Says, as a run ends, how many inputs found their screen on show, and which screens no input found.
+/// The player heads the stand-in's club with join requests, so that the hall's own button opens a page of his with
+/// every tab, which the other targets' walks leave for the founding of a club of his own.
+void headAClub() {
+    constexpr std::uint32_t kClubWithRequests = 102;
+    static const bool isHead = [] {
+        game().servers.clubs().makeHead(kClubWithRequests, game().servers.player().charID);
+        // Told at each login.
+        if (isLoginServerConnected()) game().servers.login().tellClub(kClubWithRequests);
+        return true;
+    }();
+    (void)isHead;
+}
+
+/// Says, as a run ends, how many inputs found their screen on show, which screens no input found, and what showed
+/// in place of each screen that some inputs missed.
 void tellArrivals() {
     int inputs = 0;
     int onShow = 0;
@@ -455,6 +535,12 @@ void tellArrivals() {
         inputs += counted.inputs;
         onShow += counted.onShow;
         if (counted.onShow == 0) neverOnShow.push_back(fmt::format("{}", fmt::join(screen->opener, " > ")));
+        if (counted.onShow < counted.inputs) {
+            fmt::print(stderr, "{} of {} inputs found {} over place {} showing {}; at the last that missed: {}\n",
+                       counted.onShow, counted.inputs, fmt::join(screen->opener, " > "),
+                       static_cast<int>(screen->place), fmt::join(screen->shows, ", "),
+                       fmt::join(counted.instead, ", "));
+        }
     }
     if (inputs == 0) return;
     fmt::print(stderr, "{} of {} inputs found their screen on show, on {} screens; never on show: {}\n", onShow, inputs,
@@ -588,7 +674,16 @@ std::vector<FuzzTarget> fuzzTargets() {
         {"hall", [] { return messageSeeds(Place::Hall); }, messagesAt(Place::Hall)},
         {"city", [] { return messageSeeds(Place::CityHall); }, messagesAt(Place::CityHall)},
         {"tournament", [] { return messageSeeds(Place::TournamentHall); }, messagesAt(Place::TournamentHall)},
-        {"club", [] { return messageSeeds(Place::ClubHall); }, messagesAt(Place::ClubHall)},
+        {"club",
+         [] {
+             headAClub();
+             return messageSeeds(Place::ClubHall);
+         },
+         [](std::string_view input) {
+             headAClub();
+             static const auto arrive = messagesAt(Place::ClubHall);
+             arrive(input);
+         }},
         {"table", [] { return messageSeeds(Place::Table); }, messagesAt(Place::Table)},
         {"slots", [] { return messageSeeds(Place::SlotMachine); }, messagesAt(Place::SlotMachine)},
         {"match", [] { return messageSeeds(Place::MatchTable); }, messagesAt(Place::MatchTable)},

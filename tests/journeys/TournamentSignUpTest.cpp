@@ -2,6 +2,8 @@
 // a short prop, accepted, and withdrawn from.
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "common/SceneManager.h"
 #include "proto/Tournament.h"
 #include "state/DataManager.h"
@@ -118,6 +120,24 @@ TEST_P(SignUpAtWidth, AMultiTableSignUpCanBeWithdrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, SignUpAtWidth, testing::Values(960, 1136, 1400));
+
+TEST_F(TournamentSignUp, ASitAndGosDialogIgnoresTheWithdrawalAndCancellationOfAnyMatch) {
+    openHall("onSng", 3);
+    openCard(static_cast<GameSystemItem&>(*hall().cards().m_nodeVec.at(0)));
+    // The dialog of a sit-and-go names no multi-table match, which the client keeps as the largest number.
+    for (const std::uint32_t matchID : {kTicketMatch, std::numeric_limits<std::uint32_t>::max()}) {
+        stMttWithdrawn withdrawn;
+        withdrawn.matchID = matchID;
+        servers.login().send(withdrawn);
+        stMttCancelled cancelled;
+        cancelled.matchID = matchID;
+        servers.login().send(cancelled);
+        driver.step(1);
+    }
+    ASSERT_NE(driver.findKind<GameSystemSignUpDialog>(), nullptr);
+    EXPECT_TRUE(shows("signUpBtn"));
+    EXPECT_EQ(driver.text("reward_1_cm"), "4000");
+}
 
 TEST_F(TournamentSignUp, AShortPropRefusesTheSignUpAndSendsNothing) {
     openHall("onMTT", 4);

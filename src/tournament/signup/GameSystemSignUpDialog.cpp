@@ -184,12 +184,13 @@ void GameSystemSignUpDialog::onEventDone(Event id, const EventData& data) {
                 m_signUpBtn->setEnabled(true);
             }
             break;
+        // A sit-and-go's dialog has none of a multi-table tournament's buttons, whatever match the server names.
         case Event::MttSignUpCancelled:
-            if (const auto* answer = data.as<Proto::stMttWithdrawn>(); answer && answer->matchID == mttId())
+            if (const auto* answer = data.as<Proto::stMttWithdrawn>(); answer && isMtt() && answer->matchID == mttId())
                 showSignedOut();
             break;
         case Event::MttCancelled:
-            if (const auto* notice = data.as<Proto::stMttCancelled>(); notice && notice->matchID == mttId())
+            if (const auto* notice = data.as<Proto::stMttCancelled>(); notice && isMtt() && notice->matchID == mttId())
                 showSignedOut();
             break;
         default: break;
