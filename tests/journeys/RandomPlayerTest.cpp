@@ -320,7 +320,7 @@ protected:
             screens.timesOpened("ClubContriTip"));
         // His presses in the assets' tab, by control: its rows, which select a member, and the allotment.
         for (const auto& [control, times] : m_presses)
-            if (control.starts_with("ClubInfo") &&
+            if (control.find("ClubInfo/") != std::string::npos &&
                 (control.find("ELink") != std::string::npos || control.find("Asset") != std::string::npos))
                 fmt::print("  {} pressed {} times\n", control, times);
     }
@@ -1207,8 +1207,8 @@ private:
 
     /// A match's start that finds him gone from the cash table brings no notice, since he may leave it in the seconds
     /// before the start, and it spends his sign-up: the next cash table that he sits at then brings a sign-up from afar
-    /// for certain, rather than at one table in five (before, a start at 1,935 s found him back in the hall, and a run
-    /// whose only start at a cash table so passed him by never met the notice).
+    /// for certain, rather than at one table in five (before, a start at 1,935 s of a run found him back in the hall
+    /// and brought no notice, and one run that met a single start at a cash table never met the notice).
     void oweSignUpAfterMissedStart() {
         ++m_missedStarts;
         m_isSignUpOwed = true;
