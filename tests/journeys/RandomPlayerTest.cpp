@@ -318,9 +318,9 @@ protected:
             m_roundsAsHead + m_roundsAsHeadAsked, m_roundsAsHeadAsked, screens.timesOpened("ClubInfo"),
             m_ownPagesAsHead, screens.timesOpened("ClubAssetTip"), screens.timesOpened("ClubCareTip"),
             screens.timesOpened("ClubContriTip"));
-        // His presses in the assets' tab, by control: its rows, which select a member, and the allotment.
+        // His presses in the assets' tab, by control: the amount's field and the allotment.
         for (const auto& [control, times] : m_presses)
-            if (control.find("ClubInfo/") != std::string::npos &&
+            if (control.find("ClubInfo") != std::string::npos &&
                 (control.find("ELink") != std::string::npos || control.find("Asset") != std::string::npos))
                 fmt::print("  {} pressed {} times\n", control, times);
     }
