@@ -231,12 +231,18 @@ protected:
                 }
                 act();
                 driver.step(below(4) == 0 ? 0 : below(15) / 10.);
-                behind.look(driver);
+                if (isBehindOnlyByName(name)) behind.look(driver);
             }
             leaveOpened(name);
         }
         return opened;
     }
+
+    /// What he finds in the spell of a name counts as found behind a screen that only `open` shows only when no button
+    /// leads to that screen: behind one that a button reaches too, as the bag, it is his to find in play (before, the
+    /// dragon ball's notice was so counted as found in runs that had pressed no give in play, since in the bag that
+    /// the spell opens he presses its give as he would in play).
+    static bool isBehindOnlyByName(const std::string& name) { return !ScreenTable::shared().isReachedByButton(name); }
 
     /// Whether he is still in what `open NAME` brought: while the screen of that name is one of them, as long as it
     /// is on stage, shown or under what he opened from it; else while any of them is on show. A share card comes over
@@ -312,6 +318,11 @@ protected:
             m_roundsAsHead + m_roundsAsHeadAsked, m_roundsAsHeadAsked, screens.timesOpened("ClubInfo"),
             m_ownPagesAsHead, screens.timesOpened("ClubAssetTip"), screens.timesOpened("ClubCareTip"),
             screens.timesOpened("ClubContriTip"));
+        // His presses in the assets' tab, by control: the amount's field and the allotment.
+        for (const auto& [control, times] : m_presses)
+            if (control.find("ClubInfo") != std::string::npos &&
+                (control.find("ELink") != std::string::npos || control.find("Asset") != std::string::npos))
+                fmt::print("  {} pressed {} times\n", control, times);
     }
 
     /// How often he met the screens that came least in runs of two hours, and what leads to them: the phone credit
@@ -346,19 +357,21 @@ protected:
     void tellWorldsOffers() const {
         fmt::print(
             "{} versions offered, the update dialog {}, the download {}; maintenance {} times, the notice {}; {} jewel "
-            "packs, their awards {}; {} match starts at a cash table, "
-            "the start notice {}; {} rebuy offers, {} multi-table matches ({} with one due), the rebuy {}; {} blood "
-            "rooms, their rules pressed {}, shown {}; the bag {} times, {} gives, {} with chips enough, the give "
+            "packs, their awards {}; {} match starts at a cash table "
+            "({} that found him gone), the start notice {}; {} rebuy offers, {} multi-table matches ({} with one due), "
+            "the rebuy {}; {} blood "
+            "rooms, {} choices seated there ({} with their rules' button on show), their rules pressed {}, shown {}; "
+            "the bag {} times, {} gives, {} with chips enough, the give "
             "notice {}, the receiver {}; the phone credit's exchange pressed empty {} times, with a right number {} "
             "({} of them short of master score), with another text {}\n",
             m_versionOffers, screens.timesOpened("GameUpdateDialog"), screens.timesOpened("CDownloadLayer"),
             m_maintenances, screens.timesOpened("GameMaintenance"), m_jewelPacks,
-            screens.timesOpened("CJueriNoticLayer"), m_matchStartsAtTable,
+            screens.timesOpened("CJueriNoticLayer"), m_matchStartsAtTable, m_missedStarts,
             screens.timesOpened("GameSystemMttStartNotice"), m_rebuyOffers, m_multiTableMatches, m_matchesWithRebuyDue,
-            screens.timesOpened("GameSystemNeedBuy"), m_bloodRooms, pressesEndingIn("/onBlood"),
-            screens.timesOpened("bloodNotice"), screens.timesOpened("PropMain"), m_gives, m_givesWithChips,
-            screens.timesOpened("giveDragonNotice"), screens.timesOpened("Prop_TuHaoKa"), m_exchanges[0],
-            m_exchanges[1], m_exchanges[3], m_exchanges[2]);
+            screens.timesOpened("GameSystemNeedBuy"), m_bloodRooms, m_choicesAtBloodRoom, m_choicesWithBloodRules,
+            pressesEndingIn("/onBlood"), screens.timesOpened("bloodNotice"), screens.timesOpened("PropMain"), m_gives,
+            m_givesWithChips, screens.timesOpened("giveDragonNotice"), screens.timesOpened("Prop_TuHaoKa"),
+            m_exchanges[0], m_exchanges[1], m_exchanges[3], m_exchanges[2]);
     }
 
 private:
@@ -381,6 +394,7 @@ private:
             noteRooms();
             signUpFromAfar();
             startMatchAtCashTable();
+            tellStartNotice();
             offerVersionWhenSettled();
             sitOutMatch();
             act();
@@ -579,6 +593,11 @@ private:
         if (!isRefusedGive(controls[chosen])) ++m_presses[controls[chosen]];
         noteStandUp(controls[chosen]);
         m_choicesWithLockedRoom += !lockedControls.empty();
+        if (m_lastBloodRoom != 0) {
+            ++m_choicesAtBloodRoom;
+            m_choicesWithBloodRules +=
+                std::ranges::any_of(controls, [](const std::string& c) { return c.ends_with("/onBlood"); });
+        }
         m_lockedRoomPresses += lockedControls.contains(controls[chosen]);
         if (std::ranges::any_of(controls, [](const std::string& c) { return c.ends_with("/onSit"); }))
             ++m_choicesWithEmptySeat;
@@ -1167,9 +1186,32 @@ private:
             if (matches.isSignedUp(match.id) && !matches.hasStarted(match.id) &&
                 matches.beginTime(match) > Clock::unixSeconds() + kMatchStartsAtTableSeconds) {
                 ++m_matchStartsAtTable;
+                m_startNoticeDue = {Clock::steadySeconds(), screens.timesOpened("GameSystemMttStartNotice")};
                 return matches.reschedule(match, kMatchStartsAtTableSeconds);
             }
         }
+    }
+
+    /// Whether a match's start at his cash table brought its notice, a while after it began, and where he was then;
+    /// one that did not owes him a sign-up.
+    void tellStartNotice() {
+        if (!m_startNoticeDue || Clock::steadySeconds() < m_startNoticeDue->first + 3 * kMatchStartsAtTableSeconds)
+            return;
+        const bool came = screens.timesOpened("GameSystemMttStartNotice") > m_startNoticeDue->second;
+        fmt::print("a match started at his cash table at {:.0f} s: its notice {}; {} s later in scene {}\n",
+                   m_startNoticeDue->first, came ? "came" : "did not come", 3 * kMatchStartsAtTableSeconds,
+                   static_cast<int>(currentScene()));
+        if (!came) oweSignUpAfterMissedStart();
+        m_startNoticeDue.reset();
+    }
+
+    /// A match's start that finds him gone from the cash table brings no notice, since he may leave it in the seconds
+    /// before the start, and it spends his sign-up: the next cash table that he sits at then brings a sign-up from afar
+    /// for certain, rather than at one table in five (before, a start at 1,935 s of a run found him back in the hall
+    /// and brought no notice, and one run that met a single start at a cash table never met the notice).
+    void oweSignUpAfterMissedStart() {
+        ++m_missedStarts;
+        m_isSignUpOwed = true;
     }
 
     /// At one cash table in five that he sits at signed up for no match that is yet to start, a sign-up that he made
@@ -1187,9 +1229,12 @@ private:
         const auto isWaiting = [&](const standin::MttPlan& match) {
             return isToStart(match) && matches.isSignedUp(match.id);
         };
-        if (below(kCashTablesForASignUp) != 0 || std::ranges::any_of(matches.mtts(), isWaiting)) return;
-        if (const auto next = std::ranges::find_if(matches.mtts(), isToStart); next != matches.mtts().end())
+        if ((!m_isSignUpOwed && below(kCashTablesForASignUp) != 0) || std::ranges::any_of(matches.mtts(), isWaiting))
+            return;
+        if (const auto next = std::ranges::find_if(matches.mtts(), isToStart); next != matches.mtts().end()) {
             matches.signUpMtt(next->id);
+            m_isSignUpOwed = false;
+        }
     }
 
     bool isAtMultiTableMatch() {
@@ -1638,11 +1683,17 @@ private:
     int m_maintenances = 0;
     int m_jewelPacks = 0;
     int m_matchStartsAtTable = 0;
+    /// When the last match started at his cash table, and how often its notice had come by then.
+    std::optional<std::pair<double, int>> m_startNoticeDue;
+    int m_missedStarts = 0;
+    bool m_isSignUpOwed = false;
     int m_rebuyOffers = 0;
     int m_multiTableMatches = 0;
     int m_matchesWithRebuyDue = 0;
     bool m_isRebuyDue = false;
     int m_bloodRooms = 0;
+    int m_choicesAtBloodRoom = 0;
+    int m_choicesWithBloodRules = 0;
     int m_gives = 0;
     std::array<int, 4> m_exchanges{};
     int m_givesWithChips = 0;
