@@ -3,6 +3,7 @@
 
 #include "common/text/Money.h"
 #include "journeys/TableJourney.h"
+#include "platform/vorn/CVornGenerate.h"
 #include "proto/Dealer.h"
 #include "proto/Role.h"
 #include "proto/Social.h"
@@ -134,6 +135,27 @@ TEST_F(DealerCardJourney, SheMovesToTheRoomsOfAnotherBlindAndHerCardOpensThere) 
     servers.dealerRooms() = {setup.type, setup.smallBlind};
     servers.login().tellDealers();
     sitDown();
+    waitFor("her role", [] { return clientState().GetOtherRoleData(standin::dealer().charID) != nullptr; });
+    tapDealer();
+    EXPECT_TRUE(driver.findKind<CMainChargeInfoLayer>());
+}
+
+TEST_F(DealerCardJourney, SheWhoComesToTheTableWhileItShowsIsTappedThere) {
+    // The table is built without her; the list that moves her to its rooms comes while the player sits. Her figure is
+    // not dressed again, but a tap on it finds her, asks for her role the first time and opens her card once it came.
+    logIn();
+    auto setup = threeHanded();
+    setup.hands = 0;
+    servers.room().prepare(setup);
+    sitDown();
+    ASSERT_EQ(clientState().getHgByRoomID(clientState().roomInfo().roomID).charID, 0);
+    servers.dealerRooms() = {setup.type, setup.smallBlind};
+    servers.login().tellDealers();
+    waitFor("her at this table", [] {
+        const Proto::dealerInfo dealer = clientState().getHgByRoomID(clientState().roomInfo().roomID);
+        return dealer.charID != 0 && CVornGenerate::sharedVornGenerate()->GetVornUserData(dealer.account.view());
+    });
+    tapDealer();
     waitFor("her role", [] { return clientState().GetOtherRoleData(standin::dealer().charID) != nullptr; });
     tapDealer();
     EXPECT_TRUE(driver.findKind<CMainChargeInfoLayer>());

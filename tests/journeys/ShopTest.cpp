@@ -2,6 +2,7 @@
 #include "activity/claim/GameActivityConfirm.h"
 #include "activity/claim/GameActivityInfo.h"
 #include "common/Routes.h"
+#include "engine/render/FrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "shop/CShopLayer.h"
@@ -215,6 +216,16 @@ TEST_F(Shop, ThePhoneCreditDialogOpensOnceTheTablesSheetIsReadBesideTheFrames) {
     waitFor("the dialog", [&] { return driver.findKind<CShopTelCardLayer>(); });
     EXPECT_TRUE(driver.hasPicture("deskNew_progress.png"));
     EXPECT_THAT(driver.text("lblPercent"), testing::EndsWith("/ 5000"));
+
+    // Nothing else draws from the sheet here: it goes with the dialog, and comes again with the next.
+    driver.back();
+    driver.step(1);
+    ASSERT_FALSE(driver.findKind<CShopTelCardLayer>());
+    EXPECT_FALSE(engine::TextureCache::shared().find(kSheet));
+    EXPECT_FALSE(engine::FrameCache::shared().find("deskNew_progress.png"));
+    routes().shop.showPhoneCredit(engine::runningScene(), credit);
+    waitFor("the dialog again", [&] { return driver.findKind<CShopTelCardLayer>(); });
+    EXPECT_TRUE(driver.hasPicture("deskNew_progress.png"));
 }
 
 TEST_F(Shop, ASecondTapWhileThePhoneCreditDialogIsComingOpensItOnce) {

@@ -53,9 +53,10 @@ void CShopTelCardLayer::showTelCardLayer(Node* parent, const ExChangeItemInfo& i
 }
 
 CShopTelCardLayer::CShopTelCardLayer(const ExChangeItemInfo& item) : m_item(item) {
-    // The bar is the table's; away from the table its sheet comes in with the dialog and stays until the table's own
-    // loading and unloading take it over.
+    // The bar is the table's: the dialog holds the table's sheet while it is open, so that away from the table the
+    // sheet goes with it.
     auto* sheets = CSpriteFileManager::shareSpriteFileManager();
+    sheets->HoldDesktopSprites();
     if (!sheets->isLoaded(enumSpriteFileType::Desk)) sheets->LoadSpriteFrameFile(enumSpriteFileType::Desk);
     loadLayout("shopTelCard");
     m_bar = make<Progress>(kBar);
@@ -65,6 +66,10 @@ CShopTelCardLayer::CShopTelCardLayer(const ExChangeItemInfo& item) : m_item(item
     m_number->field()->setMaxLength(kPhoneDigits);
     setProgressPercent(0, 1000);
     setKeysEnabled(true);
+}
+
+CShopTelCardLayer::~CShopTelCardLayer() {
+    CSpriteFileManager::shareSpriteFileManager()->ReleaseDesktopSprites();
 }
 
 void CShopTelCardLayer::bind(LayoutBindings& layout) {

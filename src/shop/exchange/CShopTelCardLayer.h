@@ -15,6 +15,7 @@ public:
     static void showTelCardLayer(engine::Node* parent, const ExChangeItemInfo& item);
 
     explicit CShopTelCardLayer(const ExChangeItemInfo& item);
+    ~CShopTelCardLayer() override;
 
     void updateView();
     /// The bar is full for a total of 0.

@@ -62,7 +62,6 @@ void Croupier::dress() {
     for (const Ref<Node>& eye : m_eyes) eye->setVisible(!isWinter && dealer.charID == 0);
     m_figureArea->setPosition({figure.box().x + 20, figure.position().y - 50});
     m_figureArea->setSize({figure.width() - 40, figure.height() / 2});
-    m_figureArea->setVisible(dealer.charID != 0);
 }
 
 void Croupier::fitPicture() {

@@ -27,8 +27,9 @@ private:
     DeskLayout& m_layout;
     std::array<engine::Ref<engine::Node>, 2> m_eyes;
     engine::Size m_figureSize;
-    /// Over the upper half of the figure, less its sides; it takes touches only while a live dealer sits there, as a
-    /// button does, so that what looks for a table's controls finds her.
+    /// Over the upper half of the figure, less its sides, and a button to what looks for a table's controls. It takes
+    /// touches at every table: whether a live dealer sits there is asked at the tap, as the list of where the dealers
+    /// sit may come while the table shows.
     engine::Ref<TapArea> m_figureArea;
     ChatVoice m_voice;
 };

@@ -31,7 +31,8 @@ public:
     void LoadDesktopSpriteTexture();
     void RemoveSplashSpriteFrameFile();
     void RemoveDesktopSpriteFrameFile();
-    /// Whatever draws from the desk's sheet holds it while it lives: a table, and a loading scene while it joins one.
+    /// Whatever draws from the desk's sheet holds it while it lives: a table, a loading scene while it joins one, and
+    /// the phone credit's dialog.
     /// The last release drops the sheet, and a sheet that arrives with nothing holding it is not kept. A scene is
     /// made before the one that it replaces goes, so a table or a join that follows one holds the sheet in time.
     void HoldDesktopSprites() { ++m_deskHolders; }
