@@ -468,23 +468,45 @@ bool canPress(const Driver& driver, const std::string& button) {
     return buttonsOnScreen(driver).contains(button);
 }
 
-/// What a player types into each empty edit box within reach before he presses a button: as many digits as the box
-/// declares that it takes (a phone number's eleven), which fit a box of any kind, or a few where it sets no limit.
-void fillEditBoxes(const Driver& driver) {
+/// What a player types before he presses a button, a key a frame, in frames of their own before the press: into each
+/// empty edit box within reach, as many digits as the box declares that it takes (a phone number's eleven), which fit a
+/// box of any kind, or a few where it sets no limit, and Enter, which only ends an edit box's editing, as a tap
+/// elsewhere does. A line that is being edited when he comes to it, whose keyboard opened with it (a chat line), takes
+/// the digits without Enter, which would send the line and take it away with what he meant to press; the boxes are then
+/// left alone, since opening another's keyboard would end the line's editing too.
+void typeIntoEditBoxes(const Driver& driver) {
     constexpr std::string_view kDigits = "13800138000138001380013800";
     constexpr std::size_t kWithoutLimit = 6;
+    Keyboard& keyboard = Keyboard::shared();
+    const auto typeKeys = [&keyboard](std::string_view keys) {
+        for (std::size_t key = 0; key < keys.size(); ++key) runFrame([&] { keyboard.typed(keys.substr(key, 1)); });
+    };
+    const auto digitsFor = [&](const TextField& field) {
+        const std::size_t limit = field.maxLength();
+        return kDigits.substr(0, limit == std::string::npos ? kWithoutLimit : limit);
+    };
+    std::vector<Ref<EditBox>> boxes;
     for (const Ref<Node>& node : driver.tree()) {
-        auto* box = dynamic_cast<EditBox*>(node.get());
-        if (!box || !box->isEnabled() || !box->value().empty() || !isWithinReach(*box)) continue;
-        const std::size_t limit = box->field()->maxLength();
-        box->field()->openKeyboard();
-        Keyboard::shared().typed(kDigits.substr(0, limit == std::string::npos ? kWithoutLimit : limit));
-        Keyboard::shared().typed("\n");
+        if (auto* box = dynamic_cast<EditBox*>(node.get()); box && box->isEnabled() && isWithinReach(*box)) {
+            boxes.emplace_back(box);
+        }
+    }
+    const auto isBoxs = [&](const Keyboard::Client* field) {
+        return std::ranges::any_of(boxes, [field](const Ref<EditBox>& box) { return box->field() == field; });
+    };
+    if (auto* line = dynamic_cast<TextField*>(keyboard.client()); line && !isBoxs(line)) {
+        if (line->value().empty()) typeKeys(digitsFor(*line));
+        return;
+    }
+    for (const Ref<EditBox>& box : boxes) {
+        if (!box->isOnStage() || !box->value().empty()) continue;
+        runFrame([&] { box->field()->openKeyboard(); });
+        typeKeys(digitsFor(*box->field()));
+        typeKeys("\n");
     }
 }
 
 void press(Driver& driver, const std::string& button) {
-    fillEditBoxes(driver);
     driver.touch(buttonsOnScreen(driver).at(button)->worldBox().center());
 }
 
@@ -663,6 +685,7 @@ bool goAgain(RunningGame& game, const Way& way, Opening* screenOpening = nullptr
         if (screenButtons) *screenButtons = came;
     }
     for (const std::string& button : way.presses) {
+        typeIntoEditBoxes(game.driver);
         if (!canPress(game.driver, button)) return false;
         pressAndTime(game.driver, button);
         settle();
@@ -749,7 +772,13 @@ void openingAPanel(benchmark::State& state) {
         for (; !toExplore.empty(); toExplore.pop_front()) {
             const Opened& parent = toExplore.front();
             for (const std::string& button : parent.buttons) {
-                if (!goAgain(game, parent.way) || !canPress(game.driver, button)) continue;
+                if (!goAgain(game, parent.way)) continue;
+                // What is before the press is what shows once he has typed. Should the typing have taken the button
+                // away, the way is gone again and the button pressed with nothing typed.
+                typeIntoEditBoxes(game.driver);
+                if (!canPress(game.driver, button) && !(goAgain(game, parent.way) && canPress(game.driver, button))) {
+                    continue;
+                }
                 const std::size_t nodesBefore = game.driver.tree().size();
                 const std::set<const Node*> shownBefore = nodesOnShow(game.driver);
                 const std::set<const Node*> screensBefore = screensOnShow(game.driver);
