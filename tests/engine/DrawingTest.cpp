@@ -11,6 +11,7 @@
 #include "engine/nodes/Particles.h"
 #include "engine/nodes/Progress.h"
 #include "engine/nodes/RenderTexture.h"
+#include "support/AllocationCount.h"
 #include "support/LogWatch.h"
 #include "support/Stage.h"
 
@@ -757,3 +758,28 @@ TEST_F(Drawing, ACostlyStateWaitsForAFrameThatShowedWhatTheOneBeforeShowed) {
 
 }  // namespace
 }  // namespace engine
+
+// Which batch of the pool a kind of quad lands in follows the order in which things are drawn. A frame that draws
+// what the frames before it drew, in another order, makes no room for it.
+TEST(Batches, AFrameThatDrawsWhatTheFramesBeforeDrewInAnotherOrderAllocatesNothing) {
+#ifdef COUNTS_NO_ALLOCATIONS
+    GTEST_SKIP() << "allocations are not counted under ThreadSanitizer";
+#endif
+    using namespace engine;
+    BatchList list;
+    const Material many{nullptr, Blend::normal()};
+    const Material few{nullptr, Blend::replace()};
+    const auto frame = [&](const Material& first, const Material& second) {
+        list.reset({640, 480});
+        for (const Material* material : {&first, &second}) {
+            std::vector<Vertex>& vertices = list.place(*material, {10, 10, 20, 20}).vertices;
+            vertices.resize(vertices.size() + 4 * (material == &many ? 200 : 1));
+        }
+        EXPECT_EQ(list.batches().size(), 2u);
+    };
+    frame(many, few);
+    frame(many, few);
+    const long before = countedNew::allocations;
+    frame(few, many);
+    EXPECT_EQ(countedNew::allocations - before, 0);
+}

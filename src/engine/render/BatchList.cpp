@@ -1,5 +1,7 @@
 #include "engine/render/BatchList.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -30,6 +32,12 @@ struct Cells {
 void BatchList::reset(Size targetPixels) {
     m_cellsPerPixel = {kGridSide / targetPixels.width, kGridSide / targetPixels.height};
     m_widePixels = targetPixels.width * targetPixels.height / kWideShare;
+    std::size_t most = m_mostVertices;
+    for (const Batch* batch : m_order) most = std::max(most, batch->vertices.size());
+    if (most > m_mostVertices) {
+        m_mostVertices = most;
+        for (const std::unique_ptr<Batch>& batch : m_pool) batch->vertices.reserve(m_mostVertices);
+    }
     m_order.clear();
 }
 
@@ -75,7 +83,10 @@ int BatchList::unitFor(const Batch& batch, const Material& material, bool isWide
 }
 
 BatchList::Batch* BatchList::insert(std::size_t position, const Material& material) {
-    if (m_order.size() == m_pool.size()) m_pool.push_back(std::make_unique<Batch>());
+    if (m_order.size() == m_pool.size()) {
+        m_pool.push_back(std::make_unique<Batch>());
+        m_pool.back()->vertices.reserve(m_mostVertices);
+    }
     Batch* batch = m_pool[m_order.size()].get();
     batch->blend = material.blend;
     batch->scissor = material.scissor;

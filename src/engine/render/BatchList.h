@@ -69,7 +69,9 @@ public:
         float unit;
     };
 
-    /// Forgets the quads and keeps their memory.
+    /// Forgets the quads and keeps their memory. Once a batch has held more vertices than any before it, every batch
+    /// of the pool makes room for as many: which batch of the pool a kind of quad lands in changes from frame to frame
+    /// with what is drawn, and each would otherwise grow in turn, in frames that draw nothing new.
     void reset(Size targetPixels);
     /// Where to append quads that lie within `bounds`, which must lie within the target. `smooth` when they show
     /// their texture scaled, turned or between whole pixels.
@@ -86,6 +88,7 @@ private:
     float m_widePixels = 0;
     std::vector<Batch*> m_order;
     std::vector<std::unique_ptr<Batch>> m_pool;
+    std::size_t m_mostVertices = 0;
 };
 
 }  // namespace engine
