@@ -2,6 +2,8 @@
 // and the way back.
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "common/SceneManager.h"
 #include "proto/Tournament.h"
 #include "state/DataManager.h"
@@ -106,6 +108,28 @@ TEST_F(TournamentHall, TheMainMenusMttButtonOpensThatTabAndEachPollRefreshesTheC
     press("onBack", 2);
     EXPECT_EQ(currentScene(), SceneType::MainMenu);
     EXPECT_EQ(GameSystemMain::INSTANCE, nullptr);
+}
+
+TEST_F(TournamentHall, MultiTableCountsThatComeOnTheSitAndGoTabLeaveItsCardsAlone) {
+    // Those of a tab left before its answer came, or of no request: none of them is a sit-and-go's, not even the
+    // match of the largest number, which a sit-and-go's card keeps as its multi-table match.
+    openHall("onSng");
+    waitFor(
+        "the waiting counts", [] { return textIn(card(2), "onLineNum") == "7"; }, 10);
+    const engine::Node* first = hall().cards().m_nodeVec.front().get();
+    const std::vector<tMttCount> entries{{1, 1'900'000'000, 57}, {std::numeric_limits<std::uint32_t>::max(), 0, 77}};
+    stMttCounts counts;
+    counts.count = static_cast<std::uint16_t>(entries.size());
+    servers.login().send(Proto::pack(counts, std::span(entries)));
+    driver.step(1);
+    EXPECT_EQ(hall().cards().m_nodeVec.front().get(), first) << "the list is not made anew";
+    for (std::size_t index = 0; index < hall().cards().m_nodeVec.size(); ++index)
+        EXPECT_NE(textIn(card(index), "onLineNum"), "77") << "card " << index;
+
+    // The multi-table tab asks again and shows what its own answer says.
+    press("onMTTJP", 2);
+    waitFor("the multi-table cards", [] { return hall().cards().m_nodeVec.size() == 4; });
+    EXPECT_EQ(textIn(card(1), "GamePeople"), "57");
 }
 
 TEST_F(TournamentHall, AnEmptyMttListShowsOnePictureAndOnlyOnItsTab) {

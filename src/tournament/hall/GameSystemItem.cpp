@@ -139,6 +139,7 @@ void GameSystemItem::onClick() {
 }
 
 void GameSystemItem::showMttCounts(const Proto::ListView<Proto::stMttCounts>& counts) {
+    if (!isMtt()) return;
     const auto id = static_cast<std::uint32_t>(m_mtt.nId);
     const auto entry = std::ranges::find_if(counts, [&](const Proto::tMttCount& count) { return count.matchID == id; });
     if (entry == counts.end()) return;
@@ -172,8 +173,7 @@ void GameSystemItem::onEventDone(Event id, const EventData& data) {
             if (data.as<Node>() == m_picture.get() && m_picture) m_picture->setOpacity(255);
             break;
         case Event::MatchPlayerCounts:
-            if (const auto* counts = data.as<Proto::ListView<Proto::stMttCounts>>(); counts && isMtt())
-                showMttCounts(*counts);
+            if (const auto* counts = data.as<Proto::ListView<Proto::stMttCounts>>()) showMttCounts(*counts);
             break;
         case Event::SngQueueCount:
             if (const auto* queues = data.as<Proto::ListView<Proto::stSngQueues>>()) showSngQueues(*queues);

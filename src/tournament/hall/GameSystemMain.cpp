@@ -215,7 +215,9 @@ void GameSystemMain::createItems() {
 }
 
 void GameSystemMain::takeMttCounts(const Proto::ListView<Proto::stMttCounts>& counts) {
-    if (m_numbersShown) return;
+    // An answer that comes after the player has gone over to the sit-and-go tab waits for his way back: the tab asks
+    // again then.
+    if (m_numbersShown || m_tab != Game_Match_Type::Mtt) return;
     m_numbersShown = true;
     showSpinner(false);
     for (const Proto::tMttCount& entry : counts) {
