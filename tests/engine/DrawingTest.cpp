@@ -783,3 +783,29 @@ TEST(Batches, AFrameThatDrawsWhatTheFramesBeforeDrewInAnotherOrderAllocatesNothi
     frame(few, many);
     EXPECT_EQ(countedNew::allocations - before, 0);
 }
+
+// A batch that the pool makes after one has held many vertices makes room for as many at once: it may be the one that
+// a later frame fills with them.
+TEST(Batches, ABatchMadeAfterTheMostVerticesMakesRoomForThem) {
+#ifdef COUNTS_NO_ALLOCATIONS
+    GTEST_SKIP() << "allocations are not counted under ThreadSanitizer";
+#endif
+    using namespace engine;
+    BatchList list;
+    const Material first{nullptr, Blend::normal()};
+    const Material second{nullptr, Blend::replace()};
+    const auto frame = [&](std::initializer_list<std::pair<const Material*, int>> quads) {
+        list.reset({640, 480});
+        for (const auto& [material, count] : quads) {
+            std::vector<Vertex>& vertices = list.place(*material, {10, 10, 20, 20}).vertices;
+            vertices.resize(vertices.size() + 4 * static_cast<std::size_t>(count));
+        }
+    };
+    frame({{&first, 200}});
+    frame({{&first, 200}});
+    // The pool's second batch is made after the mark of 800 vertices, for a quad; the next frame fills it.
+    frame({{&first, 200}, {&second, 1}});
+    const long before = countedNew::allocations;
+    frame({{&first, 1}, {&second, 200}});
+    EXPECT_EQ(countedNew::allocations - before, 0);
+}
