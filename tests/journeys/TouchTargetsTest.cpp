@@ -87,6 +87,8 @@ TEST_P(TableLookAtWidth, AFullTableOfTheLargestFiguresKeepsTheLook) {
     }
     sitDown(setup);
     waitForOwnTurn();
+    // The chips of the bet before his turn land on their plate, which is measured too.
+    driver.step(1);
     // Its corner controls and its action buttons lie where the look's picture of the table has them; the seats, bets
     // and pots keep the margin at every width.
     const std::string name = fmt::format("table_largest_figures_{}_{}", seats, width);
