@@ -117,6 +117,27 @@ TEST_P(DeskScreenTest, FullTableWithEveryPotAndBet) {
     save("showdown");
 }
 
+TEST_P(DeskScreenTest, TheLargestBetsAndPotsKeepClearOfTheSeatsAndTheBoard) {
+    // Their plates widen for such amounts; every seat goes all in.
+    constexpr Chips kLargest = 1'234'567'890'123;
+    const int count = GetParam().seats;
+    openDesk(count, 1, allSeats(), kLargest);
+    startHand(1, 2, "Ah Kc");
+    driver.step(3);
+    sweep(std::vector<Chips>(count, kLargest));
+    dealBoard("As Th Kd 7c 2s");
+    driver.step(4);
+    for (const int seat : allSeats()) receiveFrom<Proto::stAllIn>(seat);
+    driver.step(2);
+    for (const int seat : allSeats()) EXPECT_EQ(driver.text(fmt::format("m_chipCount{}", seat)), "1.23万亿");
+    save("largest");
+    for (const int seat : allSeats()) {
+        state.getGameData()->dealerSeatID = seat;
+        desk->updateDesk();
+        expectNoOverlap();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, DeskScreenTest,
                          testing::Values(DeskSize{9, 960}, DeskSize{9, 1136}, DeskSize{9, 1400}, DeskSize{5, 1136},
                                          DeskSize{2, 1136}),
