@@ -54,6 +54,7 @@ void Table::step() {
         m_croupier->step();
         if (m_croupier->isDone()) finishHand();
     } else if (engine::Clock::steadySeconds() >= m_nextHandAt) {
+        keepASeatForTheWatcher();
         if (canDeal()) return startHand();
         comeAndGo();
         m_nextHandAt = inSeconds(m_room.type == RoomType::SitAndGo ? kSitAndGoArrival : kWaitAfterSitting);
@@ -343,6 +344,12 @@ void Table::comeAndGo() {
     } else if (spareSeats > 0 && (playerCount() < 3 || dice.chance(kJoiningChance))) {
         opponentSits(casualOpponent(seatAfter(anySeat, [this](SeatID seat) { return isFree(seat); })));
     }
+}
+
+void Table::keepASeatForTheWatcher() {
+    if (m_setup || isMatch() || playerSeat() != kNoSeat || playerCount() < m_room.capacity) return;
+    opponentLeaves(seatAfter(m_world.dice.between(1, m_room.capacity),
+                             [this](SeatID seat) { return m_seats[seat].opponent.has_value(); }));
 }
 
 void Table::chatter() {

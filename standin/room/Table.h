@@ -88,6 +88,9 @@ private:
     void lookAfterPlayer(SeatID seat);
     void topUp(SeatID seat);
     void comeAndGo();
+    /// A full table that the player watches frees a seat before its next hand, the first included: a hand of nine
+    /// lasts longer than most of his spells of watching.
+    void keepASeatForTheWatcher();
     /// Now and then an opponent says something between hands: a line, a quick phrase or an emoticon.
     void chatter();
     /// Now and then an opponent throws a prop at another seat between hands.

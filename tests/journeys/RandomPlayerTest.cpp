@@ -70,6 +70,8 @@ constexpr double kWeightOfRowToSelect = 5;
 constexpr double kWeightOfActingOnNoRow = 0.2;
 /// Acts in which, when a list on show has a row that he has never had in view, he rather drags it toward that row.
 constexpr int kActsToScrollToUnseen = 6;
+/// Of those, the acts in which he drags a list toward a row out of view that holds a button that he has never pressed.
+constexpr int kActsToScrollToButton = 3;
 /// Of a button out of view in a list's row that draws him so, against 1, for him to drag the list toward it.
 constexpr double kCuriosityToScrollTo = 2;
 /// After he is found at a cash table, when a match that he has signed up for starts.
@@ -341,9 +343,11 @@ protected:
         // Where he stood up, how long he then watched, and the locked rooms that ask for the password.
         fmt::print(
             "stand-ups {} at cash tables, {} at matches; the question of a stand-up in mid-hand confirmed {} times, "
-            "cancelled {}; watching a cash table {} spells, {:.0f} s; {} choices with an empty seat on show\n",
+            "cancelled {}, closed {}; watching a cash table {} spells, {:.0f} s; {} choices with an empty seat on "
+            "show\n",
             m_standUpsAtCash, m_standUpsAtMatch, pressesEndingIn("@standUp", "/onRightBtnClicked"),
-            pressesEndingIn("@standUp", "/onLeftBtnClicked"), m_watchSpells, m_secondsWatching, m_choicesWithEmptySeat);
+            pressesEndingIn("@standUp", "/onLeftBtnClicked"), pressesEndingIn("@standUp", "/onClose"), m_watchSpells,
+            m_secondsWatching, m_choicesWithEmptySeat);
         fmt::print(
             "locked rooms on show at {} choices, pressed {}; the password form {} times, its room's creation {}\n",
             m_choicesWithLockedRoom, m_lockedRoomPresses, screens.timesOpened("InputPwdLayer"),
@@ -361,7 +365,7 @@ protected:
             "({} that found him gone), the start notice {}; {} rebuy offers, {} multi-table matches ({} with one due), "
             "the rebuy {}; {} blood "
             "rooms, {} choices seated there ({} with their rules' button on show), their rules pressed {}, shown {}; "
-            "the bag {} times, {} gives, {} with chips enough, the give "
+            "the bag {} times, {} choices there ({} with a give in view), {} gives, {} with chips enough, the give "
             "notice {}, the receiver {}; the phone credit's exchange pressed empty {} times, with a right number {} "
             "({} of them short of master score), with another text {}\n",
             m_versionOffers, screens.timesOpened("GameUpdateDialog"), screens.timesOpened("CDownloadLayer"),
@@ -369,9 +373,9 @@ protected:
             screens.timesOpened("CJueriNoticLayer"), m_matchStartsAtTable, m_missedStarts,
             screens.timesOpened("GameSystemMttStartNotice"), m_rebuyOffers, m_multiTableMatches, m_matchesWithRebuyDue,
             screens.timesOpened("GameSystemNeedBuy"), m_bloodRooms, m_choicesAtBloodRoom, m_choicesWithBloodRules,
-            pressesEndingIn("/onBlood"), screens.timesOpened("bloodNotice"), screens.timesOpened("PropMain"), m_gives,
-            m_givesWithChips, screens.timesOpened("giveDragonNotice"), screens.timesOpened("Prop_TuHaoKa"),
-            m_exchanges[0], m_exchanges[1], m_exchanges[3], m_exchanges[2]);
+            pressesEndingIn("/onBlood"), screens.timesOpened("bloodNotice"), screens.timesOpened("PropMain"),
+            m_choicesInBag, m_choicesWithGive, m_gives, m_givesWithChips, screens.timesOpened("giveDragonNotice"),
+            screens.timesOpened("Prop_TuHaoKa"), m_exchanges[0], m_exchanges[1], m_exchanges[3], m_exchanges[2]);
     }
 
 private:
@@ -436,7 +440,9 @@ private:
             if (!tutorial->pointedOut() || !tutorial->pointedOut()->isEnabled()) return;
             if (below(10) != 0) return tapSomething();
         }
-        if (below(kActsToScrollToUnseen) == 0 && scrollToUnseenRow()) return;
+        const int roll = below(kActsToScrollToUnseen);
+        if (roll == 0 && scrollToUnseenRow()) return;
+        if (roll < kActsToScrollToButton && scrollToButtonOutOfView()) return;
         const int choice = below(20);
         // A screen with a button that he has never pressed holds him: he mostly presses one rather than leave by the
         // back key or a touch beside its box, which close many a panel after a press or two.
@@ -590,7 +596,8 @@ private:
             weights.push_back(weight);
         }
         const std::size_t chosen = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_dice);
-        if (!isRefusedGive(controls[chosen])) ++m_presses[controls[chosen]];
+        if (!isRefusedGive(controls[chosen]) && !isRefusedForWantOfRow(actsOnRow[chosen], hasSelected))
+            ++m_presses[controls[chosen]];
         noteStandUp(controls[chosen]);
         m_choicesWithLockedRoom += !lockedControls.empty();
         if (m_lastBloodRoom != 0) {
@@ -601,6 +608,11 @@ private:
         m_lockedRoomPresses += lockedControls.contains(controls[chosen]);
         if (std::ranges::any_of(controls, [](const std::string& c) { return c.ends_with("/onSit"); }))
             ++m_choicesWithEmptySeat;
+        if (std::ranges::any_of(controls,
+                                [](const std::string& c) { return c.find("PropMain/") != std::string::npos; })) {
+            ++m_choicesInBag;
+            m_choicesWithGive += std::ranges::any_of(controls, [](const std::string& c) { return isGiveOfBall(c); });
+        }
         if (isWayToOwnClub(controls[chosen])) ++m_waysToOwnClubThisVisit;
         m_lastPressed = controls[chosen];
         m_lastPressedAt = Clock::steadySeconds();
@@ -805,7 +817,18 @@ private:
     /// never pressed, when one has such a row: so he comes to the foot of his bag or of a long list as readily as to
     /// its head, and back to it (before, a dragon ball's give button at the foot of the bag was in view in two frames
     /// of a run, and never pressed). False when none has.
-    bool scrollToUnseenRow() {
+    bool scrollToUnseenRow() { return scrollToRow(false); }
+
+    /// A row out of view that holds a button that he has never pressed draws his drags more, in one act in two rather
+    /// than one in six: a panel that he opens often for its other buttons may keep it below its view, and the acts of
+    /// a short visit go mostly to the buttons in view or to a panel opened over it. Before, in a run of nine visits to
+    /// the bag, whose dragon ball's row lay below its view, the drags toward it fell while a panel opened from the bag
+    /// lay over it, or in no act of the visit: the ball's give came into view in one visit, and its notice never
+    /// opened.
+    bool scrollToButtonOutOfView() { return scrollToRow(true); }
+
+    /// Toward a row never in view, or one out of view with a button to press; only toward the latter when asked.
+    bool scrollToRow(bool toButtonOnly) {
         std::vector<const ScrollView*> lists;
         for (const Ref<Node>& node : driver.tree()) {
             if (node->isModal()) lists.clear();
@@ -840,7 +863,8 @@ private:
             for (int index = 0; index < count; ++index) {
                 const bool isInView = index >= first.first && index <= last.first;
                 const bool isToPress = !holdsUnpressed.empty() && holdsUnpressed[static_cast<std::size_t>(index)];
-                if (isInView || (m_rowsInView.contains(fmt::format("{}#{}", name, index)) && !isToPress)) continue;
+                const bool isSeen = toButtonOnly || m_rowsInView.contains(fmt::format("{}#{}", name, index));
+                if (isInView || (isSeen && !isToPress)) continue;
                 // Pulls the rows beyond toward the first in view, or those before it toward the last.
                 const Point from = box.center();
                 const bool beyond = index > last.first;
@@ -919,6 +943,13 @@ private:
     static bool isRefusedGive(std::string_view control) {
         return isGiveOfBall(control) && clientState().role().chips < kChipsToGiveABall;
     }
+
+    /// A button that acts on the selected row of a list, pressed while he has selected none there, only toasts that he
+    /// should, so it is no press of that button to him, as a refused give is none: it stays a button never pressed,
+    /// and draws him at its full weight once he has selected a row. Before, the assets' allotment so pressed with no
+    /// member selected was worn by it, and in a run of six short visits to the assets' tab as a club's head he
+    /// selected a member twice and both times left by another tab: the assets' confirmation never opened.
+    static bool isRefusedForWantOfRow(bool actsOnRow, bool hasSelected) { return actsOnRow && !hasSelected; }
 
     /// A row of the gift list on the live dealer's card: a touch sends her that gift.
     static bool isGiftToDealer(std::string_view control) {
@@ -1132,6 +1163,9 @@ private:
             // A stand-up that he asked for in mid-hand he mostly confirms when the table asks.
             {"TwoBtnDialog@standUp", "onRightBtnClicked", 5},
             {"TwoBtnDialog@standUp", "onLeftBtnClicked", 0.2},
+            // Its close cancels too: never pressed, it outweighed the cancel, and in a run whose one stand-up at a
+            // cash table asked the question, it took that stand-up back.
+            {"TwoBtnDialog@standUp", "onClose", 0.2},
             // The rules of a blood room, and a dragon ball given away from the bag.
             {"", "onBlood", 5},
             {"MainMenuLayer", "onProp", 3},
@@ -1700,6 +1734,8 @@ private:
     int m_standUpsAtMatch = 0;
     int m_standUpsAtCash = 0;
     int m_choicesWithEmptySeat = 0;
+    int m_choicesInBag = 0;
+    int m_choicesWithGive = 0;
     int m_choicesWithLockedRoom = 0;
     int m_lockedRoomPresses = 0;
     double m_secondsWatching = 0;

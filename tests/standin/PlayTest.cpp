@@ -197,6 +197,23 @@ TEST_F(Play, APlayerWhoComesInDuringAHandSeesItAndWaitsForTheNext) {
     waitForOwnTurn();
 }
 
+// A player who comes to a full table watches it, and its first hand can outlast his stay: the seat that is kept for him
+// must be free before that hand starts, or he sees no sit button all the while.
+TEST_F(Play, AFullTableFreesASeatForItsWatcherBeforeItsFirstHand) {
+    servers.player().chips = 10'000'000;
+    logIn();
+    const auto rooms = servers.rooms().ofType(ServerRoomType::Junior);
+    const standin::Room& full = **std::ranges::find(rooms, RoomKind::Plain, &standin::Room::kind);
+    servers.rooms().seatRegulars(*servers.rooms().find(full.id), full.capacity);
+    ASSERT_EQ(full.playerCount(), full.capacity);
+
+    OnlineEventManager::onRequestEnterRoom("127.0.0.1", servers.room().port(), full.id, enumGameRoomType{});
+    waitFor("the first hand", [&] { return servers.table() && table().room().id == full.id && table().hand(); });
+    EXPECT_EQ(table().playerSeat(), standin::kNoSeat);
+    EXPECT_EQ(std::ssize(table().stacks()), full.capacity - 1);
+    EXPECT_EQ(std::ssize(clientState().getPlayerList()), full.capacity - 1);
+}
+
 TEST_F(Play, QuickStartChatATipAndChangingTable) {
     sitDown();
     const standin::Room first = table().room();
