@@ -11,6 +11,7 @@
 #include "engine/nodes/Particles.h"
 #include "engine/nodes/Progress.h"
 #include "engine/nodes/RenderTexture.h"
+#include "engine/text/GlyphCache.h"
 #include "support/AllocationCount.h"
 #include "support/LogWatch.h"
 #include "support/Stage.h"
@@ -280,10 +281,12 @@ TEST_F(Drawing, MaskedPictureAndTextOutlastAContextLoss) {
     expectPixels({{105, 139, {9, 99, 9}}, {105, 138, kRed}, {139, 100, kWhite}, {290, 310, kRed}});
 
     const Image before = driver.picture();
+    const int glyphs = GlyphCache::shared().generation();
     int announced = 0;
     const auto subscription = Notifications::subscribe(kComeToForeground, [&] { ++announced; });
     loseContext();
     EXPECT_TRUE(driver.picture() == before);
+    EXPECT_EQ(GlyphCache::shared().generation(), glyphs) << "the glyphs' page goes to GL again, not drawn anew";
     EXPECT_EQ(announced, 1);
 }
 
@@ -720,10 +723,14 @@ TEST_F(Drawing, FramesMeetOnlyTheDrawingStatesThatTheFirstFramesMadeAhead) {
     EXPECT_TRUE(statesNotMadeAhead().none()) << statesNotMadeAhead();
     EXPECT_GT(renderer.statesMet().count(), 8u) << renderer.statesMet();
 
-    // A new context has none of the programs.
-    loseContext();
+    // A new context has none of the programs; the frames that show nothing after the loss make them all again.
+    loseContext(false);
     EXPECT_FALSE(renderer.makeStatesAhead(std::chrono::milliseconds(0)));
-    drawUntilMadeAhead();
+    for (int frame = 0; frame < 100 && Director::shared().isResending(); ++frame) {
+        driver.picture();
+        driver.step();
+    }
+    EXPECT_TRUE(renderer.makeStatesAhead(std::chrono::milliseconds(0))) << "before the stage shows again";
     share->draw(*scene());
     driver.picture();
     EXPECT_TRUE(statesNotMadeAhead().none()) << statesNotMadeAhead();

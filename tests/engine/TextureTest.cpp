@@ -5,6 +5,7 @@
 #include "engine/core/BackgroundWork.h"
 #include "engine/io/Files.h"
 #include "engine/nodes/NineSliceSprite.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/TextureUploads.h"
 #include "support/LogWatch.h"
@@ -231,24 +232,52 @@ TEST_F(Textures, APictureSentInPartIsWholeAtItsFirstDraw) {
     }
 }
 
-TEST_F(Textures, AfterAContextLossTheFramesShowNothingUntilThePicturesAreDecodedBesideThem) {
-    const std::string file = write("sheet.png", Image(64, 64, {255, 0, 0}).encodePng());
-    auto* sprite = show<Sprite>(file);
-    sprite->setAnchor({});
-    sprite->setScale(4);
+// The frames after a loss show nothing until GL has the stage's pictures and the rasteriser its drawing states, so
+// that the frame that shows the stage again draws it alone: a sheet wider than a frame's budget goes in strips, and
+// one that two batches draw is decoded once.
+TEST_F(Textures, AfterAContextLossTheFramesShowNothingUntilPicturesAndStatesAreBackBesideThem) {
+    const std::string file = write("sheet.png", Image(1024, 1024, {255, 0, 0}).encodePng());
+    const auto showSheetAt = [&](float x) {
+        auto* sprite = show<Sprite>(file);
+        sprite->setAnchor({});
+        sprite->setPosition({x, 0});
+        sprite->setScale(0.5);
+    };
+    // Loses the context and draws until the stage shows again; returns the work made beside the frames.
+    const auto loseAndWait = [&](const Texture& texture) {
+        loseContext(false);
+        const long long workBefore = BackgroundWork::madeSoFar();
+        EXPECT_THAT(pixel(100, 100), looksLike(kBlack)) << "the first frame shows nothing";
+        EXPECT_FALSE(texture.isOnGl()) << "and does not decode the picture";
+        int blank = 1;
+        for (; blank < 100; ++blank) {
+            driver.step();
+            if (pixel(100, 100).r != 0) break;
+        }
+        EXPECT_GT(blank, 2) << "the sheet takes more than one frame's budget";
+        EXPECT_TRUE(texture.isOnGl());
+        EXPECT_TRUE(Renderer::shared().makeStatesAhead(std::chrono::nanoseconds(0))) << "every state was made beside";
+        EXPECT_TRUE(texture.image().isEmpty());
+        return BackgroundWork::madeSoFar() - workBefore;
+    };
+    showSheetAt(0);
     EXPECT_THAT(pixel(100, 100), looksLike({255, 0, 0}));
     const Ref<Texture> texture = cache.find(file);
     ASSERT_TRUE(texture->image().isEmpty()) << "GL has the pixels, so only the file's bytes are kept";
+    const long long workOfOneBatch = loseAndWait(*texture);
 
-    loseContext(false);
-    EXPECT_THAT(pixel(100, 100), looksLike(kBlack)) << "the first frame shows nothing";
-    EXPECT_FALSE(texture->isOnGl()) << "and does not decode the picture";
-    // An update takes the decoded pixels, the next frame sends them, and the update after it finds them on GL.
-    driver.step();
-    EXPECT_THAT(pixel(100, 100), looksLike(kBlack));
-    driver.step();
-    EXPECT_THAT(pixel(100, 100), looksLike({255, 0, 0}));
-    EXPECT_TRUE(texture->image().isEmpty());
+    // Two more pictures than a batch holds, over the sheet and under a second sprite of it, draw the sheet in a batch
+    // of its own once more.
+    for (int other = 0; other < 2; ++other) {
+        auto* between = show<Sprite>();
+        between->setTexture(make<Texture>(Image(8, 8, {255, 255, 255, 100})));
+        between->setAnchor({});
+        between->setPosition({450, 0});
+        between->setScale(25);
+    }
+    showSheetAt(600);
+    EXPECT_EQ(loseAndWait(*texture), workOfOneBatch) << "the sheet is decoded once";
+    EXPECT_THAT(pixel(700, 100), looksLike({255, 0, 0}));
 }
 
 // A picture of the bundle starts to decode on another thread as it is read. Its first draw takes what that thread

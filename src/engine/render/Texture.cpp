@@ -34,14 +34,15 @@ void Texture::setFile(Encoded file) {
     if (m_earlyDecode) std::exchange(m_earlyDecode, nullptr)->abandon();
     m_size = file.size;
     m_image = std::move(file.decoded);
-    m_fileBytes = std::move(file.bytes);
+    m_fileBytes = file.bytes.empty() ? nullptr : std::make_shared<const std::string>(std::move(file.bytes));
     m_opaque = false;
+    m_pastedInto = false;
     m_opaqueBlocks.clear();
 }
 
 void Texture::decodeAhead(Worker& worker) {
-    if (m_image.isEmpty() && !m_fileBytes.empty() && !isOnGl() && !(m_earlyDecode && m_earlyDecode->isPending())) {
-        m_earlyDecode = EarlyDecode::start(worker, m_fileBytes);
+    if (m_image.isEmpty() && m_fileBytes && !isOnGl() && !(m_earlyDecode && m_earlyDecode->isPending())) {
+        m_earlyDecode = EarlyDecode::start(worker, *m_fileBytes);
     }
 }
 
@@ -58,10 +59,16 @@ void Texture::keepDrawnImage(Image image) {
 }
 
 void Texture::paste(const Image& image, int x, int y) {
+    if (!m_image.isEmpty()) {
+        for (int row = 0; row < image.height(); ++row) {
+            std::copy_n(&image.at(0, row), image.width(), &m_image.at(x, y + row));
+        }
+    }
+    m_pastedInto = true;
     bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels());
-    // The pasted pixels are not looked at, so nothing is known to be opaque any more: not even what a first bind,
-    // above, has just found.
+    // The pasted pixels are not looked at, so nothing is known to be opaque any more: not even what a draw before the
+    // first paste found.
     m_opaque = false;
     m_opaqueBlocks.clear();
 }
@@ -89,21 +96,21 @@ std::size_t Texture::sendRows(int rows) {
         if (!m_opaqueBlocks.empty()) examineRows(first, count);
         m_rowsSent = first + count;
     }
-    if (m_rowsSent >= height && !m_fileBytes.empty()) m_image = {};
+    if (m_rowsSent >= height && m_fileBytes) m_image = {};
     return static_cast<std::size_t>(count) * static_cast<std::size_t>(m_size.width) * sizeof(Color);
 }
 
 /// Makes the texture in the current context, with every pixel or with none yet.
 void Texture::create(bool withPixels) {
-    if (m_image.isEmpty() && !m_fileBytes.empty()) {
+    if (m_image.isEmpty() && m_fileBytes) {
         std::optional<Image> decoded = m_earlyDecode ? std::exchange(m_earlyDecode, nullptr)->take() : std::nullopt;
-        if (!decoded) decoded = Image::decode(m_fileBytes);
+        if (!decoded) decoded = Image::decode(*m_fileBytes);
         if (!decoded) log::error("a picture of {} x {} pixels is damaged", m_size.width, m_size.height);
         m_image = decoded ? std::move(*decoded) : Image(m_size.width, m_size.height);
     }
-    m_opaque = !m_image.isEmpty() && m_image.isOpaque();
+    m_opaque = !m_pastedInto && !m_image.isEmpty() && m_image.isOpaque();
     m_opaqueBlocks.clear();
-    if (!m_opaque && !m_image.isEmpty()) {
+    if (!m_pastedInto && !m_opaque && !m_image.isEmpty()) {
         m_blocksPerRow = (m_image.width() + kBlockSide - 1) / kBlockSide;
         const int blockRows = (m_image.height() + kBlockSide - 1) / kBlockSide;
         m_opaqueBlocks.assign(static_cast<std::size_t>(m_blocksPerRow) * blockRows, 1);

@@ -41,12 +41,15 @@ public:
     /// sent again.
     void keepDrawnImage(Image image);
     /// Whether GL lacks the picture and its pixels have gone, so that sending it means decoding its file first.
-    bool needsDecoding() const { return m_image.isEmpty() && !m_fileBytes.empty() && !isOnGl(); }
-    const std::string& fileBytes() const { return m_fileBytes; }
+    bool needsDecoding() const { return m_image.isEmpty() && m_fileBytes && !isOnGl(); }
+    /// Shared rather than copied, so that handing them to another thread to decode costs the frame nothing; null for
+    /// a texture made from pixels.
+    std::shared_ptr<const std::string> fileBytes() const { return m_fileBytes; }
     /// Pixels decoded elsewhere from fileBytes(), while they are still needed.
     void takeDecoded(Image image);
     /// The pixels given to the constructor or to setImage().
     const Image& image() const { return m_image; }
+    /// Into GL's copy, and into the pixels when the texture keeps them, so that a context loss finds the texture whole.
     void paste(const Image& image, int x, int y);
 
     Size size() const { return m_size; }
@@ -74,9 +77,10 @@ private:
 
     Size m_size;
     Image m_image;
-    std::string m_fileBytes;
+    std::shared_ptr<const std::string> m_fileBytes;
     std::shared_ptr<EarlyDecode> m_earlyDecode;
     bool m_opaque = false;
+    bool m_pastedInto = false;  // Its pixels are then not looked at for opaque parts, before a loss or after.
     // For each block of kBlockSide by kBlockSide pixels, whether all of them are opaque: a panel's frame of nine
     // pieces has an opaque middle that hides what lies beneath. Empty for a picture opaque throughout.
     static constexpr int kBlockSide = 4;

@@ -92,7 +92,8 @@ void TextureCache::sendAgain(std::vector<Ref<Texture>> textures, std::function<v
     ahead.ready = std::move(ready);
     const auto waitForGl = [this, &ahead] { readyOnGl(ahead); };
     for (const Ref<Texture>& texture : textures) {
-        if (texture->isOnGl()) continue;
+        // A sheet comes once for each batch that draws it; decoding it again would only be thrown away.
+        if (texture->isOnGl() || std::ranges::find(ahead.textures, texture) != ahead.textures.end()) continue;
         ahead.textures.push_back(texture);
         if (!texture->needsDecoding()) {
             TextureUploads::shared().add(*texture);
@@ -101,7 +102,7 @@ void TextureCache::sendAgain(std::vector<Ref<Texture>> textures, std::function<v
         ++ahead.left;
         m_decoder.post([&ahead, waitForGl, bytes = texture->fileBytes(),
                         texture = Weak<Texture>(texture.get())]() -> Worker::Result {
-            auto pixels = std::make_shared<std::optional<Image>>(Image::decode(bytes));
+            auto pixels = std::make_shared<std::optional<Image>>(Image::decode(*bytes));
             return [&ahead, waitForGl, texture, pixels] {
                 if (texture && *pixels) {
                     texture->takeDecoded(std::move(**pixels));

@@ -5,7 +5,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/TextureUploads.h"
-#include "engine/text/GlyphCache.h"
 
 namespace engine {
 namespace {
@@ -71,27 +70,43 @@ void Director::visitAll(Renderer& renderer) {
 
 void Director::drawWhileResending(Renderer& renderer) {
     if (std::exchange(m_resending, Resending::Asked) == Resending::ToAsk) {
-        // Drawn as a pass that GL does not see, the stage tells which pictures it needs; the glyphs are drawn anew
-        // meanwhile. Each sheet would otherwise be decoded on this thread in the first frame, some 30 ms apiece.
+        // Drawn as a pass that GL does not see, the stage tells which pictures it needs, the glyphs' page among them.
+        // Each sheet would otherwise be decoded on this thread in the first frame, some 30 ms apiece.
         Renderer::Recording recording;
         renderer.beginRecording(m_surfaceSize, m_designSize, recording);
         visitAll(renderer);
         renderer.end();
+        m_picturesBack = false;
+        m_framesSincePicturesBack = 0;
         TextureCache::shared().sendAgain(std::move(recording.textures), [this, context = GlContext::generation()] {
-            if (context == GlContext::generation()) m_resending = Resending::No;
+            if (context == GlContext::generation()) m_picturesBack = true;
         });
     } else {
-        TextureUploads::shared().send();
-        // Less than in a frame of play: the first rows of a sheet make GL allocate and clear all of it, some 10 ms.
-        renderer.makeStatesAhead(kMakingStatesAhead / 2);
+        makeStatesAndSendWhileResending(renderer);
     }
     renderer.begin(m_surfaceSize, m_designSize);
     renderer.end();
 }
 
+void Director::makeStatesAndSendWhileResending(Renderer& renderer) {
+    // The states first, then the pictures at their budget in a frame whose states kept to theirs: the first state of a
+    // new context takes several milliseconds, and so do the first rows of a picture, which make GL allocate and clear
+    // all of it. Once the pictures are all on GL, the states have the whole of the frame.
+    const auto start = std::chrono::steady_clock::now();
+    TextureUploads& uploads = TextureUploads::shared();
+    const bool statesMade =
+        renderer.makeStatesAhead(uploads.waiting() != 0 ? kMakingStatesAhead / 2 : kMakingStatesAhead);
+    if (std::chrono::steady_clock::now() - start < kMakingStatesAhead * 3 / 4) uploads.send();
+    // The stage then draws alone in the frame that shows it again. A device whose states or pictures do not come in
+    // time meets the rest as it draws.
+    if (m_picturesBack &&
+        ((statesMade && uploads.waiting() == 0) || ++m_framesSincePicturesBack >= TextureCache::kMostFramesToGl)) {
+        m_resending = Resending::No;
+    }
+}
+
 void Director::reloadAfterContextLoss() {
     GlContext::markLost();
-    GlyphCache::shared().clear();
     m_resending = Resending::ToAsk;
     Notifications::post(kComeToForeground);
 }

@@ -55,7 +55,8 @@ public:
     /// Draws the running scene, the floating node and the overlay to the host's surface.
     void draw();
     /// For the host, once it has made a new graphics context. Posts kComeToForeground. The frames show nothing until
-    /// GL has again the pictures that the stage shows, which are decoded beside them.
+    /// GL has again the pictures that the stage shows, which are decoded beside them, and the rasteriser has its
+    /// drawing states again, so that the frame that shows the stage once more draws it alone.
     void reloadAfterContextLoss();
     bool isResending() const { return m_resending != Resending::No; }
 
@@ -68,8 +69,10 @@ private:
     void switchScene();
     void releaseKept();
     void visitAll(Renderer& renderer);
-    /// A frame after a context loss: the first asks for the stage's pictures again, and all send some of them.
+    /// A frame after a context loss: the first asks for the stage's pictures again, and all make drawing states and
+    /// send some of the pictures.
     void drawWhileResending(Renderer& renderer);
+    void makeStatesAndSendWhileResending(Renderer& renderer);
 
     Size m_surfaceSize{1136, 640};
     Size m_designSize{1136, 640};
@@ -77,6 +80,9 @@ private:
     bool m_paused = false;
     bool m_ended = false;
     enum class Resending { No, ToAsk, Asked } m_resending = Resending::No;
+    // Whether the texture cache has the stage's pictures queued or on GL again, and the frames drawn since.
+    bool m_picturesBack = false;
+    int m_framesSincePicturesBack = 0;
     Ref<Scene> m_running;
     Ref<Scene> m_next;
     std::vector<Ref<Scene>> m_covered;

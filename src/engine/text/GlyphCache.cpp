@@ -69,7 +69,9 @@ void GlyphCache::clear() {
     ++m_generation;
     m_glyphs.clear();
     m_shelves.clear();
-    m_texture = make<Texture>(Size{static_cast<float>(m_side), static_cast<float>(m_side)});
+    // The texture keeps the pixels pasted into it, so that after a context loss they go to GL again beside the frames,
+    // as the pictures do, instead of every glyph on show being drawn anew in one frame.
+    m_texture = make<Texture>(Image(m_side, m_side));
 }
 
 }  // namespace engine
