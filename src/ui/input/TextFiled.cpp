@@ -21,13 +21,14 @@ TextFiled* TextFiled::getIntance() {
     return instance;
 }
 
-void TextFiled::show(bool password) {
+void TextFiled::show(bool password, std::size_t maxLength) {
     hide();
     if (!engine::runningScene()) return;
     engine::log::debug("Prop_TuHaoKa TextFiled::show ");
     s_pTextField = engine::runningScene()->add<engine::TextField>();
     s_pTextField->setVisible(false);
     s_pTextField->setMask(password ? "*" : "");
+    s_pTextField->setMaxLength(maxLength);
     s_pTextField->onFinished = [this](bool) { onTextEditFinish(); };
     s_pTextField->openKeyboard();
 }
