@@ -237,16 +237,6 @@ TEST_F(Bag, AContactFormAnswerSendsOneUseWhateverTheBagDoesMeanwhile) {
     EXPECT_EQ(uses().size(), 1u);
 }
 
-TEST_F(Bag, TheContactFormsNumberTakesElevenDigitsAndTheOtherFieldsAnyLength) {
-    openWith({{standin::kWishProp, 1}});
-    tapAndWait(inRow(standin::kWishProp, "useBtn"));
-    fill("张三丰", "138000000009", "浙江省杭州市西湖区天天开心路一号");
-    EXPECT_EQ(driver.text("phoneText"), "13800000000");
-    EXPECT_EQ(driver.text("addrText"), "浙江省杭州市西湖区天天开心路一号");
-    tapAndWait("onSumbit");
-    EXPECT_TRUE(driver.findKind<GameActivityConfirm>());
-}
-
 TEST_F(Bag, TheContactFormRefusesWhatTheServerWouldNotAndKeepsTheTexts) {
     openWith({{standin::kWishProp, 1}});
     tapAndWait(inRow(standin::kWishProp, "useBtn"));

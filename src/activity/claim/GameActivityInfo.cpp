@@ -64,8 +64,7 @@ void GameActivityInfo::edit(Field field) {
     m_field = field;
     auto* input = Veziv::UI::TextFiled::getIntance();
     input->m_pCurrentEvent = this;
-    // A mobile number has eleven digits: the field takes no more, as the phone credit's box does.
-    input->show(false, field == Field::Phone ? kMobileDigits : std::string::npos);
+    input->show();
 }
 
 void GameActivityInfo::onTextEditFinish() {

@@ -21,14 +21,13 @@ TextFiled* TextFiled::getIntance() {
     return instance;
 }
 
-void TextFiled::show(bool password, std::size_t maxLength) {
+void TextFiled::show(bool password) {
     hide();
     if (!engine::runningScene()) return;
     engine::log::debug("Prop_TuHaoKa TextFiled::show ");
     s_pTextField = engine::runningScene()->add<engine::TextField>();
     s_pTextField->setVisible(false);
     s_pTextField->setMask(password ? "*" : "");
-    s_pTextField->setMaxLength(maxLength);
     s_pTextField->onFinished = [this](bool) { onTextEditFinish(); };
     s_pTextField->openKeyboard();
 }

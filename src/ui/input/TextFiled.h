@@ -19,9 +19,8 @@ class TextFiled {
 public:
     static TextFiled* getIntance();
 
-    /// Opens the keyboard on an empty field. With `password`, no input line shows what is typed; what is typed beyond
-    /// `maxLength` characters is dropped.
-    void show(bool password = false, std::size_t maxLength = std::string::npos);
+    /// Opens the keyboard on an empty field. With `password`, no input line shows what is typed.
+    void show(bool password = false);
     /// Drops the field without telling the listener.
     void hide();
 
