@@ -376,6 +376,7 @@ void framesAfterAContextLoss(benchmark::State& state) {
 }
 
 constexpr std::string_view kRowOfList = "row of list ";
+constexpr std::string_view kScrollOfList = "scroll of list ";
 
 /// Whether a touch at the node's centre can reach it: on the screen, and inside every node above it that clips what it
 /// holds, as a list or a strip that scrolls does. The club hall's cards share one handler, and the topmost of them
@@ -404,6 +405,43 @@ std::vector<const Node*> firstRows(const Driver& driver) {
     return rows;
 }
 
+/// Whether a list scrolls across: one made so, or one that scrolls both ways whose rows all fit its height.
+bool runsAcross(const ScrollView& list) {
+    return list.direction() == ScrollView::Direction::Horizontal ||
+           (list.direction() == ScrollView::Direction::Both && list.minOffset().y >= list.maxOffset().y);
+}
+
+/// Whether the list's rows go on beyond the end of its view: below it, or for a list that runs across, past its right
+/// edge.
+bool hasRowsBeyondItsView(const ScrollView& list) {
+    constexpr float kSlack = 1;
+    return runsAcross(list) ? list.offset().x > list.minOffset().x + kSlack
+                            : list.offset().y < list.maxOffset().y - kSlack;
+}
+
+/// Each list within reach whose rows go on beyond its view, by the row at the end of its view (the lowest, or the
+/// rightmost), which a scroll changes, so that the buttons a scroll brings count as come with it; the list's container
+/// when no row is in view.
+std::vector<const Node*> listsToScroll(const Driver& driver) {
+    std::vector<const Node*> lists;
+    for (const Ref<Node>& node : driver.tree()) {
+        const auto* list = dynamic_cast<const ScrollView*>(node.get());
+        if (!list || !list->isEnabled() || !isWithinReach(*list) || !hasRowsBeyondItsView(*list)) continue;
+        const Rect view = list->worldBox();
+        const bool isAcross = runsAcross(*list);
+        const Node* atTheEnd = list->container();
+        for (const Ref<Node>& row : list->container()->children()) {
+            const Point centre = row->worldBox().center();
+            if (!row->isVisible() || !view.contains(centre)) continue;
+            const Point end = atTheEnd == list->container() ? centre : atTheEnd->worldBox().center();
+            if (atTheEnd == list->container() || (isAcross ? centre.x >= end.x : centre.y <= end.y))
+                atTheEnd = row.get();
+        }
+        lists.push_back(atTheEnd);
+    }
+    return lists;
+}
+
 /// The name by which a press knows a button: its handler's, or for a button or a menu item made in code and a card's
 /// or a row's tap area, which have none, the class of the nearest node above it that is more than a plain node (""
 /// for other nodes).
@@ -419,7 +457,8 @@ std::string buttonName(const Node& node) {
 }
 
 /// The buttons that a player can reach, by name, each with the topmost of that name within reach, which a press
-/// touches; and the first row of each list, which he touches as one.
+/// touches; the first row of each list, which he touches as one; and each list whose rows go on beyond its view, which
+/// he scrolls.
 std::map<std::string, const Node*> buttonsOnScreen(const Driver& driver) {
     std::map<std::string, const Node*> buttons;
     for (const Ref<Node>& node : driver.tree()) {
@@ -428,6 +467,10 @@ std::map<std::string, const Node*> buttonsOnScreen(const Driver& driver) {
     }
     const std::vector<const Node*> rows = firstRows(driver);
     for (std::size_t list = 0; list < rows.size(); ++list) buttons[fmt::format("{}{}", kRowOfList, list)] = rows[list];
+    const std::vector<const Node*> lists = listsToScroll(driver);
+    for (std::size_t list = 0; list < lists.size(); ++list) {
+        buttons[fmt::format("{}{}", kScrollOfList, list)] = lists[list];
+    }
     return buttons;
 }
 
@@ -468,22 +511,67 @@ bool canPress(const Driver& driver, const std::string& button) {
     return buttonsOnScreen(driver).contains(button);
 }
 
+/// The buttons that, pressed, open the keyboard on a field of their own and bring no screen (a label made to look
+/// like a field, which lends the one hidden field), as the walk has found them: by the class of their screen and their
+/// name.
+std::set<std::string>& fieldButtons() {
+    static std::set<std::string> buttons;
+    return buttons;
+}
+
+std::string fieldKey(const Node& button, const std::string& name) {
+    for (const Node* holder = button.parent(); holder; holder = holder->parent()) {
+        if (dynamic_cast<const Screen*>(holder)) return ScreensOpened::nameOf(*holder) + " " + name;
+    }
+    return name;
+}
+
+bool isFieldOfABox(const Driver& driver, const Keyboard::Client* field) {
+    return std::ranges::any_of(driver.tree(), [field](const Ref<Node>& node) {
+        const auto* box = dynamic_cast<const EditBox*>(node.get());
+        return box && box->field() == field;
+    });
+}
+
+/// Whether the node or any below it shows a text, as a field's button does once something has been typed into it.
+bool showsText(const Driver& driver, const Node& button) {
+    return std::ranges::any_of(driver.tree(), [&button](const Ref<Node>& node) {
+        if (node->shownText().empty()) return false;
+        for (const Node* above = node.get(); above; above = above->parent()) {
+            if (above == &button) return true;
+        }
+        return false;
+    });
+}
+
+constexpr std::string_view kDigits = "13800138000138001380013800";
+constexpr std::size_t kFewDigits = 6;
+
+/// What a field takes: as many digits as it declares that it takes (a phone number's eleven), six in one that hides
+/// what is typed (a password), which fit a field of any kind, and in one that declares neither a name in Chinese
+/// characters, which the forms that ask for a name, an address or a wish want and any other text line takes.
+std::string_view textFor(const TextField& field) {
+    constexpr std::string_view kName = "张三丰";
+    if (field.maxLength() != std::string::npos) return kDigits.substr(0, field.maxLength());
+    return field.isSecret() ? kDigits.substr(0, kFewDigits) : kName;
+}
+
 /// What a player types before he presses a button, a key a frame, in frames of their own before the press: into each
-/// empty edit box within reach, as many digits as the box declares that it takes (a phone number's eleven), which fit a
-/// box of any kind, or a few where it sets no limit, and Enter, which only ends an edit box's editing, as a tap
-/// elsewhere does. A line that is being edited when he comes to it, whose keyboard opened with it (a chat line), takes
-/// the digits without Enter, which would send the line and take it away with what he meant to press; the boxes are then
-/// left alone, since opening another's keyboard would end the line's editing too.
-void typeIntoEditBoxes(const Driver& driver) {
-    constexpr std::string_view kDigits = "13800138000138001380013800";
-    constexpr std::size_t kWithoutLimit = 6;
+/// empty edit box within reach what it takes (`textFor`), and Enter, which only ends an edit box's editing, as a tap
+/// elsewhere does; and into each field that a button of the screen lends (`fieldButtons`) and that shows nothing
+/// typed, but for the button to be pressed, by pressing its button, typing what the field takes and Enter, and should
+/// the screen refuse a name there (an amount's field), six digits. A line that is being edited when he comes to it,
+/// whose keyboard opened with it (a chat line), takes its text without Enter, which would send the line and take it
+/// away with what he meant to press; the rest is then left alone, since opening another keyboard would end the line's
+/// editing too.
+void typeIntoEditBoxes(Driver& driver, std::string_view pressing) {
     Keyboard& keyboard = Keyboard::shared();
     const auto typeKeys = [&keyboard](std::string_view keys) {
-        for (std::size_t key = 0; key < keys.size(); ++key) runFrame([&] { keyboard.typed(keys.substr(key, 1)); });
-    };
-    const auto digitsFor = [&](const TextField& field) {
-        const std::size_t limit = field.maxLength();
-        return kDigits.substr(0, limit == std::string::npos ? kWithoutLimit : limit);
+        for (std::size_t key = 0, length = 1; key < keys.size(); key += length) {
+            // A key is a character, of however many bytes.
+            for (length = 1; key + length < keys.size() && (keys[key + length] & 0xC0) == 0x80;) ++length;
+            runFrame([&] { keyboard.typed(keys.substr(key, length)); });
+        }
     };
     std::vector<Ref<EditBox>> boxes;
     for (const Ref<Node>& node : driver.tree()) {
@@ -495,19 +583,59 @@ void typeIntoEditBoxes(const Driver& driver) {
         return std::ranges::any_of(boxes, [field](const Ref<EditBox>& box) { return box->field() == field; });
     };
     if (auto* line = dynamic_cast<TextField*>(keyboard.client()); line && !isBoxs(line)) {
-        if (line->value().empty()) typeKeys(digitsFor(*line));
+        if (line->value().empty()) typeKeys(textFor(*line));
         return;
     }
     for (const Ref<EditBox>& box : boxes) {
         if (!box->isOnStage() || !box->value().empty()) continue;
         runFrame([&] { box->field()->openKeyboard(); });
-        typeKeys(digitsFor(*box->field()));
+        typeKeys(textFor(*box->field()));
         typeKeys("\n");
+    }
+    std::vector<std::string> fields;
+    for (const auto& [name, button] : buttonsOnScreen(driver)) {
+        if (name != pressing && fieldButtons().contains(fieldKey(*button, name))) fields.push_back(name);
+    }
+    for (const std::string& name : fields) {
+        const auto fill = [&](bool withDigits) {
+            const auto buttons = buttonsOnScreen(driver);
+            const auto button = buttons.find(name);
+            if (button == buttons.end() || showsText(driver, *button->second)) return false;
+            runFrame([&] { driver.touch(button->second->worldBox().center()); });
+            const auto* field = dynamic_cast<const TextField*>(keyboard.client());
+            if (!field || isBoxs(field)) return false;
+            typeKeys(withDigits ? kDigits.substr(0, kFewDigits) : textFor(*field));
+            typeKeys("\n");
+            runFrame();
+            return true;
+        };
+        if (fill(false)) fill(true);
     }
 }
 
 void press(Driver& driver, const std::string& button) {
     driver.touch(buttonsOnScreen(driver).at(button)->worldBox().center());
+}
+
+/// Scrolls a list as a finger does, by a drag across most of its view from near its end towards its start, which
+/// brings rows from beyond its view, and waits in frames of their own until the list has come to rest.
+void scroll(Driver& driver, const std::string& button) {
+    constexpr float kMargin = 0.1f;
+    constexpr int kMostFrames = 120;
+    Ref<ScrollView> list;
+    for (Node* above = buttonsOnScreen(driver).at(button)->parent(); above && !list; above = above->parent()) {
+        list = dynamic_cast<ScrollView*>(above);
+    }
+    const Rect view = list->worldBox().intersection(Rect::of({}, Director::shared().designSize()));
+    const Point centre = view.center();
+    const bool isAcross = runsAcross(*list);
+    const Point from = isAcross ? Point{view.right() - view.width * kMargin, centre.y}
+                                : Point{centre.x, view.y + view.height * kMargin};
+    const Point to =
+        isAcross ? Point{view.x + view.width * kMargin, centre.y} : Point{centre.x, view.top() - view.height * kMargin};
+    runFrame([&] { driver.drag(from, to); });
+    for (int frame = 0; frame < kMostFrames && list->isMoving(); ++frame) runFrame();
+    runFrame();
 }
 
 /// The screens on show, each by its node: a press that brings one has opened something, though it may have closed
@@ -685,9 +813,13 @@ bool goAgain(RunningGame& game, const Way& way, Opening* screenOpening = nullptr
         if (screenButtons) *screenButtons = came;
     }
     for (const std::string& button : way.presses) {
-        typeIntoEditBoxes(game.driver);
+        typeIntoEditBoxes(game.driver, button);
         if (!canPress(game.driver, button)) return false;
-        pressAndTime(game.driver, button);
+        if (button.starts_with(kScrollOfList)) {
+            scroll(game.driver, button);
+        } else {
+            pressAndTime(game.driver, button);
+        }
         settle();
     }
     return isIn(way.scene);
@@ -700,6 +832,8 @@ bool goAgain(RunningGame& game, const Way& way, Opening* screenOpening = nullptr
 /// selections of rows and the tabs, and less what the buttons beside a list open again once a row is selected.
 void openingAPanel(benchmark::State& state) {
     constexpr std::size_t kDeepest = 3;
+    // A list that gives more rows as it is scrolled has no end.
+    constexpr std::ptrdiff_t kMostScrolls = 10;
     struct Opened {
         Way way;
         std::set<std::string> buttons;  // Those that came with it.
@@ -756,6 +890,7 @@ void openingAPanel(benchmark::State& state) {
     std::set<std::set<std::string>> panels;   // What tells each panel counted from the others.
     std::set<std::string> pressesThatOpened;  // By the way's name and the button, for the presses after a selection.
     int pressesTimed = 0;
+    int scrolls = 0;  // Not timed.
     for (; !roots.empty(); roots.pop_front()) {
         const Way& root = roots.front();
         Opening opening;
@@ -771,11 +906,16 @@ void openingAPanel(benchmark::State& state) {
         std::deque<Opened> toExplore{{root, std::move(buttons)}};
         for (; !toExplore.empty(); toExplore.pop_front()) {
             const Opened& parent = toExplore.front();
-            for (const std::string& button : parent.buttons) {
+            // A button found to lend a field has the buttons of its panel that opened nothing before it pressed again,
+            // with the field filled (a form's submit).
+            std::vector<std::string> pending(parent.buttons.begin(), parent.buttons.end());
+            std::vector<std::string> openedNothing;
+            for (std::size_t next = 0; next < pending.size(); ++next) {
+                const std::string button = pending[next];
                 if (!goAgain(game, parent.way)) continue;
                 // What is before the press is what shows once he has typed. Should the typing have taken the button
                 // away, the way is gone again and the button pressed with nothing typed.
-                typeIntoEditBoxes(game.driver);
+                typeIntoEditBoxes(game.driver, button);
                 if (!canPress(game.driver, button) && !(goAgain(game, parent.way) && canPress(game.driver, button))) {
                     continue;
                 }
@@ -783,7 +923,18 @@ void openingAPanel(benchmark::State& state) {
                 const std::set<const Node*> shownBefore = nodesOnShow(game.driver);
                 const std::set<const Node*> screensBefore = screensOnShow(game.driver);
                 const auto buttonsBefore = buttonsOnScreen(game.driver);
-                const Opening longest = pressAndTime(game.driver, button);
+                const std::string field = fieldKey(*buttonsBefore.at(button), button);
+                const Keyboard::Client* editingBefore = Keyboard::shared().client();
+                const bool isScroll = button.starts_with(kScrollOfList);
+                Opening longest;
+                if (isScroll) {
+                    ++scrolls;
+                    if (getenv("VEZIV_PANELS"))
+                        fmt::print(stderr, "{:27}scrolled: {} > {}\n", "", parent.way.name(), button);
+                    scroll(game.driver, button);
+                } else {
+                    longest = pressAndTime(game.driver, button);
+                }
                 const std::set<const Node*> shownAfter = nodesOnShow(game.driver);
 
                 Opened opened{parent.way, {}, parent.depth + 1};
@@ -797,6 +948,23 @@ void openingAPanel(benchmark::State& state) {
                     continue;
                 }
                 opened.buttons = buttonsThatCame(buttonsBefore, buttonsOnScreen(game.driver));
+                if (isScroll) {
+                    // Not a panel's opening, and not timed as one. What came into view is pressed at the same depth,
+                    // but only the buttons of names that were out of reach before it, as a row of another kind has (a
+                    // row with the buttons of the rows before does what they do), and the next scroll.
+                    std::erase_if(opened.buttons, [&](const std::string& name) {
+                        return !name.starts_with(kScrollOfList) && buttonsBefore.contains(name);
+                    });
+                    opened.depth = parent.depth;
+                    std::set<std::string> key{"scrolled in " + opened.way.name()};
+                    key.merge(panelKey(game.driver, shownBefore, opened.buttons));
+                    const auto scrolls = std::ranges::count_if(
+                        opened.way.presses, [](const std::string& press) { return press.starts_with(kScrollOfList); });
+                    if (!opened.buttons.empty() && scrolls <= kMostScrolls && explored.insert(key).second) {
+                        toExplore.push_back(std::move(opened));
+                    }
+                    continue;
+                }
                 // A tab opens nothing but brings buttons of its own (the hall's tiers, the tournament hall's
                 // sit-and-go matches), and closes no screen as a close does: its buttons are pressed too, and the
                 // tab is not counted as a panel.
@@ -811,6 +979,15 @@ void openingAPanel(benchmark::State& state) {
                 const bool isTab =
                     bringsNoScreen && !std::ranges::includes(shownAfter, shownBefore) && !opened.buttons.empty();
                 key = panelKey(game.driver, shownBefore, opened.buttons);
+                if (const Keyboard::Client* editing = Keyboard::shared().client();
+                    editing && editing != editingBefore && bringsNoScreen && !isFieldOfABox(game.driver, editing) &&
+                    fieldButtons().insert(field).second) {
+                    pending.insert(pending.end(), openedNothing.begin(), openedNothing.end());
+                    openedNothing.clear();
+                }
+                if (!hasOpenedSomething && !isSelection && !fieldButtons().contains(field)) {
+                    openedNothing.push_back(button);
+                }
                 if (hasOpenedSomething) {
                     ++pressesTimed;
                     // Pressed again once a row is selected, a button counts only where it opened nothing before.
@@ -843,6 +1020,7 @@ void openingAPanel(benchmark::State& state) {
     state.SetLabel(slowest.second);
     state.counters["panels"] = panels.size();
     state.counters["presses_timed"] = pressesTimed;
+    state.counters["scrolls"] = scrolls;
     state.counters["scenes"] = scenes.size();
     reportCpuOf(state, "longest", slowestCost);
     state.counters["most_game_cpu_ms"] = busiestGameThread.first;
