@@ -197,6 +197,27 @@ TEST_F(TableTalk, ARowOfASeatedSpeakerShowsTheHeadHisSeatKnowsWithoutAskingForIt
     EXPECT_EQ(head->pictureName(), Tools::smallHeadPicture(std::to_string(speaker->headID)));
 }
 
+TEST_F(TableTalk, ThePageOfTheSentLinesIsMadeAnewForTheOwnLinesAlone) {
+    openDialog();
+    press("onChat");
+    driver.type("first");
+    driver.step(0.5);
+    openDialog();
+    press("talkRecordBtn");
+    const engine::Node* row = driver.get("history0");
+    opponentSays(2, "hello all");
+    driver.step(0.5);
+    EXPECT_EQ(driver.get("history0"), row) << "an opponent's line";
+
+    press("onChat");
+    driver.type("second");
+    driver.step(0.5);
+    openDialog();
+    press("talkRecordBtn");
+    EXPECT_TRUE(driver.find("history1"));
+    EXPECT_TRUE(driver.hasText("second"));
+}
+
 TEST_F(TableTalk, ALongLineIsSentWholeFromTheFieldAndCutFromTheSentLines) {
     const std::string forty(40, 'a');
     openDialog();

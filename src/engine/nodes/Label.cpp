@@ -34,7 +34,8 @@ Label::Label(std::string_view text, float fontSize) : m_text(text), m_fontSize(f
 }
 
 Size Label::measure(std::string_view text, float fontSize, bool bold) {
-    TextLayout layout;
+    // Names and lines are measured a character at a time as they are cut; one layout keeps its room for all of them.
+    thread_local TextLayout layout;
     layout.arrange(text, fontSize, bold, 0);
     return layout.size();
 }
