@@ -83,6 +83,7 @@ void Label::buildQuads(Renderer& renderer, float pixelsPerUnit) {
     for (int attempt = 0; attempt < kBuildAttempts; ++attempt) {
         m_glyphGeneration = cache.generation();
         m_quads.clear();
+        m_quads.reserve(m_layout.glyphs().size());
         for (const TextLayout::Glyph& glyph : m_layout.glyphs()) {
             Quad quad = cache.glyph(renderer, m_bold, glyph.index, m_layout.fontSize() * pixelsPerUnit);
             if (quad.place.isEmpty()) continue;
