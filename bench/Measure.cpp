@@ -105,6 +105,9 @@ void measureFrames(benchmark::State& state, const std::function<void()>& beforeF
     state.counters["p99_ms"] = times[times.size() * 99 / 100];
     std::ranges::sort(gameCpu);
     state.counters["p99_game_cpu_ms"] = gameCpu[gameCpu.size() * 99 / 100];
+    // A thread that waits for a processor adds nothing to this, so it compares builds under a load that the mean
+    // cannot.
+    state.counters["mean_game_cpu_ms"] = std::reduce(gameCpu.begin(), gameCpu.end()) / gameCpu.size();
     state.counters["allocations"] = allocations / times.size();
     state.counters["drawCalls"] = drawCalls;
     state.counters["quads"] = Renderer::shared().statistics().quads;

@@ -39,8 +39,9 @@ double millisecondsOf(Work work) {
 /// Runs and draws a frame for each iteration, after `beforeFrame`, which is not timed. The reported time is the game
 /// thread's outside the GL driver, so register with UseManualTime(). Sets the counters "p99_ms", "drawCalls" (the
 /// most), "quads" and "allocations" (a frame), "screens_filled" and "screens_blended" (the target's pixels that a
-/// frame's quads cover, all and blended, in screens: the rasteriser's share), "mean_ms", and "p99_game_cpu_ms", the
-/// game thread's processor time with the GL driver's, which a thread that waits for a processor does not add to.
+/// frame's quads cover, all and blended, in screens: the rasteriser's share), "mean_ms", and "p99_game_cpu_ms" and
+/// "mean_game_cpu_ms", the game thread's processor time with the GL driver's, which a thread that waits for a
+/// processor does not add to.
 void measureFrames(benchmark::State& state, const std::function<void()>& beforeFrame = {});
 
 /// Sets the counter "load_start" or "load_end", as `at` says, to the machine's load over the last minute.

@@ -75,6 +75,26 @@ TEST_F(Sound, AVoiceIsFoundWithoutAllocating) {
     EXPECT_EQ(found, 6 * 6 * 2);
 }
 
+// A peer's quick phrase is spoken in the frame that brings it.
+TEST_F(Sound, APhrasesRecordingIsFoundWithoutAllocating) {
+#ifdef COUNTS_NO_ALLOCATIONS
+    GTEST_SKIP() << "allocations are not counted under ThreadSanitizer";
+#endif
+    const CSoundConfig& config = *CSoundConfig::sharedSoundConfig();
+    std::size_t phrases = 0, found = 0;
+    const long before = countedNew::allocations;
+    for (const int sex : {0, 1, 2}) {
+        const int count = static_cast<int>(config.GetShortcutChatItemSound(sex).size());
+        for (int index = 1; index <= count; ++index, ++phrases) {
+            const ShortcutChatItemInfo& phrase = config.GetShortcutChatItem(index, sex);
+            found += phrase.path.ends_with(phrase.sound) && phrase.path.size() > phrase.sound.size();
+        }
+    }
+    EXPECT_EQ(countedNew::allocations - before, 0);
+    EXPECT_GT(phrases, 0u);
+    EXPECT_EQ(found, phrases);
+}
+
 TEST_F(Sound, APickedCardReplacesOneClick) {
     clientState().m_nClickSoundId = static_cast<int>(enumCommonSound::CardPicked);
     Utilities::PlayCommonButtonClickSound();

@@ -174,6 +174,20 @@ TEST_F(Labels, SurviveAFullGlyphCache) {
     EXPECT_EQ(GlyphCache::shared().generation(), grown);
 }
 
+// A name is cut to its plate by measuring it a character at a time, whenever its seat is told anything.
+TEST_F(Labels, MeasuringATextAllocatesNothingOnceOneAsLongWasMeasured) {
+#ifdef COUNTS_NO_ALLOCATIONS
+    GTEST_SKIP() << "allocations are not counted under ThreadSanitizer";
+#endif
+    // The font has looked the characters up before.
+    const Size first = Label::measure(hanzi(0, 12) + "\nAb 12", 24);
+    const std::string turned = "21 bA\n" + hanzi(0, 12);
+    const long before = countedNew::allocations;
+    const Size second = Label::measure(turned, 24);
+    EXPECT_EQ(countedNew::allocations - before, 0);
+    EXPECT_EQ(second, first);
+}
+
 // A line of chat brings glyphs that were never drawn. The cache keeps the memory of those that it let go.
 TEST_F(Labels, DrawNewGlyphsWithoutAllocatingOnceTheCacheHasTurnedOver) {
 #ifdef COUNTS_NO_ALLOCATIONS

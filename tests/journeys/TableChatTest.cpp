@@ -2,6 +2,7 @@
 #include "app/ScreenTable.h"
 #include "common/Routes.h"
 #include "common/config/SaveDataManger.h"
+#include "common/text/PictureNames.h"
 #include "engine/scene/Director.h"
 #include "journeys/TableJourney.h"
 #include "proto/TableExtras.h"
@@ -170,6 +171,51 @@ TEST_F(TableTalk, OpponentsLinesPhrasesAndFacesAreRowsOnTheLeftAndTheSixteenthPu
     EXPECT_FALSE(driver.hasText("hello all")) << "the oldest row has gone";
     EXPECT_TRUE(driver.hasText("line 12"));
     saveScreen("chat_records_full_1136");
+}
+
+TEST_F(TableTalk, ARowOfASeatedSpeakerShowsTheHeadHisSeatKnowsWithoutAskingForItAgain) {
+    const auto headsAskedFor = [&] {
+        std::map<std::string, int> heads;
+        for (const standin::WebRequest& request : servers.web().requests()) {
+            if (request.field("isget") == "1" && !request.field("kwaccount").empty())
+                ++heads[request.field("kwaccount")];
+        }
+        return heads;
+    };
+    const auto before = headsAskedFor();
+    for (int line = 0; line < 3; ++line) opponentSays(2, fmt::format("line {}", line));
+    driver.step(1);
+    EXPECT_EQ(headsAskedFor(), before);
+
+    openDialog();
+    press("recordButton");
+    ASSERT_EQ(rows(), 3);
+    const standin::Person* speaker = servers.table()->seat(2).person;
+    ASSERT_TRUE(speaker && before.contains(speaker->account)) << "his seat asked for his head";
+    const auto* head = dynamic_cast<const engine::Button*>(driver.get("recordHead"));
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->pictureName(), Tools::smallHeadPicture(std::to_string(speaker->headID)));
+}
+
+TEST_F(TableTalk, ThePageOfTheSentLinesIsMadeAnewForTheOwnLinesAlone) {
+    openDialog();
+    press("onChat");
+    driver.type("first");
+    driver.step(0.5);
+    openDialog();
+    press("talkRecordBtn");
+    const engine::Node* row = driver.get("history0");
+    opponentSays(2, "hello all");
+    driver.step(0.5);
+    EXPECT_EQ(driver.get("history0"), row) << "an opponent's line";
+
+    press("onChat");
+    driver.type("second");
+    driver.step(0.5);
+    openDialog();
+    press("talkRecordBtn");
+    EXPECT_TRUE(driver.find("history1"));
+    EXPECT_TRUE(driver.hasText("second"));
 }
 
 TEST_F(TableTalk, ALongLineIsSentWholeFromTheFieldAndCutFromTheSentLines) {

@@ -161,6 +161,7 @@ void SaveDataManger::saveChatRecord(std::string_view text) {
     }
     entries.append(std::string(text));
     kChatLines.write(std::move(entries));
+    ++m_chatRecordChanges;
 }
 
 std::vector<std::string> SaveDataManger::getChatRecord() const {

@@ -39,6 +39,8 @@ public:
     /// A line that was said before moves to the end.
     void saveChatRecord(std::string_view text);
     std::vector<std::string> getChatRecord() const;
+    /// Counts the lines saved, so that a page of them knows without reading them whether it shows the last.
+    int chatRecordChanges() const { return m_chatRecordChanges; }
 
 private:
     int m_musicVolume = 50;
@@ -46,4 +48,5 @@ private:
     bool m_shake = true;
     bool m_peopleSound = true;
     int m_soundLanguage = 1;
+    int m_chatRecordChanges = 0;
 };

@@ -64,8 +64,11 @@ void CSoundConfig::LoadSoundConfigData(std::string_view file) {
     }
     for (const XmlElement& people : root.child("ChatSound").children("People")) {
         auto& phrases = people.text("sex") == "1" ? m_femalePhrases : m_malePhrases;
-        for (const XmlElement& item : people.children("Item"))
-            phrases.push_back({item.text("string"), item.text("sound")});
+        for (const XmlElement& item : people.children("Item")) {
+            std::string sound = item.text("sound");
+            std::string path = sound.empty() ? "" : engine::Files::fullPath(sound);
+            phrases.push_back({item.text("string"), std::move(sound), std::move(path)});
+        }
     }
 }
 
@@ -86,7 +89,8 @@ const std::vector<ShortcutChatItemInfo>& CSoundConfig::GetShortcutChatItemSound(
     return sex == kMale || sex == kUnknownSex ? m_malePhrases : m_femalePhrases;
 }
 
-ShortcutChatItemInfo CSoundConfig::GetShortcutChatItem(int index, int sex) const {
+const ShortcutChatItemInfo& CSoundConfig::GetShortcutChatItem(int index, int sex) const {
+    static const ShortcutChatItemInfo kNoPhrase;
     const auto& phrases = GetShortcutChatItemSound(sex);
-    return index >= 1 && index <= std::ssize(phrases) ? phrases[index - 1] : ShortcutChatItemInfo();
+    return index >= 1 && index <= std::ssize(phrases) ? phrases[index - 1] : kNoPhrase;
 }

@@ -12,6 +12,7 @@
 struct ShortcutChatItemInfo {
     std::string string;
     std::string sound;  ///< The file's name in the bundle.
+    std::string path;   ///< Its full path, empty when the bundle lacks it; looked up as the table is read.
 };
 
 /// A sex is 0 for a man, 1 for a woman and 2 when it is not known.
@@ -30,7 +31,7 @@ public:
 
     const std::vector<ShortcutChatItemInfo>& GetShortcutChatItemSound(int sex) const;
     /// `index` counts from 1; one outside the list gives an empty phrase.
-    ShortcutChatItemInfo GetShortcutChatItem(int index, int sex) const;
+    const ShortcutChatItemInfo& GetShortcutChatItem(int index, int sex) const;
 
 private:
     struct File {

@@ -34,7 +34,8 @@ Label::Label(std::string_view text, float fontSize) : m_text(text), m_fontSize(f
 }
 
 Size Label::measure(std::string_view text, float fontSize, bool bold) {
-    TextLayout layout;
+    // Names and lines are measured a character at a time as they are cut; one layout keeps its room for all of them.
+    thread_local TextLayout layout;
     layout.arrange(text, fontSize, bold, 0);
     return layout.size();
 }
@@ -82,6 +83,7 @@ void Label::buildQuads(Renderer& renderer, float pixelsPerUnit) {
     for (int attempt = 0; attempt < kBuildAttempts; ++attempt) {
         m_glyphGeneration = cache.generation();
         m_quads.clear();
+        m_quads.reserve(m_layout.glyphs().size());
         for (const TextLayout::Glyph& glyph : m_layout.glyphs()) {
             Quad quad = cache.glyph(renderer, m_bold, glyph.index, m_layout.fontSize() * pixelsPerUnit);
             if (quad.place.isEmpty()) continue;

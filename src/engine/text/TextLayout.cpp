@@ -1,5 +1,7 @@
 #include "engine/text/TextLayout.h"
 
+#include <algorithm>
+
 #include "engine/core/Utf8.h"
 #include "engine/text/Font.h"
 
@@ -49,6 +51,9 @@ void TextLayout::arrange(std::string_view text, float fontSize, bool bold, float
     m_fontSize = fontSize;
     m_glyphs.clear();
     m_lineWidths.clear();
+    // Room for every character at once, rather than growing by halves as the glyphs come: a byte that does not go on
+    // with a character starts one.
+    m_glyphs.reserve(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
     while (!text.empty()) {
         char32_t character = utf8::take(text);
         if (character == '\t') character = ' ';

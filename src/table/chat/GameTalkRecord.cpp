@@ -9,6 +9,7 @@
 #include "state/features/WebRecords.h"
 #include "table/chat/Face.h"
 #include "table/chat/SoundTalkFrame.h"
+#include "table/shared/KnownHeads.h"
 
 using namespace engine;
 
@@ -44,10 +45,16 @@ GameTalkRecord::GameTalkRecord(const ChatSpeaker& speaker, float width)
         m_head->addChild(m_photo);
         CDownLoadFile::sharedDownLoadHandle()->PushDownLoadFile(speaker.photoUrl, m_photo, kPhotoMask);
     }
-    if (!m_strUserId.empty()) ChannelManager::getIntance()->getDeskHeadPhp(m_strUserId);
     m_name = make<Label>(speaker.name, 16);
     m_name->setColor({246, 241, 228});
     addChild(m_name);
+    if (m_strUserId.empty()) return;
+    // A seated speaker's head is known from his seat, and every line would otherwise ask for it again.
+    if (const std::string* head = knownHeads::of(m_strUserId)) {
+        showHead(*head);
+    } else {
+        ChannelManager::getIntance()->getDeskHeadPhp(m_strUserId);
+    }
 }
 
 float GameTalkRecord::headX() const {
@@ -57,11 +64,14 @@ float GameTalkRecord::headX() const {
 void GameTalkRecord::onEventDone(Event id, const EventData& data) {
     if (id != Event::HeadPictureAnswered) return;
     const auto* head = data.as<HeadData>();
-    if (!head || head->vornid.empty() || head->vornid != m_strUserId) return;
+    if (head && !head->vornid.empty() && head->vornid == m_strUserId) showHead(head->faceid);
+}
+
+void GameTalkRecord::showHead(std::string_view headId) {
     // The game's own head takes the place of the platform's photo, as it does at the seat.
     if (m_photo) m_photo->setVisible(false);
     const Size size = m_head->size();
-    m_head->setPicture(Tools::smallHeadPicture(head->faceid));
+    m_head->setPicture(Tools::smallHeadPicture(headId));
     m_head->setSize(size);
 }
 

@@ -35,6 +35,7 @@ public:
 
 private:
     void onHead() const;
+    void showHead(std::string_view headId);
     float headWidth() const { return m_head->width(); }
     /// The centre of the head: near the left edge for others, near the right for the player.
     float headX() const;

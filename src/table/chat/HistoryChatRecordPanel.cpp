@@ -32,6 +32,7 @@ HistoryChatRecordPanel::HistoryChatRecordPanel(engine::Size size, std::function<
 }
 
 void HistoryChatRecordPanel::refresh() {
+    m_shownChanges = SaveDataManger::sharedSaveDataManger()->chatRecordChanges();
     m_list->clear();
     int index = 0;
     for (std::string& line : SaveDataManger::sharedSaveDataManger()->getChatRecord()) {
@@ -41,5 +42,9 @@ void HistoryChatRecordPanel::refresh() {
 }
 
 void HistoryChatRecordPanel::onEventDone(Event id, const EventData&) {
-    if (id == Event::ChatLineReceived) refresh();
+    // The own line comes back once it is saved; the others' leave the page as it is.
+    if (id == Event::ChatLineReceived &&
+        SaveDataManger::sharedSaveDataManger()->chatRecordChanges() != m_shownChanges) {
+        refresh();
+    }
 }

@@ -28,4 +28,5 @@ public:
 
 private:
     std::function<void(const std::string& line)> m_send;
+    int m_shownChanges = 0;
 };

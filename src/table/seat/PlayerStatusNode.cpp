@@ -1,7 +1,6 @@
 #include "table/seat/PlayerStatusNode.h"
 
 #include <fmt/format.h>
-#include <map>
 
 #include "common/Routes.h"
 #include "common/text/Encoding.h"
@@ -14,6 +13,7 @@
 #include "state/features/WebRecords.h"
 #include "table/seat/SeatTaps.h"
 #include "table/shared/DeskEffects.h"
+#include "table/shared/KnownHeads.h"
 #include "table/tutorial/CGuideManager.h"
 #include "ui/text/CEmojiManager.h"
 
@@ -30,13 +30,6 @@ constexpr int kMasterNameOpacity = 100;
 
 /// As long as a web request may take.
 constexpr double kHeadAnswerWaitSeconds = 10;
-
-/// The heads that the web service has named for the players at this table, by account, so that a player whom the
-/// seats pass round as the own player sits down keeps his head without asking again.
-std::map<std::string, std::string, std::less<>>& namedHeads() {
-    static std::map<std::string, std::string, std::less<>> heads;
-    return heads;
-}
 
 }  // namespace
 
@@ -107,7 +100,7 @@ void PlayerStatusNode::setDisplayPosition(int position, int positions, std::func
 void PlayerStatusNode::exited() {
     View::exited();
     // The seats leave with their table, and the next table asks afresh.
-    namedHeads().clear();
+    knownHeads::forget();
 }
 
 void PlayerStatusNode::setSeat(int seat, bool animate) {
@@ -143,9 +136,7 @@ void PlayerStatusNode::requestHeadPicture() {
     const std::string account = isOwn() ? clientState().getVornID() : player()->platformID;
     if (account.empty()) return;
     if (m_head.hasPicture()) return;
-    if (const auto named = namedHeads().find(account); named != namedHeads().end()) {
-        return m_head.nodeChangeHead(named->second);
-    }
+    if (const std::string* named = knownHeads::of(account)) return m_head.nodeChangeHead(*named);
     const double now = engine::Clock::steadySeconds();
     // A platform record says nothing of the head, which the game's web service keeps.
     const bool isAwaited = account == m_headAskedFor && now - m_headAskedAt < kHeadAnswerWaitSeconds;
@@ -348,7 +339,7 @@ void PlayerStatusNode::onProfileEvent(Event id, const EventData& data) {
         case Event::HeadPictureAnswered: {
             const auto* head = data.as<HeadData>();
             if (!head || head->vornid.empty() || head->vornid != player()->platformID) return;
-            namedHeads().insert_or_assign(head->vornid, head->faceid);
+            knownHeads::note(head->vornid, head->faceid);
             m_head.nodeChangeHead(head->faceid);
             break;
         }
