@@ -1,5 +1,5 @@
-// A lost graphics context in each place of the game: the frames after it show nothing until GL has the pictures and
-// the glyphs again, and then the screen is as it was.
+// A lost graphics context in each place of the game: once the screen shows again, its pictures and its text are as they
+// were.
 #include <optional>
 
 #include "desktop/Window.h"
