@@ -288,6 +288,15 @@ TEST_F(Drawing, MaskedPictureAndTextOutlastAContextLoss) {
     EXPECT_TRUE(driver.picture() == before);
     EXPECT_EQ(GlyphCache::shared().generation(), glyphs) << "the glyphs' page goes to GL again, not drawn anew";
     EXPECT_EQ(announced, 1);
+
+    // Another loss while the pictures and the glyphs of the first are on their way to GL.
+    loseContext(false);
+    for (int frame = 0; frame < 2; ++frame) {
+        driver.picture();
+        driver.step();
+    }
+    loseContext();
+    EXPECT_TRUE(driver.picture() == before);
 }
 
 TEST_F(Drawing, ScreenshotIsClippedUprightAndSavedOffTheGameThread) {

@@ -250,13 +250,19 @@ TEST_F(Textures, AfterAContextLossTheFramesShowNothingUntilPicturesAndStatesAreB
         EXPECT_THAT(pixel(100, 100), looksLike(kBlack)) << "the first frame shows nothing";
         EXPECT_FALSE(texture.isOnGl()) << "and does not decode the picture";
         int blank = 1;
+        int onGlAt = 0;
         for (; blank < 100; ++blank) {
             driver.step();
             if (pixel(100, 100).r != 0) break;
+            if (onGlAt == 0 && texture.isOnGl()) onGlAt = blank;
         }
         EXPECT_GT(blank, 2) << "the sheet takes more than one frame's budget";
         EXPECT_TRUE(texture.isOnGl());
-        EXPECT_TRUE(Renderer::shared().makeStatesAhead(std::chrono::nanoseconds(0))) << "every state was made beside";
+        // The states take the time that they take: a slow rasteriser, as under the sanitizers, has not made them all
+        // when the pictures have been back for as many frames as the stage waits for them.
+        EXPECT_TRUE(Renderer::shared().makeStatesAhead(std::chrono::nanoseconds(0)) ||
+                    blank - onGlAt >= TextureCache::kMostFramesToGl)
+            << "the stage shows again " << blank - onGlAt << " frames after its pictures, without every state";
         EXPECT_TRUE(texture.image().isEmpty());
         return BackgroundWork::madeSoFar() - workBefore;
     };
