@@ -4,7 +4,10 @@
 
 #include "app/ScreenTable.h"
 #include "common/SceneManager.h"
+#include "common/text/Money.h"
+#include "engine/nodes/Label.h"
 #include "standin/room/TableSetup.h"
+#include "state/DataManager.h"
 #include "support/Journey.h"
 #include "support/Screens.h"
 
@@ -74,6 +77,23 @@ TEST_F(TouchTargets, TheHallsKeepTheLook) {
 class TableLookAtWidth : public testing::WithParamInterface<std::tuple<int, int>>, public TouchTargets {
 protected:
     TableLookAtWidth() : TouchTargets(static_cast<float>(std::get<0>(GetParam()))) {}
+
+    /// Each bet's and pot's plate on show holds the whole of an amount on the table, with none of its digits dropped.
+    void noteCutAmounts(std::string_view screen) {
+        std::set<std::string> whole;
+        for (const auto& player : clientState().getPlayerList()) {
+            whole.insert(Utilities::GetMoneyString(player.chipInTurn, 4));
+        }
+        for (const auto& pool : clientState().getGameData()->pools)
+            whole.insert(Utilities::GetMoneyString(pool.chip, 4));
+        for (const engine::Ref<engine::Node>& node : driver.tree()) {
+            const auto* amount = dynamic_cast<const engine::Label*>(node.get());
+            const bool isPlate = node->name().starts_with("m_chipCount") || node->name().starts_with("m_poolCount");
+            if (!amount || !isPlate || !amount->isVisible() || whole.contains(amount->text())) continue;
+            m_offences.push_back(
+                fmt::format("{}: {} shows {}, which is no whole amount", screen, node->name(), amount->text()));
+        }
+    }
 };
 
 TEST_P(TableLookAtWidth, AFullTableOfTheLargestFiguresKeepsTheLook) {
@@ -93,12 +113,14 @@ TEST_P(TableLookAtWidth, AFullTableOfTheLargestFiguresKeepsTheLook) {
     // and pots keep the margin at every width.
     const std::string name = fmt::format("table_largest_figures_{}_{}", seats, width);
     note(name, Margins::HeldToCorners);
+    noteCutAmounts(name);
     saveScreen(name);
     if (seats > 2) {
         driver.tap("m_foldButton");
         waitFor("the pots", [this] { return driver.find("m_poolCount1"); });
         driver.step(1);
         note(name + " pots", Margins::HeldToCorners);
+        noteCutAmounts(name + " pots");
         saveScreen(name + "_pots");
     }
     for (const std::string& offence : m_offences) ADD_FAILURE() << offence;
