@@ -78,7 +78,8 @@ class TableLookAtWidth : public testing::WithParamInterface<std::tuple<int, int>
 protected:
     TableLookAtWidth() : TouchTargets(static_cast<float>(std::get<0>(GetParam()))) {}
 
-    /// Each bet's and pot's plate on show holds the whole of an amount on the table, with none of its digits dropped.
+    /// Each bet's and pot's plate on show holds the whole of an amount on the table, with none of its digits dropped,
+    /// and the plate reaches under all of it.
     void noteCutAmounts(std::string_view screen) {
         std::set<std::string> whole;
         for (const auto& player : clientState().getPlayerList()) {
@@ -88,10 +89,20 @@ protected:
             whole.insert(Utilities::GetMoneyString(pool.chip, 4));
         for (const engine::Ref<engine::Node>& node : driver.tree()) {
             const auto* amount = dynamic_cast<const engine::Label*>(node.get());
-            const bool isPlate = node->name().starts_with("m_chipCount") || node->name().starts_with("m_poolCount");
-            if (!amount || !isPlate || !amount->isVisible() || whole.contains(amount->text())) continue;
-            m_offences.push_back(
-                fmt::format("{}: {} shows {}, which is no whole amount", screen, node->name(), amount->text()));
+            const std::string& name = node->name();
+            const bool isBet = name.starts_with("m_chipCount");
+            if (!amount || !amount->isVisible() || !(isBet || name.starts_with("m_poolCount"))) continue;
+            if (!whole.contains(amount->text())) {
+                m_offences.push_back(
+                    fmt::format("{}: {} shows {}, which is no whole amount", screen, name, amount->text()));
+            }
+            const std::string plate =
+                isBet ? name + "Back" : "m_poolCountBack" + name.substr(std::size("m_poolCount") - 1);
+            const engine::Node* back = driver.find(plate);
+            const engine::Rect text = amount->worldBox();
+            if (!back || text.x < back->worldBox().x || text.right() > back->worldBox().right()) {
+                m_offences.push_back(fmt::format("{}: {} runs past its plate", screen, name));
+            }
         }
     }
 };
