@@ -58,9 +58,37 @@ protected:
     WideRankShare() : RankShare(1400) {}
 };
 
+/// Where the pictures that a node holds lie on screen, from the leftmost to the rightmost.
+engine::Rect inkOf(const engine::Node& holder) {
+    engine::Rect ink = holder.children().front()->worldBox();
+    for (const auto& child : holder.children()) {
+        const engine::Rect box = child->worldBox();
+        const float right = std::max(ink.right(), box.right());
+        ink.x = std::min(ink.x, box.x);
+        ink.width = right - ink.x;
+    }
+    return ink;
+}
+
 TEST_F(NarrowRankShare, TheCardFits) {
-    const stMySelfRankDataInfo record{.score = 98'765'432, .rank = 7};
-    open().setInfo(&record, RankType::Chips, RankTypeTag::Area);
+    // The longest scores are drawn smaller; a rank of one digit or of many stands evenly between its words.
+    const stMySelfRankDataInfo records[] = {{.score = -123'456'789'012'345, .rank = 1234},
+                                            {.score = 98'765'432, .rank = 7}};
+    RankDialog& card = open();
+    for (const stMySelfRankDataInfo& record : records) {
+        card.setInfo(&record, RankType::Chips, RankTypeTag::Area);
+        const engine::Rect rank = inkOf(*card.find("rankNum"));
+        const float before = rank.x - card.find("rankBefore")->worldBox().right();
+        const float after = card.find("rankAfter")->worldBox().x - rank.right();
+        EXPECT_NEAR(before, after, 1) << record.rank;
+        EXPECT_GE(before, 8) << record.rank;
+
+        const engine::Rect panel = card.find("dialogPanel")->worldBox();
+        const float left = inkOf(*card.find("rankchip")).x - panel.x;
+        const float right = panel.right() - inkOf(*card.find("showNums")).right();
+        EXPECT_NEAR(left, right, 1) << record.score << " stands in the card's middle";
+        EXPECT_GE(std::min(left, right), 24) << record.score;
+    }
     saveScreen("rank_share_960");
 }
 

@@ -4,7 +4,10 @@
 
 #include "app/ScreenTable.h"
 #include "common/SceneManager.h"
+#include "common/text/Money.h"
+#include "engine/nodes/Label.h"
 #include "standin/room/TableSetup.h"
+#include "state/DataManager.h"
 #include "support/Journey.h"
 #include "support/Screens.h"
 
@@ -74,6 +77,34 @@ TEST_F(TouchTargets, TheHallsKeepTheLook) {
 class TableLookAtWidth : public testing::WithParamInterface<std::tuple<int, int>>, public TouchTargets {
 protected:
     TableLookAtWidth() : TouchTargets(static_cast<float>(std::get<0>(GetParam()))) {}
+
+    /// Each bet's and pot's plate on show holds the whole of an amount on the table, with none of its digits dropped,
+    /// and the plate reaches under all of it.
+    void noteCutAmounts(std::string_view screen) {
+        std::set<std::string> whole;
+        for (const auto& player : clientState().getPlayerList()) {
+            whole.insert(Utilities::GetMoneyString(player.chipInTurn, 4));
+        }
+        for (const auto& pool : clientState().getGameData()->pools)
+            whole.insert(Utilities::GetMoneyString(pool.chip, 4));
+        for (const engine::Ref<engine::Node>& node : driver.tree()) {
+            const auto* amount = dynamic_cast<const engine::Label*>(node.get());
+            const std::string& name = node->name();
+            const bool isBet = name.starts_with("m_chipCount");
+            if (!amount || !amount->isVisible() || !(isBet || name.starts_with("m_poolCount"))) continue;
+            if (!whole.contains(amount->text())) {
+                m_offences.push_back(
+                    fmt::format("{}: {} shows {}, which is no whole amount", screen, name, amount->text()));
+            }
+            const std::string plate =
+                isBet ? name + "Back" : "m_poolCountBack" + name.substr(std::size("m_poolCount") - 1);
+            const engine::Node* back = driver.find(plate);
+            const engine::Rect text = amount->worldBox();
+            if (!back || text.x < back->worldBox().x || text.right() > back->worldBox().right()) {
+                m_offences.push_back(fmt::format("{}: {} runs past its plate", screen, name));
+            }
+        }
+    }
 };
 
 TEST_P(TableLookAtWidth, AFullTableOfTheLargestFiguresKeepsTheLook) {
@@ -93,12 +124,14 @@ TEST_P(TableLookAtWidth, AFullTableOfTheLargestFiguresKeepsTheLook) {
     // and pots keep the margin at every width.
     const std::string name = fmt::format("table_largest_figures_{}_{}", seats, width);
     note(name, Margins::HeldToCorners);
+    noteCutAmounts(name);
     saveScreen(name);
     if (seats > 2) {
         driver.tap("m_foldButton");
         waitFor("the pots", [this] { return driver.find("m_poolCount1"); });
         driver.step(1);
         note(name + " pots", Margins::HeldToCorners);
+        noteCutAmounts(name + " pots");
         saveScreen(name + "_pots");
     }
     for (const std::string& offence : m_offences) ADD_FAILURE() << offence;

@@ -129,7 +129,10 @@ TEST_P(DeskScreenTest, TheLargestBetsAndPotsKeepClearOfTheSeatsAndTheBoard) {
     driver.step(4);
     for (const int seat : allSeats()) receiveFrom<Proto::stAllIn>(seat);
     driver.step(2);
-    for (const int seat : allSeats()) EXPECT_EQ(driver.text(fmt::format("m_chipCount{}", seat)), "1.23万亿");
+    for (const int seat : allSeats()) {
+        EXPECT_EQ(driver.text(fmt::format("m_chipCount{}", seat)), "1.234万亿");
+        EXPECT_EQ(driver.text(fmt::format("m_poolCount{}", seat)), "1.234万亿");
+    }
     save("largest");
     for (const int seat : allSeats()) {
         state.getGameData()->dealerSeatID = seat;

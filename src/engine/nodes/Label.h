@@ -38,6 +38,7 @@ public:
     void setBox(Size box) { update(m_box, box); }
     /// Text that is wider shrinks; 0 for no limit.
     void setFitWidth(float width) { update(m_fitWidth, width); }
+    float fitWidth() const { return m_fitWidth; }
 
     /// What the lines take up, which may be less than the wrap width or the box.
     Size textSize() const { return m_layout.size(); }

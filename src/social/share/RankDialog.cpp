@@ -18,6 +18,8 @@ namespace {
 constexpr std::string_view kHeadMask = "Images/commons/mySelfheadmagesmall.png";
 constexpr float kNameWidth = 90;
 constexpr float kCommaGap = 10;
+/// Between the rank's digits and the words before and after them.
+constexpr float kRankGap = 16;
 constexpr engine::Point kCommaShift{-3, -5};
 constexpr engine::Color kGrey{128, 128, 128};
 
@@ -43,7 +45,8 @@ RankDialog::RankDialog(Share shareToFriends, Share shareToFeed)
     : Popup(Stacking::Panel), m_shareToFriends(std::move(shareToFriends)), m_shareToFeed(std::move(shareToFeed)) {
     loadLayout("rank_dialog");
     m_rankNum->setAnchor({0.5f, 0.5f});
-    m_rankNum->setPosition(m_rankNum->position() - engine::Point{10, 0});
+    m_markToScore = m_showNums->position().x - m_chipMark->position().x;
+    m_scoreRoom = m_showNums->width();
     setVisible(false);
 }
 
@@ -57,6 +60,8 @@ void RankDialog::bind(LayoutBindings& layout) {
     layout.member("shareToMesButton", m_feedButton);
     layout.member("rankName", m_rankName);
     layout.member("rankNum", m_rankNum);
+    layout.member("rankBefore", m_rankBefore);
+    layout.member("rankAfter", m_rankAfter);
     layout.member("dialogPanel", m_panel);
     layout.member("showNums", m_showNums);
     layout.member("rankDialogbg", m_pictureArea);
@@ -112,6 +117,15 @@ void RankDialog::drawRank(const stMySelfRankDataInfo* record) {
     for (const char digit : std::to_string(record->rank)) {
         x += addDigit(*m_rankNum, fmt::format("chip_{}.png", digit), {x, m_rankNum->height() / 2});
     }
+    // "第", the digits and "名" stand evenly spaced in the card's middle, however many digits the rank has.
+    m_rankNum->setSize({x, m_rankNum->height()});
+    const float before = m_rankBefore->width();
+    const float total = before + kRankGap + x + kRankGap + m_rankAfter->width();
+    const float left = m_pictureArea->width() / 2 - total / 2;
+    const auto placeAt = [](engine::Node& node, float middle) { node.setPosition({middle, node.position().y}); };
+    placeAt(*m_rankBefore, left + before / 2);
+    placeAt(*m_rankNum, left + before + kRankGap + x / 2);
+    placeAt(*m_rankAfter, left + total - m_rankAfter->width() / 2);
 }
 
 void RankDialog::drawScore(std::int64_t score) {
@@ -128,6 +142,22 @@ void RankDialog::drawScore(std::int64_t score) {
         const std::string picture = digits[i] == '-' ? "numberBig_jiehao.png" : fmt::format("chip_{}.png", digits[i]);
         x += addDigit(*m_showNums, picture, {x, middle});
     }
+    centreScore(x);
+}
+
+void RankDialog::centreScore(float width) {
+    // A score longer than its room is drawn smaller, rather than past the card's edge.
+    const float scale = width > m_scoreRoom ? m_scoreRoom / width : 1;
+    m_showNums->setScale(scale);
+    engine::Node* mark = m_chipMark->isVisible()     ? m_chipMark.get()
+                         : m_flowerMark->isVisible() ? m_flowerMark.get()
+                                                     : nullptr;
+    const float half = mark && !mark->children().empty() ? mark->children().front()->width() / 2 : 0;
+    const float start = mark ? half + m_markToScore : 0;
+    const float left = m_pictureArea->width() / 2 - (start + width * scale) / 2;
+    for (engine::Node* each : {m_chipMark.get(), m_flowerMark.get()})
+        each->setPosition({left + half, each->position().y});
+    m_showNums->setPosition({left + start, m_showNums->position().y});
 }
 
 void RankDialog::show() {

@@ -47,6 +47,8 @@ private:
     void onShareToMes();
     void drawRank(const stMySelfRankDataInfo* record);
     void drawScore(std::int64_t score);
+    /// Centres the mark before the score and the score on the card.
+    void centreScore(float width);
 
     Share m_shareToFriends;
     Share m_shareToFeed;
@@ -54,6 +56,8 @@ private:
     engine::Ref<engine::Button> m_feedButton;
     engine::Ref<engine::Sprite> m_rankName;
     engine::Ref<engine::Node> m_rankNum;
+    engine::Ref<engine::Node> m_rankBefore;
+    engine::Ref<engine::Node> m_rankAfter;
     engine::Ref<engine::Node> m_panel;
     engine::Ref<engine::Node> m_showNums;
     engine::Ref<engine::Node> m_pictureArea;
@@ -65,4 +69,8 @@ private:
     engine::Ref<engine::Label> m_chipNum;
     engine::Ref<engine::Node> m_chipMark;
     engine::Ref<engine::Node> m_flowerMark;
+    // As laid out: from the middle of the score's mark to the score's start, and the most width that the score takes
+    // at its full size.
+    float m_markToScore = 0;
+    float m_scoreRoom = 0;
 };

@@ -7,10 +7,7 @@
 
 namespace {
 
-/// What a plate's amount takes at most as laid out, beside its chips.
-constexpr float kRoom = 62;
-/// The most that a widened plate gives it, at the least type.
-constexpr float kMostRoom = 66;
+/// The least type of an amount, which the look allows.
 constexpr float kLeastType = 16;
 
 }  // namespace
@@ -22,20 +19,20 @@ void ChipPile::bind(LayoutBindings& layout, std::string_view chips, std::string_
     m_backWidth = m_back->width();
     m_backAt = m_back->position();
     m_labelAt = m_label->position();
+    m_room = m_label->fitWidth();
     hide();
 }
 
 void ChipPile::show(Chips amount) {
     if (amount > 0 && amount != m_amount) {
         Utilities::changeChipsSprite(m_chips, amount);
-        // The plate holds most amounts at their full size; the largest shrink to the least type, take a wider plate,
-        // and show a digit less where even that would not hold them, as the side seats leave no more room.
-        std::string text = Utilities::GetMoneyString(amount, 4);
-        if (engine::Label::measure(text, kLeastType, m_label->isBold()).width > kMostRoom) {
-            text = Utilities::GetMoneyString(amount, 3);
-        }
+        // The plate holds most amounts at their full size, and shrinks the largest to the least type; those that
+        // even so would not fit widen it.
+        const std::string text = Utilities::GetMoneyString(amount, 4);
+        const float least = engine::Label::measure(text, kLeastType, m_label->isBold()).width;
+        const float over = m_room > 0 ? std::max(0.f, least - m_room) : 0;
+        m_label->setFitWidth(m_room + over);
         m_label->setText(text);
-        const float over = std::max(0.f, m_label->width() - kRoom);
         m_back->setSize({m_backWidth + over, m_back->height()});
         m_back->setPosition(m_backAt + engine::Point{over / 2, 0});
         m_label->setPosition(m_labelAt + engine::Point{over / 2, 0});

@@ -24,7 +24,9 @@ private:
     engine::Ref<engine::Label> m_label;
     engine::Ref<engine::Node> m_back;
     Chips m_amount = 0;
-    // As laid out: a wider amount widens the plate towards its right, and moves the amount with it.
+    // As laid out: an amount that even at the least type is wider than its room widens the plate towards its right,
+    // and moves the amount with it.
     float m_backWidth = 0;
+    float m_room = 0;
     engine::Point m_backAt, m_labelAt;
 };
