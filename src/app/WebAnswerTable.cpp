@@ -75,6 +75,8 @@ constexpr std::pair<std::string_view, void (*)(const HttpAnswer&)> kRead[] = {
 /// The failures that the player hears of; any other is only logged.
 constexpr std::pair<std::string_view, void (*)(long)> kFailures[] = {
     {kLogin, [](long status) { postEvent(Event::HttpLoginFailed, status); }},
+    // The code goes by the login script, and the screen that waits for it waits for a login's failure.
+    {kGetConfirm, [](long status) { postEvent(Event::HttpLoginFailed, status); }},
     {kVoiceDownload, [](long status) { showToast(fmt::format("语音获取失败，错误码{}", status)); }},
     {kMail, [](long) { postEvent(Event::MailBodyFailed); }},
 };

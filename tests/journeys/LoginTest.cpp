@@ -282,4 +282,25 @@ TEST_F(PhoneLogin, ARefusedCodeShowsWhyAndTheButtonRestsFor61Seconds) {
     waitFor("a second request", [&] { return servers.web().requests(kScript).size() == 2; });
 }
 
+// A code asked for and left unused is no part of the next login: the quick login sends the stored number, and logs in.
+TEST_F(PhoneLogin, TheQuickLoginAfterAnUnusedCodeLogsIn) {
+    driver.tap("_btn_go_register");
+    enter("_btn_label_phone_r", "13800138000");
+    driver.tap("_register_get_comfirm");
+    waitForText("获取验证码成功");
+    driver.tap("_btn_close_wregister");
+    driver.tap("_SeverLoginNone");
+    waitForText("12.34万");
+    EXPECT_EQ(servers.web().requests(kScript).back().field("opetype"), "0");
+}
+
+// A request for a code that fails ends the wait with the failure, as a login's does, and not after the wait
+// indicator's patience.
+TEST_F(PhoneLogin, AFailedCodeRequestEndsTheWaitAtOnce) {
+    servers.web().fail(kScript);
+    driver.tap("_btn_go_register");
+    driver.tap("_register_get_comfirm");
+    dismiss("服务器连接错误");
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 // The phone credit, the diamond notice and the read-only privilege panels.
+#include "account/dialogs/BindingLayer.h"
 #include "activity/claim/GameActivityInfo.h"
 #include "app/ScreenTable.h"
+#include "common/config/Settings.h"
+#include "platform/channel/ChannelType.h"
 #include "platform/vorn/CVornGenerate.h"
 #include "proto/Props.h"
 #include "shop/CShopLayer.h"
@@ -16,6 +19,7 @@
 #include "state/DataManager.h"
 #include "state/props/PropManager.h"
 #include "support/Journey.h"
+#include "ui/dialogs/ProgressHUD.h"
 #include "ui/effects/ChipEffect.h"
 
 namespace {
@@ -101,6 +105,25 @@ TEST_F(Privileges, AConfirmedPhoneCreditExchangeSendsTheNumberEvenWithoutTheCard
     EXPECT_EQ(+sent->exchangeID, 0u);
     EXPECT_EQ(sent->phone, "13800000000");
     EXPECT_EQ(servers.player().points, 1'000u);
+}
+
+// A build of phone accounts binds the phone through the login script, whose failure ends the binding's wait as it
+// ends a login's, and not after the wait indicator's patience.
+TEST_F(Privileges, AFailedRequestOfThePhoneBindingEndsItsWait) {
+    Settings::shared()->channelType = ChannelType_Kw;
+    openPhoneCredit();
+    tapAndWait("clickBind");
+    ASSERT_TRUE(driver.findKind<BindingLayer>());
+    tapAndWait("_btn_label_phone_bd", 0.2);
+    driver.type("13800138000");
+    servers.web().fail("/vorn_sync_pfh_login.php");
+    for (const char* button : {"_register_get_comfirm", "_btn_sure_binding"}) {
+        tapAndWait(button, 0);
+        waitForText("服务器连接错误");
+        EXPECT_FALSE(ProgressHUD::isShown()) << button;
+        tapAndWait("okButton");
+        EXPECT_TRUE(driver.findKind<BindingLayer>()) << button;
+    }
 }
 
 TEST_F(Privileges, TheDiamondNoticeFollowsAPurchaseAndTheShopsButton) {

@@ -12,6 +12,7 @@
 #include "club/hall/ClubItem.h"
 #include "club/hall/ClubMain.h"
 #include "club/page/ClubInfo.h"
+#include "club/tabs/ClubCareCell.h"
 #include "common/SceneManager.h"
 #include "common/config/Settings.h"
 #include "engine/core/Clock.h"
@@ -128,6 +129,10 @@ constexpr int kRoundsInAClubBeforeParting = 8;
 constexpr int kRoundsForAParting = 4;
 /// Rounds that he spends in no club, once his club has parted with him, before another takes him.
 constexpr int kRoundsOutOfClubs = 3;
+/// Time for the join requests' list to come after its tab is pressed: the web stand-in answers within a frame or two.
+constexpr double kSecondsForTheRequestsList = 1;
+/// Join requests waiting at once at a busy club.
+constexpr std::size_t kRequestsAtABusyClub = 3;
 /// Of master score, in a round in four: enough for the exchange's phone credit and trophy.
 constexpr std::uint32_t kMasterScoreWon = 25'000;
 /// Of master score, as the exchange lists the phone credit.
@@ -167,6 +172,7 @@ protected:
             if (Clock::steadySeconds() - m_lastFreeAt > kLongestWaitSeconds) giveUp("the wait indicator stays");
             lookAtWhatShows();
             noteClubPage();
+            noteRequestsListed();
         });
     }
 
@@ -320,6 +326,9 @@ protected:
             m_roundsAsHead + m_roundsAsHeadAsked, m_roundsAsHeadAsked, screens.timesOpened("ClubInfo"),
             m_ownPagesAsHead, screens.timesOpened("ClubAssetTip"), screens.timesOpened("ClubCareTip"),
             screens.timesOpened("ClubContriTip"));
+        fmt::print(
+            "the join requests' tab of his own club as its head {} times, {} with a request waiting, {} listing one\n",
+            m_requestTabsAsHead, m_requestTabsWaiting, m_requestTabsListed);
         // His presses in the assets' tab, by control: the amount's field and the allotment.
         for (const auto& [control, times] : m_presses)
             if (control.find("ClubInfo") != std::string::npos &&
@@ -599,6 +608,7 @@ private:
         if (!isRefusedGive(controls[chosen]) && !isRefusedForWantOfRow(actsOnRow[chosen], hasSelected))
             ++m_presses[controls[chosen]];
         noteStandUp(controls[chosen]);
+        noteRequestsTab(controls[chosen]);
         m_choicesWithLockedRoom += !lockedControls.empty();
         if (m_lastBloodRoom != 0) {
             ++m_choicesAtBloodRoom;
@@ -1526,15 +1536,80 @@ private:
         if (own && own->id == page->clubId() && own->head == servers.player().charID) ++m_ownPagesAsHead;
     }
 
-    /// One of the regulars who is in no club and has not asked yet asks to join the club.
+    /// His presses of the join requests' tab on the page of the club that he heads, those with a request waiting at the
+    /// server, and those after which the tab listed one.
+    void noteRequestsTab(const std::string& control) {
+        const standin::Club* own = servers.clubs().of(servers.player().charID);
+        const ClubInfo* page = ClubInfo::INSTANCE;
+        if (!control.ends_with("/onShengheBtn") || !own || !page || own->id != page->clubId() ||
+            own->head != servers.player().charID)
+            return;
+        ++m_requestTabsAsHead;
+        m_requestTabsWaiting += !own->applicants.empty();
+        m_requestsTabPressed = {control, Clock::steadySeconds() + kSecondsForTheRequestsList};
+    }
+
+    /// Whether the tab listed a request in the time that its list takes to come, in any frame: he may leave it sooner.
+    void noteRequestsListed() {
+        if (!m_requestsTabPressed) return;
+        const bool isListed = driver.findKind<ClubCareCell>() != nullptr;
+        if (!isListed && Clock::steadySeconds() < m_requestsTabPressed->second) return;
+        const std::string control = std::exchange(m_requestsTabPressed, std::nullopt)->first;
+        if (isListed) {
+            ++m_requestTabsListed;
+        } else {
+            takeBackPressOfAnEmptyList(control);
+        }
+    }
+
+    /// A press of the join requests' tab that lists none counts as no press of it, as a refused give does: he had
+    /// nothing there to answer, and the tab wore out on such visits (in four runs he pressed it 11 to 61 times a run
+    /// as the head, with a request waiting at 6 to 17 of them; in a run that never answered one, with a request
+    /// listed at 1 of 16).
+    void takeBackPressOfAnEmptyList(const std::string& control) {
+        if (const auto pressed = m_presses.find(control); pressed != m_presses.end() && pressed->second > 0)
+            --pressed->second;
+    }
+
+    /// Players ask to join the club that he heads until as many wait as at a busy club: one request a change left him
+    /// a request waiting at 9 of 42 to 24 of 49 of his presses of its tab in three runs, since he answered each soon
+    /// and the next came rounds later.
     void askToJoin(const standin::Club& club) {
+        while (club.applicants.size() < kRequestsAtABusyClub && bringApplicant(club)) {
+        }
+        tellClubChange(club.id);
+    }
+
+    /// One of the regulars who is in no club and has not asked yet asks to join the club; when none is left, one
+    /// from another club.
+    bool bringApplicant(const standin::Club& club) {
         for (const standin::Person& person : standin::regulars()) {
             if (!servers.clubs().of(person.charID) &&
                 std::ranges::find(club.applicants, person.charID) == club.applicants.end()) {
                 servers.clubs().makeApplicant(club.id, person.charID);
-                return tellClubChange(club.id);
+                return true;
             }
         }
+        return askFromAnotherClub(club);
+    }
+
+    /// A busy club has requests from players who leave another club for it, as a real server's clubs do: the world
+    /// holds only one regular in no club until a club goes, and once she had joined his club no one was left to ask,
+    /// 5 to 13 times in four runs of two hours. A plain member of another club leaves it and asks.
+    bool askFromAnotherClub(const standin::Club& club) {
+        for (standin::Club& other : servers.clubs().all()) {
+            if (other.id == club.id) continue;
+            for (const standin::ClubMember& member : other.members) {
+                const Proto::CharID charID = member.charID;
+                if (charID == other.head || charID == other.viceHead || charID == servers.player().charID ||
+                    std::ranges::find(club.applicants, charID) != club.applicants.end())
+                    continue;
+                std::erase_if(other.members, [&](const standin::ClubMember& m) { return m.charID == charID; });
+                servers.clubs().makeApplicant(club.id, charID);
+                return true;
+            }
+        }
+        return false;
     }
 
     /// Broke at the start of two rounds running, with no relief that lifts him over the line, his chips come back as
@@ -1708,6 +1783,11 @@ private:
     const ClubMain* m_lastHall = nullptr;
     int m_waysToOwnClubThisVisit = 0;
     int m_ownPagesAsHead = 0;
+    int m_requestTabsAsHead = 0;
+    int m_requestTabsWaiting = 0;
+    int m_requestTabsListed = 0;
+    /// The last press of that tab, and when the list should show by.
+    std::optional<std::pair<std::string, double>> m_requestsTabPressed;
     std::optional<DealerRooms> m_lastRooms;
     Proto::RoomID m_lastMatchRoom = 0;
     Proto::RoomID m_lastCashTable = 0;

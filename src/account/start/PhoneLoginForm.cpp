@@ -4,7 +4,6 @@
 
 #include "platform/channel/ChannelManager.h"
 #include "platform/channel/LoginInput.h"
-#include "state/DataManager.h"
 #include "ui/dialogs/MyToast.h"
 
 using Veziv::UI::TextFiled;
@@ -19,8 +18,7 @@ constexpr std::size_t kMaxCodeLength = 6;
 constexpr std::string_view kCountdownTimer = "countdown";
 
 void send(PhoneOperation operation) {
-    clientState().setOpetype(operation);
-    ChannelManager::getIntance()->login();
+    ChannelManager::getIntance()->login(operation);
 }
 
 /// Replaces the faint hint that a field starts with.

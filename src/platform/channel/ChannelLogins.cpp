@@ -111,7 +111,10 @@ void sendPartnerLogin() {
 
 }  // namespace
 
-void ChannelLogins::login() {
+void ChannelLogins::login(PhoneOperation operation) {
+    // Left as it was, a code asked for on a form that the player then closed would be asked for again by the quick
+    // login, which would never log in.
+    clientState().setOpetype(operation);
     if (m_channel.getType() == ChannelType_Kw) baseLogin();
     if (m_channel.isPlatformChannel()) platformLogin();
 }

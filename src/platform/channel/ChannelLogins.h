@@ -3,14 +3,17 @@
 
 #include <string_view>
 
+#include "state/player/LoginStore.h"
+
 class ChannelManager;
 
 class ChannelLogins {
 public:
     explicit ChannelLogins(const ChannelManager& channel) : m_channel(channel) {}
 
-    /// Starts the login that fits the channel.
-    void login();
+    /// Starts the login that fits the channel. A phone account's form names what it asks of the login script; every
+    /// other login asks for none of that, whatever a form asked before it.
+    void login(PhoneOperation operation = PhoneOperation::None);
     /// The phone account's login, behind the wait indicator.
     void baseLogin();
     void platformLogin();

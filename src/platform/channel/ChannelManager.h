@@ -35,8 +35,8 @@ public:
     const ChannelConfig& getConfig() const { return m_config; }
 
     // Logging in
-    /// Starts the login that fits the channel.
-    void login() { m_logins.login(); }
+    /// Starts the login that fits the channel, with what a phone account's form asks of it.
+    void login(PhoneOperation operation = PhoneOperation::None) { m_logins.login(operation); }
     void baseLogin() { m_logins.baseLogin(); }
     void vornLogin() { m_logins.baseLogin(); }
     void platformLogin() { m_logins.platformLogin(); }
