@@ -419,14 +419,18 @@ bool hasRowsBeyondItsView(const ScrollView& list) {
                             : list.offset().y < list.maxOffset().y - kSlack;
 }
 
-/// Each list within reach whose rows go on beyond its view, by the row at the end of its view (the lowest, or the
-/// rightmost), which a scroll changes, so that the buttons a scroll brings count as come with it; the list's container
-/// when no row is in view.
+/// Each list within reach whose rows go on beyond its view and that a finger moves, by the row at the end of its view
+/// (the lowest, or the rightmost), which a scroll changes, so that the buttons a scroll brings count as come with it;
+/// the list's container when no row is in view. A list that takes no touches, as the card slot's columns that roll by
+/// themselves, is none to scroll: a drag there goes to whatever lies under it.
 std::vector<const Node*> listsToScroll(const Driver& driver) {
     std::vector<const Node*> lists;
     for (const Ref<Node>& node : driver.tree()) {
         const auto* list = dynamic_cast<const ScrollView*>(node.get());
-        if (!list || !list->isEnabled() || !isWithinReach(*list) || !hasRowsBeyondItsView(*list)) continue;
+        if (!list || !list->isEnabled() || !list->touchOptions() || !isWithinReach(*list) ||
+            !hasRowsBeyondItsView(*list)) {
+            continue;
+        }
         const Rect view = list->worldBox();
         const bool isAcross = runsAcross(*list);
         const Node* atTheEnd = list->container();
@@ -891,6 +895,7 @@ void openingAPanel(benchmark::State& state) {
     std::set<std::string> pressesThatOpened;  // By the way's name and the button, for the presses after a selection.
     int pressesTimed = 0;
     int scrolls = 0;  // Not timed.
+    std::vector<std::string> scrollsThatPressed;
     for (; !roots.empty(); roots.pop_front()) {
         const Way& root = roots.front();
         Opening opening;
@@ -940,6 +945,7 @@ void openingAPanel(benchmark::State& state) {
                 Opened opened{parent.way, {}, parent.depth + 1};
                 opened.way.presses.push_back(button);
                 if (!isIn(root.scene)) {
+                    if (isScroll) scrollsThatPressed.push_back(opened.way.name());
                     settle();
                     if (isLoginServerConnected() && scenes.insert(currentScene()).second) {
                         opened.way.scene = currentScene();
@@ -948,6 +954,10 @@ void openingAPanel(benchmark::State& state) {
                     continue;
                 }
                 opened.buttons = buttonsThatCame(buttonsBefore, buttonsOnScreen(game.driver));
+                if (isScroll && !std::ranges::includes(screensBefore, screensOnShow(game.driver))) {
+                    // A drag taken for a tap, by a row or by what lies under a list: what it opened would go untimed.
+                    scrollsThatPressed.push_back(opened.way.name());
+                }
                 if (isScroll) {
                     // Not a panel's opening, and not timed as one. What came into view is pressed at the same depth,
                     // but only the buttons of names that were out of reach before it, as a row of another kind has (a
@@ -1017,6 +1027,10 @@ void openingAPanel(benchmark::State& state) {
         }
     }
     if (pressesTimed == 0) throw std::runtime_error("no button opened a panel, so nothing was measured");
+    if (!scrollsThatPressed.empty()) {
+        throw std::runtime_error(
+            fmt::format("a scroll opened a screen, as a press would: {}", fmt::join(scrollsThatPressed, ", ")));
+    }
     state.SetLabel(slowest.second);
     state.counters["panels"] = panels.size();
     state.counters["presses_timed"] = pressesTimed;
