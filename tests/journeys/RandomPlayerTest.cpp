@@ -376,7 +376,8 @@ protected:
             "rooms, {} choices seated there ({} with their rules' button on show), their rules pressed {}, shown {}; "
             "the bag {} times, {} choices there ({} with a give in view), {} gives, {} with chips enough, the give "
             "notice {}, the receiver {}; the phone credit's exchange pressed empty {} times, with a right number {} "
-            "({} of them short of master score), with another text {}\n",
+            "({} of them short of master score), with another text {}; his last relief {} times, the offer that "
+            "ends it {}, the purchase by text message {}\n",
             m_versionOffers, screens.timesOpened("GameUpdateDialog"), screens.timesOpened("CDownloadLayer"),
             m_maintenances, screens.timesOpened("GameMaintenance"), m_jewelPacks,
             screens.timesOpened("CJueriNoticLayer"), m_matchStartsAtTable, m_missedStarts,
@@ -384,7 +385,8 @@ protected:
             screens.timesOpened("GameSystemNeedBuy"), m_bloodRooms, m_choicesAtBloodRoom, m_choicesWithBloodRules,
             pressesEndingIn("/onBlood"), screens.timesOpened("bloodNotice"), screens.timesOpened("PropMain"),
             m_choicesInBag, m_choicesWithGive, m_gives, m_givesWithChips, screens.timesOpened("giveDragonNotice"),
-            screens.timesOpened("Prop_TuHaoKa"), m_exchanges[0], m_exchanges[1], m_exchanges[3], m_exchanges[2]);
+            screens.timesOpened("Prop_TuHaoKa"), m_exchanges[0], m_exchanges[1], m_exchanges[3], m_exchanges[2],
+            m_lastReliefs, screens.timesOpened("MsgComDialog"), screens.timesOpened("MsgPay"));
     }
 
 private:
@@ -1358,7 +1360,14 @@ private:
     /// a run, the offer to buy by text message after the last relief none to twenty-one.
     void changeBesidesTheRound() {
         if (below(kRoundsForAnotherOffer) == 0) offerNewVersion();
-        if (below(kRoundsForAnotherOffer) == 0) comeBackWithLastRelief();
+        if (below(kRoundsForAnotherOffer) == 0 || owesLastRelief()) comeBackWithLastRelief();
+    }
+
+    /// He comes back with his last relief again once as many rounds as the offer's chance is have gone by since it
+    /// last came, while the purchase by text message that it offers has never opened: coming in one round in sixteen
+    /// alone, it came too seldom in some runs of sixty rounds for him to press the purchase at all.
+    bool owesLastRelief() const {
+        return screens.timesOpened("MsgPay") == 0 && m_rounds - m_lastReliefRound >= kRoundsForAnotherOffer;
     }
 
     /// Mostly of a new major version, which he may not decline, so that the download mostly follows. The platform
@@ -1381,6 +1390,8 @@ private:
     /// He comes back today broke with one relief left, whose grant says that none is left after it and offers the
     /// shop and a purchase by text message.
     void comeBackWithLastRelief() {
+        ++m_lastReliefs;
+        m_lastReliefRound = m_rounds;
         servers.player().chips = below(standin::Player::kBrokeLine);
         servers.player().reliefLeft = 1;
         servers.login().kick();
@@ -1794,6 +1805,9 @@ private:
     Proto::RoomID m_lastBloodRoom = 0;
     /// What his world brought of its rarest screens' causes, for the end of the run.
     int m_versionOffers = 0;
+    int m_lastReliefs = 0;
+    /// The round in which his last relief came last.
+    int m_lastReliefRound = 0;
     int m_maintenances = 0;
     int m_jewelPacks = 0;
     int m_matchStartsAtTable = 0;
