@@ -951,9 +951,9 @@ private:
 
     /// A dragon ball's give that he has never pressed draws him more while it is in view and he holds the chips that
     /// it asks: the ball's row lies at the foot of the bag, out of its view at most of his choices there, and a visit
-    /// to the bag may hold no choice of his at all, while a panel that one of its uses opened lies over it. Before, in
-    /// a run of ten visits to the bag with 14 choices there, the give was in view at 6, weighing 5 of 10 to 16 each
-    /// time, and he pressed it at none, so that neither the receiver nor the ball's notice opened in play.
+    /// may hold only a choice or two. Before, in a run that opened the bag ten times, with 14 choices there, the give
+    /// was in view at 6, weighing 5 of 10 to 16 each time with chips enough, and he pressed it at none, so that
+    /// neither the receiver nor the ball's notice opened in play.
     double weightOfUntriedGive(const std::string& control) const {
         return isGiveOfBall(control) && !isRefusedGive(control) && pressesOf(control) == 0 ? kWeightOfUntriedGive : 1;
     }
