@@ -85,6 +85,8 @@ constexpr int kBloodRoomSeats = 9;
 /// What giving a dragon ball away asks of his chips, and the weight of its give while he has fewer, against 1.
 constexpr std::int64_t kChipsToGiveABall = 100'000;
 constexpr double kWeightOfGiveShort = 0.1;
+/// Of a dragon ball's give that he has never pressed, with chips enough to give it, against its weight else.
+constexpr double kWeightOfUntriedGive = 3;
 /// The tag of a blood room in a hall and the lock of a room with a password, and the weight of a room that shows one
 /// against at most 1 for each other control: among the many rooms of a hall, he sat at no blood room in one run of
 /// eight, so that its rules never opened, and asked for a password once a run or not at all.
@@ -598,6 +600,7 @@ private:
             if (rareRoom[i]) weight *= kWeightOfRareRoom;
             weight *= clubCard[i];
             weight *= weightOfGive(controls[i]);
+            weight *= weightOfUntriedGive(controls[i]);
             if (isGiftToDealer(controls[i]) && pressesOf(controls[i]) > 0) weight *= kWeightOfGiftSent;
             weight *= novelty(controls[i]);
             // A form's fields before its send: a control that opened a field weighs more until he has typed into
@@ -947,6 +950,15 @@ private:
     /// and the traced presses of that kind came with the few hundred chips that a relief leaves. Since such a press
     /// counts as none, it would else draw him at its full weight at every visit while he is short.
     static double weightOfGive(std::string_view control) { return isRefusedGive(control) ? kWeightOfGiveShort : 1; }
+
+    /// A dragon ball's give that he has never pressed draws him more while it is in view and he holds the chips that
+    /// it asks: the ball's row lies at the foot of the bag, out of its view at most of his choices there, and a visit
+    /// may hold only a choice or two. Before, in a run that opened the bag ten times, with 14 choices there, the give
+    /// was in view at 6, weighing 5 of 10 to 16 each time with chips enough, and he pressed it at none, so that
+    /// neither the receiver nor the ball's notice opened in play.
+    double weightOfUntriedGive(const std::string& control) const {
+        return isGiveOfBall(control) && !isRefusedGive(control) && pressesOf(control) == 0 ? kWeightOfUntriedGive : 1;
+    }
 
     /// A give of a dragon ball that the game refuses for want of chips shows him nothing behind it, so it is no press
     /// of that button to him: it stays one never pressed, which draws him and the drags of the bag toward it. Before,
