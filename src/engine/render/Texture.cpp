@@ -42,7 +42,7 @@ void Texture::setFile(Encoded file) {
 
 void Texture::decodeAhead(Worker& worker) {
     if (m_image.isEmpty() && m_fileBytes && !isOnGl() && !(m_earlyDecode && m_earlyDecode->isPending())) {
-        m_earlyDecode = EarlyDecode::start(worker, *m_fileBytes);
+        m_earlyDecode = EarlyDecode::start(worker, m_fileBytes);
     }
 }
 
