@@ -303,6 +303,9 @@ TEST_F(Textures, ABundlePictureDecodedAheadDrawsAsItsFile) {
         cache.dropAll();
         auto* sprite = show<Sprite>(kFile);
         sprite->setAnchor({});
+        // A copy for the other thread would be made in the frame that reads the picture.
+        const auto bytes = cache.find(kFile)->fileBytes();
+        EXPECT_EQ(bytes.use_count(), 3) << "the file's bytes are the texture's, the decoder's and these alone";
         for (int frame = 0; frame < framesBetween; ++frame) driver.step(Director::shared().frameInterval());
         EXPECT_TRUE(driver.picture() == wanted) << framesBetween << " frames between the read and the draw";
         sprite->removeFromParent();

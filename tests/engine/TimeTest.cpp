@@ -2,6 +2,7 @@
 #include "engine/core/BackgroundWork.h"
 #include "engine/core/Timers.h"
 #include "engine/core/Worker.h"
+#include "support/AllocationCount.h"
 #include "support/Stage.h"
 
 using namespace engine;
@@ -110,6 +111,26 @@ TEST_F(TimeTest, ReparentingKeepsActionsAndRemovingEndsThem) {
     EXPECT_NEAR(node->position().x, 13, 0.01);
     node->parent()->removeFromParent();
     EXPECT_FALSE(node->hasActions());
+}
+
+// A node's clock for its actions stops with its last action and starts again with the next, as a bubble's or a ring's
+// do all through a hand: the timer that ended is taken up again rather than made anew.
+TEST_F(TimeTest, ActionsThatStartAgainAfterTheLastEndedAllocateNothingForTheirClock) {
+#ifdef COUNTS_NO_ALLOCATIONS
+    GTEST_SKIP() << "allocations are not counted under ThreadSanitizer";
+#endif
+    Node* node = show<Node>();
+    for (const float x : {10.f, 20.f, 30.f}) {
+        Action move = act::moveTo(0.1f, {x, 0});
+        const long before = countedNew::allocations;
+        node->run(std::move(move));
+        for (int frame = 0; frame < 3; ++frame) Timers::stepAll(0.1f);
+        EXPECT_EQ(node->position().x, x);
+        EXPECT_FALSE(node->hasActions());
+        if (x > 10) {
+            EXPECT_EQ(countedNew::allocations - before, 0) << "to " << x;
+        }
+    }
 }
 
 TEST_F(TimeTest, ASceneChangeWaitsForTheNextFrameAndTheOldSceneExitsFirst) {

@@ -188,6 +188,22 @@ TEST_F(SeatTest, AnOpponentsTurnPassesWithoutAllocating) {
     }
 }
 
+// A VIP frame is told of one player at a time. The seats of the others have nothing to change, where cutting their
+// names to their plates again would allocate.
+TEST_F(SeatTest, AVipFrameOfOnePlayerLeavesTheOtherSeatsAlone) {
+#ifdef COUNTS_NO_ALLOCATIONS
+    GTEST_SKIP() << "allocations are not counted under ThreadSanitizer";
+#endif
+    openDesk(9, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    Proto::stOtherVipHead stranger;
+    stranger.charID = 9999;
+    stranger.buyGold = 150;
+    postEvent(Event::VipHeadFrames, &stranger);
+    const long before = countedNew::allocations;
+    postEvent(Event::VipHeadFrames, &stranger);
+    EXPECT_EQ(countedNew::allocations - before, 0);
+}
+
 TEST_F(SeatTest, AFoldOutlastsTheRoundAndACallDoesNot) {
     openDesk(5, 1, {1, 2, 4});
     startHand(1, 2, "7h 2c");
@@ -244,6 +260,28 @@ TEST_F(SeatTest, ExchangedItemsDressTheDeskAndTheBetterFrameWins) {
     receiveFrom<Proto::stUserStandUp>(2);
     EXPECT_FALSE(driver.find("loveTable"));
     EXPECT_EQ(events.count(Event::ExchangedCardBackChanged), 2);
+}
+
+// The charm frame's glint is a layout's animation, which waits where the frame is hidden: at every seat of a player
+// without it, and at the empty ones.
+TEST_F(SeatTest, TheCharmFramesGlintMovesOnlyWhereTheFrameShows) {
+    openDesk(5, 1, {1});
+    Proto::stUserSit owner;
+    owner.charID = 3000;
+    owner.expiry.cardBack = INT32_MAX;
+    receiveFrom(2, owner);
+    ASSERT_TRUE(shows(2, "exchangeBorder") && !shows(1, "exchangeBorder") && !shows(3, "exchangeBorder"));
+    const auto glints = [&] {
+        std::vector<int> opacities;
+        for (const int seat : {1, 2, 3}) opacities.push_back(seatNode(seat)->find("boarferpoint")->opacity());
+        return opacities;
+    };
+    const std::vector<int> before = glints();
+    driver.step(0.5);
+    const std::vector<int> after = glints();
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_NE(after[1], before[1]);
+    EXPECT_EQ(after[2], before[2]);
 }
 
 TEST_F(SeatTest, AChatLineShowsNoMoreThanArrived) {

@@ -59,9 +59,19 @@ void Timers::after(std::string_view name, float seconds, std::function<void()> c
 
 void Timers::start(Timer timer) {
     if (!timer.name.empty()) cancel(timer.name);
+    // A timer that is over and that the schedule has let go of takes the new one, so that a timer started over and
+    // over, as a node's clock for its actions is, allocates nothing.
+    const auto isFree = [](const auto& earlier) { return earlier->isOver() && earlier.use_count() == 1; };
+    const auto free = std::ranges::find_if(m_timers, isFree);
+    std::shared_ptr<Timer> kept = free == m_timers.end() ? nullptr : *free;
     std::erase_if(m_timers, [](const auto& earlier) { return earlier->isOver(); });
     timer.paused = m_paused;
-    m_timers.push_back(std::make_shared<Timer>(std::move(timer)));
+    if (kept) {
+        *kept = std::move(timer);
+    } else {
+        kept = std::make_shared<Timer>(std::move(timer));
+    }
+    m_timers.push_back(std::move(kept));
     Schedule::instance().started.push_back(m_timers.back());
 }
 

@@ -12,6 +12,25 @@ Action showPicture(std::string_view picture) {
     });
 }
 
+/// A layout's animation changes only how its node looks, so it waits while the node does not show: a hidden one, as
+/// a seat's head frame that its player has not earned, costs a frame no more than this check.
+class WhileShowing : public ActionStep {
+public:
+    explicit WhileShowing(Action action) : m_action(std::move(action)) {}
+
+    void start(Node& node) override { m_action->start(node); }
+    bool step(Node& node, float& seconds) override {
+        if (node.isShowing()) return m_action->step(node, seconds);
+        seconds = 0;
+        return false;
+    }
+    void stop() override { m_action->stop(); }
+    float duration() const override { return m_action->duration(); }
+
+private:
+    Action m_action;
+};
+
 }  // namespace
 
 void runTimeline(Node& node, const LayoutElement& timeline, std::string_view layout) {
@@ -37,7 +56,7 @@ void runTimeline(Node& node, const LayoutElement& timeline, std::string_view lay
         if (const auto picture = key.text("picture")) steps.push_back(showPicture(*picture));
         key.reportUnread();
     }
-    node.run(act::forever(act::sequence(std::move(steps))), kTimelineTag);
+    node.run(std::make_unique<WhileShowing>(act::forever(act::sequence(std::move(steps)))), kTimelineTag);
 }
 
 }  // namespace engine

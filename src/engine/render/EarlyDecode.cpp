@@ -2,7 +2,7 @@
 
 namespace engine {
 
-std::shared_ptr<EarlyDecode> EarlyDecode::start(Worker& worker, std::string bytes) {
+std::shared_ptr<EarlyDecode> EarlyDecode::start(Worker& worker, std::shared_ptr<const std::string> bytes) {
     auto early = std::make_shared<EarlyDecode>();
     early->m_bytes = std::move(bytes);
     early->m_readInStep = Timers::steps();
@@ -26,10 +26,9 @@ void EarlyDecode::decode() {
         if (m_stage != Stage::Queued) return;
         m_stage = Stage::Running;
     }
-    std::optional<Image> image = Image::decode(m_bytes);
+    std::optional<Image> image = Image::decode(*m_bytes);
     {
         const std::lock_guard lock(m_mutex);
-        m_bytes = {};
         if (m_stage == Stage::Running) {
             m_image = std::move(image);
             m_stage = Stage::Ended;

@@ -15,9 +15,11 @@ namespace engine {
 
 class EarlyDecode {
 public:
-    /// Queues the decoding of `bytes` on `worker`. Pixels that nobody has taken once they are ready and a whole frame
-    /// has gone by since the read are let go of, since a picture that is read need not be shown soon, or at all.
-    static std::shared_ptr<EarlyDecode> start(Worker& worker, std::string bytes);
+    /// Queues the decoding of `bytes` on `worker`. They are shared with the texture rather than copied, since a sheet's
+    /// file may be well over a megabyte and the copy would be made in the frame that reads it. Pixels that nobody has
+    /// taken once they are ready and a whole frame has gone by since the read are let go of, since a picture that is
+    /// read need not be shown soon, or at all.
+    static std::shared_ptr<EarlyDecode> start(Worker& worker, std::shared_ptr<const std::string> bytes);
 
     /// The pixels, once the other thread has them, waiting while it decodes; nothing when it had not begun (it will
     /// not begin now), when it let go of them or when the file is damaged. Gives them once.
@@ -36,8 +38,8 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_ended;
     Stage m_stage = Stage::Queued;
-    std::uint64_t m_readInStep = 0;  // Of the timers, on the game thread.
-    std::string m_bytes;
+    std::uint64_t m_readInStep = 0;              // Of the timers, on the game thread.
+    std::shared_ptr<const std::string> m_bytes;  // Kept while the record lives: the texture holds them anyway.
     std::optional<Image> m_image;
 };
 

@@ -19,6 +19,10 @@ Texture::Texture(Encoded file) {
     setFile(std::move(file));
 }
 
+Texture::Texture(OneChannel surface)
+    : m_size(surface.size),
+      m_oneChannel(static_cast<std::size_t>(surface.size.width) * static_cast<std::size_t>(surface.size.height)) {}
+
 Texture::~Texture() {
     release();
     if (m_earlyDecode) m_earlyDecode->abandon();
@@ -34,6 +38,7 @@ void Texture::setFile(Encoded file) {
     if (m_earlyDecode) std::exchange(m_earlyDecode, nullptr)->abandon();
     m_size = file.size;
     m_image = std::move(file.decoded);
+    m_oneChannel = {};
     m_fileBytes = file.bytes.empty() ? nullptr : std::make_shared<const std::string>(std::move(file.bytes));
     m_opaque = false;
     m_pastedInto = false;
@@ -42,7 +47,7 @@ void Texture::setFile(Encoded file) {
 
 void Texture::decodeAhead(Worker& worker) {
     if (m_image.isEmpty() && m_fileBytes && !isOnGl() && !(m_earlyDecode && m_earlyDecode->isPending())) {
-        m_earlyDecode = EarlyDecode::start(worker, *m_fileBytes);
+        m_earlyDecode = EarlyDecode::start(worker, m_fileBytes);
     }
 }
 
@@ -62,6 +67,13 @@ void Texture::paste(const Image& image, int x, int y) {
     if (!m_image.isEmpty()) {
         for (int row = 0; row < image.height(); ++row) {
             std::copy_n(&image.at(0, row), image.width(), &m_image.at(x, y + row));
+        }
+    }
+    if (!m_oneChannel.empty()) {
+        const auto width = static_cast<std::size_t>(m_size.width);
+        for (int row = 0; row < image.height(); ++row) {
+            std::transform(&image.at(0, row), &image.at(0, row) + image.width(),
+                           m_oneChannel.data() + (y + row) * width + x, [](const Color& pixel) { return pixel.a; });
         }
     }
     m_pastedInto = true;
@@ -91,8 +103,12 @@ std::size_t Texture::sendRows(int rows) {
     if (isNew) create(count == height);
     if (m_rowsSent < first + count) {
         glBindTexture(GL_TEXTURE_2D, m_name);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, m_image.width(), count, GL_RGBA, GL_UNSIGNED_BYTE,
-                        m_image.pixels() + static_cast<std::size_t>(first) * m_image.width());
+        if (m_oneChannel.empty()) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, m_image.width(), count, GL_RGBA, GL_UNSIGNED_BYTE,
+                            m_image.pixels() + static_cast<std::size_t>(first) * m_image.width());
+        } else {
+            sendOneChannelRows(first, count);
+        }
         if (!m_opaqueBlocks.empty()) examineRows(first, count);
         m_rowsSent = first + count;
     }
@@ -125,11 +141,32 @@ void Texture::create(bool withPixels) {
     m_smooth = true;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    const bool isWhole = withPixels || m_image.isEmpty();  // A surface to paste into has no pixels to send.
+    // A surface to paste into has no pixels to send, unless it keeps one channel of them.
+    const bool isWhole = withPixels || (m_image.isEmpty() && m_oneChannel.empty());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_size.width, m_size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 isWhole ? m_image.pixels() : nullptr);
+                 isWhole && m_oneChannel.empty() ? m_image.pixels() : nullptr);
     m_rowsSent = isWhole ? static_cast<int>(m_size.height) : 0;
+    if (isWhole && !m_oneChannel.empty()) sendOneChannelRows(0, m_rowsSent);
     if (isWhole && !m_opaqueBlocks.empty()) examineRows(0, m_image.height());
+}
+
+void Texture::sendOneChannelRows(int first, int count) {
+    // A strip at a time rather than a whole page's pixels, in memory kept from one call to the next, since the glyph
+    // cache makes its page anew whenever it turns over, during play.
+    constexpr std::size_t kStripBytes = 128 << 10;
+    static std::vector<Color> strip;
+    const auto width = static_cast<std::size_t>(m_size.width);
+    const int stripRows = std::max(1, static_cast<int>(kStripBytes / sizeof(Color) / width));
+    strip.resize(std::max(strip.size(), width * static_cast<std::size_t>(std::min(stripRows, count))));
+    for (int y = first; y < first + count; y += stripRows) {
+        const int rows = std::min(stripRows, first + count - y);
+        const std::uint8_t* from = m_oneChannel.data() + static_cast<std::size_t>(y) * width;
+        std::transform(from, from + rows * width, strip.begin(), [](std::uint8_t value) {
+            return Color{value, value, value, value};
+        });
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, static_cast<GLsizei>(width), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        strip.data());
+    }
 }
 
 void Texture::examineRows(int first, int count) {

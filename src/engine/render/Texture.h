@@ -30,6 +30,13 @@ public:
     explicit Texture(Encoded file);
     /// A surface to paste() into. Its contents are undefined at first and after a context loss.
     explicit Texture(Size pixels) : m_size(pixels) {}
+    /// A surface, clear at first, to paste() pictures into whose pixels have all four channels equal, as glyphs' do.
+    /// It keeps one channel of what was pasted, a quarter of the memory of whole pixels, so that after a context loss
+    /// it goes to GL again as it was.
+    struct OneChannel {
+        Size size;
+    };
+    explicit Texture(OneChannel surface);
     ~Texture() override;
 
     /// Sprites that show the whole texture show the new picture, at the size they have.
@@ -74,9 +81,12 @@ private:
     void release();
     /// Notes which blocks of these rows hold a pixel that is not opaque, as the rows go to GL.
     void examineRows(int first, int count);
+    /// Sends these rows of the one-channel copy, made whole again a strip at a time.
+    void sendOneChannelRows(int first, int count);
 
     Size m_size;
     Image m_image;
+    std::vector<std::uint8_t> m_oneChannel;  // In place of m_image, for a surface of OneChannel.
     std::shared_ptr<const std::string> m_fileBytes;
     std::shared_ptr<EarlyDecode> m_earlyDecode;
     bool m_opaque = false;

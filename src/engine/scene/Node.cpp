@@ -226,7 +226,8 @@ void Node::stepActions(float seconds) {
         if (actions[i].action->step(*this, time)) actions[i].isOver = true;
     }
     std::erase_if(actions, [](const Activity::Running& running) { return running.isOver; });
-    if (actions.empty()) m_activity->actionClock.cancelAll();
+    // Cancelled by name, so that the clock keeps its timer for the next action.
+    if (actions.empty()) m_activity->actionClock.cancel("actions");
 }
 
 void Node::stopAction(int tag) {

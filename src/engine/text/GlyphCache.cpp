@@ -69,9 +69,11 @@ void GlyphCache::clear() {
     ++m_generation;
     m_glyphs.clear();
     m_shelves.clear();
-    // The texture keeps the pixels pasted into it, so that after a context loss they go to GL again beside the frames,
-    // as the pictures do, instead of every glyph on show being drawn anew in one frame.
-    m_texture = make<Texture>(Image(m_side, m_side));
+    // The texture keeps what is pasted into it, so that after a context loss the glyphs go to GL again beside the
+    // frames, as the pictures do, instead of every glyph on show being drawn anew in one frame. A glyph's pixels have
+    // all four channels equal, so one is kept.
+    const auto side = static_cast<float>(m_side);
+    m_texture = make<Texture>(Texture::OneChannel{{side, side}});
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "net/ServerLinks.h"
 #include "platform/channel/ChannelManager.h"
 #include "platform/vorn/CVornGenerate.h"
+#include "proto/Role.h"
 #include "state/DataManager.h"
 #include "state/features/WebRecords.h"
 #include "table/seat/SeatTaps.h"
@@ -329,7 +330,14 @@ void PlayerStatusNode::onHandEvent(Event id, const EventData& data) {
 void PlayerStatusNode::onProfileEvent(Event id, const EventData& data) {
     switch (id) {
         case Event::UserDataArrived: requestHeadPicture(); break;
-        case Event::VipHeadFrames: m_head.updateVipFrame(*player()); break;
+        case Event::VipHeadFrames: {
+            // Told of the own frame or of another player's: a seat that it is not about has nothing to change.
+            const auto* other = data.as<Proto::stOtherVipHead>();
+            const bool isAboutOwn = data.as<Proto::stVipHead>() != nullptr;
+            if ((other && other->charID != player()->charID) || (isAboutOwn && !isOwn())) return;
+            m_head.updateVipFrame(*player());
+            break;
+        }
         case Event::LastMasterLevel: {
             const auto* master = data.as<Proto::stLastMasterLevel>();
             if (!master || master->charID != player()->charID) return;
