@@ -52,7 +52,7 @@ void MatchDesk::step(Table& table) {
         m_running.nextRiseAt = now + plan->interval;
         m_running.nextBustAt = now + kBustInterval;
         // The first level is told too, for the countdown to the next.
-        announceLevel(*plan);
+        announceLevel(table, *plan);
     }
     if (now >= m_running.nextRiseAt && m_running.level + 1 < plan->smallBlinds.size()) rise(table, *plan);
     if (m_rebuyDue != 0 && !plan->isSitAndGo) offerRebuy(std::exchange(m_rebuyDue, 0));
@@ -75,12 +75,13 @@ void MatchDesk::rise(Table& table, const MatchPlan& plan) {
     ++m_running.level;
     m_running.nextRiseAt += plan.interval;
     table.setSmallBlind(plan.smallBlinds[m_running.level]);
-    announceLevel(plan);
+    announceLevel(table, plan);
 }
 
-void MatchDesk::announceLevel(const MatchPlan& plan) {
+void MatchDesk::announceLevel(Table& table, const MatchPlan& plan) {
     const Chips smallBlind = plan.smallBlinds[m_running.level];
     const bool isLast = m_running.level + 1 == plan.smallBlinds.size();
+    table.setNextBlindRiseAt(isLast ? 0 : m_running.nextRiseAt);
     raiseBlinds(smallBlind, isLast ? 0 : static_cast<std::uint32_t>(plan.interval),
                 !plan.isSitAndGo && smallBlind <= plan.addOnBound);
 }

@@ -95,7 +95,7 @@ private:
         bool hasAddedOn = false;
     };
     void rise(Table& table, const MatchPlan& plan);
-    void announceLevel(const MatchPlan& plan);
+    void announceLevel(Table& table, const MatchPlan& plan);
     void bustOpponent(Table& table);
     void lookAtPlayer(Table& table, const MatchPlan& plan);
     void end(Table& table, const MatchPlan& plan, int place);

@@ -42,6 +42,8 @@ public:
     bool isBetweenHands() const { return !m_croupier; }
     /// From the next hand on.
     void setSmallBlind(Chips smallBlind) { m_room.stakes.smallBlind = smallBlind; }
+    /// Every hand's start tells the time left until then, as the blinds' countdown begins anew with each hand.
+    void setNextBlindRiseAt(double steadySeconds) { m_room.nextBlindRiseAt = steadySeconds; }
     /// No hand is dealt while a match waits for a rebuy, or once it is over.
     void pauseDealing(bool isPaused) { m_isPaused = isPaused; }
     /// Adds match chips to the player's stack, as a rebuy or an add-on does, and tells the table.

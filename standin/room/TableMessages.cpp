@@ -1,5 +1,8 @@
 #include "standin/room/TableMessages.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Clock.h"
 
 namespace standin {
@@ -100,6 +103,10 @@ Proto::stStartGame TableMessages::handStart(const Hand& hand) const {
     std::ranges::copy(playerCards(hand), start.handCards);
     start.olticks = engine::Clock::unixSeconds();
     start.smallBlind = hand.stakes().smallBlind;
+    if (m_room.nextBlindRiseAt > 0) {
+        const double left = std::ceil(m_room.nextBlindRiseAt - engine::Clock::steadySeconds());
+        start.nextIncBlindRemainTime = static_cast<std::uint32_t>(std::max(0.0, left));
+    }
     start.preBlind = hand.stakes().ante;
     start.rakeType = m_room.takesRecordFee ? kRecordFee : kPlainRake;
     return start;

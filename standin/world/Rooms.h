@@ -34,6 +34,8 @@ struct Room {
     std::uint32_t matchId = 0;
     std::uint32_t matchUniqueId = 0;
     std::uint16_t tableNumber = 0;
+    /// When a tournament table's blinds rise next, by the steady clock; 0 once they rise no more.
+    double nextBlindRiseAt = 0;
 
     Chips minBuyIn() const { return minMultiple * stakes.bigBlind(); }
     Chips maxBuyIn() const { return maxMultiple * stakes.bigBlind(); }

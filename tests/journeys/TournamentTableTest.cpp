@@ -2,8 +2,13 @@
 // another table and the end of the match with its rank dialog; and a sit-and-go's end with its re-match.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
 #include "app/ScreenTable.h"
 #include "common/SceneManager.h"
+#include "engine/core/Clock.h"
 #include "engine/nodes/Label.h"
 #include "net/ServerLinks.h"
 #include "proto/Seats.h"
@@ -323,14 +328,25 @@ TEST_F(TournamentTable, AMultiTableMatchPlaysItselfOutOnTheServersClock) {
     enterMultiTable();
     const standin::Chips chipsBefore = servers.player().chips;
     bool sawRise = false;
+    // The countdown to the next rise keeps to the server's, hand after hand; each hand's start sets it again.
+    double furthestFromTheServer = 0;
     waitFor(
         "the rank dialog",
         [&] {
             sawRise = sawRise || driver.hasText(fmt::format("锦标赛 第{}桌 20/40", desk().kPlayerTable));
+            const standin::Table* table = servers.room().table();
+            int minutes = 0;
+            int seconds = 0;
+            if (table && table->room().nextBlindRiseAt > 0 &&
+                std::sscanf(driver.text("blindLabel").c_str(), "下次涨盲时间:%d:%d", &minutes, &seconds) == 2) {
+                const double left = table->room().nextBlindRiseAt - engine::Clock::steadySeconds();
+                furthestFromTheServer = std::max(furthestFromTheServer, std::abs(left - (60 * minutes + seconds)));
+            }
             return rankDialog() != nullptr;
         },
         400);
     EXPECT_TRUE(sawRise);
+    EXPECT_LE(furthestFromTheServer, 2) << "seconds between the countdown shown and the server's next rise";
     driver.step(1);
     // The last one with chips wins the first prize, and the walk-out place is not his.
     EXPECT_EQ(driver.text("matchRankNum"), "1");
