@@ -1,3 +1,4 @@
+#include <cctype>
 #include <numeric>
 
 #include "engine/render/Renderer.h"
@@ -28,38 +29,95 @@ protected:
         std::iota(seats.begin(), seats.end(), 1);
         return seats;
     }
-    /// The plates, bubbles, badges, cards and buttons of the desk. Those of a pair of cards overlap, so the second is
-    /// left out.
-    std::vector<Node*> pieces() const {
-        constexpr std::string_view kNames[] = {"m_nameImage",     "m_chipImage",     "m_chatCallImage",
-                                               "m_poolCountBack", "m_deskPoker",     "m_dealerButton",
-                                               "m_infosprite",    "labelOnlookNums", "vornVipIcon"};
-        std::vector<Node*> found;
+    /// A piece of the desk as drawn. The chips, plate and amount of one bet or pot lie on one another. A seat's head
+    /// carries its own badge and balls, and the second card of a pair lies on the first: those are measured against
+    /// the bets and pots alone.
+    struct Piece {
+        std::string name;
+        Rect box;
+        std::string pile;
+        bool onlyAgainstPiles = false;
+
+        bool mayMeet(const Piece& other) const {
+            if (!pile.empty()) return pile == other.pile;
+            return other.pile.empty() && (onlyAgainstPiles || other.onlyAgainstPiles);
+        }
+    };
+    /// The plates, bubbles, badges, heads, cards and buttons of the desk, and the chips and amounts of its bets and
+    /// pots.
+    std::vector<Piece> pieces() const {
+        constexpr std::string_view kNames[] = {"m_nameImage",    "m_chipImage",  "m_chatCallImage", "m_deskPoker",
+                                               "m_dealerButton", "m_infosprite", "labelOnlookNums", "vornVipIcon"};
+        std::vector<Piece> found;
         for (const Ref<Node>& node : driver.tree()) {
             const std::string& name = node->name();
-            const bool isBet = name.starts_with("m_chipCount") && name.ends_with("Back");
-            if (isBet || name.ends_with("_1") || name == "myselfcard2" || name == "waitNext" ||
-                std::ranges::any_of(kNames, [&](std::string_view start) { return name.starts_with(start); })) {
-                found.push_back(node);
+            if (const auto [pile, isStack] = pileOf(name); !pile.empty()) {
+                const Rect box = isStack ? stackBox(*node) : node->worldBox();
+                if (!box.isEmpty()) found.push_back({name, box, pile});
+            } else if (name == "m_background" || name.ends_with("_2") || name == "myselfcard1") {
+                found.push_back({name, node->worldBox(), {}, true});
+            } else if (name.ends_with("_1") || name == "myselfcard2" || name == "waitNext" ||
+                       std::ranges::any_of(kNames, [&](std::string_view start) { return name.starts_with(start); })) {
+                found.push_back({name, node->worldBox()});
             }
         }
         return found;
+    }
+    /// "bet 3" for the chips, plate and amount of the third position's bet, "pot 7" for the seventh pot's, and
+    /// whether the name is that of its chips; empty for any other name.
+    static std::pair<std::string, bool> pileOf(std::string_view name) {
+        struct Part {
+            std::string_view start;
+            std::string_view pile;
+            bool isStack = false;
+        };
+        constexpr Part kParts[] = {{"m_chipCount", "bet"},
+                                   {"m_chip", "bet", true},
+                                   {"m_poolCountBack", "pot"},
+                                   {"m_poolCount", "pot"},
+                                   {"m_poolChip", "pot", true}};
+        for (const Part& part : kParts) {
+            if (!name.starts_with(part.start)) continue;
+            std::string_view number = name.substr(part.start.size());
+            if (number.ends_with("Back")) number.remove_suffix(4);
+            if (number.empty() || !std::ranges::all_of(number, [](char c) { return std::isdigit(c); })) return {};
+            return {fmt::format("{} {}", part.pile, number), part.isStack};
+        }
+        return {};
+    }
+    /// The drawn pile of a stack: its chips, raised one above another, reach beyond the node that holds them.
+    static Rect stackBox(const Node& holder) {
+        Rect box;
+        for (const Ref<Node>& chip : holder.children()) {
+            if (!chip->isVisible()) continue;
+            const Rect drawn = chip->worldBox();
+            if (box.isEmpty()) {
+                box = drawn;
+                continue;
+            }
+            const float left = std::min(box.x, drawn.x);
+            const float bottom = std::min(box.y, drawn.y);
+            box = {left, bottom, std::max(box.right(), drawn.right()) - left,
+                   std::max(box.top(), drawn.top()) - bottom};
+        }
+        return holder.isVisible() ? box : Rect{};
     }
     static std::string describe(const Rect& box) {
         return fmt::format("{:.0f} {:.0f}, {:.0f} x {:.0f}", box.x, box.y, box.width, box.height);
     }
     void expectNoOverlap() const {
         constexpr float kShadow = 2;
-        const auto solid = [](const Node* node) {
-            const Rect box = node->worldBox();
+        const auto solid = [](const Piece& piece) {
+            const Rect box = piece.box;
             return Rect{box.x + kShadow, box.y + kShadow, box.width - 2 * kShadow, box.height - 2 * kShadow};
         };
-        const std::vector<Node*> all = pieces();
+        const std::vector<Piece> all = pieces();
         for (std::size_t i = 0; i < all.size(); ++i) {
-            EXPECT_GE(solid(all[i]).y, 80) << all[i]->name() << " reaches into the action bar";
+            EXPECT_GE(solid(all[i]).y, 80) << all[i].name << " reaches into the action bar";
             for (std::size_t j = 0; j < i; ++j) {
+                if (all[i].mayMeet(all[j])) continue;
                 EXPECT_FALSE(solid(all[i]).overlaps(solid(all[j])))
-                    << all[i]->name() << " on " << all[j]->name() << ": " << describe(solid(all[i])) << " and "
+                    << all[i].name << " on " << all[j].name << ": " << describe(solid(all[i])) << " and "
                     << describe(solid(all[j]));
             }
         }
@@ -97,7 +155,7 @@ TEST_P(DeskScreenTest, FullTableWithEveryPotAndBet) {
     driver.step(1);
     save("hand");
     EXPECT_LE(Renderer::shared().statistics().drawCalls, 25);
-    EXPECT_EQ(std::ranges::count(pieces(), "vornVipIcon", &Node::name), count) << "a VIP badge is hidden";
+    EXPECT_EQ(std::ranges::count(pieces(), "vornVipIcon", &Piece::name), count) << "a VIP badge is hidden";
     for (const int seat : allSeats()) {
         state.getGameData()->dealerSeatID = seat;
         desk->updateDesk();
@@ -117,33 +175,63 @@ TEST_P(DeskScreenTest, FullTableWithEveryPotAndBet) {
     save("showdown");
 }
 
-TEST_P(DeskScreenTest, TheLargestBetsAndPotsKeepClearOfTheSeatsAndTheBoard) {
-    // Their plates widen for such amounts; every seat goes all in.
-    constexpr Chips kLargest = 1'234'567'890'123;
-    const int count = GetParam().seats;
-    openDesk(count, 1, allSeats(), kLargest);
-    startHand(1, 2, "Ah Kc");
-    driver.step(3);
-    sweep(std::vector<Chips>(count, kLargest));
-    dealBoard("As Th Kd 7c 2s");
-    driver.step(4);
-    for (const int seat : allSeats()) receiveFrom<Proto::stAllIn>(seat);
-    driver.step(2);
-    for (const int seat : allSeats()) {
-        EXPECT_EQ(driver.text(fmt::format("m_chipCount{}", seat)), "1.234万亿");
-        EXPECT_EQ(driver.text(fmt::format("m_poolCount{}", seat)), "1.234万亿");
-    }
-    save("largest");
-    for (const int seat : allSeats()) {
-        state.getGameData()->dealerSeatID = seat;
-        desk->updateDesk();
-        expectNoOverlap();
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(Sizes, DeskScreenTest,
                          testing::Values(DeskSize{9, 960}, DeskSize{9, 1136}, DeskSize{9, 1400}, DeskSize{5, 1136},
                                          DeskSize{2, 1136}),
+                         [](const auto& size) { return fmt::format("{}_{}", size.param.seats, size.param.width); });
+
+/// Every width with every number of seats.
+using LargestPilesTest = DeskScreenTest;
+
+TEST_P(LargestPilesTest, TheLargestBetsAndPotsKeepClearOfTheSeatsAndTheBoard) {
+    // Their plates widen for such amounts and their stacks stand highest. Every seat has gone all in, over one pot to
+    // the most that a desk shows, as the table shows them to a player who comes back to it.
+    constexpr Chips kLargest = 1'234'567'890'123;
+    constexpr int kMostPots = 9;
+    const int count = GetParam().seats;
+    openDesk(count, 1, allSeats(), kLargest);
+    for (int pots = 1; pots <= kMostPots; ++pots) {
+        SCOPED_TRACE(fmt::format("{} pots", pots));
+        Proto::stTableInfo table;
+        table.dealerSeatID = 1;
+        std::ranges::copy(cards("As Th Kd 7c 2s"), table.publicCards);
+        std::ranges::copy(cards("Ah Kc"), table.handCards);
+        for (int pot = 0; pot < pots; ++pot) table.pools[pot] = kLargest;
+        std::vector<Proto::tTablePlayer> players;
+        for (const int seat : allSeats()) {
+            players.push_back(playerAt(seat, kLargest));
+            players.back().chipInTurn = players.back().chipInGame = kLargest;
+            players.back().status = Proto::tTablePlayer::AllIn;
+        }
+        receive(Proto::pack(table, std::span<const Proto::tTablePlayer>(players)));
+        driver.step(2);
+        for (const int seat : allSeats()) EXPECT_EQ(driver.text(fmt::format("m_chipCount{}", seat)), "1.234万亿");
+        for (int pot = 1; pot <= kMostPots; ++pot) {
+            const std::string name = fmt::format("m_poolCount{}", pot);
+            if (pot <= pots) {
+                EXPECT_EQ(driver.text(name), "1.234万亿");
+            } else {
+                EXPECT_FALSE(driver.find(name)) << name;
+            }
+        }
+        if (pots == count || pots == kMostPots) save(fmt::format("largest_{}", pots));
+        // Each amount at the least type or more, and all of a bet or a pot within the margins.
+        for (const std::string& offence : lookOffences()) {
+            if (offence.find("m_chipCount") != std::string::npos || offence.find("m_poolCount") != std::string::npos)
+                ADD_FAILURE() << offence;
+        }
+        for (const int seat : allSeats()) {
+            state.getGameData()->dealerSeatID = seat;
+            desk->updateDesk();
+            expectNoOverlap();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WidthsAndSeats, LargestPilesTest,
+                         testing::Values(DeskSize{9, 960}, DeskSize{9, 1136}, DeskSize{9, 1400}, DeskSize{5, 960},
+                                         DeskSize{5, 1136}, DeskSize{5, 1400}, DeskSize{2, 960}, DeskSize{2, 1136},
+                                         DeskSize{2, 1400}),
                          [](const auto& size) { return fmt::format("{}_{}", size.param.seats, size.param.width); });
 
 using DeskPictureTest = DeskStage;
