@@ -741,11 +741,15 @@ TEST_F(Drawing, FramesMeetOnlyTheDrawingStatesThatTheFirstFramesMadeAhead) {
         driver.picture();
         driver.step();
     }
+    ASSERT_FALSE(Director::shared().isResending()) << "the stage shows again";
     // The states take the time that they take: a slow rasteriser, as under the sanitizers, may not have made them all
-    // by the time the stage has waited for its pictures as long as it waits for them, and then shows again.
+    // by the time the stage has waited for its pictures as long as it waits for them, and then shows again. Each frame
+    // that shows nothing makes one at least all the same, but for the first, which asks for the pictures, and one
+    // that follows a frame of the stage, where a costly state waits for a frame that showed what the one before did.
     const bool madeAll = renderer.makeStatesAhead(std::chrono::milliseconds(0));
-    EXPECT_TRUE(madeAll || blank >= TextureCache::kMostFramesToGl)
-        << "the stage shows again after " << blank << " frames, without every state";
+    const auto made = static_cast<int>(renderer.statesMadeAhead().count());
+    EXPECT_TRUE(madeAll || (blank >= TextureCache::kMostFramesToGl && made + 2 >= blank))
+        << "the stage shows again after " << blank << " frames, with " << made << " states made";
     if (!madeAll) return;
     share->draw(*scene());
     driver.picture();

@@ -197,6 +197,47 @@ TEST_F(TableTalk, ARowOfASeatedSpeakerShowsTheHeadHisSeatKnowsWithoutAskingForIt
     EXPECT_EQ(head->pictureName(), Tools::smallHeadPicture(std::to_string(speaker->headID)));
 }
 
+// His seat has told the own head before the change, and the rows said after it show the new one.
+TEST_F(TableTalk, AnOwnRowAfterAChangeOfHeadShowsTheNewHead) {
+    const auto rowHeads = [&] {
+        std::vector<std::string> pictures;
+        for (const auto& node : driver.tree()) {
+            if (node->name() == "recordHead" && node->isShowing()) pictures.emplace_back(node->pictureName());
+        }
+        return pictures;
+    };
+    openDialog();
+    press("onChat");
+    driver.type("before");
+    driver.step(1);
+    openDialog();
+    press("recordButton");
+    ASSERT_EQ(rows(), 1);
+    const std::vector<std::string> before = rowHeads();
+    press("recordHead");
+    clientState().setHadBound(true);
+    press("onClick_change_head");
+    const std::string headId = clientState().getHeadId();
+    const std::string changed = Tools::smallHeadPicture(headId);
+    ASSERT_THAT(before, testing::Not(testing::Contains(changed)));
+    waitFor("the head change", [&] {
+        const auto changes = servers.web().requests("/vorn_sync_kw_changeinfo.php");
+        return !changes.empty() && changes.back().field("headid") == headId;
+    });
+    driver.step(1);
+    driver.back();
+    driver.step(2);
+
+    openDialog();
+    press("onChat");
+    driver.type("after");
+    driver.step(1);
+    openDialog();
+    press("recordButton");
+    ASSERT_EQ(rows(), 2);
+    EXPECT_THAT(rowHeads(), testing::Contains(changed));
+}
+
 TEST_F(TableTalk, ThePageOfTheSentLinesIsMadeAnewForTheOwnLinesAlone) {
     openDialog();
     press("onChat");

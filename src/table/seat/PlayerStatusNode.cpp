@@ -292,6 +292,8 @@ void PlayerStatusNode::onSit() {
 }
 
 void PlayerStatusNode::onEventDone(Event id, const EventData& data) {
+    // The web service took his new head: his next row asks for it, and its answer reaches his seat too.
+    if (id == Event::HeadPictureChanged) knownHeads::forget(clientState().getVornID());
     if (id == Event::PlayerSatDown || id == Event::PlayModeChanged) refrenshShowInfo();
     if (!player()) return;
     onHandEvent(id, data);

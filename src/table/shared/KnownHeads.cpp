@@ -25,4 +25,8 @@ void forget() {
     heads().clear();
 }
 
+void forget(std::string_view account) {
+    if (const auto named = heads().find(account); named != heads().end()) heads().erase(named);
+}
+
 }  // namespace knownHeads

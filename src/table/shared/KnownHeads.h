@@ -12,5 +12,7 @@ const std::string* of(std::string_view account);
 void note(std::string_view account, std::string_view head);
 /// The table's seats have left; the next table asks afresh.
 void forget();
+/// That player's head has changed, so the next who shows it asks for it.
+void forget(std::string_view account);
 
 }  // namespace knownHeads
