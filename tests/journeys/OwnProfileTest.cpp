@@ -88,6 +88,18 @@ TEST_P(OwnProfileAtWidth, TheMenuHeadShowsTheFiguresOfTheRole) {
 
 INSTANTIATE_TEST_SUITE_P(Widths, OwnProfileAtWidth, testing::Values(960, 1136, 1400));
 
+TEST_F(OwnProfile, ARecordOfMoreHandsWonThanPlayedShowsNoNegativeShare) {
+    // Billions of per cent, more than an int holds.
+    servers.player().handsPlayed = 61;
+    servers.player().handsWon = 4'000'000'000;
+    openFromMenu();
+    EXPECT_EQ(driver.text("innum"), "100%");
+    for (const char* share : {"_winRate", "innum", "openrate"}) {
+        EXPECT_FALSE(driver.text(share).starts_with('-')) << share << " shows " << driver.text(share);
+    }
+    EXPECT_TRUE(LogWatch::contains("a record counts 4000000000 of 61 hands played"));
+}
+
 TEST_F(OwnProfile, TheCharmOfAnEventIsTheOwnRolesAndTheLastItemBoughtShows) {
     openFromMenu();
     Proto::stCharm charm;

@@ -3,6 +3,7 @@
 #include "account/dialogs/KzoCopy.h"
 #include "account/menu/Heads.h"
 #include "account/profile/CPhotoViewer.h"
+#include "account/profile/HandRate.h"
 #include "common/Routes.h"
 #include "common/sound/Sounds.h"
 #include "common/text/Encoding.h"
@@ -61,11 +62,6 @@ stVornMainUserData& ownUser() {
 
 std::string money(std::int64_t amount) {
     return Utilities::GetMoneyString(amount, kAmountDigits);
-}
-
-/// In percent, truncated; 0 without hands.
-int rate(std::uint32_t part, std::uint32_t hands) {
-    return hands == 0 ? 0 : static_cast<int>(static_cast<float>(part) / static_cast<float>(hands) * 100.f);
 }
 
 bool isPhoneAccountChannel() {
@@ -209,9 +205,9 @@ void CMainUserInfoLayer::showRates() {
     const auto& role = clientState().role();
     const std::uint32_t hands = role.m_allPlayRound;
     m_hands->setText(std::to_string(hands));
-    m_winRate->setText(fmt::format("{}%", rate(role.handsWon, hands)));
-    m_potRate->setText(fmt::format("{}%", std::min(rate(role.potsEntered, hands), 100)));
-    m_finishRate->setText(fmt::format("{}%", rate(role.handsFinished, hands)));
+    m_winRate->setText(fmt::format("{}%", handRate(role.handsWon, hands)));
+    m_potRate->setText(fmt::format("{}%", std::min(handRate(role.potsEntered, hands), 100)));
+    m_finishRate->setText(fmt::format("{}%", handRate(role.handsFinished, hands)));
     m_largestWin->setText(money(role.largestWin));
     m_masterScore->setText(money(role.masterScore));
 }

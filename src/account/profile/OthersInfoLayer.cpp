@@ -1,6 +1,7 @@
 #include "account/profile/OthersInfoLayer.h"
 
 #include "account/profile/CPhotoViewer.h"
+#include "account/profile/HandRate.h"
 #include "account/profile/ShuanghuangLayer.h"
 #include "common/Routes.h"
 #include "common/SceneManager.h"
@@ -52,10 +53,6 @@ CVornGenerate& platform() {
 
 std::string money(std::int64_t amount) {
     return Utilities::GetMoneyString(amount, kAmountDigits);
-}
-
-int rate(std::uint32_t part, std::uint32_t hands) {
-    return hands == 0 ? 0 : static_cast<int>(static_cast<float>(part) / static_cast<float>(hands) * 100.f);
 }
 
 bool refuses(Node* parent, const stVornUserData* user) {
@@ -300,12 +297,12 @@ void OthersInfoLayer::showUser() {
 
 void OthersInfoLayer::showFigures(const Proto::stRoleMainData* record) {
     const std::uint32_t hands = record ? record->m_allPlayRound : 0;
-    const int winRate = record && static_cast<std::int32_t>(hands) > 0 ? rate(record->handsWon, hands) : 0;
+    const int winRate = record && static_cast<std::int32_t>(hands) > 0 ? handRate(record->handsWon, hands) : 0;
     m_winRate->setText(fmt::format("{}%", winRate));
     m_winRate->setVisible(winRate <= 100);
     m_hands->setText(std::to_string(hands));
-    m_potRate->setText(fmt::format("{}%", record ? std::min(rate(record->potsEntered, hands), 100) : 0));
-    m_finishRate->setText(fmt::format("{}%", record ? rate(record->handsFinished, hands) : 0));
+    m_potRate->setText(fmt::format("{}%", record ? std::min(handRate(record->potsEntered, hands), 100) : 0));
+    m_finishRate->setText(fmt::format("{}%", record ? handRate(record->handsFinished, hands) : 0));
     m_largestWin->setText(record ? money(record->largestWin) : "0");
     m_masterExp->setText(record ? std::to_string(record->masterScore) : "0");
     m_sngWins->setText(record ? std::to_string(record->sngWins) : "0");
