@@ -95,7 +95,10 @@ void HandleRequestGetConfirm(const HttpAnswer& answer) {
         return postEvent(Event::HttpLoginFailed, kStatusOk);
     }
     if (*flag == 0) return postEvent(Event::VerificationCodeSent, answer.body());
-    postEvent(Event::HttpLoginRefused, textOf((*root)["errormsg"]).value_or(""));
+    // The login screens take a login's refusal, which a head picture's refusal is posted as too; the binding panel
+    // takes only the refusal of its own code.
+    const Event refused = clientState().isForBinding() ? Event::BindingCodeRefused : Event::HttpLoginRefused;
+    postEvent(refused, textOf((*root)["errormsg"]).value_or(""));
 }
 
 void HandleRequestGetCheckSessionData(const HttpAnswer& answer) {

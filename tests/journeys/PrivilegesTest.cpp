@@ -20,6 +20,7 @@
 #include "state/props/PropManager.h"
 #include "support/Journey.h"
 #include "ui/dialogs/ProgressHUD.h"
+#include "ui/dialogs/QxDialog.h"
 #include "ui/effects/ChipEffect.h"
 
 namespace {
@@ -124,6 +125,35 @@ TEST_F(Privileges, AFailedRequestOfThePhoneBindingEndsItsWait) {
         tapAndWait("okButton");
         EXPECT_TRUE(driver.findKind<BindingLayer>()) << button;
     }
+}
+
+// Opened from the phone credit of a table's shop, the binding panel lies over seats that ask the game's web script for
+// their players' heads. That script's refusal is posted as a login's; the panel shows only its own.
+TEST_F(Privileges, TheBindingPanelOverATableShowsOnlyTheRefusalOfItsOwnRequest) {
+    constexpr std::string_view kHeadScript = "/vorn_sync_kw_changeinfo.php";
+    Settings::shared()->channelType = ChannelType_Kw;
+    sitDown({.opponents = {{.seat = 2}}});
+    tapAndWait("onMsg");
+    tapAndWait("onExchange");
+    driver.tapText(kPhoneCredit);
+    driver.step(1);
+    tapAndWait("clickBind");
+    ASSERT_TRUE(driver.findKind<BindingLayer>());
+
+    servers.web().answer(std::string(kHeadScript), R"({"flag":1,"errormsg":"头像查询失败"})");
+    servers.web().clearRequests();
+    table().opponentSits({.seat = 4});
+    driver.step(2);
+    ASSERT_FALSE(servers.web().requests(kHeadScript).empty()) << "the new seat asks for its player's head";
+    EXPECT_FALSE(driver.hasText("头像查询失败"));
+    EXPECT_FALSE(QxDialog::isShown());
+
+    tapAndWait("_btn_label_phone_bd", 0.2);
+    driver.type("13800138000");
+    servers.web().answer("/vorn_sync_pfh_login.php", R"({"flag":1,"errormsg":"验证码发送过于频繁"})");
+    tapAndWait("_register_get_comfirm");
+    EXPECT_TRUE(driver.hasText("验证码发送过于频繁"));
+    EXPECT_FALSE(ProgressHUD::isShown());
 }
 
 TEST_F(Privileges, TheDiamondNoticeFollowsAPurchaseAndTheShopsButton) {

@@ -19,6 +19,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/host/Keyboard.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/Control.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/TableView.h"
 #include "engine/widgets/TextField.h"
@@ -391,6 +392,11 @@ protected:
             m_lastReliefs, screens.timesOpened("MsgComDialog"), screens.timesOpened("MsgPay"));
     }
 
+    /// How often something above the button that he pressed took the touch.
+    void tellPressesNotReached() const {
+        fmt::print("{} presses of buttons that something above them took\n", m_pressesNotReached);
+    }
+
 private:
     int below(std::size_t limit) { return static_cast<int>(m_dice() % limit); }
     Point anywhere() { return {static_cast<float>(below(1136)), static_cast<float>(below(640))}; }
@@ -540,6 +546,7 @@ private:
         std::vector<bool> actsOnRow;
         std::vector<bool> rareRoom;
         std::vector<double> clubCard;
+        std::vector<Ref<Node>> nodeOfControl;
         std::set<std::string> lockedControls;
         const GuideLayer* tutorial = GuideLayer::current();
         for (const Ref<Node>& node : driver.tree()) {
@@ -554,6 +561,7 @@ private:
                 actsOnRow.clear();
                 rareRoom.clear();
                 clubCard.clear();
+                nodeOfControl.clear();
             }
             if ((takesTouches(*node) || isRowOfList(*node)) && isReachable(*node)) {
                 const Point center = node->worldBox().center();
@@ -569,6 +577,7 @@ private:
                 rareRoom.push_back(showsRareRoom(*node));
                 if (showsRareRoom(*node, kLockTag)) lockedControls.insert(controlOf(*node));
                 clubCard.push_back(weightOfClubCard(*node));
+                nodeOfControl.push_back(node);
             }
             // The live dealer's figure, which opens her card, is a control although the desk takes its touches.
             if (isLiveDealer(*node) && isReachable(*node)) {
@@ -582,6 +591,7 @@ private:
                 actsOnRow.push_back(false);
                 rareRoom.push_back(false);
                 clubCard.push_back(1);
+                nodeOfControl.push_back(node);
             }
         }
         if (targets.empty()) return driver.touch(anywhere());
@@ -610,8 +620,8 @@ private:
             weights.push_back(weight);
         }
         const std::size_t chosen = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_dice);
-        if (!isRefusedGive(controls[chosen]) && !isRefusedForWantOfRow(actsOnRow[chosen], hasSelected))
-            ++m_presses[controls[chosen]];
+        const bool counts = !isRefusedGive(controls[chosen]) && !isRefusedForWantOfRow(actsOnRow[chosen], hasSelected);
+        if (counts) ++m_presses[controls[chosen]];
         noteStandUp(controls[chosen]);
         noteRequestsTab(controls[chosen]);
         m_choicesWithLockedRoom += !lockedControls.empty();
@@ -642,7 +652,32 @@ private:
             if (clientState().role().chips >= kChipsToGiveABall) ++m_givesWithChips;
         }
         if (rowOfControl[chosen]) m_selectedRow = rowOfControl[chosen];
-        driver.touch(targets[chosen]);
+        if (!touchReaches(*nodeOfControl[chosen], targets[chosen]) && counts) takeBackPressNotReached(controls[chosen]);
+    }
+
+    /// Touches the control as the driver does, and tells whether the touch reached it: a button is held pressed from
+    /// the touch's beginning to its end only when it took the touch. Of any other control he cannot tell, and takes it
+    /// as reached.
+    bool touchReaches(const Node& node, Point at) {
+        InputDispatcher& input = Director::shared().input();
+        const auto* button = dynamic_cast<const Control*>(&node);
+        const bool wasPressed = button && button->isPressed();
+        input.touch(TouchPhase::Began, at);
+        const bool reached = !button || wasPressed || button->isPressed();
+        input.touch(TouchPhase::Ended, at);
+        return reached;
+    }
+
+    /// A press that something above the control took is no press of it to him, as a refused give is none: it stays a
+    /// button never pressed. Panels that take every touch beside them and are not modal leave the controls beneath
+    /// among his: the table's notice list, its menu and the emoticon picker, the raise panel and a blood room's rules.
+    /// Counted as presses, the rules pressed while the emoticon picker or the notice list was up weighed as a button
+    /// tried though they had not opened: a run under the sanitizers sat at one blood room, pressed its rules once and
+    /// never saw them, and in traced runs of that seed 1 of 19 presses of the rules and 2 of 18 were taken so.
+    void takeBackPressNotReached(const std::string& control) {
+        if (const auto pressed = m_presses.find(control); pressed != m_presses.end() && --pressed->second <= 0)
+            m_presses.erase(pressed);
+        ++m_pressesNotReached;
     }
 
     /// How often he has pressed a control, as his choice counts it: the send of a form whose every field he has
@@ -1815,6 +1850,7 @@ private:
     Proto::RoomID m_lastMatchRoom = 0;
     Proto::RoomID m_lastCashTable = 0;
     Proto::RoomID m_lastBloodRoom = 0;
+    int m_pressesNotReached = 0;
     /// What his world brought of its rarest screens' causes, for the end of the run.
     int m_versionOffers = 0;
     int m_lastReliefs = 0;
@@ -1863,6 +1899,7 @@ TEST_P(RandomPlayer, NeverCrashesAndAlwaysFindsHisWayBack) {
     tellClubRounds();
     tellRareScreens();
     tellWorldsOffers();
+    tellPressesNotReached();
     const std::vector<std::string> neverOpened = screens.neverOpened();
     ScreensOpened behindByName;
     const ScreensOpened byName = openEachByName(kSpellInOpenedPerMinute * minutes, behindByName);

@@ -99,7 +99,7 @@ void BindingLayer::getCode() {
         MyToast::sendeToast("发送验证码 ");
         return ChannelManager::getIntance()->onRequestSendHttpBindPhone(BindPhoneStep::RequestCode);
     }
-    ChannelManager::getIntance()->login(PhoneOperation::RequestCode);
+    ChannelManager::getIntance()->login(PhoneOperation::RequestCode, true);
 }
 
 void BindingLayer::countDown() {
@@ -112,7 +112,7 @@ void BindingLayer::countDown() {
 void BindingLayer::bindPhone() {
     if (g_kw_inputAccount.empty()) return MyToast::sendeToast("请输入帐号");
     if (bindsThroughScript()) return ChannelManager::getIntance()->onRequestSendHttpBindPhone(BindPhoneStep::Bind);
-    ChannelManager::getIntance()->login(PhoneOperation::BindPhone);
+    ChannelManager::getIntance()->login(PhoneOperation::BindPhone, true);
 }
 
 void BindingLayer::onClose() {
@@ -125,9 +125,9 @@ void BindingLayer::onEventDone(Event id, const EventData& data) {
     switch (id) {
         case Event::BindingDone: return timers().after(kLogOutTimer, kLogOutSeconds, [this] { onBound(); });
         case Event::BindingCodeAccepted: return MyToast::sendeToast("发送验证码");
-        // A build of phone accounts asks for the code and binds through the login script, whose answers these are.
+        // A build of phone accounts asks for the code and binds through the login script, whose answers these are. A
+        // refusal of a login is none of them: a head picture's refusal, which a seat beneath may ask for, is posted so.
         case Event::HttpLoginFailed: return showRefusal("服务器连接错误");
-        case Event::HttpLoginRefused:
         case Event::BindingLoginRefused:
         case Event::BindingCodeRefused:
         case Event::BindingFailed: return showRefusal(data.text());

@@ -111,10 +111,11 @@ void sendPartnerLogin() {
 
 }  // namespace
 
-void ChannelLogins::login(PhoneOperation operation) {
+void ChannelLogins::login(PhoneOperation operation, bool forBinding) {
     // Left as it was, a code asked for on a form that the player then closed would be asked for again by the quick
     // login, which would never log in.
     clientState().setOpetype(operation);
+    clientState().setForBinding(forBinding);
     if (m_channel.getType() == ChannelType_Kw) baseLogin();
     if (m_channel.isPlatformChannel()) platformLogin();
 }

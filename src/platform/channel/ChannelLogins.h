@@ -12,8 +12,9 @@ public:
     explicit ChannelLogins(const ChannelManager& channel) : m_channel(channel) {}
 
     /// Starts the login that fits the channel. A phone account's form names what it asks of the login script; every
-    /// other login asks for none of that, whatever a form asked before it.
-    void login(PhoneOperation operation = PhoneOperation::None);
+    /// other login asks for none of that, whatever a form asked before it. The binding panel says that it asks, so that
+    /// the script's refusal goes to it and to no login.
+    void login(PhoneOperation operation = PhoneOperation::None, bool forBinding = false);
     /// The phone account's login, behind the wait indicator.
     void baseLogin();
     void platformLogin();

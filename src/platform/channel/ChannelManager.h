@@ -36,7 +36,9 @@ public:
 
     // Logging in
     /// Starts the login that fits the channel, with what a phone account's form asks of it.
-    void login(PhoneOperation operation = PhoneOperation::None) { m_logins.login(operation); }
+    void login(PhoneOperation operation = PhoneOperation::None, bool forBinding = false) {
+        m_logins.login(operation, forBinding);
+    }
     void baseLogin() { m_logins.baseLogin(); }
     void vornLogin() { m_logins.baseLogin(); }
     void platformLogin() { m_logins.platformLogin(); }

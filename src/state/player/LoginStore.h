@@ -30,6 +30,9 @@ public:
     void setUserAccount(std::string_view account);
     PhoneOperation getOpetype() const { return m_operation; }
     void setOpetype(PhoneOperation operation) { m_operation = operation; }
+    /// Whether the binding panel asked for that operation: a refusal of it is the panel's, and no login's.
+    bool isForBinding() const { return m_forBinding; }
+    void setForBinding(bool forBinding) { m_forBinding = forBinding; }
     bool getHadBound() const { return m_hadBound; }
     void setHadBound(bool bound) { m_hadBound = bound; }
     bool getValueShowMaster() const { return m_showMaster; }
@@ -62,6 +65,7 @@ private:
 
     std::string m_userAccount;
     PhoneOperation m_operation = PhoneOperation::None;
+    bool m_forBinding = false;
     bool m_hadBound = true;
     bool m_showMaster = false;
     int m_version = 0;
