@@ -28,6 +28,10 @@ Proto::tTablePlayer DeskStage::playerAt(int seat, Chips chips) const {
 
 void DeskStage::openDesk(int capacity, int ownSeat, const std::vector<int>& taken, Chips chips, int roomType) {
     m_ownSeat = ownSeat;
+    m_timers.everyFrame("heartbeats", [this](float) {
+        roomServer.answerHeartbeats();
+        loginServer.answerHeartbeats();
+    });
     engine::log::setThreshold(engine::log::Level::Error);  // No web service knows these players.
     logIn();
     enterRoom(1, roomType, capacity);

@@ -1,6 +1,10 @@
 // The fixture of tests of the desk alone. They speak for the room server, and its handlers fill the client state.
+// What they say reaches the handlers without crossing a connection, so the login and room servers echo the client's
+// heartbeats, as live ones do: else the client would take both links for silent after half a minute of play and empty
+// the table to connect again.
 #pragma once
 
+#include "engine/core/Timers.h"
 #include "proto/Hand.h"
 #include "proto/Seats.h"
 #include "session/CCommandHandle.h"
@@ -46,4 +50,5 @@ protected:
 
 private:
     int m_ownSeat = 0;
+    engine::Timers m_timers;
 };

@@ -8,6 +8,7 @@
 
 #include "common/config/Settings.h"
 #include "net/FrameReader.h"
+#include "proto/Transport.h"
 
 namespace {
 
@@ -44,13 +45,25 @@ void WireServer::write(const Wire& bytes) {
 }
 
 Wire WireServer::takeBytes() {
-    acceptNewest();
-    Wire bytes;
-    std::uint8_t chunk[4096];
-    for (ssize_t count; (count = recv(m_client, chunk, sizeof chunk, MSG_DONTWAIT)) > 0;) {
-        bytes.insert(bytes.end(), chunk, chunk + count);
+    readArrived();
+    m_beatsSeen = 0;
+    return std::exchange(m_unread, {});
+}
+
+void WireServer::answerHeartbeats() {
+    // Called every frame, by tests too that count the frame's allocations.
+    static const Wire heartbeat = Wire{0, 1}.framed();
+    readArrived();
+    // The client writes plain frames: a header that gives the payload's length, then the payload.
+    while (m_unread.size() - m_beatsSeen >= sizeof(Proto::FrameHeader)) {
+        const std::size_t length = m_unread[m_beatsSeen] | m_unread[m_beatsSeen + 1] << 8;
+        const std::size_t end = m_beatsSeen + sizeof(Proto::FrameHeader) + length;
+        if (end > m_unread.size()) return;
+        if (std::equal(heartbeat.begin(), heartbeat.end(), m_unread.begin() + m_beatsSeen, m_unread.begin() + end)) {
+            write(heartbeat);
+        }
+        m_beatsSeen = end;
     }
-    return bytes;
 }
 
 std::vector<Wire> WireServer::takeMessages() {
@@ -95,11 +108,21 @@ void WireServer::ignoreConnections() {
     EXPECT_EQ(connect(m_backlog.back(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
 }
 
+void WireServer::readArrived() {
+    acceptNewest();
+    std::uint8_t chunk[4096];
+    for (ssize_t count; (count = recv(m_client, chunk, sizeof chunk, MSG_DONTWAIT)) > 0;) {
+        m_unread.insert(m_unread.end(), chunk, chunk + count);
+    }
+}
+
 void WireServer::acceptNewest() {
     for (int accepted; (accepted = accept(m_listener, nullptr, nullptr)) != -1;) {
         closeIfOpen(m_client);
         m_client = accepted;
         m_reader->clear();
+        m_unread.clear();
+        m_beatsSeen = 0;
         const int on = 1;
         setsockopt(m_client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     }

@@ -25,6 +25,9 @@ public:
     Wire takeBytes();
     /// The same as messages, without heartbeats and with their time fields zeroed.
     std::vector<Wire> takeMessages();
+    /// Echoes each heartbeat that the client has sent since the last look, as a live server does; what else arrived
+    /// waits for the next look.
+    void answerHeartbeats();
 
     bool isClientConnected();
     /// Closes the connection; the client may connect again.
@@ -36,10 +39,15 @@ public:
 
 private:
     void acceptNewest();
+    /// Reads what has arrived into `m_unread`.
+    void readArrived();
 
     int m_listener;
     int m_port = 0;
     int m_client = -1;
     std::vector<int> m_backlog;
     std::unique_ptr<FrameReader> m_reader;
+    Wire m_unread;
+    /// Where answerHeartbeats() has got to in `m_unread`.
+    std::size_t m_beatsSeen = 0;
 };

@@ -72,6 +72,33 @@ TEST_F(DeskHandTest, AThreeWayAllInPaysTheSidePotAndThenSplitsTheMainPot) {
     EXPECT_EQ(screenshots, 1);
 }
 
+TEST_F(DeskHandTest, EveryPlayerKeepsHisSeatOverNineHands) {
+    // Nine hands take well over the half minute in which a connection that hears nothing is given up.
+    openDesk(5, 2, {1, 2, 4});
+    const auto names = [&] {
+        std::vector<std::string> shown;
+        for (const int seat : {1, 2, 4}) shown.push_back(textOf(seatNode(seat), "m_roleNameLabel"));
+        return shown;
+    };
+    const std::vector<std::string> seated = names();
+    ASSERT_THAT(seated, testing::Each(testing::Not(testing::IsEmpty())));
+    for (int hand = 1; hand <= 9; ++hand) {
+        SCOPED_TRACE(fmt::format("hand {}", hand));
+        startHand(1, 2, "Ah Kc");
+        driver.step(2);
+        for (const int seat : {4, 1, 2}) receiveFrom<Proto::stAllIn>(seat);
+        sweep({30'000});
+        dealBoard("As 9h 4d 7c 2s");
+        const std::map<int, Chips> stacks{{1, 9000 - 100 * hand}, {2, 5000 + 50 * hand}, {4, 5000 + 50 * hand}};
+        showDown({{1, "Qs Qd"}, {2, "Ah Kc"}, {4, "Ad Ks"}}, {{2, 4}}, stacks);
+        secondsUntil([&] { return driver.find("m_deskPoker0"); });
+        secondsUntil([&] { return !driver.find("m_deskPoker0"); });
+        EXPECT_EQ(state.getPlayerList().size(), 3);
+        EXPECT_EQ(names(), seated);
+        for (const auto& [seat, chips] : stacks) EXPECT_EQ(stack(seat), std::to_string(chips)) << "seat " << seat;
+    }
+}
+
 TEST_F(DeskHandTest, DealsThenNamesAndMarksTheOwnHand) {
     openDesk(9, 5, {2, 5});
     startHand(2, 5, "9h 9c");
