@@ -102,6 +102,8 @@ static_assert(kLockedRoomPassword.size() == sizeof(Proto::RoomPassword) &&
               kLockedRoomPassword.find_first_not_of("0123456789") == std::string_view::npos);
 /// Of another club's card in the club hall while he is in a club, against 1 for each other control.
 constexpr double kWeightOfAnotherClub = 0.2;
+/// Of the live dealer's figure until he has touched it once, against its weight after.
+constexpr double kWeightOfUntouchedDealer = 5;
 /// Of a gift to the live dealer once he has sent it, against her other controls: the least costs him 990,000 chips.
 constexpr double kWeightOfGiftSent = 0.1;
 /// After a press, in which a screen that comes into view is taken for what the press brought.
@@ -133,6 +135,12 @@ constexpr int kRoundsForAParting = 4;
 constexpr int kRoundsOutOfClubs = 3;
 /// Time for the join requests' list to come after its tab is pressed: the web stand-in answers within a frame or two.
 constexpr double kSecondsForTheRequestsList = 1;
+/// Times that he is to meet each of the confirmations of a head's work on his club's page, its assets' allotment and
+/// a join request's acceptance, in a run.
+constexpr int kClubTipsWanted = 3;
+/// The controls of the page of the club that he heads that lead to those confirmations: the tabs of its join
+/// requests and its assets, the allotment and a request's acceptance.
+constexpr std::string_view kWorkOfAHead[]{"/onShengheBtn", "/onZicanManageBtn", "/onELinkBtn1", "/onAgree"};
 /// Join requests waiting at once at a busy club.
 constexpr std::size_t kRequestsAtABusyClub = 3;
 /// Of master score, in a round in four: enough for the exchange's phone credit and trophy.
@@ -170,7 +178,10 @@ protected:
         servers.login().pushesSignInAtLogin = true;
         startWithMasterScore();
         driver.beforeEachFrame([this] {
-            if (!ProgressHUD::isShown()) m_lastFreeAt = Clock::steadySeconds();
+            if (!ProgressHUD::isShown()) {
+                noteWait(Clock::steadySeconds() - m_lastFreeAt);
+                m_lastFreeAt = Clock::steadySeconds();
+            }
             if (Clock::steadySeconds() - m_lastFreeAt > kLongestWaitSeconds) giveUp("the wait indicator stays");
             lookAtWhatShows();
             noteClubPage();
@@ -363,6 +374,20 @@ protected:
             "locked rooms on show at {} choices, pressed {}; the password form {} times, its room's creation {}\n",
             m_choicesWithLockedRoom, m_lockedRoomPresses, screens.timesOpened("InputPwdLayer"),
             screens.timesOpened("CreatePwdRoomLayer"));
+    }
+
+    /// How often the live dealer's figure was among his controls, how often he touched it, and her card; and the
+    /// longest spell of the wait indicator, which fails the run only once it outlasts every time-out.
+    void tellDealerAndWaits() const {
+        fmt::print("the live dealer on show at {} tables, {} choices, touched {} times; her card {} times\n",
+                   m_tablesWithDealer, m_choicesWithDealer, pressesEndingIn("DesktopLayer", "/m_dealer"),
+                   screens.timesOpened("CMainChargeInfoLayer"));
+        fmt::print("the wait indicator's longest spell {:.1f} s, ending at {:.0f} s\n", m_longestWait.first,
+                   m_longestWait.second);
+    }
+
+    void noteWait(double seconds) {
+        if (seconds > m_longestWait.first) m_longestWait = {seconds, Clock::steadySeconds()};
     }
 
     /// How often his world brought what alone leads to its rarest screens, and how often they came: the new
@@ -586,6 +611,7 @@ private:
         }
         if (targets.empty()) return driver.touch(anywhere());
         noteButtons(controls, screenOfControl);
+        noteDealerOnShow(controls);
         // Buttons that act on a selected row do nothing but say so until he has selected one in a list on show.
         const bool asksForRow = std::ranges::find(actsOnRow, true) != actsOnRow.end();
         const Node* selectedIn = listOfSelectedRow();
@@ -602,6 +628,7 @@ private:
             weight *= weightOfGive(controls[i]);
             weight *= weightOfUntriedGive(controls[i]);
             if (isGiftToDealer(controls[i]) && pressesOf(controls[i]) > 0) weight *= kWeightOfGiftSent;
+            weight *= weightOfUntouchedDealer(controls[i]);
             weight *= novelty(controls[i]);
             // A form's fields before its send: a control that opened a field weighs more until he has typed into
             // that field on the screen on show.
@@ -629,6 +656,8 @@ private:
             m_choicesWithGive += std::ranges::any_of(controls, [](const std::string& c) { return isGiveOfBall(c); });
         }
         if (isWayToOwnClub(controls[chosen])) ++m_waysToOwnClubThisVisit;
+        if (isWorkOnOwnPage(controls[chosen]) && !isRefusedForWantOfRow(actsOnRow[chosen], hasSelected))
+            m_workThisVisit.insert(controls[chosen]);
         m_lastPressed = controls[chosen];
         m_lastPressedAt = Clock::steadySeconds();
         m_lastPressedIn = screenOfControl[chosen];
@@ -652,6 +681,8 @@ private:
     int timesToCount(const std::string& control, const Node* form) {
         const bool isSend = leaning(control, true) > leaning(control, false);
         if (isWayToOwnClub(control)) return m_waysToOwnClubThisVisit;
+        if (isFreshThisVisit(control)) return 0;
+        if (isWayToClubsOwed(control)) return 0;
         return isSend && form && hasFilledEveryField(*form) && showsWhatHeTyped(form) ? 0 : pressesOf(control);
     }
 
@@ -661,6 +692,42 @@ private:
     /// its page 8 times each, missing its join requests' confirmation in one and its assets' in the other.
     static bool isWayToOwnClub(std::string_view control) {
         return control.find("ClubMain@member/") != std::string_view::npos && control.ends_with("/onCreate");
+    }
+
+    /// On the page of the club that he heads, the controls that lead to its assets' confirmation and a join request's
+    /// draw him at their full weight until he has pressed each once in this visit to the page, and as worn after: a
+    /// head goes over his club's requests and assets at each visit, and once. Worn as any other button over 27 visits
+    /// in a run, the tabs weighed a sixth to a tenth of what they weighed at first, the allotment a ninth; he opened
+    /// the assets' tab in 11 visits, selected a member in 8 of them and pressed the allotment in 1, leaving by a tab,
+    /// the page's close or a touch beside it, and met the assets' confirmation 3 times and the join request's 5.
+    /// Wearing only for the presses of the visit, they drew him back and forth between the two tabs, and he made
+    /// four times as many choices on the page.
+    bool isFreshThisVisit(const std::string& control) const {
+        return isWorkOnOwnPage(control) && !m_workThisVisit.contains(control);
+    }
+
+    bool isWorkOnOwnPage(std::string_view control) const {
+        return control.find("ClubInfo@manager/") != std::string_view::npos && isOwnPageAsHead() &&
+               std::ranges::any_of(kWorkOfAHead, [&](std::string_view work) {
+                   return control.substr(0, control.rfind('#')).ends_with(work);
+               });
+    }
+
+    bool isOwnPageAsHead() const {
+        const standin::Club* own = servers.clubs().of(servers.player().charID);
+        const ClubInfo* page = ClubInfo::INSTANCE;
+        return own && page && own->id == page->clubId() && own->head == servers.player().charID;
+    }
+
+    /// While he heads a club and has met its assets' confirmation or the join request's fewer times than a run
+    /// wants, the main menu's button to the clubs weighs as one never pressed. Worn as any other, it led him to the
+    /// club hall in 31 of his 465 choices at the main menu in a run, at the end weighing 0.25 of 3; in a run of 35
+    /// rounds as a club's head he came to its page 10 times, and met neither confirmation.
+    bool isWayToClubsOwed(std::string_view control) const {
+        if (control.find("MainMenuLayer/") == std::string_view::npos || !control.ends_with("/onClub")) return false;
+        const standin::Club* own = servers.clubs().of(servers.player().charID);
+        return own && own->head == servers.player().charID &&
+               std::min(screens.timesOpened("ClubAssetTip"), screens.timesOpened("ClubCareTip")) < kClubTipsWanted;
     }
 
     bool hasFilledEveryField(const Node& form) const {
@@ -685,6 +752,16 @@ private:
     /// one that he does not.
     double novelty(const std::string& control) const {
         return control.find('#') == std::string::npos && pressesOf(control) == 0 ? kWeightOfNewButton : 1;
+    }
+
+    /// For the end of the run: his choices with the live dealer's figure among his controls, and the tables at which
+    /// she first showed so.
+    void noteDealerOnShow(const std::vector<std::string>& controls) {
+        if (!std::ranges::any_of(controls, [](const std::string& c) { return c.ends_with("/m_dealer"); })) return;
+        ++m_choicesWithDealer;
+        if (const standin::Table* table = servers.room().table();
+            table && std::exchange(m_lastDealerRoom, table->room().id) != table->room().id)
+            ++m_tablesWithDealer;
     }
 
     /// For the end of the run: his stand-ups, as the room server saw where he was, at cash tables and at matches.
@@ -974,6 +1051,14 @@ private:
     /// member selected was worn by it, and in a run of six short visits to the assets' tab as a club's head he
     /// selected a member twice and both times left by another tab: the assets' confirmation never opened.
     static bool isRefusedForWantOfRow(bool actsOnRow, bool hasSelected) { return actsOnRow && !hasSelected; }
+
+    /// The live dealer's figure draws him more until he has touched it once: it leans low, since her card holds him
+    /// long, and at 0.6 against 1 to 34 for all his controls it drew his first touch at one choice in 10 to 40 with
+    /// her on show (in seven runs, 2 to 53 such choices before it). A run in which she was among his controls at 97
+    /// choices missed her card about once in 300, and one with fewer more often: her card had missed twice in a seed.
+    double weightOfUntouchedDealer(const std::string& control) const {
+        return control.ends_with("/m_dealer") && pressesOf(control) == 0 ? kWeightOfUntouchedDealer : 1;
+    }
 
     /// A row of the gift list on the live dealer's card: a touch sends her that gift.
     static bool isGiftToDealer(std::string_view control) {
@@ -1555,6 +1640,7 @@ private:
         if (std::exchange(m_lastHall, ClubMain::INSTANCE) != ClubMain::INSTANCE) m_waysToOwnClubThisVisit = 0;
         const ClubInfo* page = ClubInfo::INSTANCE;
         if (std::exchange(m_lastClubPage, page) == page || !page) return;
+        m_workThisVisit.clear();
         const standin::Club* own = servers.clubs().of(servers.player().charID);
         if (own && own->id == page->clubId() && own->head == servers.player().charID) ++m_ownPagesAsHead;
     }
@@ -1805,6 +1891,7 @@ private:
     const ClubInfo* m_lastClubPage = nullptr;
     const ClubMain* m_lastHall = nullptr;
     int m_waysToOwnClubThisVisit = 0;
+    std::set<std::string> m_workThisVisit;
     int m_ownPagesAsHead = 0;
     int m_requestTabsAsHead = 0;
     int m_requestTabsWaiting = 0;
@@ -1841,6 +1928,10 @@ private:
     int m_standUpsAtCash = 0;
     int m_choicesWithEmptySeat = 0;
     int m_choicesInBag = 0;
+    int m_choicesWithDealer = 0;
+    int m_tablesWithDealer = 0;
+    Proto::RoomID m_lastDealerRoom = 0;
+    std::pair<double, double> m_longestWait{};
     int m_choicesWithGive = 0;
     int m_choicesWithLockedRoom = 0;
     int m_lockedRoomPresses = 0;
@@ -1863,6 +1954,7 @@ TEST_P(RandomPlayer, NeverCrashesAndAlwaysFindsHisWayBack) {
     tellClubRounds();
     tellRareScreens();
     tellWorldsOffers();
+    tellDealerAndWaits();
     const std::vector<std::string> neverOpened = screens.neverOpened();
     ScreensOpened behindByName;
     const ScreensOpened byName = openEachByName(kSpellInOpenedPerMinute * minutes, behindByName);
