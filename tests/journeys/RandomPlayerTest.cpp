@@ -32,6 +32,7 @@
 #include "state/DataManager.h"
 #include "support/Journey.h"
 #include "support/ScreensOpened.h"
+#include "table/dealer/CMainChargeInfoLayer.h"
 #include "table/desk/DesktopLayer.h"
 #include "table/menu/CGameMenuLayer.h"
 #include "table/tutorial/GuideLayer.h"
@@ -48,6 +49,8 @@ namespace {
 constexpr double kRoundSeconds = 90;
 /// Longer than a spell of trouble and the time-outs that it sets off.
 constexpr double kLongestWaitSeconds = 90;
+/// Of a spell of the wait indicator, after which a run says where it began and ended.
+constexpr double kLongWaitSeconds = 30;
 constexpr double kLongestWayHomeSeconds = 900;
 /// Longer than a match of the stand-ins takes, with a bust every 25 seconds.
 constexpr double kLongestMatchSeconds = 1200;
@@ -138,9 +141,12 @@ constexpr double kSecondsForTheRequestsList = 1;
 /// Times that he is to meet each of the confirmations of a head's work on his club's page, its assets' allotment and
 /// a join request's acceptance, in a run.
 constexpr int kClubTipsWanted = 3;
-/// The controls of the page of the club that he heads that lead to those confirmations: the tabs of its join
-/// requests and its assets, the allotment and a request's acceptance.
-constexpr std::string_view kWorkOfAHead[]{"/onShengheBtn", "/onZicanManageBtn", "/onELinkBtn1", "/onAgree"};
+/// The controls of the page of the club that he heads that lead to its confirmations: the tabs of its join requests,
+/// its assets and its contributions, the allotment, a request's acceptance and the contribution.
+constexpr std::string_view kWorkOfAHead[]{"/onShengheBtn", "/onZicanManageBtn", "/onGongxianBtn",
+                                          "/onELinkBtn1",  "/onAgree",          "/onCLinkRankBtn1"};
+/// After a touch of the live dealer's figure, in which her card comes: the game asks for what it shows at once.
+constexpr double kSecondsForTheDealersCard = 1;
 /// Join requests waiting at once at a busy club.
 constexpr std::size_t kRequestsAtABusyClub = 3;
 /// Of master score, in a round in four: enough for the exchange's phone credit and trophy.
@@ -181,11 +187,14 @@ protected:
             if (!ProgressHUD::isShown()) {
                 noteWait(Clock::steadySeconds() - m_lastFreeAt);
                 m_lastFreeAt = Clock::steadySeconds();
+            } else if (m_waitFrom.first != m_lastFreeAt) {
+                noteWaitBegins();
             }
             if (Clock::steadySeconds() - m_lastFreeAt > kLongestWaitSeconds) giveUp("the wait indicator stays");
             lookAtWhatShows();
             noteClubPage();
             noteRequestsListed();
+            noteDealersCard();
         });
     }
 
@@ -379,15 +388,29 @@ protected:
     /// How often the live dealer's figure was among his controls, how often he touched it, and her card; and the
     /// longest spell of the wait indicator, which fails the run only once it outlasts every time-out.
     void tellDealerAndWaits() const {
-        fmt::print("the live dealer on show at {} tables, {} choices, touched {} times; her card {} times\n",
-                   m_tablesWithDealer, m_choicesWithDealer, pressesEndingIn("DesktopLayer", "/m_dealer"),
-                   screens.timesOpened("CMainChargeInfoLayer"));
+        fmt::print(
+            "the live dealer on show at {} tables, {} choices, touched {} times to bring her card; her card {} times\n",
+            m_tablesWithDealer, m_choicesWithDealer, pressesEndingIn("DesktopLayer", "/m_dealer"),
+            screens.timesOpened("CMainChargeInfoLayer"));
         fmt::print("the wait indicator's longest spell {:.1f} s, ending at {:.0f} s\n", m_longestWait.first,
                    m_longestWait.second);
     }
 
     void noteWait(double seconds) {
         if (seconds > m_longestWait.first) m_longestWait = {seconds, Clock::steadySeconds()};
+        if (seconds > kLongWaitSeconds)
+            fmt::print(
+                "the wait indicator stayed {:.1f} s from {:.0f} s; it came after {}, and went in scene {} over {}\n",
+                seconds, m_lastFreeAt, m_waitFrom.second, static_cast<int>(currentScene()),
+                fmt::join(ScreensOpened::onShow(driver), ", "));
+    }
+
+    /// What he last pressed as a spell of the wait indicator began, and the screens on show then, for a spell that
+    /// lasts long.
+    void noteWaitBegins() {
+        m_waitFrom = {m_lastFreeAt,
+                      fmt::format("{} at {:.0f} s, in scene {} over {}", m_lastPressed, m_lastPressedAt,
+                                  static_cast<int>(currentScene()), fmt::join(ScreensOpened::onShow(driver), ", "))};
     }
 
     /// How often his world brought what alone leads to its rarest screens, and how often they came: the new
@@ -641,6 +664,8 @@ private:
             ++m_presses[controls[chosen]];
         noteStandUp(controls[chosen]);
         noteRequestsTab(controls[chosen]);
+        if (controls[chosen].ends_with("/m_dealer"))
+            m_dealerTouched = {controls[chosen], Clock::steadySeconds() + kSecondsForTheDealersCard};
         m_choicesWithLockedRoom += !lockedControls.empty();
         if (m_lastBloodRoom != 0) {
             ++m_choicesAtBloodRoom;
@@ -694,14 +719,15 @@ private:
         return control.find("ClubMain@member/") != std::string_view::npos && control.ends_with("/onCreate");
     }
 
-    /// On the page of the club that he heads, the controls that lead to its assets' confirmation and a join request's
-    /// draw him at their full weight until he has pressed each once in this visit to the page, and as worn after: a
-    /// head goes over his club's requests and assets at each visit, and once. Worn as any other button over 27 visits
-    /// in a run, the tabs weighed a sixth to a tenth of what they weighed at first, the allotment a ninth; he opened
-    /// the assets' tab in 11 visits, selected a member in 8 of them and pressed the allotment in 1, leaving by a tab,
-    /// the page's close or a touch beside it, and met the assets' confirmation 3 times and the join request's 5.
-    /// Wearing only for the presses of the visit, they drew him back and forth between the two tabs, and he made
-    /// four times as many choices on the page.
+    /// On the page of the club that he heads, the controls that lead to its confirmations draw him at their full
+    /// weight until he has pressed each once in this visit to the page, and as worn after: a head goes over his club's
+    /// requests and assets at each visit, and once; its contributions lean so too, or they would weigh less beside
+    /// the others than before (in 32 runs with them left out, the contribution's confirmation came 1 to 13 times). Worn
+    /// as any other button over 27 visits in a run, the tabs weighed a sixth to a tenth of what they weighed at first,
+    /// the allotment a ninth; he opened the assets' tab in 11 visits, selected a member in 8 of them and pressed the
+    /// allotment in 1, leaving by a tab, the page's close or a touch beside it, and met the assets' confirmation 3
+    /// times and the join request's 5. Wearing only for the presses of the visit, they drew him back and forth between
+    /// the two tabs, and he made four times as many choices on the page.
     bool isFreshThisVisit(const std::string& control) const {
         return isWorkOnOwnPage(control) && !m_workThisVisit.contains(control);
     }
@@ -1051,6 +1077,18 @@ private:
     /// member selected was worn by it, and in a run of six short visits to the assets' tab as a club's head he
     /// selected a member twice and both times left by another tab: the assets' confirmation never opened.
     static bool isRefusedForWantOfRow(bool actsOnRow, bool hasSelected) { return actsOnRow && !hasSelected; }
+
+    /// A touch of the live dealer's figure that brings no card counts as no touch of it, as a refused give does: the
+    /// game shows her card only once it knows her, and else says so and asks for her, and he would else take her for
+    /// known. In a run he touched her three times and met her card once, the two touches that brought none at a
+    /// table whose answer for her had not come.
+    void noteDealersCard() {
+        if (!m_dealerTouched) return;
+        const bool isShown = driver.findKind<CMainChargeInfoLayer>() != nullptr;
+        if (!isShown && Clock::steadySeconds() < m_dealerTouched->second) return;
+        const std::string control = std::exchange(m_dealerTouched, std::nullopt)->first;
+        if (!isShown) takeBackPress(control);
+    }
 
     /// The live dealer's figure draws him more until he has touched it once: it leans low, since her card holds him
     /// long, and at 0.6 against 1 to 34 for all his controls it drew his first touch at one choice in 10 to 40 with
@@ -1675,7 +1713,9 @@ private:
     /// nothing there to answer, and the tab wore out on such visits (in four runs he pressed it 11 to 61 times a run
     /// as the head, with a request waiting at 6 to 17 of them; in a run that never answered one, with a request
     /// listed at 1 of 16).
-    void takeBackPressOfAnEmptyList(const std::string& control) {
+    void takeBackPressOfAnEmptyList(const std::string& control) { takeBackPress(control); }
+
+    void takeBackPress(const std::string& control) {
         if (const auto pressed = m_presses.find(control); pressed != m_presses.end() && pressed->second > 0)
             --pressed->second;
     }
@@ -1931,7 +1971,9 @@ private:
     int m_choicesWithDealer = 0;
     int m_tablesWithDealer = 0;
     Proto::RoomID m_lastDealerRoom = 0;
+    std::optional<std::pair<std::string, double>> m_dealerTouched;
     std::pair<double, double> m_longestWait{};
+    std::pair<double, std::string> m_waitFrom;
     int m_choicesWithGive = 0;
     int m_choicesWithLockedRoom = 0;
     int m_lockedRoomPresses = 0;
