@@ -1091,9 +1091,9 @@ private:
     }
 
     /// The live dealer's figure draws him more until he has touched it once: it leans low, since her card holds him
-    /// long, and at 0.6 against 1 to 34 for all his controls it drew his first touch at one choice in 10 to 40 with
-    /// her on show (in seven runs, 2 to 53 such choices before it). A run in which she was among his controls at 97
-    /// choices missed her card about once in 300, and one with fewer more often: her card had missed twice in a seed.
+    /// long, and at 0.6 against 1.9 to 60 for all his controls it drew his first touch at about one choice in 16 with
+    /// her on show (in seven runs, after 2 to 53 such choices). A run in which she was among his controls at 100
+    /// choices would miss her card about once in 500, one with 50 once in 20: her card had missed twice in a seed.
     double weightOfUntouchedDealer(const std::string& control) const {
         return control.ends_with("/m_dealer") && pressesOf(control) == 0 ? kWeightOfUntouchedDealer : 1;
     }
