@@ -408,9 +408,9 @@ protected:
     /// What he last pressed as a spell of the wait indicator began, and the screens on show then, for a spell that
     /// lasts long.
     void noteWaitBegins() {
-        m_waitFrom = {m_lastFreeAt,
-                      fmt::format("{} at {:.0f} s, in scene {} over {}", m_lastPressed, m_lastPressedAt,
-                                  static_cast<int>(currentScene()), fmt::join(ScreensOpened::onShow(driver), ", "))};
+        m_waitFrom = {m_lastFreeAt, fmt::format("{} at {:.0f} s, in scene {} over {} (trouble: {})", m_lastPressed,
+                                                m_lastPressedAt, static_cast<int>(currentScene()),
+                                                fmt::join(ScreensOpened::onShow(driver), ", "), m_trouble)};
     }
 
     /// How often his world brought what alone leads to its rarest screens, and how often they came: the new
@@ -1430,8 +1430,11 @@ private:
     }
 
     void makeTrouble() {
-        standin::TcpServer& server = below(2) == 0 ? static_cast<standin::TcpServer&>(servers.login()) : servers.room();
-        switch (below(6)) {
+        const bool isLogin = below(2) == 0;
+        standin::TcpServer& server = isLogin ? static_cast<standin::TcpServer&>(servers.login()) : servers.room();
+        const int kind = below(6);
+        noteTrouble(isLogin, kind);
+        switch (kind) {
             case 0: return server.cut();
             case 1: return server.delay(1 + below(8));
             case 2: return server.splitFrames(1 + below(40));
@@ -1872,7 +1875,18 @@ private:
         return !Proto::isTournament(room.type) && room.type != standin::RoomType::SelfCreated && room.password.empty();
     }
 
+    /// For a long spell of the wait indicator: the round's trouble, as it began.
+    void noteTrouble(bool isLogin, int kind) {
+        static constexpr std::string_view kKinds[]{"cut", "delayed", "split", "silent", "the web failing", "none"};
+        m_trouble =
+            fmt::format("{} since {:.0f} s",
+                        kind < 4 ? fmt::format("the {} server's link {}", isLogin ? "login" : "room", kKinds[kind])
+                                 : std::string(kKinds[kind]),
+                        Clock::steadySeconds());
+    }
+
     void endTrouble() {
+        m_trouble = "none";
         for (standin::TcpServer* server : std::array<standin::TcpServer*, 2>{&servers.login(), &servers.room()}) {
             server->delay(0);
             server->splitFrames(0);
@@ -1974,6 +1988,7 @@ private:
     std::optional<std::pair<std::string, double>> m_dealerTouched;
     std::pair<double, double> m_longestWait{};
     std::pair<double, std::string> m_waitFrom;
+    std::string m_trouble = "none";
     int m_choicesWithGive = 0;
     int m_choicesWithLockedRoom = 0;
     int m_lockedRoomPresses = 0;
