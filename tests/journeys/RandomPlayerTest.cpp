@@ -660,7 +660,8 @@ private:
             weights.push_back(weight);
         }
         const std::size_t chosen = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_dice);
-        if (!isRefusedGive(controls[chosen]) && !isRefusedForWantOfRow(actsOnRow[chosen], hasSelected))
+        if (!isRefusedGive(controls[chosen]) && !isRefusedForWantOfRow(actsOnRow[chosen], hasSelected) &&
+            !isWayToClubsOwed(controls[chosen]))
             ++m_presses[controls[chosen]];
         noteStandUp(controls[chosen]);
         noteRequestsTab(controls[chosen]);
@@ -748,7 +749,9 @@ private:
     /// While he heads a club and has met its assets' confirmation or the join request's fewer times than a run
     /// wants, the main menu's button to the clubs weighs as one never pressed. Worn as any other, it led him to the
     /// club hall in 31 of his 465 choices at the main menu in a run, at the end weighing 0.25 of 3; in a run of 35
-    /// rounds as a club's head he came to its page 10 times, and met neither confirmation.
+    /// rounds as a club's head he came to its page 10 times, and met neither confirmation. His presses of it then
+    /// count as none, so that they wear it no more for the rounds in no club, where alone the club-creation form
+    /// shows (counted, they did; a run of 14 such rounds then left the form unopened, for a cause not traced).
     bool isWayToClubsOwed(std::string_view control) const {
         if (control.find("MainMenuLayer/") == std::string_view::npos || !control.ends_with("/onClub")) return false;
         const standin::Club* own = servers.clubs().of(servers.player().charID);
