@@ -33,6 +33,7 @@
 #include "state/DataManager.h"
 #include "support/Journey.h"
 #include "support/ScreensOpened.h"
+#include "table/dealer/CMainChargeInfoLayer.h"
 #include "table/desk/DesktopLayer.h"
 #include "table/menu/CGameMenuLayer.h"
 #include "table/tutorial/GuideLayer.h"
@@ -49,6 +50,8 @@ namespace {
 constexpr double kRoundSeconds = 90;
 /// Longer than a spell of trouble and the time-outs that it sets off.
 constexpr double kLongestWaitSeconds = 90;
+/// Of a spell of the wait indicator, after which a run says where it began and ended.
+constexpr double kLongWaitSeconds = 30;
 constexpr double kLongestWayHomeSeconds = 900;
 /// Longer than a match of the stand-ins takes, with a bust every 25 seconds.
 constexpr double kLongestMatchSeconds = 1200;
@@ -103,6 +106,8 @@ static_assert(kLockedRoomPassword.size() == sizeof(Proto::RoomPassword) &&
               kLockedRoomPassword.find_first_not_of("0123456789") == std::string_view::npos);
 /// Of another club's card in the club hall while he is in a club, against 1 for each other control.
 constexpr double kWeightOfAnotherClub = 0.2;
+/// Of the live dealer's figure until he has touched it once, against its weight after.
+constexpr double kWeightOfUntouchedDealer = 5;
 /// Of a gift to the live dealer once he has sent it, against her other controls: the least costs him 990,000 chips.
 constexpr double kWeightOfGiftSent = 0.1;
 /// After a press, in which a screen that comes into view is taken for what the press brought.
@@ -134,6 +139,15 @@ constexpr int kRoundsForAParting = 4;
 constexpr int kRoundsOutOfClubs = 3;
 /// Time for the join requests' list to come after its tab is pressed: the web stand-in answers within a frame or two.
 constexpr double kSecondsForTheRequestsList = 1;
+/// Times that he is to meet each of the confirmations of a head's work on his club's page, its assets' allotment and
+/// a join request's acceptance, in a run.
+constexpr int kClubTipsWanted = 3;
+/// The controls of the page of the club that he heads that lead to its confirmations: the tabs of its join requests,
+/// its assets and its contributions, the allotment, a request's acceptance and the contribution.
+constexpr std::string_view kWorkOfAHead[]{"/onShengheBtn", "/onZicanManageBtn", "/onGongxianBtn",
+                                          "/onELinkBtn1",  "/onAgree",          "/onCLinkRankBtn1"};
+/// After a touch of the live dealer's figure, in which her card comes: the game asks for what it shows at once.
+constexpr double kSecondsForTheDealersCard = 1;
 /// Join requests waiting at once at a busy club.
 constexpr std::size_t kRequestsAtABusyClub = 3;
 /// Of master score, in a round in four: enough for the exchange's phone credit and trophy.
@@ -171,11 +185,17 @@ protected:
         servers.login().pushesSignInAtLogin = true;
         startWithMasterScore();
         driver.beforeEachFrame([this] {
-            if (!ProgressHUD::isShown()) m_lastFreeAt = Clock::steadySeconds();
+            if (!ProgressHUD::isShown()) {
+                noteWait(Clock::steadySeconds() - m_lastFreeAt);
+                m_lastFreeAt = Clock::steadySeconds();
+            } else if (m_waitFrom.first != m_lastFreeAt) {
+                noteWaitBegins();
+            }
             if (Clock::steadySeconds() - m_lastFreeAt > kLongestWaitSeconds) giveUp("the wait indicator stays");
             lookAtWhatShows();
             noteClubPage();
             noteRequestsListed();
+            noteDealersCard();
         });
     }
 
@@ -364,6 +384,34 @@ protected:
             "locked rooms on show at {} choices, pressed {}; the password form {} times, its room's creation {}\n",
             m_choicesWithLockedRoom, m_lockedRoomPresses, screens.timesOpened("InputPwdLayer"),
             screens.timesOpened("CreatePwdRoomLayer"));
+    }
+
+    /// How often the live dealer's figure was among his controls, how often he touched it, and her card; and the
+    /// longest spell of the wait indicator, which fails the run only once it outlasts every time-out.
+    void tellDealerAndWaits() const {
+        fmt::print(
+            "the live dealer on show at {} tables, {} choices, touched {} times to bring her card; her card {} times\n",
+            m_tablesWithDealer, m_choicesWithDealer, pressesEndingIn("DesktopLayer", "/m_dealer"),
+            screens.timesOpened("CMainChargeInfoLayer"));
+        fmt::print("the wait indicator's longest spell {:.1f} s, ending at {:.0f} s\n", m_longestWait.first,
+                   m_longestWait.second);
+    }
+
+    void noteWait(double seconds) {
+        if (seconds > m_longestWait.first) m_longestWait = {seconds, Clock::steadySeconds()};
+        if (seconds > kLongWaitSeconds)
+            fmt::print(
+                "the wait indicator stayed {:.1f} s from {:.0f} s; it came after {}, and went in scene {} over {}\n",
+                seconds, m_lastFreeAt, m_waitFrom.second, static_cast<int>(currentScene()),
+                fmt::join(ScreensOpened::onShow(driver), ", "));
+    }
+
+    /// What he last pressed as a spell of the wait indicator began, and the screens on show then, for a spell that
+    /// lasts long.
+    void noteWaitBegins() {
+        m_waitFrom = {m_lastFreeAt, fmt::format("{} at {:.0f} s, in scene {} over {} (trouble: {})", m_lastPressed,
+                                                m_lastPressedAt, static_cast<int>(currentScene()),
+                                                fmt::join(ScreensOpened::onShow(driver), ", "), m_trouble)};
     }
 
     /// How often his world brought what alone leads to its rarest screens, and how often they came: the new
@@ -596,6 +644,7 @@ private:
         }
         if (targets.empty()) return driver.touch(anywhere());
         noteButtons(controls, screenOfControl);
+        noteDealerOnShow(controls);
         // Buttons that act on a selected row do nothing but say so until he has selected one in a list on show.
         const bool asksForRow = std::ranges::find(actsOnRow, true) != actsOnRow.end();
         const Node* selectedIn = listOfSelectedRow();
@@ -612,6 +661,7 @@ private:
             weight *= weightOfGive(controls[i]);
             weight *= weightOfUntriedGive(controls[i]);
             if (isGiftToDealer(controls[i]) && pressesOf(controls[i]) > 0) weight *= kWeightOfGiftSent;
+            weight *= weightOfUntouchedDealer(controls[i]);
             weight *= novelty(controls[i]);
             // A form's fields before its send: a control that opened a field weighs more until he has typed into
             // that field on the screen on show.
@@ -620,10 +670,14 @@ private:
             weights.push_back(weight);
         }
         const std::size_t chosen = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_dice);
-        const bool counts = !isRefusedGive(controls[chosen]) && !isRefusedForWantOfRow(actsOnRow[chosen], hasSelected);
+        const bool counts = !isRefusedGive(controls[chosen]) &&
+                            !isRefusedForWantOfRow(actsOnRow[chosen], hasSelected) &&
+                            !isWayToClubsOwed(controls[chosen]);
         if (counts) ++m_presses[controls[chosen]];
         noteStandUp(controls[chosen]);
         noteRequestsTab(controls[chosen]);
+        if (controls[chosen].ends_with("/m_dealer"))
+            m_dealerTouched = {controls[chosen], Clock::steadySeconds() + kSecondsForTheDealersCard};
         m_choicesWithLockedRoom += !lockedControls.empty();
         if (m_lastBloodRoom != 0) {
             ++m_choicesAtBloodRoom;
@@ -639,6 +693,8 @@ private:
             m_choicesWithGive += std::ranges::any_of(controls, [](const std::string& c) { return isGiveOfBall(c); });
         }
         if (isWayToOwnClub(controls[chosen])) ++m_waysToOwnClubThisVisit;
+        if (isWorkOnOwnPage(controls[chosen]) && !isRefusedForWantOfRow(actsOnRow[chosen], hasSelected))
+            m_workThisVisit.insert(controls[chosen]);
         m_lastPressed = controls[chosen];
         m_lastPressedAt = Clock::steadySeconds();
         m_lastPressedIn = screenOfControl[chosen];
@@ -687,6 +743,8 @@ private:
     int timesToCount(const std::string& control, const Node* form) {
         const bool isSend = leaning(control, true) > leaning(control, false);
         if (isWayToOwnClub(control)) return m_waysToOwnClubThisVisit;
+        if (isFreshThisVisit(control)) return 0;
+        if (isWayToClubsOwed(control)) return 0;
         return isSend && form && hasFilledEveryField(*form) && showsWhatHeTyped(form) ? 0 : pressesOf(control);
     }
 
@@ -696,6 +754,45 @@ private:
     /// its page 8 times each, missing its join requests' confirmation in one and its assets' in the other.
     static bool isWayToOwnClub(std::string_view control) {
         return control.find("ClubMain@member/") != std::string_view::npos && control.ends_with("/onCreate");
+    }
+
+    /// On the page of the club that he heads, the controls that lead to its confirmations draw him at their full
+    /// weight until he has pressed each once in this visit to the page, and as worn after: a head goes over his club's
+    /// requests and assets at each visit, and once; its contributions lean so too, or they would weigh less beside
+    /// the others than before (in 32 runs with them left out, the contribution's confirmation came 1 to 13 times). Worn
+    /// as any other button over 27 visits in a run, the tabs weighed a sixth to a tenth of what they weighed at first,
+    /// the allotment a ninth; he opened the assets' tab in 11 visits, selected a member in 8 of them and pressed the
+    /// allotment in 1, leaving by a tab, the page's close or a touch beside it, and met the assets' confirmation 3
+    /// times and the join request's 5. Wearing only for the presses of the visit, they drew him back and forth between
+    /// the two tabs, and he made four times as many choices on the page.
+    bool isFreshThisVisit(const std::string& control) const {
+        return isWorkOnOwnPage(control) && !m_workThisVisit.contains(control);
+    }
+
+    bool isWorkOnOwnPage(std::string_view control) const {
+        return control.find("ClubInfo@manager/") != std::string_view::npos && isOwnPageAsHead() &&
+               std::ranges::any_of(kWorkOfAHead, [&](std::string_view work) {
+                   return control.substr(0, control.rfind('#')).ends_with(work);
+               });
+    }
+
+    bool isOwnPageAsHead() const {
+        const standin::Club* own = servers.clubs().of(servers.player().charID);
+        const ClubInfo* page = ClubInfo::INSTANCE;
+        return own && page && own->id == page->clubId() && own->head == servers.player().charID;
+    }
+
+    /// While he heads a club and has met its assets' confirmation or the join request's fewer times than a run
+    /// wants, the main menu's button to the clubs weighs as one never pressed. Worn as any other, it led him to the
+    /// club hall in 31 of his 465 choices at the main menu in a run, at the end weighing 0.25 of 3; in a run of 35
+    /// rounds as a club's head he came to its page 10 times, and met neither confirmation. His presses of it then
+    /// count as none, so that they wear it no more for the rounds in no club, where alone the club-creation form
+    /// shows (counted, they did; a run of 14 such rounds then left the form unopened, for a cause not traced).
+    bool isWayToClubsOwed(std::string_view control) const {
+        if (control.find("MainMenuLayer/") == std::string_view::npos || !control.ends_with("/onClub")) return false;
+        const standin::Club* own = servers.clubs().of(servers.player().charID);
+        return own && own->head == servers.player().charID &&
+               std::min(screens.timesOpened("ClubAssetTip"), screens.timesOpened("ClubCareTip")) < kClubTipsWanted;
     }
 
     bool hasFilledEveryField(const Node& form) const {
@@ -720,6 +817,16 @@ private:
     /// one that he does not.
     double novelty(const std::string& control) const {
         return control.find('#') == std::string::npos && pressesOf(control) == 0 ? kWeightOfNewButton : 1;
+    }
+
+    /// For the end of the run: his choices with the live dealer's figure among his controls, and the tables at which
+    /// she first showed so.
+    void noteDealerOnShow(const std::vector<std::string>& controls) {
+        if (!std::ranges::any_of(controls, [](const std::string& c) { return c.ends_with("/m_dealer"); })) return;
+        ++m_choicesWithDealer;
+        if (const standin::Table* table = servers.room().table();
+            table && std::exchange(m_lastDealerRoom, table->room().id) != table->room().id)
+            ++m_tablesWithDealer;
     }
 
     /// For the end of the run: his stand-ups, as the room server saw where he was, at cash tables and at matches.
@@ -1009,6 +1116,26 @@ private:
     /// member selected was worn by it, and in a run of six short visits to the assets' tab as a club's head he
     /// selected a member twice and both times left by another tab: the assets' confirmation never opened.
     static bool isRefusedForWantOfRow(bool actsOnRow, bool hasSelected) { return actsOnRow && !hasSelected; }
+
+    /// A touch of the live dealer's figure that brings no card counts as no touch of it, as a refused give does: the
+    /// game shows her card only once it knows her, and else says so and asks for her, and he would else take her for
+    /// known. In a run he touched her three times and met her card once, the two touches that brought none at a
+    /// table whose answer for her had not come.
+    void noteDealersCard() {
+        if (!m_dealerTouched) return;
+        const bool isShown = driver.findKind<CMainChargeInfoLayer>() != nullptr;
+        if (!isShown && Clock::steadySeconds() < m_dealerTouched->second) return;
+        const std::string control = std::exchange(m_dealerTouched, std::nullopt)->first;
+        if (!isShown) takeBackPress(control);
+    }
+
+    /// The live dealer's figure draws him more until he has touched it once: it leans low, since her card holds him
+    /// long, and at 0.6 against 1.9 to 60 for all his controls it drew his first touch at about one choice in 16 with
+    /// her on show (in seven runs, after 2 to 53 such choices). A run in which she was among his controls at 100
+    /// choices would miss her card about once in 500, one with 50 once in 20: her card had missed twice in a seed.
+    double weightOfUntouchedDealer(const std::string& control) const {
+        return control.ends_with("/m_dealer") && pressesOf(control) == 0 ? kWeightOfUntouchedDealer : 1;
+    }
 
     /// A row of the gift list on the live dealer's card: a touch sends her that gift.
     static bool isGiftToDealer(std::string_view control) {
@@ -1342,8 +1469,11 @@ private:
     }
 
     void makeTrouble() {
-        standin::TcpServer& server = below(2) == 0 ? static_cast<standin::TcpServer&>(servers.login()) : servers.room();
-        switch (below(6)) {
+        const bool isLogin = below(2) == 0;
+        standin::TcpServer& server = isLogin ? static_cast<standin::TcpServer&>(servers.login()) : servers.room();
+        const int kind = below(6);
+        noteTrouble(isLogin, kind);
+        switch (kind) {
             case 0: return server.cut();
             case 1: return server.delay(1 + below(8));
             case 2: return server.splitFrames(1 + below(40));
@@ -1590,6 +1720,7 @@ private:
         if (std::exchange(m_lastHall, ClubMain::INSTANCE) != ClubMain::INSTANCE) m_waysToOwnClubThisVisit = 0;
         const ClubInfo* page = ClubInfo::INSTANCE;
         if (std::exchange(m_lastClubPage, page) == page || !page) return;
+        m_workThisVisit.clear();
         const standin::Club* own = servers.clubs().of(servers.player().charID);
         if (own && own->id == page->clubId() && own->head == servers.player().charID) ++m_ownPagesAsHead;
     }
@@ -1624,7 +1755,9 @@ private:
     /// nothing there to answer, and the tab wore out on such visits (in four runs he pressed it 11 to 61 times a run
     /// as the head, with a request waiting at 6 to 17 of them; in a run that never answered one, with a request
     /// listed at 1 of 16).
-    void takeBackPressOfAnEmptyList(const std::string& control) {
+    void takeBackPressOfAnEmptyList(const std::string& control) { takeBackPress(control); }
+
+    void takeBackPress(const std::string& control) {
         if (const auto pressed = m_presses.find(control); pressed != m_presses.end() && pressed->second > 0)
             --pressed->second;
     }
@@ -1781,7 +1914,18 @@ private:
         return !Proto::isTournament(room.type) && room.type != standin::RoomType::SelfCreated && room.password.empty();
     }
 
+    /// For a long spell of the wait indicator: the round's trouble, as it began.
+    void noteTrouble(bool isLogin, int kind) {
+        static constexpr std::string_view kKinds[]{"cut", "delayed", "split", "silent", "the web failing", "none"};
+        m_trouble =
+            fmt::format("{} since {:.0f} s",
+                        kind < 4 ? fmt::format("the {} server's link {}", isLogin ? "login" : "room", kKinds[kind])
+                                 : std::string(kKinds[kind]),
+                        Clock::steadySeconds());
+    }
+
     void endTrouble() {
+        m_trouble = "none";
         for (standin::TcpServer* server : std::array<standin::TcpServer*, 2>{&servers.login(), &servers.room()}) {
             server->delay(0);
             server->splitFrames(0);
@@ -1840,6 +1984,7 @@ private:
     const ClubInfo* m_lastClubPage = nullptr;
     const ClubMain* m_lastHall = nullptr;
     int m_waysToOwnClubThisVisit = 0;
+    std::set<std::string> m_workThisVisit;
     int m_ownPagesAsHead = 0;
     int m_requestTabsAsHead = 0;
     int m_requestTabsWaiting = 0;
@@ -1877,6 +2022,13 @@ private:
     int m_standUpsAtCash = 0;
     int m_choicesWithEmptySeat = 0;
     int m_choicesInBag = 0;
+    int m_choicesWithDealer = 0;
+    int m_tablesWithDealer = 0;
+    Proto::RoomID m_lastDealerRoom = 0;
+    std::optional<std::pair<std::string, double>> m_dealerTouched;
+    std::pair<double, double> m_longestWait{};
+    std::pair<double, std::string> m_waitFrom;
+    std::string m_trouble = "none";
     int m_choicesWithGive = 0;
     int m_choicesWithLockedRoom = 0;
     int m_lockedRoomPresses = 0;
@@ -1900,6 +2052,7 @@ TEST_P(RandomPlayer, NeverCrashesAndAlwaysFindsHisWayBack) {
     tellRareScreens();
     tellWorldsOffers();
     tellPressesNotReached();
+    tellDealerAndWaits();
     const std::vector<std::string> neverOpened = screens.neverOpened();
     ScreensOpened behindByName;
     const ScreensOpened byName = openEachByName(kSpellInOpenedPerMinute * minutes, behindByName);
