@@ -74,6 +74,10 @@ protected:
         crowdTo(45);
         openPanel();
         driver.step(1);
+        // The shop's pill sits between the tabs and the close button, touching neither.
+        const engine::Rect pill = driver.get("m_payButton")->worldBox();
+        EXPECT_FALSE(pill.overlaps(driver.get("CloseBtn")->worldBox()));
+        EXPECT_FALSE(pill.overlaps(driver.get("dsfBtn")->worldBox()));
         saveScreen(fmt::format("rank_panel_{}", width));
     }
 };

@@ -342,6 +342,13 @@ TEST_P(ShopAtWidth, EveryTabFits) {
         const engine::Rect view = driver.get("scrollview")->worldBox();
         const engine::Rect list = driver.findKind<ListContainer>()->worldBox();
         EXPECT_LE(std::abs(list.center().x - view.center().x) + list.size().width / 2, view.size().width / 2) << tab;
+        // The corner's buttons and amounts touch neither the close button nor the tabs.
+        for (const char* corner : {"diamondBtn", "charmBtn", "costNodeChip", "costNodeCharm", "costNodeCup"}) {
+            if (const engine::Node* node = driver.find(corner)) {
+                EXPECT_FALSE(node->worldBox().overlaps(driver.get("_OnClose")->worldBox())) << tab << " " << corner;
+                EXPECT_FALSE(node->worldBox().overlaps(driver.get("tabBar")->worldBox())) << tab << " " << corner;
+            }
+        }
         saveScreen(fmt::format("shop_{}_{}", tab, GetParam()));
     }
     driver.back();

@@ -12,6 +12,7 @@
 #include "table/chat/FaceList.h"
 #include "table/chat/SysNoticePanel.h"
 #include "table/chat/TableChat.h"
+#include "table/desk/DesktopLayer.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ TEST_F(TableTalk, OpponentsLinesPhrasesAndFacesAreRowsOnTheLeftAndTheSixteenthPu
     opponentSays(3, "", 1);
     opponentSays(2, "face_12");
     opponentSays(7, "nobody sits here");
-    driver.step(0.5);
+    driver.step(3);  // past the emoticon on the seat, so that the picture found below is the row's
     openDialog();
     press("recordButton");
     EXPECT_EQ(rows(), 3);
@@ -322,6 +323,30 @@ TEST_F(TableTalk, AFaceIsSentPlaysAtTheOwnSeatAndBecomesARow) {
     openDialog();
     press("recordButton");
     EXPECT_EQ(rows(), 1);
+}
+
+TEST_F(TableTalk, AnOpponentsEmoticonLinePlaysOverHisHeadAndAnyOtherLineIsABubble) {
+    struct Case {
+        std::string_view line;
+        bool isEmoticon;
+    };
+    for (const Case& c : {Case{"face_12", true}, Case{"face_1", true}, Case{"face_19", false}, Case{"face_1x", false},
+                          Case{"face_", false}, Case{"face_123", false}}) {
+        SCOPED_TRACE(c.line);
+        opponentSays(2, c.line);
+        driver.step(0.5);
+        EXPECT_EQ(driver.hasText(c.line), !c.isEmoticon);
+        const std::string picture = fmt::format("{}.png", c.line);
+        EXPECT_EQ(driver.hasPicture(picture), c.isEmoticon);
+        for (const auto& node : driver.tree()) {
+            if (node->pictureName() != picture) continue;
+            DesktopLayer* desk = DesktopLayer::current();
+            EXPECT_TRUE(
+                desk->getPlayerStatusNode(desk->getPosForSeat(2))->worldBox().contains(node->worldBox().center()))
+                << "over the speaker's head";
+        }
+        driver.step(5);
+    }
 }
 
 TEST_F(TableTalk, HandNoticesListTheWinnersNewestFirst) {

@@ -256,6 +256,10 @@ TEST_P(TasksAtWidth, TheTaskCentreAndTheSignInFit) {
     driver.step(1);
     driver.tap("onTask");
     driver.step(2);
+    // The shop's pill sits between the tabs and the close button, touching neither.
+    const engine::Rect pill = driver.get("m_payButton")->worldBox();
+    EXPECT_FALSE(pill.overlaps(driver.get("CloseBtn")->worldBox()));
+    EXPECT_FALSE(pill.overlaps(driver.get("loginBtn")->worldBox()));
     saveScreen(fmt::format("task_centre_{}", GetParam()));
     driver.tap("achieveBtn");
     driver.step(2);

@@ -32,6 +32,21 @@ constexpr int kMasterNameOpacity = 100;
 /// As long as a web request may take.
 constexpr double kHeadAnswerWaitSeconds = 10;
 
+/// The emoticon that a line of "face_" and one or two digits names (from 1), or -1 for any other line. Some
+/// clients send their emoticons so; the chat records show them as pictures too.
+int emoticonOfLine(std::string_view text) {
+    constexpr std::string_view kPrefix = "face_";
+    if (!text.starts_with(kPrefix)) return -1;
+    const std::string_view digits = text.substr(kPrefix.size());
+    if (digits.empty() || digits.size() > 2) return -1;
+    int number = 0;
+    for (const char digit : digits) {
+        if (digit < '0' || digit > '9') return -1;
+        number = number * 10 + (digit - '0');
+    }
+    return number - 1;
+}
+
 }  // namespace
 
 PlayerStatusNode::PlayerStatusNode() {
@@ -254,13 +269,18 @@ void PlayerStatusNode::playerVictory(Chips amount, bool isWinner) {
 }
 
 void PlayerStatusNode::ShowChat(std::string_view text) {
+    if (const int emoticon = emoticonOfLine(text); emoticon >= 0) {
+        if (Ref<Node> face = routes().table.createEmoticon(emoticon)) return placeEmoticon(std::move(face));
+    }
     deskEffects::showSpeech(text, m_bubble.speechPoint(),
                             m_bubble.isOnLeft() ? TalkFrame::Direction::Left : TalkFrame::Direction::Right);
 }
 
 void PlayerStatusNode::ShowFaceSprite(int id) {
-    const Ref<Node> face = routes().table.createEmoticon(id);
-    if (!face) return;
+    if (Ref<Node> face = routes().table.createEmoticon(id)) placeEmoticon(std::move(face));
+}
+
+void PlayerStatusNode::placeEmoticon(Ref<Node> face) {
     face->setAnchor({0.5f, 0.5f});
     face->setPosition(size().center() - Point{5, 0});
     if (!isOwn()) face->setScale(0.8f);

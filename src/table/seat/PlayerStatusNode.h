@@ -63,6 +63,8 @@ private:
     /// Asks the web service for the player's head, unless it has come or its answer is still awaited.
     void requestHeadPicture();
     void playSitAnimation();
+    /// Plays an emoticon over the head; smaller on the others' seats.
+    void placeEmoticon(engine::Ref<engine::Node> face);
     void refreshPlates();
     void refreshStatus();
     void setGrey(bool isGrey);
