@@ -181,27 +181,6 @@ TEST_P(TableAtWidth, AMultiTableMatchFromItsStandingsToItsPrize) {
     waitFor("the tournament hall", [] { return currentScene() == SceneType::TournamentHall; });
 }
 
-TEST_F(TournamentTable, AnAddOnGoesByTheStackLeftBesideTheBetsOfTheHand) {
-    enterMultiTable();
-    match().tellAddOn(true);
-    driver.step(0.5);
-    PlayerData* own = clientState().getSelfPlayer();
-    ASSERT_NE(own, nullptr);
-    own->chips = 2900;
-    own->chipInGame = 0;
-    driver.tap("addBuyBtn");
-    driver.step(0.2);
-    EXPECT_TRUE(driver.hasText("您的金币小于等于2000才能加买哦！"));
-    EXPECT_EQ(sentToRoom(stAddOnC::id), 0);
-
-    own = clientState().getSelfPlayer();
-    own->chips = 2900;
-    own->chipInGame = 1920;
-    driver.tap("addBuyBtn");
-    driver.step(0.2);
-    EXPECT_EQ(sentToRoom(stAddOnC::id), 1) << "980 is left on the seat";
-}
-
 TEST_F(TournamentTable, TheLiveDealerOfTheCashTablesIsNotAtTheMatchTable) {
     // She hosts the plain rooms of the beginners' highest blind, which a password room has too: its ids lie beyond
     // the matches', and a range of hers from the first such room to the last would take in the match's table.

@@ -120,9 +120,7 @@ void MatchCorner::onAddBuy() {
     // The gate is the entry fee, whatever the add-on costs.
     const std::int64_t needChip = mtt->nNeedChip;
     if (smallBlind > needChip) return;
-    // The stack that the seat shows: what the hand has put in the pot is no longer his.
-    const Chips stack = own->chips - own->chipInGame;
-    if (smallBlind < needChip && stack > static_cast<Chips>(mtt->nInitChip)) {
+    if (smallBlind < needChip && own->chips > static_cast<Chips>(mtt->nInitChip)) {
         return MyToast::sendeToast("您的金币小于等于2000才能加买哦！");
     }
     if (!clientState().mayRequestAddOn) return MyToast::sendeToast("您本局已申请，请勿重复操作！");
