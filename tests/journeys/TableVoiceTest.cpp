@@ -113,6 +113,26 @@ TEST_F(TableVoice, TheBubblesCoverNoHeadAndNotTheActionBar) {
     EXPECT_EQ(bubbles, 3);
 }
 
+// The seat on the own seat's left holds its face-down cards on the outer side of its head, where a bubble goes
+// first: one that speaks while he plays keeps them in sight, as the right of his head has room.
+TEST_F(TableVoice, ABubbleLeavesTheFaceDownCardsOfItsSeatInSight) {
+    DesktopLayer* desk = DesktopLayer::current();
+    const int position = desk->getPosForSeat(2);
+    ASSERT_EQ(position, 2) << "beside the own seat";
+    waitFor("his face-down cards", [&] { return driver.get(fmt::format("m_poker{}_1", position))->isShowing(); });
+    opponentSpeaks(2, standin::kOpponentVoices[0]);
+    const engine::Node* bubble = nullptr;
+    for (const auto& child : GamePlayLayer::s_pGamePlayLayer->children()) {
+        if (dynamic_cast<const SoundTalkFrame*>(child.get())) bubble = child.get();
+    }
+    ASSERT_NE(bubble, nullptr);
+    for (const int card : {1, 2}) {
+        const std::string name = fmt::format("m_poker{}_{}", position, card);
+        EXPECT_FALSE(bubble->worldBox().overlaps(driver.get(name)->worldBox())) << name;
+    }
+    EXPECT_FALSE(bubble->worldBox().overlaps(desk->getPlayerStatusNode(position)->worldBox())) << "his head";
+}
+
 TEST_F(TableVoice, AShortPressShowsTheGreyMicrophoneAndSendsNothing) {
     driver.hold("soundMeterButton", 0.3);
     EXPECT_TRUE(driver.hasPicture("soundStatusDisable.png"));

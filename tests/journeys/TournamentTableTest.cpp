@@ -357,6 +357,31 @@ TEST_F(TournamentTable, AMultiTableMatchPlaysItselfOutOnTheServersClock) {
     waitFor("the tournament hall", [] { return currentScene() == SceneType::TournamentHall; });
 }
 
+// After a move the match goes on at the new table, which knows the rise that is due only from its hands' starts: the
+// countdown keeps to that rise from the first hand there on, some way into the level.
+TEST_F(TournamentTable, TheCountdownToTheNextRiseGoesOnAtTheTableThatAMoveSeatsThePlayerAt) {
+    enterMultiTable();
+    const auto shownSeconds = [&] {
+        int minutes = 0;
+        int seconds = 0;
+        const bool isShown =
+            std::sscanf(driver.text("blindLabel").c_str(), "下次涨盲时间:%d:%d", &minutes, &seconds) == 2;
+        return isShown ? 60 * minutes + seconds : -1;
+    };
+    waitFor("the countdown", [&] { return shownSeconds() > 0; });
+    driver.step(30);
+    const double riseAt = engine::Clock::steadySeconds() + shownSeconds();
+    match().reseat();
+    driver.step(1);
+    servers.room().moveToAnotherTable();
+    waitFor("the first hand at the new table", [&] {
+        const standin::Table* table = servers.room().table();
+        return table && table->handsStarted() > 0 && !driver.hasText("正在重新分配牌桌，稍等片刻！");
+    });
+    driver.step(1);
+    EXPECT_NEAR(shownSeconds(), riseAt - engine::Clock::steadySeconds(), 2) << driver.text("blindLabel");
+}
+
 TEST_F(TournamentTable, TheShareCaptureAndTheSpareRowsOpenByName) {
     enterSitAndGo();
     match().endSng(1);

@@ -258,7 +258,7 @@ void TableChat::showVoice(int seat, engine::Ref<SOUNDINFO> sound, bool isSelf, c
     if (!node) return;
     const auto bubble = engine::make<SoundTalkFrame>();
     bubble->setSoundInfo(std::move(sound));
-    node->showSoundChat(bubble);
+    node->showSoundChat(bubble, desk->faceDownBoxes(desk->getPosForSeat(seat)));
 }
 
 void TableChat::recordVoice(const EventData& data) {

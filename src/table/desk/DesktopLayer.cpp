@@ -69,6 +69,14 @@ PlayerStatusNode* DesktopLayer::getPlayerStatusNode(int position) {
     return place ? place->seat.node.get() : nullptr;
 }
 
+std::vector<engine::Rect> DesktopLayer::faceDownBoxes(int position) {
+    std::vector<engine::Rect> boxes;
+    if (const DeskPlace* place = m_layout.placeAt(position)) {
+        for (const Homed<engine::Sprite>& card : place->faceDown) boxes.push_back(card->worldBox());
+    }
+    return boxes;
+}
+
 PlayerData* DesktopLayer::getPlayerAtPos(int position) const {
     return clientState().getPlayer(getSeatAtPos(position));
 }

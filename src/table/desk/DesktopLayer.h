@@ -31,6 +31,9 @@ public:
     int getPosForSeat(int seat) const { return m_layout.getPosForSeat(seat); }
     int getSeatAtPos(int position) const { return m_layout.getSeatAtPos(position); }
     PlayerStatusNode* getPlayerStatusNode(int position);
+    /// Where the position's face-down cards lie, dealt or not (between hands they rest at their places); none for a
+    /// number that the desk does not have.
+    std::vector<engine::Rect> faceDownBoxes(int position);
     PlayerData* getPlayerAtPos(int position) const;
     bool isSelfOnTable() const { return m_layout.isSelfOnTable(); }
 

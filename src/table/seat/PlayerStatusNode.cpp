@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+
 #include "common/Routes.h"
 #include "common/text/Encoding.h"
 #include "common/text/Money.h"
@@ -287,14 +290,26 @@ void PlayerStatusNode::placeEmoticon(Ref<Node> face) {
     addChild(face, kEmoticonZOrder);
 }
 
-void PlayerStatusNode::showSoundChat(Ref<Node> bubble) {
+void PlayerStatusNode::showSoundChat(Ref<Node> bubble, std::span<const Rect> keepClear) {
     hideSoundChat();
     Node* layer = deskEffects::tableLayer();
-    // Beside the head, on its left where there is room, so that it covers neither the head nor the own cards.
+    // Beside the head, so that it covers neither the head nor the own cards: on its left where there is room, unless
+    // the seat's face-down cards lie there and the right has room and leaves them free.
     constexpr float kGap = 6;
     const Rect head = worldBox();
-    Point corner{head.x - kGap - bubble->width(), head.center().y - bubble->height() / 2};
-    if (corner.x < kGap) corner.x = head.x + head.width + kGap;
+    const float y = head.center().y - bubble->height() / 2;
+    const Rect screen = layer->worldBox();
+    const std::array sides{Point{head.x - kGap - bubble->width(), y}, Point{head.x + head.width + kGap, y}};
+    const auto fits = [&](Point corner) {
+        return corner.x >= screen.x + kGap && corner.x + bubble->width() <= screen.right() - kGap;
+    };
+    const auto leavesClear = [&](Point corner) {
+        const Rect box = Rect::of(corner, bubble->size());
+        return std::ranges::none_of(keepClear, [&](const Rect& kept) { return box.overlaps(kept); });
+    };
+    const auto clear = std::ranges::find_if(sides, [&](Point corner) { return fits(corner) && leavesClear(corner); });
+    Point corner = clear != sides.end() ? *clear : sides[0];
+    if (clear == sides.end() && corner.x < kGap) corner = sides[1];
     bubble->setAnchor({0, 0});
     bubble->setPosition(layer->toLocal(corner));
     layer->addChild(bubble, deskEffects::kAboveDesk);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "proto/Hand.h"
 #include "table/seat/ActionBubble.h"
@@ -44,8 +45,9 @@ public:
 
     void ShowChat(std::string_view text);
     void ShowFaceSprite(int id);
-    /// Puts the bubble of a voice message beside the seat, in place of the previous one.
-    void showSoundChat(engine::Ref<engine::Node> bubble);
+    /// Puts the bubble of a voice message beside the seat, in place of the previous one, on a side where it leaves
+    /// `keepClear` (the seat's face-down cards) in sight when the screen has room for that.
+    void showSoundChat(engine::Ref<engine::Node> bubble, std::span<const engine::Rect> keepClear = {});
     void hideSoundChat();
 
     void onEventDone(Event id, const EventData& data) override;
