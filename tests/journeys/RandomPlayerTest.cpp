@@ -98,6 +98,10 @@ constexpr std::string_view kRareRoomTags[]{"geneal4_bloodIcon.png", "lock_icon1.
 constexpr double kWeightOfRareRoom = 5;
 /// The lock alone, which asks for a room's password.
 constexpr std::string_view kLockTag[]{"lock_icon1.png"};
+/// The blood room's tag alone, and the weight of such a room and of its rules' button while the rules have never
+/// opened, against their weight else.
+constexpr std::string_view kBloodTag[]{"geneal4_bloodIcon.png"};
+constexpr double kWeightOfUnseenBloodRules = 3;
 /// Of the locked room that a regular keeps: no text that he types, and none that the log would show of its own. The
 /// server tells it to the client, which compares it with what the player types, in a field of three bytes, and the
 /// forms take three digits: a longer one would reach the client cut short, where the log check could not find it.
@@ -660,6 +664,7 @@ private:
             weight *= clubCard[i];
             weight *= weightOfGive(controls[i]);
             weight *= weightOfUntriedGive(controls[i]);
+            weight *= weightOfUnseenBloodRules(controls[i], *nodeOfControl[i]);
             if (isGiftToDealer(controls[i]) && pressesOf(controls[i]) > 0) weight *= kWeightOfGiftSent;
             weight *= weightOfUntouchedDealer(controls[i]);
             weight *= novelty(controls[i]);
@@ -1100,6 +1105,14 @@ private:
     /// neither the receiver nor the ball's notice opened in play.
     double weightOfUntriedGive(const std::string& control) const {
         return isGiveOfBall(control) && !isRefusedGive(control) && pressesOf(control) == 0 ? kWeightOfUntriedGive : 1;
+    }
+
+    /// A blood room in a hall, and its rules' button at its table, draw him more while the rules have never opened:
+    /// in one run he sat at one blood room, made eight choices there, two of them with the rules' button among his
+    /// controls, and pressed it at neither, so that the rules never opened in play.
+    double weightOfUnseenBloodRules(const std::string& control, const Node& node) const {
+        if (screens.timesOpened("bloodNotice") > 0) return 1;
+        return control.ends_with("/onBlood") || showsRareRoom(node, kBloodTag) ? kWeightOfUnseenBloodRules : 1;
     }
 
     /// A give of a dragon ball that the game refuses for want of chips shows him nothing behind it, so it is no press
