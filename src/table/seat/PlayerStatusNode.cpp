@@ -34,7 +34,7 @@ constexpr int kMasterNameOpacity = 100;
 /// As long as a web request may take.
 constexpr double kHeadAnswerWaitSeconds = 10;
 
-/// The emoticon that a chat line names (from 1), or -1. As in the chat records, a line of six or seven bytes that
+/// The emoticon (from 0) that a chat line names, or -1. As in the chat records, a line of six or seven bytes that
 /// begins with "face_" and names one of the pictures is that picture; a second frame ("face_3b") plays its emoticon.
 int emoticonOfLine(std::string_view text) {
     constexpr std::string_view kPrefix = "face_";
