@@ -3,6 +3,7 @@
 #include "activity/claim/GameActivityInfo.h"
 #include "app/ScreenTable.h"
 #include "common/config/Settings.h"
+#include "platform/bridge/NativeCallbacks.h"
 #include "platform/channel/ChannelType.h"
 #include "platform/vorn/CVornGenerate.h"
 #include "proto/Props.h"
@@ -154,6 +155,28 @@ TEST_F(Privileges, TheBindingPanelOverATableShowsOnlyTheRefusalOfItsOwnRequest) 
     tapAndWait("_register_get_comfirm");
     EXPECT_TRUE(driver.hasText("验证码发送过于频繁"));
     EXPECT_FALSE(ProgressHUD::isShown());
+}
+
+// A channel's own sign-in logs the phone account in, whatever the binding panel last asked the login script: left to
+// it, the panel's code request went out again in place of the login, and its refusal reached no login screen.
+TEST_F(Privileges, AChannelsSignInAfterTheBindingPanelIsALogin) {
+    constexpr std::string_view kLoginScript = "/vorn_sync_pfh_login.php";
+    Settings::shared()->channelType = ChannelType_Kw;
+    openPhoneCredit();
+    tapAndWait("clickBind");
+    tapAndWait("_btn_label_phone_bd", 0.2);
+    driver.type("13800138000");
+    tapAndWait("_register_get_comfirm");
+    ASSERT_EQ(servers.web().requests(kLoginScript).back().field("opetype"), "4");
+    tapAndWait("_btn_close_binding");
+    ASSERT_FALSE(driver.findKind<BindingLayer>());
+
+    servers.web().clearRequests();
+    Native::nativeLoginReslut(true);
+    driver.step(1);
+    const auto sent = servers.web().requests(kLoginScript);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.front().field("opetype"), "0");
 }
 
 TEST_F(Privileges, TheDiamondNoticeFollowsAPurchaseAndTheShopsButton) {

@@ -325,19 +325,21 @@ TEST_F(TableTalk, AFaceIsSentPlaysAtTheOwnSeatAndBecomesARow) {
     EXPECT_EQ(rows(), 1);
 }
 
+// The seat reads a line as the chat records do: six or seven bytes that name one of the emoticons' pictures.
 TEST_F(TableTalk, AnOpponentsEmoticonLinePlaysOverHisHeadAndAnyOtherLineIsABubble) {
     struct Case {
         std::string_view line;
-        bool isEmoticon;
+        std::string_view picture;  // of the emoticon that plays, or none for a bubble
     };
-    for (const Case& c : {Case{"face_12", true}, Case{"face_1", true}, Case{"face_19", false}, Case{"face_1x", false},
-                          Case{"face_", false}, Case{"face_123", false}}) {
+    for (const Case& c :
+         {Case{"face_12", "face_12.png"}, Case{"face_1", "face_1.png"}, Case{"face_1b", "face_1.png"},
+          Case{"face_19", ""}, Case{"face_1x", ""}, Case{"face_", ""}, Case{"face_123", ""}, Case{"face_01", ""}}) {
         SCOPED_TRACE(c.line);
         opponentSays(2, c.line);
         driver.step(0.5);
-        EXPECT_EQ(driver.hasText(c.line), !c.isEmoticon);
-        const std::string picture = fmt::format("{}.png", c.line);
-        EXPECT_EQ(driver.hasPicture(picture), c.isEmoticon);
+        EXPECT_EQ(driver.hasText(c.line), c.picture.empty());
+        const std::string picture = c.picture.empty() ? fmt::format("{}.png", c.line) : std::string(c.picture);
+        EXPECT_EQ(driver.hasPicture(picture), !c.picture.empty());
         for (const auto& node : driver.tree()) {
             if (node->pictureName() != picture) continue;
             DesktopLayer* desk = DesktopLayer::current();

@@ -126,6 +126,12 @@ void ChannelLogins::baseLogin() {
     onRequestSendHttpLoginCmdKw();
 }
 
+void ChannelLogins::vornLogin() {
+    clientState().setOpetype(PhoneOperation::None);
+    clientState().setForBinding(false);
+    baseLogin();
+}
+
 void ChannelLogins::platformLogin() {
     if (checkNetwork()) CVornGenerate::sharedVornGenerate()->onRequestLogin();
 }

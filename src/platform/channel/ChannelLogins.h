@@ -17,6 +17,9 @@ public:
     void login(PhoneOperation operation = PhoneOperation::None, bool forBinding = false);
     /// The phone account's login, behind the wait indicator.
     void baseLogin();
+    /// The phone account's login that a channel's own sign-in leads to: it asks for nothing that a form asked before,
+    /// and its refusal is a login's, whatever panel asked the script last.
+    void vornLogin();
     void platformLogin();
 
     // The web logins

@@ -40,7 +40,7 @@ public:
         m_logins.login(operation, forBinding);
     }
     void baseLogin() { m_logins.baseLogin(); }
-    void vornLogin() { m_logins.baseLogin(); }
+    void vornLogin() { m_logins.vornLogin(); }
     void platformLogin() { m_logins.platformLogin(); }
     void onRequestSendHttpLoginCmdKw() { m_logins.onRequestSendHttpLoginCmdKw(); }
     void onRequestSendHttpLoginCmd() { m_logins.onRequestSendHttpLoginCmd(); }

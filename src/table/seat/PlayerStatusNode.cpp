@@ -9,6 +9,8 @@
 #include "common/text/Encoding.h"
 #include "common/text/Money.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Numbers.h"
+#include "engine/nodes/Sprite.h"
 #include "net/ServerLinks.h"
 #include "platform/channel/ChannelManager.h"
 #include "platform/vorn/CVornGenerate.h"
@@ -35,19 +37,13 @@ constexpr int kMasterNameOpacity = 100;
 /// As long as a web request may take.
 constexpr double kHeadAnswerWaitSeconds = 10;
 
-/// The emoticon that a line of "face_" and one or two digits names (from 1), or -1 for any other line. Some
-/// clients send their emoticons so; the chat records show them as pictures too.
+/// The emoticon (from 0) that a chat line names, or -1. As in the chat records, a line of six or seven bytes that
+/// begins with "face_" and names one of the pictures is that picture; a second frame ("face_3b") plays its emoticon.
 int emoticonOfLine(std::string_view text) {
     constexpr std::string_view kPrefix = "face_";
-    if (!text.starts_with(kPrefix)) return -1;
-    const std::string_view digits = text.substr(kPrefix.size());
-    if (digits.empty() || digits.size() > 2) return -1;
-    int number = 0;
-    for (const char digit : digits) {
-        if (digit < '0' || digit > '9') return -1;
-        number = number * 10 + (digit - '0');
-    }
-    return number - 1;
+    if ((text.size() != 6 && text.size() != 7) || !text.starts_with(kPrefix)) return -1;
+    if (!Sprite::exists(fmt::format("{}.png", text))) return -1;
+    return leadingNumber<int>(text.substr(kPrefix.size())).value_or(0) - 1;
 }
 
 }  // namespace
