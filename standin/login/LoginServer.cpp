@@ -120,7 +120,11 @@ void LoginServer::addPlayerHandlers() {
     on<stFollowFriendC>([this](auto& request) { follow(request.account.view()); });
     on<stGivenListC>([this](auto&) { tellGifts(); });
     on<stGivenListAckC>([](auto&) {});
-    on<stGiveGiftC>([this](auto&) { m_giftsLeft = std::max(0, m_giftsLeft - 1); });
+    // The count of gifts left comes back with the role data, which the client waits for.
+    on<stGiveGiftC>([this](auto&) {
+        m_giftsLeft = std::max(0, m_giftsLeft - 1);
+        tellFreshRole();
+    });
     on<stVipHeadC>([this](auto&) {
         stVipHead answer;
         answer.masterScore = answer.masterScoreNow = m_world.player.points;
@@ -513,6 +517,14 @@ void LoginServer::tellRole() {
     message.brokeLine = Player::kBrokeLine;
     message.firstPackBought = player.hasFirstPack;
     message.firstYearBought = player.hasYearPack;
+    send(message);
+}
+
+void LoginServer::tellFreshRole() {
+    stFreshRole message;
+    message.role = m_world.player.role();
+    message.giftsLeft = static_cast<std::uint8_t>(m_giftsLeft);
+    message.friendRequestsLeft = static_cast<std::uint8_t>(m_friendRequestsLeft);
     send(message);
 }
 
