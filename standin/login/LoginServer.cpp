@@ -542,6 +542,7 @@ void LoginServer::exchange(std::uint32_t exchangeID) {
     charm.charm = m_world.player.charm;
     send(charm);
     stMasterExp score;
+    score.tournamentsPlayed = m_world.player.tournamentsPlayed;
     score.masterScore = m_world.player.points;
     send(score);
     tellChips();
