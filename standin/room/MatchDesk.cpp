@@ -153,7 +153,8 @@ void MatchDesk::tellStandings() {
         user.account = person->account;
         users.push_back(user);
     }
-    std::ranges::stable_sort(users, std::greater(), &stMatchUserAccount::chips);
+    // By value: the records are packed, and a projection would bind a reference to an unaligned field.
+    std::ranges::stable_sort(users, [](const auto& a, const auto& b) { return a.chips > b.chips; });
     std::vector<stMatchSortItem> standings;
     for (const stMatchUserAccount& user : users) standings.push_back({user.charID, user.chips});
 
