@@ -120,7 +120,11 @@ void LoginServer::addPlayerHandlers() {
     on<stFollowFriendC>([this](auto& request) { follow(request.account.view()); });
     on<stGivenListC>([this](auto&) { tellGifts(); });
     on<stGivenListAckC>([](auto&) {});
-    on<stGiveGiftC>([this](auto&) { m_giftsLeft = std::max(0, m_giftsLeft - 1); });
+    // The count of gifts left comes back with the role data, which the client waits for.
+    on<stGiveGiftC>([this](auto&) {
+        m_giftsLeft = std::max(0, m_giftsLeft - 1);
+        tellFreshRole();
+    });
     on<stVipHeadC>([this](auto&) {
         stVipHead answer;
         answer.masterScore = answer.masterScoreNow = m_world.player.points;
@@ -516,6 +520,14 @@ void LoginServer::tellRole() {
     send(message);
 }
 
+void LoginServer::tellFreshRole() {
+    stFreshRole message;
+    message.role = m_world.player.role();
+    message.giftsLeft = static_cast<std::uint8_t>(m_giftsLeft);
+    message.friendRequestsLeft = static_cast<std::uint8_t>(m_friendRequestsLeft);
+    send(message);
+}
+
 void LoginServer::tellCharmItems() {
     stExchangeItems items;
     items.expiry[0] = m_world.player.headFrameUntil;
@@ -530,6 +542,7 @@ void LoginServer::exchange(std::uint32_t exchangeID) {
     charm.charm = m_world.player.charm;
     send(charm);
     stMasterExp score;
+    score.tournamentsPlayed = m_world.player.tournamentsPlayed;
     score.masterScore = m_world.player.points;
     send(score);
     tellChips();

@@ -78,6 +78,8 @@ public:
     Proto::stGetPlayRoundSInfoS& handsPlayed() { return m_handsPlayed; }
     void tellLoginDays();
     void tellHandsPlayed();
+    /// The player's role record with the gifts and friend requests left today, as after a gift.
+    void tellFreshRole();
 
     /// Gives the player what he has paid for. False for a product that is not on sale.
     bool deliver(std::string_view productID);

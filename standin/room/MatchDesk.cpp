@@ -41,10 +41,19 @@ const MatchPlan* MatchDesk::runningPlan() const {
     return plan == m_plans.end() || m_running.isOver ? nullptr : &plan->second;
 }
 
+void MatchDesk::noteEntrants(const Table& table) {
+    for (SeatID seat : kAllSeats) {
+        const Person* person = table.seat(seat).person;
+        if (person && std::ranges::find(m_running.entrants, person) == m_running.entrants.end())
+            m_running.entrants.push_back(person);
+    }
+}
+
 void MatchDesk::step(Table& table) {
     if (table.room().id != m_running.room) m_running = {.room = table.room().id};
     const MatchPlan* plan = runningPlan();
     if (!plan || table.playerSeat() == kNoSeat) return;
+    noteEntrants(table);
     const double now = engine::Clock::steadySeconds();
     if (!m_running.hasStarted) {
         if (table.handsStarted() == 0) return;
@@ -66,7 +75,10 @@ void MatchDesk::step(Table& table) {
     if (now >= m_running.nextBustAt) {
         bustOpponent(table);
         m_running.nextBustAt = now + kBustInterval;
+        if (!plan->isSitAndGo) tellStandings();
     }
+    if (!plan->isSitAndGo && std::exchange(m_running.handsTold, table.handsSettled()) != table.handsSettled())
+        tellStandings();
     // The last one with chips has won.
     if (table.stacks().size() == 1) end(table, *plan, 1);
 }
@@ -122,7 +134,41 @@ void MatchDesk::end(Table& table, const MatchPlan& plan, int place) {
     }
 }
 
-void MatchDesk::tellStandings(int ownPlace) {
+void MatchDesk::tellStandings() {
+    const Table* table = m_server.table();
+    if (table && table->room().id != m_running.room) m_running = {.room = table->room().id};
+    if (table) noteEntrants(*table);
+    const std::map<SeatID, Chips> stacks = table ? table->stacks() : std::map<SeatID, Chips>();
+    const auto stackOf = [&](const Person* person) -> std::uint32_t {
+        for (const auto& [seat, stack] : stacks) {
+            if (table->seat(seat).person == person) return static_cast<std::uint32_t>(stack);
+        }
+        return 0;
+    };
+    std::vector<stMatchUserAccount> users;
+    for (const Person* person : m_running.entrants) {
+        stMatchUserAccount user;
+        user.charID = person->charID;
+        user.chips = stackOf(person);
+        user.account = person->account;
+        users.push_back(user);
+    }
+    // By value: the records are packed, and a projection would bind a reference to an unaligned field.
+    std::ranges::stable_sort(users, [](const auto& a, const auto& b) { return a.chips > b.chips; });
+    std::vector<stMatchSortItem> standings;
+    for (const stMatchUserAccount& user : users) standings.push_back({user.charID, user.chips});
+
+    stMatchUserList list;
+    list.count = static_cast<std::uint16_t>(users.size());
+    m_server.send(pack(list, std::span<const stMatchUserAccount>(users)));
+    stMatchStandings sorted;
+    sorted.playerTotal =
+        static_cast<std::uint32_t>(std::ranges::count_if(users, [](const auto& u) { return u.chips > 0; }));
+    sorted.count = static_cast<std::uint16_t>(standings.size());
+    m_server.send(pack(sorted, std::span<const stMatchSortItem>(standings)));
+}
+
+void MatchDesk::tellScriptedStandings(int ownPlace) {
     const std::vector<Person>& people = regulars();
     std::vector<stMatchUserAccount> users;
     std::vector<stMatchSortItem> standings;
@@ -179,7 +225,15 @@ void MatchDesk::reseat() {
     m_server.send(stMttQueueWaiting());
 }
 
+void MatchDesk::countMatch(bool isSitAndGo, int place) {
+    Player& player = m_world.player;
+    ++player.tournamentsPlayed;
+    if (place == 1) ++(isSitAndGo ? player.sngWins : player.mttWins);
+    m_login.tellFreshRole();
+}
+
 void MatchDesk::endMtt(std::uint16_t place) {
+    if (!isMttOver) countMatch(false, place);
     isMttOver = true;
     m_mttPlace = place;
     m_running.isOver = true;
@@ -189,6 +243,7 @@ void MatchDesk::endMtt(std::uint16_t place) {
 }
 
 void MatchDesk::endSng(std::uint8_t place) {
+    if (!m_running.isOver) countMatch(true, place);
     m_running.isOver = true;
     stSngResult result;
     result.place = place;

@@ -13,6 +13,7 @@ namespace standin {
 class RoomServer;
 class LoginServer;
 class Table;
+struct Person;
 struct World;
 
 /// How a match runs by itself on the game clock, as its definition in the web's files describes it.
@@ -54,8 +55,13 @@ public:
     /// first.
     static constexpr double kRebuyWait = 20;
 
-    /// The match users and then their chips, most first except for the player who stands in `ownPlace`.
-    void tellStandings(int ownPlace = 3);
+    /// The match users and then their standings as the play has left them: everyone who has sat at the player's
+    /// table since his match began, by their stacks, those who have busted out with none; the total counts the
+    /// players left. Sent on request, and at a multi-table match after each hand and each bust.
+    void tellStandings();
+    /// A fixed field of 28 instead, for a look at a long list: the others hold fewer chips the further down they
+    /// stand, the last of them none, and the player stands in `ownPlace`.
+    void tellScriptedStandings(int ownPlace = 3);
     /// A rise to that small blind; the add-on flag rides along.
     void raiseBlinds(Proto::Chips smallBlind, std::uint32_t secondsToNext, bool canAddOn);
     void tellAddOn(bool canAddOn);
@@ -93,7 +99,13 @@ private:
         double rebuyEndsAt = 0;
         bool isAddOnDue = false;
         bool hasAddedOn = false;
+        /// Everyone seated at the table since the match began, in the order that they came.
+        std::vector<const Person*> entrants;
+        int handsTold = 0;
     };
+    void noteEntrants(const Table& table);
+    /// The player's match has ended at that place: it counts in his record, which he is told.
+    void countMatch(bool isSitAndGo, int place);
     void rise(Table& table, const MatchPlan& plan);
     void announceLevel(Table& table, const MatchPlan& plan);
     void bustOpponent(Table& table);

@@ -182,6 +182,8 @@ SeatID RoomServer::closeTable() {
     const SeatID seat = m_table->playerLeaves();
     m_table.reset();
     m_login.tellChips();
+    // The hands that he has played there count in his record.
+    m_login.tellFreshRole();
     return seat;
 }
 

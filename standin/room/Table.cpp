@@ -94,12 +94,19 @@ void Table::tellCardParty(const std::vector<Proto::tCardPartyItem>& prizes) {
     m_announce(Proto::pack(status, prizes));
 }
 
-void Table::countCardParty() {
+void Table::countPlayersHand() {
     const SeatID seat = playerSeat();
     const auto& settlement = m_croupier->settlement();
-    if (seat == kNoSeat || !settlement || !settlement->isShowdown) return;
-    const bool won = std::ranges::any_of(settlement->pots, [&](const Pot& pot) { return pot.won[seat] > 0; });
+    if (seat == kNoSeat || !settlement) return;
+    // A bet that nobody called comes back as a pot of his own chips alone, which wins him nothing.
+    const bool won = std::ranges::any_of(settlement->pots, [&](const Pot& pot) {
+        const bool othersPaid =
+            std::ranges::any_of(kAllSeats, [&](SeatID other) { return other != seat && pot.paidIn[other] > 0; });
+        return pot.won[seat] > 0 && othersPaid;
+    });
     if (!won) return;
+    ++m_world.player.handsWon;
+    if (!settlement->isShowdown) return;
     if (const CardParty::Prize* moved = m_world.cardParty.countWin(settlement->shown[seat].type)) {
         tellCardParty({CardParty::entry(*moved)});
     }
@@ -289,7 +296,7 @@ void Table::announceStandUp(bool isBroke) {
 }
 
 void Table::finishHand() {
-    countCardParty();
+    countPlayersHand();
     m_croupier.reset();
     for (SeatID seat : kAllSeats) {
         if (m_seats[seat].isPlayer()) lookAfterPlayer(seat);
@@ -400,6 +407,7 @@ void Table::startHand() {
                          [this](SeatID seat) { return m_seats[seat].person != nullptr; });
     m_croupier.emplace(m_room, m_seats, m_button, nextDeal().completed(m_world.dice), m_world.dice, m_announce);
     ++m_handsStarted;
+    if (const SeatID seat = playerSeat(); seat != kNoSeat && m_seats[seat].isDealtIn) ++m_world.player.handsPlayed;
     if (const SeatID seat = playerSeat(); seat != kNoSeat)
         m_world.guessHand.settle(m_world.player, static_cast<std::uint32_t>(m_room.stakes.smallBlind),
                                  m_croupier->hand().holeCards(seat));

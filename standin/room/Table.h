@@ -101,8 +101,8 @@ private:
     void tellJackpot();
     /// The card party's prizes: all of them, or those that a hand has moved.
     void tellCardParty(const std::vector<Proto::tCardPartyItem>& prizes);
-    /// Counts a hand that the player has won at the showdown towards the card party.
-    void countCardParty();
+    /// Counts a hand that the player has won towards his record, and at the showdown towards the card party.
+    void countPlayersHand();
     bool canDeal() const;
     void startHand();
     Deal nextDeal();

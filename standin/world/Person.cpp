@@ -33,6 +33,9 @@ std::vector<Person> makeRegulars() {
                           .points = 135 * level,
                           .handsPlayed = 310 * level,
                           .handsWon = (55 + level) * level,
+                          .tournamentsPlayed = (55 + level) * level / 7,
+                          .sngWins = static_cast<std::uint16_t>((55 + level) * level / 35),
+                          .mttWins = static_cast<std::uint16_t>((55 + level) * level / 70),
                           // Some hold a grudge of the table against them.
                           .charm = static_cast<std::int32_t>(level % 5 == 0 ? -40 * level : 90 * level)});
     }
@@ -58,9 +61,9 @@ Proto::stRoleMainData Person::role() const {
     role.handsWon = handsWon;
     role.potsEntered = (handsPlayed + handsWon) / 2;
     role.handsFinished = (handsPlayed + 3 * handsWon) / 4;
-    role.tournamentsPlayed = handsWon / 7;
-    role.sngWins = static_cast<std::uint16_t>(handsWon / 35);
-    role.mttWins = static_cast<std::uint16_t>(handsWon / 70);
+    role.tournamentsPlayed = tournamentsPlayed;
+    role.sngWins = sngWins;
+    role.mttWins = mttWins;
     role.largestWin = chips / 4 + 1'000;
     role.vip = static_cast<std::uint8_t>(level / 3);
     role.exp = 80 * static_cast<std::uint32_t>(level);
@@ -81,6 +84,9 @@ Player::Player()
              .points = 680,
              .handsPlayed = 420,
              .handsWon = 105,
+             .tournamentsPlayed = 15,
+             .sngWins = 3,
+             .mttWins = 1,
              .charm = 1500} {}
 
 const std::vector<Person>& regulars() {
@@ -100,6 +106,7 @@ const Person& dealer() {
                                          .gold = 320,
                                          .handsPlayed = 60,
                                          .handsWon = 20,
+                                         .tournamentsPlayed = 2,
                                          .charm = 18'800};
     return *host;
 }

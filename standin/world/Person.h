@@ -23,6 +23,10 @@ struct Person {
     std::uint32_t gold = 0;
     std::uint32_t handsPlayed = 0;
     std::uint32_t handsWon = 0;
+    /// Matches played to their end, and those of them won.
+    std::uint32_t tournamentsPlayed = 0;
+    std::uint16_t sngWins = 0;
+    std::uint16_t mttWins = 0;
     std::int32_t charm = 0;
     /// When what he has exchanged runs out, in server seconds.
     std::uint32_t headFrameUntil = 0;

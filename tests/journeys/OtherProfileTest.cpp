@@ -144,9 +144,13 @@ TEST_F(OtherProfile, FollowLeadsToTheFriendsTable) {
 TEST_F(OtherProfile, AFriendIsGivenAGiftWhileGiftsAreLeft) {
     openFriend();
     const std::string id = driver.findKind<OthersInfoLayer>()->user()->id;
+    EXPECT_EQ(driver.find("_times")->shownText(), "5 次");
     tapAndWait("m_onGift", 0.2);
     ASSERT_EQ(servers.login().requests().count<Proto::stGiveGiftC>(), 1);
     EXPECT_EQ(servers.login().requests().last<Proto::stGiveGiftC>()->receiver.view(), id);
+    // The client counts nothing itself: the count shown comes back with the role data.
+    EXPECT_EQ(servers.login().sent().count<Proto::stFreshRole>(), 1);
+    EXPECT_EQ(driver.find("_times")->shownText(), "4 次");
     clientState().giftsLeft = 0;
     tapAndWait("m_onGift", 0.2);
     EXPECT_EQ(servers.login().requests().count<Proto::stGiveGiftC>(), 1);

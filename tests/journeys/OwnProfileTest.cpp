@@ -9,6 +9,7 @@
 #include "common/config/Settings.h"
 #include "engine/nodes/Progress.h"
 #include "engine/scene/Director.h"
+#include "journeys/TableJourney.h"
 #include "platform/channel/ChannelType.h"
 #include "platform/vorn/CVornGenerate.h"
 #include "platform/vorn/VornUser.h"
@@ -69,6 +70,8 @@ protected:
 TEST_P(OwnProfileAtWidth, TheMenuHeadShowsTheFiguresOfTheRole) {
     servers.player().handsPlayed = 200;
     servers.player().handsWon = 50;
+    servers.player().tournamentsPlayed = 7;
+    servers.player().sngWins = 1;
     openFromMenu();
     EXPECT_EQ(servers.login().requests().count<Proto::stProfileOpenedC>(), 1);
     EXPECT_EQ(servers.login().requests().last<Proto::stProfileOpenedC>()->account.view(), servers.player().account);
@@ -87,6 +90,38 @@ TEST_P(OwnProfileAtWidth, TheMenuHeadShowsTheFiguresOfTheRole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, OwnProfileAtWidth, testing::Values(960, 1136, 1400));
+
+class OwnRecord : public TableJourney {};
+
+TEST_F(OwnRecord, TheHandsPlayedAtATableCountInTheProfile) {
+    servers.player().handsPlayed = 200;
+    servers.player().handsWon = 50;
+    // He checks the first hand down to a pair of aces, and folds the second.
+    sitDown({.button = 1,
+             .playerCards = "As Kd",
+             .board = "Ah 7c 2d 9s 3h",
+             .opponents = {{.seat = 2, .cards = "Qs Qd"}, {.seat = 3, .cards = "Js Jd"}},
+             .hands = 2});
+    // The same button calls and checks.
+    for (int street = 0; street < 4; ++street) {
+        waitForButtons();
+        press("onCheck");
+    }
+    waitForSettlement();
+    waitFor(
+        "the second hand", [this] { return table().handsSettled() == 1 && table().hand(); }, 30);
+    waitForButtons();
+    press("onFold");
+    waitFor(
+        "the second settlement", [this] { return table().handsSettled() == 2; }, 60);
+    chooseFromMenu("onLeave");
+    if (driver.hasText("确认")) driver.tapText("确认");
+    waitForScene(SceneType::MainMenu);
+    driver.tap("_headbtn");
+    driver.step(1);
+    EXPECT_EQ(driver.text("_totalgameTimes"), "202");
+    EXPECT_EQ(driver.text("_winRate"), "25%");  // 51 of 202; without the hand won, 24%
+}
 
 TEST_F(OwnProfile, ARecordOfMoreHandsWonThanPlayedShowsNoNegativeShare) {
     // Billions of per cent, more than an int holds.

@@ -164,6 +164,8 @@ TEST_F(Shop, AnExchangeNeedsTheWholePrice) {
         EXPECT_EQ(driver.text(balance), "0") << good;
     }
     EXPECT_EQ(+clientState().role().chips, 69'999);
+    // The new master score comes with the count of matches played, which must not fall to nothing.
+    EXPECT_EQ(+clientState().role().tournamentsPlayed, servers.player().tournamentsPlayed);
 }
 
 TEST_F(Shop, AnExchangedCardBackAndTableSkinShowAtTheTable) {

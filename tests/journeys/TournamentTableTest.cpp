@@ -104,6 +104,7 @@ TEST_P(TableAtWidth, AMultiTableMatchFromItsStandingsToItsPrize) {
     EXPECT_EQ(sentToRoom(stMatchStandingsC::id), 1);
     const auto request = *Proto::read<stMatchStandingsC>(servers.room().requests().of(stMatchStandingsC::id).back());
     EXPECT_EQ(+request.matchID, kQuickMatch);
+    match().tellScriptedStandings();
     waitFor("the standing", [this] { return driver.text("matchRankNum") == "3/28"; });
     saveScreen(fmt::format("tournament_table_mtt_{}", GetParam()));
     ASSERT_THAT(driver.text("blindLabel"), testing::StartsWith("下次涨盲时间:"));
@@ -195,6 +196,7 @@ TEST_F(TournamentTable, TheLiveDealerOfTheCashTablesIsNotAtTheMatchTable) {
 
 TEST_F(TournamentTable, TheStandingsWindowReadsNothingThatIsMissing) {
     enterMultiTable();
+    match().tellScriptedStandings();
     waitFor("the standing", [this] { return driver.text("matchRankNum") == "3/28"; });
     // Without a seat no standing is the player's own; without a definition there are no prizes and no blinds.
     clientState().setSelfSeat(0);
@@ -318,6 +320,10 @@ TEST_F(TournamentTable, ASitAndGoPlaysItselfOutOnTheServersClock) {
     EXPECT_EQ(driver.find("rankSprite")->pictureName(), "bgbtn8.png");
     EXPECT_EQ(driver.text("cmaLabel"), "4000");
     EXPECT_EQ(servers.player().chips, chipsAfterFee + 4000) << "the prize is paid";
+    // The match counts in his record at once, as a match played and a sit-and-go won.
+    EXPECT_EQ(+clientState().role().tournamentsPlayed, 16u);
+    EXPECT_EQ(+clientState().role().sngWins, 4u);
+    EXPECT_EQ(+clientState().role().mttWins, 1u);
     saveScreen("tournament_rank_sng_won");
     // The dialog lies above the auto-play mask, which would take the touch.
     driver.tap("goBackBtn");
@@ -327,6 +333,10 @@ TEST_F(TournamentTable, ASitAndGoPlaysItselfOutOnTheServersClock) {
 TEST_F(TournamentTable, AMultiTableMatchPlaysItselfOutOnTheServersClock) {
     enterMultiTable();
     const standin::Chips chipsBefore = servers.player().chips;
+    const auto seated = static_cast<int>(table().stacks().size());
+    // The rank badge follows the play: the players left, fewer after each bust, and his place among them.
+    std::vector<int> playersLeft;
+    bool placeFollowsStacks = true;
     bool sawRise = false;
     // The countdown to the next rise keeps to the server's, hand after hand; each hand's start sets it again.
     double furthestFromTheServer = 0;
@@ -342,9 +352,30 @@ TEST_F(TournamentTable, AMultiTableMatchPlaysItselfOutOnTheServersClock) {
                 const double left = table->room().nextBlindRiseAt - engine::Clock::steadySeconds();
                 furthestFromTheServer = std::max(furthestFromTheServer, std::abs(left - (60 * minutes + seconds)));
             }
+            int place = 0;
+            int left = 0;
+            if (std::sscanf(driver.text("matchRankNum").c_str(), "%d/%d", &place, &left) == 2) {
+                if (playersLeft.empty() || playersLeft.back() != left) playersLeft.push_back(left);
+                // Between hands, once the standings after the last one have come.
+                if (table && table->isBetweenHands() && table->stacks().size() == static_cast<std::size_t>(left)) {
+                    const standin::Chips own = table->stacks().at(table->playerSeat());
+                    const auto above =
+                        std::ranges::count_if(table->stacks(), [&](const auto& s) { return s.second > own; });
+                    const auto level =
+                        std::ranges::count_if(table->stacks(), [&](const auto& s) { return s.second >= own; });
+                    placeFollowsStacks = placeFollowsStacks && place > above && place <= level;
+                }
+            }
             return rankDialog() != nullptr;
         },
         400);
+    EXPECT_TRUE(placeFollowsStacks);
+    ASSERT_FALSE(playersLeft.empty());
+    EXPECT_EQ(playersLeft.front(), seated);
+    EXPECT_EQ(playersLeft.back(), 2);
+    EXPECT_TRUE(std::ranges::is_sorted(playersLeft, std::greater())) << testing::PrintToString(playersLeft);
+    EXPECT_EQ(+clientState().role().tournamentsPlayed, 16u);
+    EXPECT_EQ(+clientState().role().mttWins, 2u);
     EXPECT_TRUE(sawRise);
     EXPECT_LE(furthestFromTheServer, 2) << "seconds between the countdown shown and the server's next rise";
     driver.step(1);
