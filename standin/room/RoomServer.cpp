@@ -156,9 +156,9 @@ void RoomServer::enter(const tRoomVisitor& visitor, RoomID id, std::string_view 
     seatForMatch();
 }
 
-void RoomServer::seatForMatch() {
+void RoomServer::seatForMatch(Chips stack) {
     if (m_table->room().type == RoomType::SitAndGo || m_table->room().type == RoomType::MultiTable) {
-        m_table->seatForMatch(MatchDesk::kStartingStack);
+        m_table->seatForMatch(stack);
         m_matches.isMttOver = false;
     }
 }
@@ -197,11 +197,20 @@ void RoomServer::leave() {
 
 void RoomServer::changeTable() {
     const Room next = m_world.rooms.besides(m_table->room());
+    // A multi-table match has one room, whose table is laid again: without the stacks as the play has left them,
+    // those who had busted out came back, and everyone started again from the match's stack.
+    std::map<const Person*, Chips> stacks;
+    if (next.type == RoomType::MultiTable && next.id == m_table->room().id) {
+        for (const auto& [seat, stack] : m_table->stacks()) stacks[m_table->seat(seat).person] = stack;
+    }
+    const auto own = stacks.find(&m_world.player);
+    const Chips ownStack = own == stacks.end() ? MatchDesk::kStartingStack : own->second;
     closeTable();
     if (m_refusal) return refuse(*m_refusal);
     openTable(next);
+    if (!stacks.empty()) m_table->carryStacks(stacks);
     m_table->welcome();
-    seatForMatch();
+    seatForMatch(ownStack);
 }
 
 void RoomServer::tipDealer() {

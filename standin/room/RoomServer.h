@@ -60,7 +60,7 @@ private:
 
     void enter(const Proto::tRoomVisitor& visitor, Proto::RoomID id, std::string_view password = {});
     void refuse(Refusal refusal);
-    void seatForMatch();
+    void seatForMatch(Proto::Chips stack = MatchDesk::kStartingStack);
     void openTable(Room room);
     SeatID closeTable();
     void leave();

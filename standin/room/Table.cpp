@@ -183,6 +183,18 @@ void Table::seatForMatch(Chips stack) {
     }
 }
 
+void Table::carryStacks(const std::map<const Person*, Chips>& stacks) {
+    for (SeatID seat : kAllSeats) {
+        if (!m_seats[seat].person) continue;
+        const auto kept = stacks.find(m_seats[seat].person);
+        if (kept == stacks.end() || kept->second == 0) {
+            vacate(seat);
+        } else {
+            m_seats[seat].stack = kept->second;
+        }
+    }
+}
+
 void Table::playerTopsUp(Chips buyIn, bool topsUpAlways) {
     const SeatID id = playerSeat();
     if (id == kNoSeat) return;

@@ -36,6 +36,9 @@ public:
     void playerTopsUp(Chips buyIn, bool topsUpAlways);
     /// A tournament seats the player with the match's stack, which his own chips do not pay for.
     void seatForMatch(Chips stack);
+    /// At a multi-table match's move: everyone keeps the stack that he had at the table left, and those who had
+    /// busted out there stay out.
+    void carryStacks(const std::map<const Person*, Chips>& stacks);
     /// A sit-and-go or a multi-table match, whose chips are not the player's own.
     bool isMatch() const { return m_room.type == RoomType::SitAndGo || m_room.type == RoomType::MultiTable; }
     /// No hand is being dealt, played or shown.

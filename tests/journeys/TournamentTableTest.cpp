@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 #include "app/ScreenTable.h"
 #include "common/SceneManager.h"
@@ -411,6 +412,35 @@ TEST_F(TournamentTable, TheCountdownToTheNextRiseGoesOnAtTheTableThatAMoveSeatsT
     });
     driver.step(1);
     EXPECT_NEAR(shownSeconds(), riseAt - engine::Clock::steadySeconds(), 2) << driver.text("blindLabel");
+}
+
+// The move lays the match's table again: those who busted out stay out and everyone keeps his stack, so that the
+// standings' count of the players left does not rise.
+TEST_F(TournamentTable, AMoveToAnotherTableKeepsTheStacksAndTheBustedOut) {
+    enterMultiTable();
+    const std::size_t seated = table().stacks().size();
+    waitFor(
+        "a bust", [&] { return table().stacks().size() < seated && table().isBetweenHands(); }, 400);
+    const auto stacksByPerson = [this] {
+        std::map<const standin::Person*, standin::Chips> stacks;
+        for (const auto& [seat, stack] : table().stacks()) stacks[table().seat(seat).person] = stack;
+        return stacks;
+    };
+    const auto before = stacksByPerson();
+    match().tellStandings();
+    driver.step(1);
+    const std::string standing = driver.text("matchRankNum");
+    ASSERT_EQ(standing, fmt::format("{}/{}", std::string_view(standing).substr(0, standing.find('/')), before.size()));
+
+    match().reseat();
+    driver.step(1);
+    servers.room().moveToAnotherTable();
+    waitFor("the seat at the new table",
+            [this] { return clientState().getSelfPlayer() && !driver.hasText("正在重新分配牌桌，稍等片刻！"); });
+    EXPECT_EQ(stacksByPerson(), before);
+    match().tellStandings();
+    driver.step(1);
+    EXPECT_EQ(driver.text("matchRankNum"), standing);
 }
 
 TEST_F(TournamentTable, TheShareCaptureAndTheSpareRowsOpenByName) {
