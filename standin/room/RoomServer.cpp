@@ -196,11 +196,13 @@ void RoomServer::leave() {
 }
 
 void RoomServer::changeTable() {
-    const Room next = m_world.rooms.besides(m_table->room());
-    // A multi-table match has one room, whose table is laid again: without the stacks as the play has left them,
-    // those who had busted out came back, and everyone started again from the match's stack.
+    // A multi-table match has one room, whose table is laid again: another room of the same stakes is another
+    // match's. Without the stacks as the play has left them, those who had busted out came back, and everyone started
+    // again from the match's stack.
+    const bool isMultiTable = m_table->room().type == RoomType::MultiTable;
+    const Room next = isMultiTable ? m_table->room() : m_world.rooms.besides(m_table->room());
     std::map<const Person*, Chips> stacks;
-    if (next.type == RoomType::MultiTable && next.id == m_table->room().id) {
+    if (isMultiTable) {
         for (const auto& [seat, stack] : m_table->stacks()) stacks[m_table->seat(seat).person] = stack;
     }
     const auto own = stacks.find(&m_world.player);

@@ -443,6 +443,28 @@ TEST_F(TournamentTable, AMoveToAnotherTableKeepsTheStacksAndTheBustedOut) {
     EXPECT_EQ(driver.text("matchRankNum"), standing);
 }
 
+// Another match that has begun with the same blinds has a room that the move could take for another of his tables.
+TEST_F(TournamentTable, AMoveStaysInThePlayersOwnMatch) {
+    enterMultiTable();
+    const auto ownRoom = table().room().id;
+    constexpr std::uint32_t kSameBlinds = 1;
+    ASSERT_EQ(desk().findMtt(kSameBlinds)->play.smallBlinds.front(),
+              desk().findMtt(kQuickMatch)->play.smallBlinds.front());
+    stSignUpMttC request;
+    request.matchID = kSameBlinds;
+    SendLoginServerData(request);
+    waitFor("the second sign-up", [] { return clientState().isSignUpMtt(kSameBlinds); });
+    desk().startMatch(*desk().findMtt(kSameBlinds));
+
+    match().reseat();
+    driver.step(1);
+    servers.room().moveToAnotherTable();
+    waitFor("the seat at the new table",
+            [this] { return clientState().getSelfPlayer() && !driver.hasText("正在重新分配牌桌，稍等片刻！"); });
+    EXPECT_EQ(table().room().id, ownRoom);
+    EXPECT_EQ(+clientState().roomInfo().matchID, kQuickMatch);
+}
+
 TEST_F(TournamentTable, TheShareCaptureAndTheSpareRowsOpenByName) {
     enterSitAndGo();
     match().endSng(1);
